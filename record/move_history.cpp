@@ -1,0 +1,21 @@
+#include "move_history.h"
+
+void MoveHistory::PushSnapshot(const Position& position)
+{
+    m_history.push_back(MoveSnapshot{position.m_board, position.m_topTray, position.m_bottomTray,
+                                     position.m_whitePieces, position.m_blackPieces});
+}
+
+bool MoveHistory::PopInto(Position& position)
+{
+    if (m_history.empty())
+        return false;
+    MoveSnapshot& last = m_history.back();
+    position.m_board = last.m_boardCopy;
+    position.m_topTray = std::move(last.m_topTray);
+    position.m_bottomTray = std::move(last.m_bottomTray);
+    position.m_whitePieces = last.m_whitePieces;
+    position.m_blackPieces = last.m_blackPieces;
+    m_history.pop_back();
+    return true;
+}

@@ -1,0 +1,183 @@
+#include "saved_game.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// A cursor over the file's bytes that reads the way the file was written:
+// white space skipped before each field.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+
+    void SkipSpace()
+    {
+        while (m_pos < m_bytes.size() && IsSpace(m_bytes[m_pos]))
+            ++m_pos;
+    }
+    std::string_view Word()
+    {
+        SkipSpace();
+        const std::size_t start = m_pos;
+        while (m_pos < m_bytes.size() && !IsSpace(m_bytes[m_pos]))
+            ++m_pos;
+        return m_bytes.substr(start, m_pos - start);
+    }
+    std::optional<char> Char()
+    {
+        SkipSpace();
+        if (m_pos >= m_bytes.size())
+            return std::nullopt;
+        return m_bytes[m_pos++];
+    }
+    std::optional<long> Integer()
+    {
+        SkipSpace();
+        bool negative = false;
+        if (m_pos < m_bytes.size() && (m_bytes[m_pos] == '+' || m_bytes[m_pos] == '-'))
+            negative = m_bytes[m_pos++] == '-';
+        long value = 0;
+        std::size_t digits = 0;
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] >= '0' && m_bytes[m_pos] <= '9') {
+            value = value * 10 + (m_bytes[m_pos++] - '0');
+            if (++digits > 9)
+                return std::nullopt; // far outside any level; avoids overflow
+        }
+        if (digits == 0)
+            return std::nullopt;
+        return negative ? -value : value;
+    }
+    void SkipLine()
+    {
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] != '\n')
+            ++m_pos;
+        if (m_pos < m_bytes.size())
+            ++m_pos;
+    }
+    // The rest of the current line, without its CR LF or lone LF.
+    std::string_view Line()
+    {
+        const std::size_t start = m_pos;
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] != '\n')
+            ++m_pos;
+        std::string_view line = m_bytes.substr(start, m_pos - start);
+        if (m_pos < m_bytes.size())
+            ++m_pos;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+};
+
+bool IsSquareCode(char c) { return c == '_' || c == 'X' || IsPieceCode(c); }
+
+bool ReadRow(std::string_view word, int row, Board& board)
+{
+    if (word.size() != kBoardSize)
+        return false;
+    for (int c = 0; c < kBoardSize; ++c) {
+        const char code = word[c];
+        if (!IsSquareCode(code) || ((code == '_') == IsDarkSquare(row, c)))
+            return false;
+        board[row * kBoardSize + c] = code;
+    }
+    return true;
+}
+
+std::optional<Tray> ReadTray(std::string_view line)
+{
+    for (const char c : line)
+        if (!IsPieceCode(c))
+            return std::nullopt;
+    return Tray(line);
+}
+
+} // namespace
+
+std::string WriteGameFile(const SavedGame& game)
+{
+    std::string text;
+    for (int r = 0; r < kBoardSize; ++r) {
+        text.append(game.m_board.data() + r * kBoardSize, kBoardSize);
+        text += "\r\n";
+    }
+    text += game.m_humanColour;
+    text += "\r\n";
+    text += std::to_string(game.m_level);
+    text += "\r\n";
+    text += game.m_aggressive;
+    text += "\r\n";
+    text += game.m_defensive;
+    text += "\r\n";
+    text += game.m_topTray;
+    text += "\r\n";
+    text += game.m_bottomTray;
+    return text;
+}
+
+std::optional<SavedGame> ParseGameFile(std::string_view bytes)
+{
+    Reader in(bytes);
+    SavedGame game;
+    for (int r = 0; r < kBoardSize; ++r) {
+        const std::string_view word = in.Word();
+        if (word.empty() || (r == 0 && word.front() != '_') || !ReadRow(word, r, game.m_board))
+            return std::nullopt;
+    }
+    const auto colour = in.Char();
+    if (!colour || (*colour != 'B' && *colour != 'N'))
+        return std::nullopt;
+    const auto level = in.Integer();
+    if (!level || *level < 1 || *level > 99)
+        return std::nullopt;
+    const auto aggressive = in.Char();
+    if (!aggressive || (*aggressive != 'a' && *aggressive != 'n'))
+        return std::nullopt;
+    const auto defensive = in.Char();
+    if (!defensive || (*defensive != 'd' && *defensive != 'n'))
+        return std::nullopt;
+    in.SkipLine();
+    const auto top = ReadTray(in.Line());
+    const auto bottom = ReadTray(in.Line());
+    if (!top || !bottom)
+        return std::nullopt;
+
+    game.m_humanColour = *colour;
+    game.m_level = static_cast<int>(*level);
+    game.m_aggressive = *aggressive;
+    game.m_defensive = *defensive;
+    game.m_topTray = *top;
+    game.m_bottomTray = *bottom;
+    return game;
+}
+
+std::optional<SavedGame> ReadGameFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return ParseGameFile(bytes.str());
+}
+
+bool SaveGameFile(const std::string& path, const SavedGame& game)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    const std::string text = WriteGameFile(game);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    return static_cast<bool>(file);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rules/types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a .vlm file holds: the position as displayed, the local player's
+// colour, the search level and options, and the two trays.
+struct SavedGame {
+    Board m_board{};
+    char m_humanColour = 'B';
+    int m_level = 3;
+    char m_aggressive = 'n';
+    char m_defensive = 'n';
+    Tray m_topTray;
+    Tray m_bottomTray;
+
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// Sixteen lines, CR LF after each but the last.
+std::string WriteGameFile(const SavedGame& game);
+
+// Parses the bytes of a file into a separate result, never half-installing a
+// game: nullopt for anything that is not a well-formed saved game.
+std::optional<SavedGame> ParseGameFile(std::string_view bytes);
+
+// Reads and parses a file; nullopt when it cannot be opened or is invalid.
+std::optional<SavedGame> ReadGameFile(const std::string& path);
+
+// Writes the file; false when it cannot be created or written.
+bool SaveGameFile(const std::string& path, const SavedGame& game);

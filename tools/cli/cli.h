@@ -1,0 +1,48 @@
+#pragma once
+
+#include "record/saved_game.h"
+#include "rules/position.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A bad argument or file: main() prints the message on stderr and exits 1.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Options as "--name value" pairs and bare flags, in any order.
+class Arguments {
+public:
+    Arguments(std::span<char* const> args, std::initializer_list<std::string_view> valueOptions,
+              std::initializer_list<std::string_view> flagOptions);
+
+    [[nodiscard]] std::optional<std::string> Value(std::string_view name) const;
+    [[nodiscard]] bool Flag(std::string_view name) const;
+    [[nodiscard]] const std::vector<std::string>& Positional() const { return m_positional; }
+
+    [[nodiscard]] int IntValue(std::string_view name, int fallback, int min, int max) const;
+    [[nodiscard]] std::optional<char> ColourValue(std::string_view name) const;
+    [[nodiscard]] std::optional<bool> OnOffValue(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_values;
+    std::vector<std::string> m_flags;
+    std::vector<std::string> m_positional;
+};
+
+int ParseInt(std::string_view text, std::string_view what, int min, int max);
+
+// The file's game, or throws UsageError naming the file.
+SavedGame LoadGameOrThrow(const std::string& path);
+
+// The position a command starts from: the file's, with its local player to
+// move, or a new game with the local player white.
+Position StartPosition(const std::optional<SavedGame>& game);
+
+int RunNewGame(std::span<char* const> args);
+int RunMoves(std::span<char* const> args);
+int RunPerft(std::span<char* const> args);

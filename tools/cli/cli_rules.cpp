@@ -1,0 +1,78 @@
+#include "cli.h"
+
+#include "rules/movegen.h"
+#include "rules/notation.h"
+#include "rules/perft.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace {
+
+std::optional<SavedGame> OptionalGame(const Arguments& arguments)
+{
+    const auto file = arguments.Value("--file");
+    if (!file)
+        return std::nullopt;
+    return LoadGameOrThrow(*file);
+}
+
+} // namespace
+
+int RunNewGame(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--human"}, {});
+    const auto human = arguments.ColourValue("--human");
+    if (!human)
+        throw UsageError("newgame needs --human B|N");
+    Position position;
+    SetUpInitialPosition(position, *human);
+    SavedGame game;
+    game.m_board = position.m_board;
+    game.m_humanColour = *human;
+    std::cout << WriteGameFile(game);
+    return 0;
+}
+
+int RunMoves(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--file", "--side"}, {});
+    Position position = StartPosition(OptionalGame(arguments));
+    if (const auto side = arguments.ColourValue("--side"))
+        position.m_sideToMove = *side;
+    for (const CMove& move : ComputeLegalMoves(position))
+        std::cout << FormatMove(move) << '\n';
+    return 0;
+}
+
+int RunPerft(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--file", "--side"}, {"--unique", "--divide"});
+    if (arguments.Positional().size() != 1)
+        throw UsageError("perft needs one DEPTH");
+    const int depth = ParseInt(arguments.Positional()[0], "DEPTH", 0, 64);
+    Position position = StartPosition(OptionalGame(arguments));
+    if (const auto side = arguments.ColourValue("--side"))
+        position.m_sideToMove = *side;
+    const bool unique = arguments.Flag("--unique");
+    const char side = position.m_sideToMove;
+    const char human = position.m_humanColour;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::uint64_t total = 0;
+    if (arguments.Flag("--divide") && depth > 0) {
+        for (const CMove& move : PerftRootMoves(position.m_board, side, human, unique)) {
+            Board child = position.m_board;
+            ApplyMoveToBoard(child, move, side, human);
+            const std::uint64_t count = Perft(child, OtherColour(side), human, depth - 1, unique);
+            std::cout << FormatMove(move) << ' ' << count << '\n';
+            total += count;
+        }
+    } else {
+        total = Perft(position.m_board, side, human, depth, unique);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::cout << "perft " << depth << ' ' << total << '\n';
+    std::cerr << "time " << elapsed.count() << " s\n";
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "cli.h"
+
+#include <iostream>
+#include <span>
+#include <string_view>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(std::span<char* const>);
+    std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"newgame", RunNewGame, "newgame --human B|N"},
+    {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
+    {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
+};
+
+void PrintUsage(std::ostream& out)
+{
+    out << "usage: velmor-cli COMMAND [OPTIONS]\n";
+    for (const Command& command : kCommands)
+        out << "  velmor-cli " << command.usage << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    const std::string_view name = argv[1];
+    for (const Command& command : kCommands) {
+        if (command.name != name)
+            continue;
+        try {
+            return command.run(std::span<char* const>(argv + 2, static_cast<std::size_t>(argc - 2)));
+        } catch (const UsageError& error) {
+            std::cerr << "velmor-cli " << name << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    if (name == "--help" || name == "help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    std::cerr << "velmor-cli: unknown command '" << name << "'\n";
+    PrintUsage(std::cerr);
+    return 2;
+}
