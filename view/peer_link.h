@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/types.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+using MoveMessageBytes = std::array<unsigned char, 88>;
+
+// What the turn controller needs from a network connection. The network code
+// implements it; the turn controller never touches sockets or threads.
+class IPeerLink {
+public:
+    virtual ~IPeerLink() = default;
+
+    // False until a connection has been set up (no socket at all).
+    [[nodiscard]] virtual bool IsConnected() const = 0;
+    // Encodes and sends the local player's move; a send on a dead connection fails silently.
+    virtual void SendMove(const CMove& move) = 0;
+    // The oldest move message received and not yet taken, in arrival order.
+    virtual std::optional<MoveMessageBytes> TakeReceivedMove() = 0;
+    // Appends UTF-8 text to the chat transcript (serialised with the receive thread).
+    virtual void AppendTranscript(const std::string& text) = 0;
+};
