@@ -1,0 +1,30 @@
+#include "rules/perft.h"
+#include "rules/position.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Perft, UniqueCountsFromTheStartMatchPublishedValues)
+{
+    Position position;
+    SetUpInitialPosition(position, 'B');
+    const std::uint64_t expected[] = {1, 9, 81, 658, 4265, 27117, 167140};
+    for (int depth = 0; depth < 7; ++depth)
+        EXPECT_EQ(Perft(position.m_board, 'B', 'B', depth, true), expected[depth]) << "depth " << depth;
+}
+
+TEST(Perft, UniqueMergesKingRoutesWithTheSameCapturedSet)
+{
+    // The closed loop of a man can be run both ways round: two moves, one class.
+    Position position;
+    position.m_board = EmptyPatternBoard();
+    for (const CSquare s : {CSquare(6, 3)})
+        position.m_board[s.Index()] = 'B';
+    for (const CSquare s : {CSquare(5, 2), CSquare(3, 2), CSquare(3, 4), CSquare(5, 4), CSquare(0, 9)})
+        position.m_board[s.Index()] = 'N';
+    EXPECT_EQ(Perft(position.m_board, 'B', 'B', 1, false), 2u);
+    EXPECT_EQ(Perft(position.m_board, 'B', 'B', 1, true), 1u);
+}
+
+} // namespace
