@@ -30,7 +30,7 @@ void PrintUsage(std::ostream& out)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        PrintUsage(std::cerr);
+        std::cerr << "velmor-cli: no command given (velmor-cli help lists them)\n";
         return 2;
     }
     const std::string_view name = argv[1];
@@ -48,7 +48,6 @@ int main(int argc, char** argv)
         PrintUsage(std::cout);
         return 0;
     }
-    std::cerr << "velmor-cli: unknown command '" << name << "'\n";
-    PrintUsage(std::cerr);
+    std::cerr << "velmor-cli: unknown command '" << name << "' (velmor-cli help lists them)\n";
     return 2;
 }
