@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // What the computer plays with: read afresh at every search.
@@ -29,3 +30,43 @@ struct SearchOutcome {
 // and piece lists (the computer is the colour that is not settings.m_humanColour).
 SearchOutcome ComputerTurn(const Position& position, const SearchSettings& settings, int threads = 1,
                            const std::atomic<bool>* stop = nullptr);
+
+// ---------------------------------------------------------------------------
+// Static evaluation (Part 2.2). Both score from White's side.
+
+// Material only: man 1, king 3; -1000000 when White's list is empty, then
+// +1000000 when Black's is (the second test overrides the first).
+int EvaluateMaterial(const PieceList& white, const PieceList& black);
+
+// Men 3000, kings 9000, plus the aggressiveness weights (m_aggressive == 'a')
+// and the defence term (m_defensive == 'd'); same +-1000000 term, unscaled.
+int EvaluatePosition(const PieceList& white, const PieceList& black, const Board& board,
+                     const SearchSettings& settings);
+
+// The evaluator the search uses at a leaf: EvaluatePosition when either
+// option is on, EvaluateMaterial otherwise.
+bool UsesPositionEvaluation(const SearchSettings& settings);
+
+// ---------------------------------------------------------------------------
+// The search itself (Part 2.1), for callers that want the bare recursion.
+class CSearch {
+public:
+    CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop = nullptr);
+    ~CSearch();
+    CSearch(const CSearch&) = delete;
+    CSearch& operator=(const CSearch&) = delete;
+
+    // Exactly Part 2.1's AlphaBeta: the board is read only, the two lists are
+    // the callee's own copies. At depth 0 it appends each examined move,
+    // scored with the running alpha, to m_legalMoves.
+    int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white,
+                  PieceList black, char justMoved);
+
+    MoveList m_legalMoves;
+    std::uint64_t m_nodes = 0;
+    bool m_stopped = false;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

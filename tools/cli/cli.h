@@ -46,3 +46,6 @@ Position StartPosition(const std::optional<SavedGame>& game);
 int RunNewGame(std::span<char* const> args);
 int RunMoves(std::span<char* const> args);
 int RunPerft(std::span<char* const> args);
+int RunSearch(std::span<char* const> args);
+int RunSelfPlay(std::span<char* const> args);
+int RunBench(std::span<char* const> args);

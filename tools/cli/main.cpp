@@ -16,6 +16,9 @@ constexpr Command kCommands[] = {
     {"newgame", RunNewGame, "newgame --human B|N"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
+    {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N]"},
+    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N]"},
+    {"bench", RunBench, "bench [--level L] [--threads N]"},
 };
 
 void PrintUsage(std::ostream& out)

@@ -1,0 +1,221 @@
+#include "cli.h"
+
+#include "engine/search.h"
+#include "rules/movegen.h"
+#include "rules/notation.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
+{
+    SearchSettings settings;
+    settings.m_humanColour = game.m_humanColour;
+    settings.m_level = arguments.IntValue("--level", game.m_level, 1, 99);
+    settings.m_aggressive = game.m_aggressive;
+    settings.m_defensive = game.m_defensive;
+    if (const auto on = arguments.OnOffValue("--aggressive"))
+        settings.m_aggressive = *on ? 'a' : 'n';
+    if (const auto on = arguments.OnOffValue("--defensive"))
+        settings.m_defensive = *on ? 'd' : 'n';
+    return settings;
+}
+
+int ThreadsFrom(const Arguments& arguments)
+{
+    return arguments.IntValue("--threads", 1, 1, 256);
+}
+
+// The computer's turn as the turn controller runs it: the computer is the
+// colour that is not the human's, and the human has just moved.
+Position ComputerToMove(const SavedGame& game)
+{
+    Position position = StartPosition(game);
+    position.m_sideToMove = OtherColour(game.m_humanColour);
+    return position;
+}
+
+// The same square seen from the other side of the table.
+CSquare Mirrored(const CSquare& s) { return CSquare(9 - s.m_row, 9 - s.m_col); }
+
+CMove MirroredMove(const CMove& move)
+{
+    CMove mirrored = move;
+    for (CSquare& s : mirrored.m_path)
+        s = Mirrored(s);
+    for (CSquare& s : mirrored.m_captured)
+        s = Mirrored(s);
+    return mirrored;
+}
+
+// Plays `move` (a legal move of the side to move) and passes the turn.
+void Play(Position& position, const CMove& move)
+{
+    ApplyMove(position, move, position.m_board[move.From().Index()]);
+    position.m_sideToMove = OtherColour(position.m_sideToMove);
+}
+
+// The legal move of the side to move whose path equals `path`'s.
+std::optional<CMove> LegalMoveWithPath(const Position& position, const CMove& path)
+{
+    for (const CMove& m : ComputeLegalMoves(position))
+        if (m.m_path == path.m_path)
+            return m;
+    return std::nullopt;
+}
+
+struct BenchPosition {
+    const char* name;
+    const char* rows[10]; // nullptr: the start position
+    char humanColour;
+    int level;
+    char aggressive;
+    char defensive;
+};
+
+// Fixed for good: the total node count is the search's fingerprint.
+constexpr BenchPosition kBenchPositions[] = {
+    {"start-white-bottom", {}, 'B', 11, 'n', 'n'},
+    {"start-white-top", {}, 'N', 10, 'a', 'd'},
+    {"middle-1",
+     {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X", "B_X_X_X_X_", "_X_X_B_B_B",
+      "X_B_B_X_B_", "_B_B_B_B_B", "B_B_B_X_B_"},
+     'B', 11, 'n', 'n'},
+    {"middle-2",
+     {"_X_X_B_B_B", "B_B_B_B_B_", "_X_B_B_B_B", "B_X_B_B_B_", "_X_B_B_X_X", "X_X_X_X_N_", "_N_N_X_N_N",
+      "N_N_N_N_N_", "_N_N_N_X_N", "X_N_N_N_X_"},
+     'N', 10, 'a', 'd'},
+    {"middle-3",
+     {"_X_X_X_N_N", "N_X_X_N_N_", "_N_N_N_N_N", "X_N_N_N_N_", "_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_B_B",
+      "X_B_B_B_B_", "_B_B_B_X_X", "B_B_B_X_X_"},
+     'B', 10, 'a', 'n'},
+    {"kings-1",
+     {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X",
+      "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"},
+     'B', 9, 'n', 'n'},
+    {"kings-2",
+     {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X",
+      "X_X_N_X_N_", "_X_X_X_N_N", "M_X_X_X_X_"},
+     'N', 8, 'n', 'd'},
+};
+
+SavedGame BenchGame(const BenchPosition& bench)
+{
+    SavedGame game;
+    Position position;
+    SetUpInitialPosition(position, bench.humanColour);
+    game.m_board = position.m_board;
+    if (bench.rows[0] != nullptr)
+        for (int r = 0; r < kBoardSize; ++r)
+            for (int c = 0; c < kBoardSize; ++c)
+                game.m_board[r * kBoardSize + c] = bench.rows[r][c];
+    game.m_humanColour = bench.humanColour;
+    game.m_level = bench.level;
+    game.m_aggressive = bench.aggressive;
+    game.m_defensive = bench.defensive;
+    return game;
+}
+
+} // namespace
+
+int RunSearch(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--file", "--level", "--aggressive", "--defensive", "--threads"}, {});
+    const auto file = arguments.Value("--file");
+    if (!file)
+        throw UsageError("search needs --file F.vlm");
+    const SavedGame game = LoadGameOrThrow(*file);
+    const SearchSettings settings = SettingsFrom(game, arguments);
+    const int threads = ThreadsFrom(arguments);
+    const Position position = ComputerToMove(game);
+
+    const auto start = std::chrono::steady_clock::now();
+    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    for (const CMove& m : outcome.m_rootMoves)
+        std::cout << m.m_score << ' ' << FormatMove(m) << '\n';
+    std::cout << "result " << outcome.m_result << '\n';
+    std::cout << "nodes " << outcome.m_nodes << '\n';
+    std::cout << "chosen " << (outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none")) << '\n';
+    std::cerr << "time " << elapsed.count() << " s, "
+              << static_cast<double>(outcome.m_nodes) / std::max(elapsed.count(), 1e-9) << " nodes/s\n";
+    return 0;
+}
+
+int RunSelfPlay(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
+                              {});
+    const int level = arguments.IntValue("--level", 3, 1, 99);
+    const int whiteLevel = arguments.IntValue("--white-level", level, 1, 99);
+    const int blackLevel = arguments.IntValue("--black-level", level, 1, 99);
+    const int maxPlies = arguments.IntValue("--max-plies", 200, 0, 100000);
+    const int threads = ThreadsFrom(arguments);
+
+    // Two programs facing each other: White's computer sees its own men at the
+    // top (its local player is Black), Black's computer sees White at the bottom.
+    Position whiteProgram;
+    SetUpInitialPosition(whiteProgram, 'N');
+    Position blackProgram;
+    SetUpInitialPosition(blackProgram, 'B');
+
+    for (int ply = 0; ply < maxPlies; ++ply) {
+        const bool whiteMoves = ply % 2 == 0;
+        Position& mover = whiteMoves ? whiteProgram : blackProgram;
+        Position& other = whiteMoves ? blackProgram : whiteProgram;
+        SearchSettings settings;
+        settings.m_level = whiteMoves ? whiteLevel : blackLevel;
+        settings.m_humanColour = mover.m_humanColour;
+        const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
+        if (!outcome.m_chosen) {
+            std::cout << "result " << (whiteMoves ? 'B' : 'N') << " has no legal move\n";
+            return 0;
+        }
+        const CMove& chosen = *outcome.m_chosen;
+        const CMove seen = MirroredMove(chosen);
+        const auto local = LegalMoveWithPath(other, seen);
+        if (!local)
+            throw std::logic_error("the two boards disagree");
+        std::cout << (whiteMoves ? 'B' : 'N') << ' ' << FormatMove(whiteMoves ? seen : chosen) << '\n';
+        Play(mover, chosen);
+        Play(other, *local);
+    }
+    std::cout << "result ply limit reached\n";
+    return 0;
+}
+
+
+int RunBench(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--level", "--threads"}, {});
+    const auto level = arguments.Value("--level");
+    const int threads = ThreadsFrom(arguments);
+    std::uint64_t total = 0;
+    double seconds = 0;
+    for (const BenchPosition& bench : kBenchPositions) {
+        SavedGame game = BenchGame(bench);
+        if (level)
+            game.m_level = ParseInt(*level, "--level", 1, 99);
+        SearchSettings settings;
+        settings.m_level = game.m_level;
+        settings.m_humanColour = game.m_humanColour;
+        settings.m_aggressive = game.m_aggressive;
+        settings.m_defensive = game.m_defensive;
+        const Position position = ComputerToMove(game);
+        const auto start = std::chrono::steady_clock::now();
+        const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        seconds += elapsed.count();
+        total += outcome.m_nodes;
+        std::cout << bench.name << " level " << game.m_level << " nodes " << outcome.m_nodes << " chosen "
+                  << (outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none")) << '\n';
+    }
+    std::cout << "bench: " << total << " nodes\n";
+    std::cerr << "time " << seconds << " s, " << static_cast<double>(total) / std::max(seconds, 1e-9)
+              << " nodes/s\n";
+    return 0;
+}
