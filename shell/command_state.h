@@ -1,0 +1,25 @@
+#pragma once
+
+// What the menu's state rules read from the game, gathered just before a
+// menu shows.
+struct MenuContext {
+    int m_gameMode = 1; // 1 against the computer, 2 network game
+    int m_level = 3;
+    bool m_canUndo = false;
+    bool m_soundOn = true;
+    bool m_highlightLastMove = true;
+    bool m_rightButtonHelp = true;
+    bool m_darkBoard = false;
+};
+
+struct CommandState {
+    bool m_enabled = true;
+    bool m_checked = false;
+    friend constexpr bool operator==(const CommandState&, const CommandState&) = default;
+};
+
+// Commands that can carry a check mark: the six levels and the four options.
+bool IsCheckableCommand(int command);
+
+// A command without a rule is enabled and unchecked.
+CommandState CommandStateFor(int command, const MenuContext& context);

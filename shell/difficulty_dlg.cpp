@@ -1,0 +1,103 @@
+#include "difficulty_dlg.h"
+
+#include "dialog_buttons.h"
+#include "message_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 99;
+
+QLabel* WrappedLabel(const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* parent)
+    : QDialog(parent), m_settings(initial)
+{
+    setWindowTitle(QString::fromUtf8("Paramétrage de la difficulté"));
+
+    m_levelEdit = new QLineEdit(QString::number(initial.m_level));
+    m_levelEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_levelEdit));
+    m_levelEdit->setMaximumWidth(m_levelEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+
+    auto* levelRow = new QHBoxLayout;
+    auto* levelLabel = new QLabel(QString::fromUtf8("Niveau de recherche de l'ordinateur:"));
+    levelLabel->setBuddy(m_levelEdit);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(m_levelEdit);
+    levelRow->addStretch();
+
+    auto* depthBox = new QGroupBox(QString::fromUtf8("Profondeur de recherche"));
+    auto* depthLayout = new QVBoxLayout(depthBox);
+    depthLayout->addLayout(levelRow);
+    depthLayout->addWidget(new QLabel(QString::fromUtf8("Ce niveau doit être >= 1 (Niveau Très facile) ")));
+    depthLayout->addWidget(WrappedLabel(
+        "          Aux niveaux impairs l'ordinateur cherche ses meilleurs coups (à partir du niveau précédent), "
+        "les pairs sont ceux où il repère les meilleures réponses du joueur pour les éviter. Augmenter le "
+        "niveau d'une "
+        "unité multiplie environ par 4 le temps de recherche: au delà du niveau 13, le temps est supérieur à "
+        "10mn. "));
+
+    m_aggressiveBox = new QCheckBox;
+    m_aggressiveBox->setChecked(initial.m_aggressive);
+    m_defensiveBox = new QCheckBox;
+    m_defensiveBox->setChecked(initial.m_defensive);
+
+    auto* optionGrid = new QGridLayout;
+    auto* aggressiveLabel = new QLabel(QString::fromUtf8("Activer l'agressivité"));
+    aggressiveLabel->setBuddy(m_aggressiveBox);
+    optionGrid->addWidget(aggressiveLabel, 0, 0);
+    optionGrid->addWidget(m_aggressiveBox, 0, 1);
+    optionGrid->addWidget(new QLabel(QString::fromUtf8("(Cherche la dame)")), 0, 2);
+    auto* defensiveLabel = new QLabel(QString::fromUtf8("Activer la défense"));
+    defensiveLabel->setBuddy(m_defensiveBox);
+    optionGrid->addWidget(defensiveLabel, 1, 0);
+    optionGrid->addWidget(m_defensiveBox, 1, 1);
+    optionGrid->addWidget(new QLabel(QString::fromUtf8("(Défend ses arrières)")), 1, 2);
+    optionGrid->setColumnStretch(3, 1);
+
+    auto* evaluationBox = new QGroupBox(QString::fromUtf8("Paramètres de l'évaluation statique"));
+    auto* evaluationLayout = new QVBoxLayout(evaluationBox);
+    evaluationLayout->addWidget(WrappedLabel(
+        "         L'activation de l'agressivité ou de la défense, change le style de jeu de l'ordinateur mais "
+        "ralentit la recherche et son efficacité n'est pas évidente."));
+    evaluationLayout->addLayout(optionGrid);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(depthBox);
+    layout->addWidget(evaluationBox);
+    layout->addWidget(OkCancelButtons(this));
+
+    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    m_levelEdit->setFocus();
+    m_levelEdit->selectAll();
+}
+
+void CDifficultyDlg::accept()
+{
+    bool isNumber = false;
+    const int level = m_levelEdit->text().toInt(&isNumber);
+    if (!isNumber || level < kMinLevel || level > kMaxLevel) {
+        ShowMessage(this, QString::fromUtf8("Entrez un entier compris entre 1 et 99."));
+        m_levelEdit->setFocus();
+        m_levelEdit->selectAll();
+        return;
+    }
+    m_settings = {level, m_aggressiveBox->isChecked(), m_defensiveBox->isChecked()};
+    QDialog::accept();
+}

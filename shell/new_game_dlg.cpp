@@ -1,0 +1,96 @@
+#include "new_game_dlg.h"
+
+#include "dialog_buttons.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// One per entry of kLevelChoices; the runs of spaces line the levels up in
+// the dialog's original font.
+constexpr std::array<const char*, kLevelChoices.size()> kLevelRadioTexts{
+    "Très Facile    (Niveau 1)",     "Facile            (Niveau 3)",  "Moyen           (Niveau 5)",
+    "Assez difficile (Niveau 7)",    "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
+};
+
+QRadioButton* ManualRadio(const char* text)
+{
+    auto* radio = new QRadioButton(QString::fromUtf8(text));
+    radio->setAutoExclusive(false);
+    return radio;
+}
+
+} // namespace
+
+CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDialog(parent), m_settings(initial)
+{
+    setWindowTitle(QString::fromUtf8("Démarrer une nouvelle partie."));
+
+    m_whiteRadio = ManualRadio("Blancs : vous commencez.");
+    m_blackRadio = ManualRadio("Noirs    : l'ordinateur commence.");
+    connect(m_whiteRadio, &QRadioButton::clicked, this, [this] { OnColour('B'); });
+    connect(m_blackRadio, &QRadioButton::clicked, this, [this] { OnColour('N'); });
+    auto* colourBox = new QGroupBox(QString::fromUtf8("Choisissez votre couleur:"));
+    auto* colourLayout = new QVBoxLayout(colourBox);
+    colourLayout->addWidget(m_whiteRadio);
+    colourLayout->addWidget(m_blackRadio);
+
+    auto* levelBox = new QGroupBox(QString::fromUtf8("Choisissez le niveau de difficulté:"));
+    auto* levelLayout = new QVBoxLayout(levelBox);
+    for (std::size_t i = 0; i < m_levelRadios.size(); ++i) {
+        m_levelRadios[i] = ManualRadio(kLevelRadioTexts[i]);
+        connect(m_levelRadios[i], &QRadioButton::clicked, this, [this, i] { OnLevel(i); });
+        levelLayout->addWidget(m_levelRadios[i]);
+    }
+
+    auto* difficultyButton = new QPushButton(QString::fromUtf8("Paramétrer la difficulté"));
+    difficultyButton->setAutoDefault(false);
+    connect(difficultyButton, &QPushButton::clicked, this, &CNewGameDlg::OnSetDifficulty);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(colourBox);
+    layout->addWidget(levelBox);
+    layout->addWidget(difficultyButton);
+    layout->addWidget(OkCancelButtons(this));
+
+    ShowColour();
+    ShowLevel();
+}
+
+void CNewGameDlg::OnColour(char colour)
+{
+    m_settings.m_colour = colour;
+    ShowColour();
+}
+
+void CNewGameDlg::OnLevel(std::size_t choice)
+{
+    const LevelChoice& level = kLevelChoices[choice];
+    m_settings.m_difficulty = {level.m_level, level.m_aggressive == 'a', level.m_defensive == 'd'};
+    ShowLevel();
+}
+
+void CNewGameDlg::OnSetDifficulty()
+{
+    CDifficultyDlg dialog(m_settings.m_difficulty, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_settings.m_difficulty = dialog.Settings();
+    ShowLevel();
+}
+
+void CNewGameDlg::ShowColour()
+{
+    m_whiteRadio->setChecked(m_settings.m_colour == 'B');
+    m_blackRadio->setChecked(m_settings.m_colour != 'B');
+}
+
+void CNewGameDlg::ShowLevel()
+{
+    const auto checked = LevelChoiceIndex(m_settings.m_difficulty.m_level);
+    for (std::size_t i = 0; i < m_levelRadios.size(); ++i)
+        m_levelRadios[i]->setChecked(checked == i);
+}

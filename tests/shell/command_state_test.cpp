@@ -1,0 +1,97 @@
+#include "shell/command_state.h"
+#include "shell/commands.h"
+#include "shell/levels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<int> MenuCommands()
+{
+    std::vector<int> commands;
+    for (const MenuPopup& popup : kMenuBar)
+        for (const MenuItem& item : popup.m_items)
+            if (item.m_command != kSeparator)
+                commands.push_back(item.m_command);
+    return commands;
+}
+
+TEST(CommandState, AtStartUp)
+{
+    const MenuContext startUp;
+    for (const int command : MenuCommands()) {
+        SCOPED_TRACE(command);
+        const CommandState state = CommandStateFor(command, startUp);
+        EXPECT_EQ(state.m_enabled, command != kUndoMoveCommand);
+        const bool checkedAtStart = command == kEasyCommand || command == kSoundCommand
+                                    || command == kHighlightLastMoveCommand || command == kRightButtonHelpCommand;
+        EXPECT_EQ(state.m_checked, checkedAtStart);
+    }
+}
+
+TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
+{
+    MenuContext network;
+    network.m_gameMode = 2;
+    const std::vector<int> locked{kNewGameCommand,  kVeryEasyCommand,      kEasyCommand,       kMediumCommand,
+                                  kFairlyHardCommand, kHardCommand,        kExpertCommand,     kSetDifficultyCommand,
+                                  kNetworkGameCommand};
+    for (const int command : MenuCommands()) {
+        SCOPED_TRACE(command);
+        const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
+        const bool enabledAnyway = command != kUndoMoveCommand;
+        EXPECT_EQ(CommandStateFor(command, network).m_enabled, !isLocked && enabledAnyway);
+    }
+}
+
+TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)
+{
+    for (int level = 1; level <= 99; ++level) {
+        MenuContext context;
+        context.m_level = level;
+        int checked = 0;
+        for (const LevelChoice& choice : kLevelChoices)
+            if (CommandStateFor(choice.m_command, context).m_checked) {
+                EXPECT_EQ(choice.m_level, level);
+                ++checked;
+            }
+        const bool named = level <= 11 && level % 2 == 1;
+        EXPECT_EQ(checked, named ? 1 : 0) << "level " << level;
+    }
+}
+
+TEST(CommandState, UndoFollowsTheHistoryInBothModes)
+{
+    for (const int mode : {1, 2}) {
+        MenuContext context;
+        context.m_gameMode = mode;
+        context.m_canUndo = true;
+        EXPECT_TRUE(CommandStateFor(kUndoMoveCommand, context).m_enabled);
+        context.m_canUndo = false;
+        EXPECT_FALSE(CommandStateFor(kUndoMoveCommand, context).m_enabled);
+    }
+}
+
+TEST(CommandState, EachOptionChecksItsOwnItem)
+{
+    struct Option {
+        int m_command;
+        bool MenuContext::*m_flag;
+    };
+    const Option options[]{{kSoundCommand, &MenuContext::m_soundOn},
+                           {kHighlightLastMoveCommand, &MenuContext::m_highlightLastMove},
+                           {kRightButtonHelpCommand, &MenuContext::m_rightButtonHelp},
+                           {kDarkBoardCommand, &MenuContext::m_darkBoard}};
+    for (const Option& flipped : options) {
+        MenuContext context;
+        context.*flipped.m_flag = !(context.*flipped.m_flag);
+        for (const Option& option : options)
+            EXPECT_EQ(CommandStateFor(option.m_command, context).m_checked, context.*option.m_flag)
+                << "flipped " << flipped.m_command << ", read " << option.m_command;
+    }
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+#include "modal_helpers.h"
+
+#include "shell/about_dlg.h"
+#include "shell/difficulty_dlg.h"
+#include "shell/game_file_dialogs.h"
+#include "shell/new_game_dlg.h"
+#include "shell/rules_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename Button>
+Button* ButtonWithText(QWidget& parent, const QString& text)
+{
+    for (Button* button : parent.findChildren<Button*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+QPushButton* OkButtonOf(QWidget& dialog)
+{
+    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+}
+
+// ---- difficulty dialog
+
+struct LevelEntry {
+    const char* m_typed;
+    bool m_accepted;
+    friend void PrintTo(const LevelEntry& entry, std::ostream* out) { *out << '"' << entry.m_typed << '"'; }
+};
+
+class DifficultyLevelEntry : public ::testing::TestWithParam<LevelEntry> {};
+
+TEST_P(DifficultyLevelEntry, AcceptsOnlyWholeNumbersFrom1To99)
+{
+    CDifficultyDlg dialog({3, false, true});
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>();
+    edit->setText(QString::fromLatin1(GetParam().m_typed));
+
+    SeenMessage seen;
+    if (!GetParam().m_accepted)
+        AnswerMessageBox(seen);
+    dialog.accept();
+
+    if (GetParam().m_accepted) {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Settings(), (DifficultySettings{edit->text().toInt(), false, true}));
+        return;
+    }
+    EXPECT_TRUE(seen.m_shown);
+    EXPECT_EQ(seen.m_caption, Utf8("Jeu de Dames"));
+    EXPECT_EQ(seen.m_text, Utf8("Entrez un entier compris entre 1 et 99."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.focusWidget(), edit);
+    EXPECT_EQ(dialog.Settings().m_level, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DifficultyLevelEntry,
+                         ::testing::Values(LevelEntry{"0", false}, LevelEntry{"100", false}, LevelEntry{"", false},
+                                           LevelEntry{"99999999999", false}, LevelEntry{"1", true},
+                                           LevelEntry{"99", true}, LevelEntry{"007", true}));
+
+TEST(DifficultyDlg, ShowsTheSettingsAndReadsBackTheBoxes)
+{
+    CDifficultyDlg dialog({8, true, false});
+    EXPECT_EQ(dialog.windowTitle(), Utf8("Paramétrage de la difficulté"));
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>();
+    EXPECT_EQ(edit->text(), QStringLiteral("8"));
+    const auto boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0]->isChecked());
+    EXPECT_FALSE(boxes[1]->isChecked());
+
+    QTest::mouseClick(boxes[0], Qt::LeftButton);
+    QTest::mouseClick(boxes[1], Qt::LeftButton);
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_EQ(dialog.Settings(), (DifficultySettings{8, false, true}));
+}
+
+TEST(DifficultyDlg, LevelFieldTakesDigitsOnly)
+{
+    CDifficultyDlg dialog({3, false, false});
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("-4 a2."));
+    EXPECT_EQ(edit->text(), QStringLiteral("42"));
+}
+
+TEST(DifficultyDlg, CancelKeepsTheInitialSettings)
+{
+    CDifficultyDlg dialog({5, false, false});
+    dialog.show();
+    dialog.findChild<QLineEdit*>()->setText(QStringLiteral("42"));
+    dialog.findChildren<QCheckBox*>()[0]->setChecked(true);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Settings(), (DifficultySettings{5, false, false}));
+}
+
+// ---- new-game dialog
+
+const char* const kLevelRadioTexts[]{
+    "Très Facile    (Niveau 1)",  "Facile            (Niveau 3)",  "Moyen           (Niveau 5)",
+    "Assez difficile (Niveau 7)", "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
+};
+constexpr int kRadioLevels[]{1, 3, 5, 7, 9, 11};
+
+class NewGameDlgTest : public ::testing::Test {
+protected:
+    void Open(const NewGameSettings& initial)
+    {
+        m_dialog = std::make_unique<CNewGameDlg>(initial);
+        m_dialog->show();
+        m_white = ButtonWithText<QRadioButton>(*m_dialog, Utf8("Blancs : vous commencez."));
+        m_black = ButtonWithText<QRadioButton>(*m_dialog, Utf8("Noirs    : l'ordinateur commence."));
+        for (std::size_t i = 0; i < std::size(kLevelRadioTexts); ++i)
+            m_levels[i] = ButtonWithText<QRadioButton>(*m_dialog, Utf8(kLevelRadioTexts[i]));
+        ASSERT_NE(m_white, nullptr);
+        ASSERT_NE(m_black, nullptr);
+        for (QRadioButton* radio : m_levels)
+            ASSERT_NE(radio, nullptr);
+    }
+    // Which level radio is checked: -1 for none, -2 for more than one.
+    int CheckedLevelRadio() const
+    {
+        int checked = -1;
+        for (int i = 0; i < 6; ++i)
+            if (m_levels[i]->isChecked())
+                checked = checked == -1 ? i : -2;
+        return checked;
+    }
+    void Click(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+
+    std::unique_ptr<CNewGameDlg> m_dialog;
+    QRadioButton* m_white = nullptr;
+    QRadioButton* m_black = nullptr;
+    std::array<QRadioButton*, 6> m_levels{};
+};
+
+TEST_F(NewGameDlgTest, OpensWithTheRadiosOfTheSettings)
+{
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE(level);
+        Open({{level, false, false}, level % 4 == 0 ? 'N' : 'B'});
+        EXPECT_EQ(m_white->isChecked(), level % 4 != 0);
+        EXPECT_EQ(m_black->isChecked(), level % 4 == 0);
+        const auto* named = std::find(std::begin(kRadioLevels), std::end(kRadioLevels), level);
+        EXPECT_EQ(CheckedLevelRadio(), named == std::end(kRadioLevels) ? -1 : named - std::begin(kRadioLevels));
+    }
+    EXPECT_EQ(m_dialog->windowTitle(), Utf8("Démarrer une nouvelle partie."));
+}
+
+TEST_F(NewGameDlgTest, UnnamedLevelIsKeptByOk)
+{
+    const NewGameSettings initial{{4, true, false}, 'N'};
+    Open(initial);
+    EXPECT_EQ(CheckedLevelRadio(), -1);
+    QTest::mouseClick(OkButtonOf(*m_dialog), Qt::LeftButton);
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_dialog->Settings(), initial);
+}
+
+TEST_F(NewGameDlgTest, LevelRadiosSetTheLevelAndBothOptions)
+{
+    Open({{4, false, true}, 'B'});
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(kRadioLevels[i]);
+        Click(m_levels[i]);
+        const bool lowest = i == 0;
+        EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{kRadioLevels[i], lowest, lowest}));
+        EXPECT_EQ(CheckedLevelRadio(), i);
+    }
+    Click(m_levels[5]);
+    EXPECT_EQ(CheckedLevelRadio(), 5) << "a second click must not clear the check mark";
+}
+
+TEST_F(NewGameDlgTest, ColourRadiosKeepTheOptions)
+{
+    const DifficultySettings difficulty{6, true, false};
+    Open({difficulty, 'B'});
+    Click(m_black);
+    EXPECT_FALSE(m_white->isChecked());
+    EXPECT_TRUE(m_black->isChecked());
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, 'N'}));
+    Click(m_black);
+    EXPECT_TRUE(m_black->isChecked());
+    Click(m_white);
+    EXPECT_TRUE(m_white->isChecked());
+    EXPECT_FALSE(m_black->isChecked());
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, 'B'}));
+}
+
+// Opens "Paramétrer la difficulté", checks that it shows `shown`, types
+// `typed` and presses OK or Annuler.
+void SetDifficultyThroughButton(CNewGameDlg& dialog, const DifficultySettings& shown, const char* typed, bool ok,
+                                bool& seen)
+{
+    WhenModalAppears([&, typed, ok](QWidget* modal) {
+        auto* difficulty = qobject_cast<CDifficultyDlg*>(modal);
+        ASSERT_NE(difficulty, nullptr);
+        seen = true;
+        auto* edit = difficulty->findChild<QLineEdit*>();
+        const auto boxes = difficulty->findChildren<QCheckBox*>();
+        EXPECT_EQ(edit->text().toInt(), shown.m_level);
+        EXPECT_EQ(boxes[0]->isChecked(), shown.m_aggressive);
+        EXPECT_EQ(boxes[1]->isChecked(), shown.m_defensive);
+        edit->setText(QString::fromLatin1(typed));
+        boxes[1]->setChecked(!boxes[1]->isChecked());
+        auto* buttons = difficulty->findChild<QDialogButtonBox*>();
+        buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    ButtonWithText<QPushButton>(dialog, Utf8("Paramétrer la difficulté"))->click();
+}
+
+TEST_F(NewGameDlgTest, DifficultyButtonCanSetALevelWithoutRadio)
+{
+    Open({{3, false, false}, 'B'});
+    bool seen = false;
+    SetDifficultyThroughButton(*m_dialog, {3, false, false}, "8", true, seen);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(CheckedLevelRadio(), -1);
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{8, false, true}, 'B'}));
+
+    seen = false;
+    SetDifficultyThroughButton(*m_dialog, {8, false, true}, "9", true, seen);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(CheckedLevelRadio(), 4);
+    EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{9, false, false}));
+}
+
+TEST_F(NewGameDlgTest, CancelledDifficultyChangesNothing)
+{
+    Open({{1, true, true}, 'N'});
+    bool seen = false;
+    SetDifficultyThroughButton(*m_dialog, {1, true, true}, "8", false, seen);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(CheckedLevelRadio(), 0);
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{1, true, true}, 'N'}));
+}
+
+// ---- rules and about
+
+TEST(RulesDlg, ShowsTheThirtyFiveLinesWithoutAFinalLineFeed)
+{
+    CRulesDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), Utf8("Règles du jeu de dames internationales:"));
+    const QString text = dialog.RulesText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_EQ(lines.first(),
+              Utf8("Le but du jeu est de prendre tous les pions de l'adversaire ou de le bloquer complètement."));
+    EXPECT_EQ(lines.last(), Utf8("pour cette pièce apparaîssent."));
+    for (const int blank : {4, 12, 32})
+        EXPECT_TRUE(lines[blank - 1].isEmpty()) << "line " << blank;
+    EXPECT_EQ(lines[15], Utf8("est \"prise\" et ôtée du jeu. La prise s'effectue en avant comme en arrière."));
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
+}
+
+TEST(AboutDlg, GivesNameAndVersion)
+{
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("A propos de VELMOR"));
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Velmor version 1.1"))) << texts.join('|').toStdString();
+}
+
+// ---- file dialogs
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString PathOf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void Touch(const char* name) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Checks the dialog's set-up, then types `name` and accepts it, or
+    // cancels when `name` is null. A dialog still open after that is cancelled.
+    // `beforeAccept` runs while the file dialog is the active modal.
+    void WhenFileDialogAppears(QFileDialog::AcceptMode mode, const char* name,
+                               std::function<void()> beforeAccept = [] {})
+    {
+        WhenModalAppears([this, mode, name, beforeAccept](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            m_seenTitle = dialog->windowTitle();
+            m_seenFilters = dialog->nameFilters();
+            m_seenSuffix = dialog->defaultSuffix();
+            EXPECT_EQ(dialog->acceptMode(), mode);
+            dialog->setDirectory(m_dir.path());
+            if (name != nullptr) {
+                beforeAccept();
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromLatin1(name));
+                static_cast<QDialog*>(dialog)->accept(); // public there, protected in QFileDialog
+            }
+            m_stayedOpen = name != nullptr && dialog->isVisible();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    QTemporaryDir m_dir;
+    QString m_seenTitle;
+    QStringList m_seenFilters;
+    QString m_seenSuffix;
+    bool m_stayedOpen = false;
+};
+
+TEST_F(FileDialogTest, LoadOffersExistingVelmorFiles)
+{
+    Touch("partie.vlm");
+    WhenFileDialogAppears(QFileDialog::AcceptOpen, "partie.vlm");
+    EXPECT_EQ(ChooseGameToLoad(nullptr), PathOf("partie.vlm"));
+    EXPECT_EQ(m_seenTitle, QStringLiteral("VELMOR: Charger une partie"));
+    EXPECT_EQ(m_seenFilters, QStringList{Utf8("Fichiers Velmor (*.vlm)")});
+    EXPECT_TRUE(m_seenSuffix.isEmpty());
+}
+
+TEST_F(FileDialogTest, LoadCancelledChoosesNothing)
+{
+    WhenFileDialogAppears(QFileDialog::AcceptOpen, nullptr);
+    EXPECT_EQ(ChooseGameToLoad(nullptr), std::nullopt);
+}
+
+TEST_F(FileDialogTest, SaveAddsTheExtension)
+{
+    WhenFileDialogAppears(QFileDialog::AcceptSave, "nouvelle");
+    EXPECT_EQ(ChooseGameToSave(nullptr), PathOf("nouvelle.vlm"));
+    EXPECT_EQ(m_seenTitle, QStringLiteral("VELMOR: Enregistrer la partie en cours"));
+    EXPECT_EQ(m_seenFilters, QStringList{Utf8("Fichiers Velmor (*.vlm)")});
+    EXPECT_EQ(m_seenSuffix, QStringLiteral("vlm"));
+}
+
+TEST_F(FileDialogTest, SaveAsksBeforeReplacingAFile)
+{
+    Touch("ancienne.vlm");
+    SeenMessage question; // its default answer keeps the old file
+    WhenFileDialogAppears(QFileDialog::AcceptSave, "ancienne", [&question] { AnswerMessageBox(question); });
+    EXPECT_EQ(ChooseGameToSave(nullptr), std::nullopt);
+    EXPECT_TRUE(question.m_shown);
+    EXPECT_TRUE(m_stayedOpen);
+}
+
+} // namespace
