@@ -1,0 +1,84 @@
+#pragma once
+
+// Positions for the differential tests: seeded random play from the start in
+// both colour arrangements, and seeded random king positions. Deterministic
+// on every platform (own generator, no std distributions).
+
+#include "rules/movegen.h"
+#include "rules/position.h"
+
+#include <cstdint>
+#include <vector>
+
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+// The computer (the colour that is not p.m_humanColour) is the side to search.
+inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
+{
+    SplitMix rng(seed);
+    std::vector<Position> out;
+    while (static_cast<int>(out.size()) < count) {
+        Position p;
+        SetUpInitialPosition(p, rng.Below(2) == 0 ? 'B' : 'N');
+        const int plies = rng.Below(70);
+        bool over = false;
+        for (int i = 0; i < plies && !over; ++i) {
+            const MoveList moves = ComputeLegalMoves(p);
+            if (moves.empty()) {
+                over = true;
+                break;
+            }
+            const CMove& m = moves[static_cast<std::size_t>(rng.Below(static_cast<int>(moves.size())))];
+            ApplyMove(p, m, p.m_board[m.From().Index()]);
+            p.m_sideToMove = OtherColour(p.m_sideToMove);
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+inline std::vector<Position> KingPositions(int count, std::uint64_t seed)
+{
+    SplitMix rng(seed);
+    std::vector<Position> out;
+    while (static_cast<int>(out.size()) < count) {
+        Position p;
+        p.m_board = EmptyPatternBoard();
+        p.m_humanColour = rng.Below(2) == 0 ? 'B' : 'N';
+        p.m_opponentColour = OtherColour(p.m_humanColour);
+        const auto place = [&](char code, int n) {
+            for (int i = 0; i < n; ++i) {
+                for (int tries = 0; tries < 100; ++tries) {
+                    const int r = rng.Below(10);
+                    const int c = rng.Below(10);
+                    if (IsDarkSquare(r, c) && p.m_board[r * 10 + c] == 'X') {
+                        p.m_board[r * 10 + c] = code;
+                        break;
+                    }
+                }
+            }
+        };
+        place('D', 1 + rng.Below(3));
+        place('M', 1 + rng.Below(3));
+        place('B', rng.Below(7));
+        place('N', rng.Below(7));
+        RebuildPieceLists(p);
+        p.m_sideToMove = p.m_opponentColour;
+        out.push_back(p);
+    }
+    return out;
+}

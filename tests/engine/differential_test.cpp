@@ -1,0 +1,95 @@
+// The engine against the literal reference: legal-move lists in order, and
+// the computer's turn (root list with scores, result, node count, chosen move)
+// at levels 1-7 with the evaluation options off and on.
+
+#include "differential_positions.h"
+#include "reference_bridge.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kChunks = 8;
+
+std::vector<Position> AllPositions()
+{
+    std::vector<Position> all = PlayedPositions(240, 20261218);
+    const std::vector<Position> kings = KingPositions(80, 7);
+    all.insert(all.end(), kings.begin(), kings.end());
+    return all;
+}
+
+const std::vector<Position>& Positions()
+{
+    static const std::vector<Position> all = AllPositions();
+    return all;
+}
+
+std::string Describe(const Position& p)
+{
+    std::string text = "human ";
+    text += p.m_humanColour;
+    for (int r = 0; r < kBoardSize; ++r) {
+        text += '\n';
+        text.append(p.m_board.data() + r * kBoardSize, kBoardSize);
+    }
+    return text;
+}
+
+// Highest level searched for a position: kept so that the test stays well
+// inside CI's time, also under the sanitizers.
+int MaxLevel(std::size_t index, const Position& p)
+{
+    bool kings = false;
+    for (const CPiece& piece : p.m_whitePieces)
+        kings = kings || piece.m_kind == 'd';
+    for (const CPiece& piece : p.m_blackPieces)
+        kings = kings || piece.m_kind == 'd';
+    if (kings)
+        return index % 4 == 0 ? 5 : 4;
+    return index % 3 == 0 ? 7 : 5;
+}
+
+class Differential : public ::testing::TestWithParam<int> {};
+
+TEST_P(Differential, LegalMoveListsMatchTheReference)
+{
+    const auto& positions = Positions();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
+        const Position& p = positions[i];
+        for (const char side : {'B', 'N'}) {
+            const MoveList fast = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, side, p.m_humanColour);
+            const reference::RMoves slow =
+                reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
+                                         ToReference(p.m_board), side, p.m_humanColour);
+            ASSERT_EQ(Lines(fast, true), Lines(slow, true)) << Describe(p) << "\nside " << side;
+        }
+    }
+}
+
+TEST_P(Differential, ComputerTurnMatchesTheReference)
+{
+    const auto& positions = Positions();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
+        const Position& p = positions[i];
+        const int maxLevel = MaxLevel(i, p);
+        for (int level = 1; level <= maxLevel; ++level) {
+            // options: off, both on, and one of them alone, in turn
+            const int variant = static_cast<int>((i + static_cast<std::size_t>(level)) % 4);
+            for (const int options : {0, level < maxLevel ? 3 : variant}) {
+                SearchSettings s;
+                s.m_level = level;
+                s.m_humanColour = p.m_humanColour;
+                s.m_aggressive = (options & 1) != 0 ? 'a' : 'n';
+                s.m_defensive = (options & 2) != 0 ? 'd' : 'n';
+                const auto expected = Transcript(ReferenceTurn(p, s));
+                ASSERT_EQ(Transcript(ComputerTurn(p, s)), expected)
+                    << Describe(p) << "\nlevel " << level << " options " << options;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, Differential, ::testing::Range(0, kChunks));
+
+} // namespace

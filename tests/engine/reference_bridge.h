@@ -1,0 +1,76 @@
+#pragma once
+
+// Conversions between the engine's types and the literal reference's.
+
+#include "engine/search.h"
+#include "rules/notation.h"
+#include "tests/reference/reference.h"
+
+#include <string>
+#include <vector>
+
+inline reference::RPieces ToReference(const PieceList& list) { return {list.begin(), list.end()}; }
+
+inline reference::RBoard ToReference(const Board& board)
+{
+    reference::RBoard b{};
+    for (int i = 0; i < kSquareCount; ++i)
+        b[i] = board[i];
+    return b;
+}
+
+inline reference::RSettings ToReference(const SearchSettings& s)
+{
+    return {s.m_level, s.m_aggressive, s.m_defensive, s.m_humanColour};
+}
+
+inline std::string Format(const reference::RMove& m)
+{
+    CMove move;
+    for (const CSquare& s : m.m_path)
+        move.m_path.push_back(s);
+    for (const CSquare& s : m.m_captured)
+        move.m_captured.push_back(s);
+    return FormatMove(move);
+}
+
+inline std::vector<std::string> Lines(const reference::RMoves& moves, bool withScores)
+{
+    std::vector<std::string> lines;
+    for (const auto& m : moves)
+        lines.push_back((withScores ? std::to_string(m.m_score) + ' ' : std::string()) + Format(m));
+    return lines;
+}
+
+inline std::vector<std::string> Lines(const MoveList& moves, bool withScores)
+{
+    std::vector<std::string> lines;
+    for (const auto& m : moves)
+        lines.push_back((withScores ? std::to_string(m.m_score) + ' ' : std::string()) + FormatMove(m));
+    return lines;
+}
+
+// The outcome as `velmor-cli search` prints it.
+inline std::vector<std::string> Transcript(const SearchOutcome& o)
+{
+    std::vector<std::string> lines = Lines(o.m_rootMoves, true);
+    lines.push_back("result " + std::to_string(o.m_result));
+    lines.push_back("nodes " + std::to_string(o.m_nodes));
+    lines.push_back("chosen " + (o.m_chosen ? FormatMove(*o.m_chosen) : std::string("none")));
+    return lines;
+}
+
+inline std::vector<std::string> Transcript(const reference::ROutcome& o)
+{
+    std::vector<std::string> lines = Lines(o.m_rootMoves, true);
+    lines.push_back("result " + std::to_string(o.m_result));
+    lines.push_back("nodes " + std::to_string(o.m_nodes));
+    lines.push_back("chosen " + (o.m_hasChosen ? Format(o.m_chosen) : std::string("none")));
+    return lines;
+}
+
+inline reference::ROutcome ReferenceTurn(const Position& p, const SearchSettings& s)
+{
+    return reference::ComputerTurn(ToReference(p.m_board), ToReference(p.m_whitePieces),
+                                   ToReference(p.m_blackPieces), ToReference(s));
+}
