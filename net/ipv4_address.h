@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// Four decimal numbers 0 to 255 separated by dots, each one to three digits.
+bool IsDottedIPv4Address(std::string_view text);

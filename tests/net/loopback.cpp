@@ -1,0 +1,145 @@
+#include "loopback.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+constexpr int kFirstPort = 1024;
+constexpr int kPortCount = 9999 - kFirstPort + 1;
+
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// Tests running side by side start their search at different ports.
+template <class TryPort>
+bool ForEachCandidatePort(TryPort tryPort)
+{
+    static int next = static_cast<int>(::getpid()) * 131;
+    for (int i = 0; i < kPortCount; ++i) {
+        const int port = kFirstPort + (next++ % kPortCount);
+        if (tryPort(port))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RecordingListener::OnClientAccepted() { Report(m_accepted); }
+void RecordingListener::OnMoveArrived() { Report(m_movesArrived); }
+void RecordingListener::OnTranscriptChanged(bool scrollToNewest)
+{
+    Report(scrollToNewest ? m_scrolledChanges : m_unscrolledChanges);
+}
+
+void RecordingListener::Report(int& counter)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        ++counter;
+    }
+    m_changed.notify_all();
+}
+
+bool RecordingListener::WaitUntil(const std::function<bool()>& condition)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] {
+        lock.unlock();
+        const bool holds = condition();
+        lock.lock();
+        return holds;
+    });
+}
+
+int RecordingListener::Accepted()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
+
+int RecordingListener::MovesArrived()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_movesArrived;
+}
+
+int RecordingListener::ScrolledChanges()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_scrolledChanges;
+}
+
+int RecordingListener::UnscrolledChanges()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_unscrolledChanges;
+}
+
+std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
+                                                   INetworkListener& listener, int& port)
+{
+    std::unique_ptr<CNetworkLink> link;
+    ForEachCandidatePort([&](int candidate) {
+        port = candidate;
+        link = CNetworkLink::Open('s', "", candidate, transcript, listener);
+        return link != nullptr;
+    });
+    return link;
+}
+
+UniqueFd ReserveClosedPort(int& port)
+{
+    UniqueFd socket;
+    ForEachCandidatePort([&](int candidate) {
+        socket.Reset(::socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address = Loopback(candidate);
+        port = candidate;
+        return ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address)
+               == 0;
+    });
+    return socket;
+}
+
+UniqueFd RawConnect(int port)
+{
+    UniqueFd socket(::socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = Loopback(port);
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        socket.Reset();
+    return socket;
+}
+
+bool RawSend(int socket, std::span<const unsigned char> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+bool RawReceive(int socket, std::span<unsigned char> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::recv(socket, bytes.data(), bytes.size(), 0);
+        if (count <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(count));
+    }
+    return true;
+}

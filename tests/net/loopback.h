@@ -1,0 +1,52 @@
+#pragma once
+
+#include "net/chat_transcript.h"
+#include "net/network_link.h"
+#include "net/unique_fd.h"
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+
+// Helpers for tests that talk over 127.0.0.1 only.
+
+// Counts what a link reports so that a test can wait for it.
+class RecordingListener : public INetworkListener {
+public:
+    void OnClientAccepted() override;
+    void OnMoveArrived() override;
+    void OnTranscriptChanged(bool scrollToNewest) override;
+
+    // Waits (ten seconds at most) until `condition` holds; it is checked
+    // again after every report.
+    bool WaitUntil(const std::function<bool()>& condition);
+
+    int Accepted();
+    int MovesArrived();
+    int ScrolledChanges();
+    int UnscrolledChanges();
+
+private:
+    void Report(int& counter);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_accepted = 0;
+    int m_movesArrived = 0;
+    int m_scrolledChanges = 0;
+    int m_unscrolledChanges = 0;
+};
+
+// A server link on a free port between 1024 and 9999; `port` tells which.
+std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
+                                                   INetworkListener& listener, int& port);
+
+// A port between 1024 and 9999 held bound but not listening, so that a
+// connection to it is refused at once.
+UniqueFd ReserveClosedPort(int& port);
+
+UniqueFd RawConnect(int port);
+bool RawSend(int socket, std::span<const unsigned char> bytes);
+bool RawReceive(int socket, std::span<unsigned char> bytes);

@@ -1,0 +1,287 @@
+#include "loopback.h"
+
+#include "net/move_message.h"
+#include "net/received_move.h"
+#include "net/text_message.h"
+
+#include "rules/position.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <string>
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+CMove Turned(const CMove& move)
+{
+    CMove turned;
+    for (const CSquare& s : move.m_path)
+        turned.m_path.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
+    for (const CSquare& s : move.m_captured)
+        turned.m_captured.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
+    return turned;
+}
+
+// One program of the game: its link, its transcript, its own board.
+struct Player {
+    explicit Player(char humanColour) { SetUpInitialPosition(m_position, humanColour); }
+
+    ChatTranscript m_transcript;
+    RecordingListener m_listener;
+    std::unique_ptr<CNetworkLink> m_link;
+    Position m_position;
+};
+
+void Play(Position& position, const CMove& move)
+{
+    ApplyMove(position, move, position.m_board[move.From().Index()]);
+}
+
+class LoopbackGame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_server.m_link = OpenServerOnFreePort(m_server.m_transcript, m_server.m_listener, m_port);
+        ASSERT_TRUE(m_server.m_link);
+        m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript,
+                                             m_client.m_listener);
+        ASSERT_TRUE(m_client.m_link);
+        ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return m_server.m_listener.Accepted() == 1; }));
+        ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return !m_client.m_transcript.Text().empty(); }));
+    }
+
+    // The mover plays its `choice`-th legal move and sends it; the other side
+    // takes the message, checks it as a paint would and plays what it names.
+    CMove PlayOneMove(Player& mover, Player& receiver, std::size_t choice)
+    {
+        const MoveList moves = ComputeLegalMoves(mover.m_position);
+        EXPECT_FALSE(moves.empty());
+        const CMove move = moves[choice % moves.size()];
+        Play(mover.m_position, move);
+        mover.m_link->SendMove(move);
+
+        const int arrivedBefore = receiver.m_listener.MovesArrived();
+        EXPECT_TRUE(receiver.m_listener.WaitUntil(
+            [&] { return receiver.m_listener.MovesArrived() > arrivedBefore; }));
+        const auto message = receiver.m_link->TakeReceivedMove();
+        EXPECT_TRUE(message);
+        if (!message)
+            return move;
+        EXPECT_FALSE(receiver.m_link->TakeReceivedMove());
+        const Position& board = receiver.m_position;
+        const auto accepted = AcceptReceivedMove(*message, true, board.m_board, board.m_whitePieces,
+                                                 board.m_blackPieces, board.m_humanColour);
+        EXPECT_TRUE(accepted);
+        if (accepted) {
+            EXPECT_EQ(accepted->m_path, Turned(move).m_path);
+            EXPECT_EQ(accepted->m_captured, Turned(move).m_captured);
+            Play(receiver.m_position, *accepted);
+        }
+        return move;
+    }
+
+    static void PassTurn(Player& a, Player& b)
+    {
+        a.m_position.m_sideToMove = OtherColour(a.m_position.m_sideToMove);
+        b.m_position.m_sideToMove = a.m_position.m_sideToMove;
+    }
+
+    static bool BoardsAreTurnedCopies(const Player& a, const Player& b)
+    {
+        for (int i = 0; i < kSquareCount; ++i)
+            if (a.m_position.m_board[i] != b.m_position.m_board[kSquareCount - 1 - i])
+                return false;
+        return true;
+    }
+
+    int m_port = 0;
+    Player m_server{'B'};
+    Player m_client{'N'};
+};
+
+TEST_F(LoopbackGame, ClientIsGreetedAndServerShowsTheConnection)
+{
+    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\n");
+    EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n");
+    EXPECT_TRUE(m_server.m_link->HasSocket());
+    EXPECT_TRUE(m_client.m_link->HasSocket());
+}
+
+TEST_F(LoopbackGame, MovesArriveTurnedHalfATurnBothWays)
+{
+    // With this choice of moves both sides make a multiple capture by ply 13.
+    int whiteMultipleCaptures = 0;
+    int blackMultipleCaptures = 0;
+    for (int ply = 0; ply < 14; ++ply) {
+        const bool whiteMoves = ply % 2 == 0;
+        Player& mover = whiteMoves ? m_server : m_client;
+        Player& receiver = whiteMoves ? m_client : m_server;
+        const CMove move = PlayOneMove(mover, receiver, static_cast<std::size_t>(ply) * 15);
+        if (move.m_captured.size() >= 2)
+            ++(whiteMoves ? whiteMultipleCaptures : blackMultipleCaptures);
+        PassTurn(m_server, m_client);
+        ASSERT_TRUE(BoardsAreTurnedCopies(m_server, m_client)) << "after ply " << ply;
+    }
+    EXPECT_GE(whiteMultipleCaptures, 1);
+    EXPECT_GE(blackMultipleCaptures, 1);
+    EXPECT_EQ(m_server.m_position.m_bottomTray, m_client.m_position.m_topTray);
+    EXPECT_EQ(m_client.m_position.m_bottomTray, m_server.m_position.m_topTray);
+}
+
+TEST_F(LoopbackGame, ChatLinesTravelBothWaysInWindows1252)
+{
+    m_client.m_link->SendText("NOIRS>>  salut, ça va? 5 €");
+    ASSERT_TRUE(m_server.m_listener.WaitUntil(
+        [&] { return EndsWith(m_server.m_transcript.Text(), "NOIRS>>  salut, ça va? 5 €\n"); }));
+    EXPECT_EQ(m_server.m_listener.ScrolledChanges(), 1);
+
+    m_server.m_link->SendText("BLANCS>> oui\net toi?");
+    ASSERT_TRUE(m_client.m_listener.WaitUntil(
+        [&] { return EndsWith(m_client.m_transcript.Text(), "BLANCS>> oui\net toi?\n"); }));
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
+}
+
+TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
+{
+    m_client.m_link.reset();
+    ASSERT_TRUE(m_server.m_listener.WaitUntil(
+        [&] { return EndsWith(m_server.m_transcript.Text(), kServerLossText); }));
+    EXPECT_EQ(m_server.m_transcript.Text(),
+              "*** Client Connecte ***\n\n"
+              "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
+
+    const MoveList moves = ComputeLegalMoves(m_server.m_position);
+    for (int i = 0; i < 3; ++i) {
+        m_server.m_link->SendMove(moves[0]);
+        m_server.m_link->SendText("BLANCS>> il y a quelqu'un?");
+    }
+    EXPECT_TRUE(m_server.m_link->HasSocket());
+    EXPECT_FALSE(m_server.m_link->TakeReceivedMove());
+}
+
+TEST_F(LoopbackGame, ServerLeavingShowsTheClientLossText)
+{
+    m_server.m_link.reset();
+    ASSERT_TRUE(m_client.m_listener.WaitUntil(
+        [&] { return EndsWith(m_client.m_transcript.Text(), kClientLossText); }));
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              " CONNECTION avec serveur OK ***\n\n>> *** ?????Erreur: SERVEUR DECONNECTE ***");
+    m_client.m_link->SendText("NOIRS>> allo?");
+}
+
+// A peer that is not this program, driven byte by byte.
+class RawPeer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_link = OpenServerOnFreePort(m_transcript, m_listener, m_port);
+        ASSERT_TRUE(m_link);
+        m_peer = RawConnect(m_port);
+        ASSERT_TRUE(m_peer.IsValid());
+        TextMessageBytes greeting{};
+        ASSERT_TRUE(RawReceive(m_peer.Get(), greeting));
+        const std::string expected = std::string("m CONNECTION avec serveur OK ***\n") + '\0';
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), greeting.begin()));
+        ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.Accepted() == 1; }));
+    }
+
+    ChatTranscript m_transcript;
+    RecordingListener m_listener;
+    std::unique_ptr<CNetworkLink> m_link;
+    int m_port = 0;
+    UniqueFd m_peer;
+};
+
+TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
+{
+    Position board;
+    SetUpInitialPosition(board, 'B');
+    // As the peer sees it: its man from (6, 3) to (5, 4) is ours from (3, 6) to (4, 5).
+    MoveMessageBytes legal{'j', 2, 0, 6, 3, 5, 4};
+    MoveMessageBytes takesAPieceNeverJumped{'j', 2, 1, 6, 3, 5, 4, 0, 1};
+    MoveMessageBytes offTheBoard{'j', 2, 0, 6, 3, 10, 4};
+    ASSERT_TRUE(RawSend(m_peer.Get(), takesAPieceNeverJumped));
+    ASSERT_TRUE(RawSend(m_peer.Get(), offTheBoard));
+    ASSERT_TRUE(RawSend(m_peer.Get(), legal));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 3; }));
+
+    const auto accept = [&](const MoveMessageBytes& message) {
+        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces,
+                                  board.m_blackPieces, 'B');
+    };
+    for (const MoveMessageBytes& expected : {takesAPieceNeverJumped, offTheBoard, legal}) {
+        const auto message = m_link->TakeReceivedMove();
+        ASSERT_TRUE(message);
+        EXPECT_EQ(*message, expected);
+        EXPECT_EQ(accept(*message).has_value(), expected == legal);
+    }
+    EXPECT_FALSE(m_link->TakeReceivedMove());
+}
+
+TEST_F(RawPeer, AnyOtherFirstByteIsReadAsText)
+{
+    TextMessageBytes odd = BuildTextMessage("ol\xE9 \x80 !");
+    odd[0] = 'x';
+    ASSERT_TRUE(RawSend(m_peer.Get(), odd));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.ScrolledChanges() == 1; }));
+    EXPECT_EQ(m_transcript.Text(), "*** Client Connecte ***\n\nolé € !\n");
+}
+
+TEST_F(RawPeer, MessageCutShortByTheEndOfTheConnectionIsDropped)
+{
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(m_peer.Get(), std::span(move).first(40)));
+    m_peer.Reset();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), kServerLossText); }));
+    EXPECT_EQ(m_listener.MovesArrived(), 0);
+    EXPECT_FALSE(m_link->TakeReceivedMove());
+}
+
+TEST_F(RawPeer, NoSecondClientIsServed)
+{
+    const UniqueFd second = RawConnect(m_port);
+    ASSERT_TRUE(second.IsValid());
+    pollfd wait{second.Get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&wait, 1, 300), 0);
+}
+
+TEST(NetworkLink, ServerWaitingForItsClientHasNoSocketAndHoldsThePort)
+{
+    ChatTranscript transcript;
+    RecordingListener listener;
+    int port = 0;
+    const auto server = OpenServerOnFreePort(transcript, listener, port);
+    ASSERT_TRUE(server);
+    EXPECT_FALSE(server->HasSocket());
+    server->SendText("BLANCS>> personne?");
+
+    ChatTranscript otherTranscript;
+    EXPECT_FALSE(CNetworkLink::Open('s', "", port, otherTranscript, listener));
+    EXPECT_TRUE(transcript.Text().empty());
+    EXPECT_EQ(listener.Accepted(), 0);
+}
+
+TEST(NetworkLink, ClientWithoutServerShowsItsLossTextAtOnce)
+{
+    int port = 0;
+    const UniqueFd reserved = ReserveClosedPort(port);
+    ASSERT_TRUE(reserved.IsValid());
+    ChatTranscript transcript;
+    RecordingListener listener;
+    const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
+    ASSERT_TRUE(client);
+    ASSERT_TRUE(listener.WaitUntil([&] { return listener.UnscrolledChanges() == 1; }));
+    EXPECT_EQ(transcript.Text(), ">> *** ?????Erreur: SERVEUR DECONNECTE ***");
+    EXPECT_TRUE(client->HasSocket());
+    client->SendText("NOIRS>> allo?");
+}
+
+} // namespace
