@@ -1,0 +1,85 @@
+#pragma once
+
+#include "fakes.h"
+#include "support/board_builder.h"
+#include "view/game_core.h"
+#include "view/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// A game core on fakes, in a window of exactly 800 x 520 pixels so that
+// window positions equal logical ones.
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest() { core.OnSize(kLogicalWidth, kLogicalHeight); }
+
+    // The position, with the side to move's legal moves listed as a paint leaves them.
+    void Place(const Position& position)
+    {
+        core.m_position = position;
+        core.m_legalMoves = ComputeLegalMoves(position);
+    }
+    void Hover(const CSquare& s)
+    {
+        const LogicalPoint c = SquareCentre(s);
+        core.OnMouseMove(c.m_x, c.m_y);
+    }
+    void Click(const CSquare& s)
+    {
+        Hover(s);
+        const LogicalPoint c = SquareCentre(s);
+        core.OnLButtonDown(c.m_x, c.m_y);
+    }
+    // The player's two clicks, the paint after the first, then the paint that plays it.
+    void PlayerMoves(const CSquare& from, const CSquare& to)
+    {
+        Click(from);
+        core.OnDraw();
+        Click(to);
+        core.OnDraw();
+    }
+    [[nodiscard]] char At(int row, int col) const { return core.m_position.m_board[row * kBoardSize + col]; }
+
+    EventLog log;
+    FakeClock clock{log};
+    RecordingSoundPlayer sound{log, clock};
+    RecordingSurface surface{log};
+    ScriptedSearch search{log, clock};
+    GameCore core{surface, clock, sound, search};
+};
+
+inline CMove MakeMove(std::initializer_list<CSquare> path, std::initializer_list<CSquare> captured = {})
+{
+    CMove m;
+    for (const CSquare& s : path)
+        m.m_path.push_back(s);
+    for (const CSquare& s : captured)
+        m.m_captured.push_back(s);
+    return m;
+}
+
+inline bool SameMove(const CMove& a, const CMove& b)
+{
+    return a.m_path == b.m_path && a.m_captured == b.m_captured && a.m_score == b.m_score;
+}
+
+inline bool SameMoves(const MoveList& a, const MoveList& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameMove);
+}
+
+// What the rings of one highlight look like on the timeline: a copy, the
+// start of the chime, nine frames of 50 ms and a last one that clears them.
+inline std::vector<std::string> HighlightTimeline()
+{
+    std::vector<std::string> t{"copy", "start PREPARE"};
+    for (int frame = 0; frame < 9; ++frame) {
+        t.push_back("wait 50");
+        t.push_back("copy");
+    }
+    t.push_back("wait 50");
+    t.push_back("copy");
+    return t;
+}

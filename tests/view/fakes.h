@@ -1,0 +1,218 @@
+#pragma once
+
+#include "rules/movegen.h"
+#include "view/clock.h"
+#include "view/peer_link.h"
+#include "view/search_runner.h"
+#include "view/sound_player.h"
+#include "view/surface_presenter.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// One timeline shared by the fakes below, so a test reads the order in which
+// the game drew, waited and played sounds.
+struct EventLog {
+    std::vector<std::string> m_events;
+
+    void Add(std::string event) { m_events.push_back(std::move(event)); }
+    // The events that start with one of the prefixes, in order.
+    [[nodiscard]] std::vector<std::string> Only(std::initializer_list<std::string_view> prefixes) const
+    {
+        std::vector<std::string> kept;
+        for (const std::string& e : m_events)
+            for (std::string_view p : prefixes)
+                if (e.starts_with(p)) {
+                    kept.push_back(e);
+                    break;
+                }
+        return kept;
+    }
+    [[nodiscard]] int Count(std::string_view event) const
+    {
+        int n = 0;
+        for (const std::string& e : m_events)
+            n += e == event;
+        return n;
+    }
+    void Clear() { m_events.clear(); }
+};
+
+// Waits advance the time at once.
+class FakeClock : public IClock {
+public:
+    explicit FakeClock(EventLog& log) : m_log(log) {}
+
+    [[nodiscard]] std::int64_t NowMs() const override { return m_now; }
+    void WaitMs(int ms) override
+    {
+        m_log.Add("wait " + std::to_string(ms));
+        if (ms > 0)
+            m_now += ms;
+    }
+    void Advance(std::int64_t ms) { m_now += ms; }
+
+private:
+    EventLog& m_log;
+    std::int64_t m_now = 100000;
+};
+
+// Records every sound; one played to its end takes its length on the clock.
+class RecordingSoundPlayer : public ISoundPlayer {
+public:
+    RecordingSoundPlayer(EventLog& log, FakeClock& clock) : m_log(log), m_clock(clock) {}
+
+    void PlayToEnd(std::string_view name) override
+    {
+        m_log.Add("play " + std::string(name));
+        m_clock.Advance(LengthMs(name));
+    }
+    void Start(std::string_view name) override { m_log.Add("start " + std::string(name)); }
+
+    static int LengthMs(std::string_view name)
+    {
+        static const std::map<std::string, int, std::less<>> lengths{
+            {"mvtPion1", 280}, {"prisePion1", 280}, {"dameOK", 810}, {"RETOUR_ARRIERE", 580}};
+        const auto it = lengths.find(name);
+        return it == lengths.end() ? 0 : it->second;
+    }
+
+private:
+    EventLog& m_log;
+    FakeClock& m_clock;
+};
+
+// Records what is drawn where; the picture exists between create and discard.
+class RecordingSurface : public ISurfacePresenter {
+public:
+    explicit RecordingSurface(EventLog& log) : m_log(log) {}
+
+    void CreatePictureIfMissing() override
+    {
+        if (!m_hasPicture)
+            m_log.Add("create");
+        m_hasPicture = true;
+    }
+    void DiscardPicture() override
+    {
+        m_log.Add("discard");
+        m_hasPicture = false;
+    }
+    void UseSquareImages(bool dark) override { m_log.Add(dark ? "images dark" : "images normal"); }
+    void DrawFrame(LogicalPoint at) override { m_log.Add("frame " + Point(at)); }
+    void DrawSquare(char code, LogicalPoint at) override
+    {
+        m_log.Add(std::string("square ") + code + " " + Point(at));
+    }
+    void DrawTrayPiece(char code, LogicalPoint at) override
+    {
+        m_log.Add(std::string("tray ") + code + " " + Point(at));
+    }
+    void DrawPictureOutline(const Outline& o) override { m_log.Add("picture-outline " + Describe(o)); }
+    void CopyPictureToWindow() override { m_log.Add("copy"); }
+    void DrawWindowOutline(const Outline& o) override { m_log.Add("window-outline " + Describe(o)); }
+    void DrawWindowEllipse(const LogicalRect& r, const Pen& pen, std::optional<Rgb> fill) override
+    {
+        m_log.Add("ellipse " + Rect(r) + " " + Describe(pen) + (fill ? " filled " + Colour(*fill) : ""));
+    }
+    void DrawWindowRectangle(const LogicalRect& r, const Pen& pen, std::optional<Rgb> fill) override
+    {
+        m_log.Add("rectangle " + Rect(r) + " " + Describe(pen) + (fill ? " filled " + Colour(*fill) : ""));
+    }
+    void DrawWindowPolyline(std::span<const LogicalPoint> points, const Pen& pen) override
+    {
+        std::string e = "polyline " + Describe(pen);
+        for (const LogicalPoint& p : points)
+            e += " " + Point(p);
+        m_log.Add(e);
+    }
+    void DrawWindowText(LogicalPoint at, std::string_view text) override
+    {
+        m_log.Add("text " + Point(at) + " " + std::string(text));
+    }
+    void SetCursor(CursorShape shape) override
+    {
+        m_log.Add(shape == CursorShape::Arrow ? "cursor arrow"
+                  : shape == CursorShape::Wait ? "cursor wait"
+                                               : "cursor move");
+    }
+    void ShowMessage(std::string_view text) override { m_log.Add("message " + std::string(text)); }
+    void RequestRepaint() override { m_log.Add("repaint"); }
+
+    [[nodiscard]] bool HasPicture() const { return m_hasPicture; }
+
+    static std::string Point(LogicalPoint p) { return std::to_string(p.m_x) + "," + std::to_string(p.m_y); }
+    static std::string Rect(const LogicalRect& r)
+    {
+        return Point({r.m_left, r.m_top}) + "-" + Point({r.m_right, r.m_bottom});
+    }
+    static std::string Colour(Rgb c)
+    {
+        return "(" + std::to_string(c.m_red) + "," + std::to_string(c.m_green) + "," + std::to_string(c.m_blue) + ")";
+    }
+    static std::string Describe(const Pen& p) { return "pen" + Colour(p.m_colour) + "w" + std::to_string(p.m_width); }
+    static std::string Describe(const Outline& o)
+    {
+        return Point(o.m_at) + " " + std::to_string(o.m_size) + " " + Colour(o.m_topLeft) + Colour(o.m_bottomRight);
+    }
+
+private:
+    EventLog& m_log;
+    bool m_hasPicture = false;
+};
+
+// Answers with a scripted outcome, or by default scores every legal move of
+// the computer 0 (so the first is played); the search takes m_durationMs.
+class ScriptedSearch : public ISearchRunner {
+public:
+    ScriptedSearch(EventLog& log, FakeClock& clock) : m_log(log), m_clock(clock) {}
+
+    SearchOutcome Run(const Position& position, const SearchSettings& settings) override
+    {
+        m_log.Add("search level " + std::to_string(settings.m_level));
+        m_lastPosition = position;
+        m_lastSettings = settings;
+        m_clock.Advance(m_durationMs);
+        if (m_script)
+            return m_script(position);
+        SearchOutcome outcome;
+        outcome.m_rootMoves = LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board,
+                                            OtherColour(settings.m_humanColour), settings.m_humanColour);
+        for (CMove& m : outcome.m_rootMoves)
+            m.m_score = 0;
+        outcome.m_result = 0;
+        return outcome;
+    }
+
+    int m_durationMs = 0;
+    std::function<SearchOutcome(const Position&)> m_script;
+    Position m_lastPosition;
+    SearchSettings m_lastSettings;
+
+private:
+    EventLog& m_log;
+    FakeClock& m_clock;
+};
+
+class FakePeerLink : public IPeerLink {
+public:
+    [[nodiscard]] bool IsConnected() const override { return m_connected; }
+    void SendMove(const CMove& move) override { m_sent.push_back(move); }
+    std::optional<MoveMessageBytes> TakeReceivedMove() override
+    {
+        if (m_received.empty())
+            return std::nullopt;
+        MoveMessageBytes message = m_received.front();
+        m_received.pop_front();
+        return message;
+    }
+    void AppendTranscript(const std::string& text) override { m_transcript += text; }
+
+    bool m_connected = true;
+    std::vector<CMove> m_sent;
+    std::deque<MoveMessageBytes> m_received;
+    std::string m_transcript;
+};

@@ -1,0 +1,116 @@
+#include "game_core.h"
+
+#include <new>
+
+GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
+    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search)
+{
+    // No game yet: the light and dark squares without pieces.
+    m_position.m_board = EmptyPatternBoard();
+    RebuildPieceLists(m_position);
+}
+
+void GameCore::SetUpNewGame(int mode)
+{
+    m_surface.DiscardPicture();
+    m_gameOver = false;
+    m_gameMode = mode;
+    m_selection = CSquare(0, 0);
+    m_selected = false;
+    m_hover = CSquare(9, 0);
+    m_targets.clear();
+    m_moveCount = 0;
+    ClearHistory();
+    SetUpInitialPosition(m_position, m_position.m_humanColour);
+    // Against the computer, white opens: when the player has black, the
+    // computer's first move is pending for the next paint.
+    if (mode == 1)
+        m_movePending = m_position.m_humanColour == 'N';
+    m_legalMoves = ComputeLegalMoves(m_position);
+}
+
+void GameCore::InstallSavedGame(const SavedGame& game)
+{
+    m_position.m_board = game.m_board;
+    m_position.m_humanColour = game.m_humanColour;
+    m_position.m_opponentColour = OtherColour(game.m_humanColour);
+    m_position.m_topTray = game.m_topTray;
+    m_position.m_bottomTray = game.m_bottomTray;
+    m_level = game.m_level;
+    m_aggressive = game.m_aggressive;
+    m_defensive = game.m_defensive;
+    RebuildPieceLists(m_position);
+
+    m_surface.DiscardPicture();
+    m_gameOver = false;
+    m_moveCount = 0;
+    m_position.m_sideToMove = m_position.m_humanColour;
+    m_movePending = false;
+    // A selection from the previous game would name a square of another position.
+    ClearSelection();
+    m_legalMoves = ComputeLegalMoves(m_position);
+}
+
+SavedGame GameCore::CurrentSavedGame() const
+{
+    return SavedGame{m_position.m_board, m_position.m_humanColour, m_level, m_aggressive,
+                     m_defensive, m_position.m_topTray, m_position.m_bottomTray};
+}
+
+void GameCore::SetLevel(int level, char aggressive, char defensive)
+{
+    m_level = level;
+    m_aggressive = aggressive;
+    m_defensive = defensive;
+}
+
+void GameCore::SetDarkBoard(bool on)
+{
+    m_darkBoard = on;
+    m_surface.UseSquareImages(on);
+    m_surface.RequestRepaint();
+}
+
+void GameCore::PushSnapshot()
+{
+    try {
+        m_history.PushSnapshot(m_position);
+    } catch (const std::bad_alloc&) {
+        // The move is still played; it simply cannot be taken back.
+        m_surface.ShowMessage("Velmor: Mémoire insuffisante pour le stockage des coups");
+    }
+}
+
+void GameCore::OnUndoMove()
+{
+    if (m_gameMode != 1 || m_history.IsEmpty())
+        return;
+    // The trays may get shorter: the next paint starts from a clean background.
+    m_surface.DiscardPicture();
+    m_history.PopInto(m_position);
+    ClearSelection();
+    m_legalMoves = ComputeLegalMoves(m_position);
+    if (m_soundOn)
+        m_sound.PlayToEnd("RETOUR_ARRIERE");
+    m_surface.RequestRepaint();
+}
+
+void GameCore::ClearSelection()
+{
+    m_selected = false;
+    m_targets.clear();
+}
+
+void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
+{
+    if (m_soundOn)
+        m_sound.PlayToEnd(sound);
+    else if (silentWaitMs > 0)
+        m_clock.WaitMs(silentWaitMs);
+}
+
+void GameCore::StartSound(std::string_view sound)
+{
+    if (m_soundOn)
+        m_sound.Start(sound);
+}

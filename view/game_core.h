@@ -1,0 +1,112 @@
+#pragma once
+
+#include "clock.h"
+#include "message_panel.h"
+#include "peer_link.h"
+#include "record/move_history.h"
+#include "record/saved_game.h"
+#include "rules/position.h"
+#include "search_runner.h"
+#include "sound_player.h"
+#include "surface_presenter.h"
+
+#include <string_view>
+#include <vector>
+
+// The whole game behind the window, without the window toolkit: the position,
+// the turn sequence that one paint runs, the mouse handling, the animations
+// and the undo stack. It draws, waits, plays sounds and searches only through
+// the four interfaces it is given, so the same code runs in the window and in
+// tests where time is simulated.
+class GameCore {
+public:
+    GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search);
+
+    // Games. The caller sets the local player's colour before a new game.
+    void SetUpNewGame(int mode);
+    void InstallSavedGame(const SavedGame& game);
+    [[nodiscard]] SavedGame CurrentSavedGame() const;
+    void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
+    void SetLevel(int level, char aggressive, char defensive);
+    void SetDarkBoard(bool on);
+
+    // One paint: compose the picture, play what is pending, let the other
+    // side answer, list the moves of the side to move, detect the end.
+    void OnDraw();
+    void ComposePicture();
+
+    // The window's events, in window pixels.
+    void OnSize(int width, int height);
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnRButtonDown();
+    void OnRButtonUp();
+    [[nodiscard]] CSquare HitTest(int x, int y) const;
+
+    // Taking moves back in a game against the computer.
+    void PushSnapshot();
+    void OnUndoMove();
+    [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
+    void ClearHistory() { m_history.ClearHistory(); }
+
+    // A network game's connection, not owned; none outside network games.
+    void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
+
+    // The moving piece walks its path, then the captured pieces go to a tray.
+    void PlayMove();
+    // Rings around the piece that is about to move.
+    void ShowMoveHighlight(const CSquare& square);
+
+    [[nodiscard]] MoveList CandidateMovesOf(const CSquare& square) const;
+
+    // Board, piece lists, trays, side to move and the two colours.
+    Position m_position;
+    MoveList m_legalMoves;
+    MoveList m_candidateMoves;
+    std::size_t m_currentIndex = 0;
+    char m_movingPiece = 'X';
+
+    int m_gameMode = 1; // 1 against the computer, 2 network game
+    bool m_gameOver = false;
+    bool m_movePending = false;
+    int m_moveCount = 0;
+
+    int m_level = 3;
+    char m_aggressive = 'n';
+    char m_defensive = 'n';
+
+    bool m_soundOn = true;
+    bool m_highlightLastMove = true;
+    bool m_rightButtonHelp = true;
+    bool m_darkBoard = false;
+
+    bool m_selected = false;
+    CSquare m_selection{0, 0};
+    CSquare m_hover{9, 0};
+    std::vector<CSquare> m_targets;
+
+    MoveHistory m_history;
+    MessagePanel m_messages;
+    int m_viewWidth = 0;
+    int m_viewHeight = 0;
+
+private:
+    bool PlayComputerTurn();
+    void PlayReceivedMove();
+    void SendLocalMove();
+    void DetectEndOfGame();
+    void AnnounceNetworkResult();
+    void FillTargets();
+    void ClearSelection();
+    void DrawHoverOutline(const CSquare& square);
+    void DrawHelpPaths(const MoveList& moves);
+    void PlayToEndOrWait(std::string_view sound, int silentWaitMs);
+    void StartSound(std::string_view sound);
+
+    ISurfacePresenter& m_surface;
+    IClock& m_clock;
+    ISoundPlayer& m_sound;
+    ISearchRunner& m_search;
+    IPeerLink* m_pPeerLink = nullptr;
+    bool m_sized = false;
+};

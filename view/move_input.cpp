@@ -1,0 +1,163 @@
+#include "game_core.h"
+#include "hit_test.h"
+#include "layout.h"
+
+#include <algorithm>
+
+namespace {
+
+// Beyond these window pixels the pointer no longer clears the outlines.
+constexpr int kRefreshLimitX = 550;
+constexpr int kRefreshLimitY = 480;
+
+constexpr std::size_t kMaxHelpPoints = kMaxPathSquares;
+
+} // namespace
+
+void GameCore::OnSize(int width, int height)
+{
+    if (!m_sized) {
+        m_sized = true;
+        m_surface.SetCursor(CursorShape::Arrow);
+    }
+    m_viewWidth = width;
+    m_viewHeight = height;
+}
+
+CSquare GameCore::HitTest(int x, int y) const { return ::HitTest(x, y, m_viewWidth, m_viewHeight); }
+
+MoveList GameCore::CandidateMovesOf(const CSquare& square) const
+{
+    MoveList moves;
+    for (const CMove& m : m_legalMoves)
+        if (m.From() == square)
+            moves.push_back(m);
+    return moves;
+}
+
+void GameCore::FillTargets()
+{
+    m_targets.clear();
+    for (const CMove& m : m_candidateMoves)
+        if (std::find(m_targets.begin(), m_targets.end(), m.To()) == m_targets.end())
+            m_targets.push_back(m.To());
+}
+
+void GameCore::DrawHoverOutline(const CSquare& square)
+{
+    for (const OutlineRing& ring : kHoverOutline)
+        m_surface.DrawWindowOutline(OutlineAt(square, ring));
+}
+
+void GameCore::OnMouseMove(int x, int y)
+{
+    // Waiting for the peer: the hourglass stays.
+    if (m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour)
+        return;
+    m_surface.SetCursor(CursorShape::Arrow);
+    // A pending move is played from m_candidateMoves at the next paint: leave it be.
+    if (m_gameOver || m_movePending)
+        return;
+
+    const CSquare square = HitTest(x, y);
+    if (x < kRefreshLimitX && y < kRefreshLimitY && !(square == m_hover)) {
+        m_surface.CopyPictureToWindow();
+        m_hover = square;
+    }
+    if (!IsBoardSquare(square))
+        return;
+
+    const char code = m_position.m_board[square.Index()];
+    if (!m_selected) {
+        if (IsPieceCode(code) && ColourOfCode(code) == m_position.m_sideToMove) {
+            m_candidateMoves = CandidateMovesOf(square);
+            if (!m_candidateMoves.empty())
+                DrawHoverOutline(square);
+        }
+    } else {
+        FillTargets();
+        if (std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end())
+            DrawHoverOutline(square);
+    }
+}
+
+void GameCore::OnLButtonDown(int x, int y)
+{
+    if ((m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour) || m_gameOver ||
+        m_movePending)
+        return;
+
+    const CSquare square = HitTest(x, y);
+    if (!m_selected) {
+        if (IsBoardSquare(square)) {
+            const char code = m_position.m_board[square.Index()];
+            // The clicked piece's own moves, even if no pointer move reached it first.
+            if (IsPieceCode(code) && ColourOfCode(code) == m_position.m_sideToMove) {
+                m_candidateMoves = CandidateMovesOf(square);
+                if (!m_candidateMoves.empty()) {
+                    m_selection = square;
+                    FillTargets();
+                    m_selected = true;
+                }
+            }
+        }
+    } else {
+        m_movingPiece = m_position.m_board[m_selection.Index()];
+        if (IsBoardSquare(square) &&
+            std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end()) {
+            if (m_gameMode == 1)
+                PushSnapshot();
+            // Several moves may end here; the one listed first is played.
+            for (std::size_t i = 0; i < m_candidateMoves.size(); ++i)
+                if (m_candidateMoves[i].To() == square) {
+                    m_currentIndex = i;
+                    m_movePending = true;
+                    ++m_moveCount;
+                    break;
+                }
+        }
+        m_selected = false;
+    }
+    m_surface.RequestRepaint();
+}
+
+void GameCore::OnRButtonDown()
+{
+    if (!m_rightButtonHelp || m_position.m_sideToMove != m_position.m_humanColour)
+        return;
+    DrawHelpPaths(m_selected ? m_candidateMoves : m_legalMoves);
+}
+
+void GameCore::OnRButtonUp()
+{
+    if (m_rightButtonHelp)
+        m_surface.CopyPictureToWindow();
+}
+
+void GameCore::DrawHelpPaths(const MoveList& moves)
+{
+    const auto centres = [](const CMove& m) {
+        FixedList<LogicalPoint, kMaxHelpPoints> points;
+        for (const CSquare& s : m.m_path)
+            points.push_back(SquareCentre(s));
+        return points;
+    };
+    // A dot on every square of the path, a square on its last one, then the
+    // path as a broad line; a thinner line goes over all of them afterwards.
+    for (const CMove& m : moves) {
+        if (m.m_path.size() < 2)
+            continue;
+        const auto points = centres(m);
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const LogicalPoint c = points[j];
+            if (j + 1 == points.size())
+                m_surface.DrawWindowRectangle({c.m_x - 3, c.m_y - 3, c.m_x + 3, c.m_y + 3}, kHelpEndPen, kHelpFill);
+            else
+                m_surface.DrawWindowEllipse({c.m_x - 4, c.m_y - 4, c.m_x + 4, c.m_y + 4}, kHelpLinePen, kHelpFill);
+        }
+        m_surface.DrawWindowPolyline(points, kHelpLinePen);
+    }
+    for (const CMove& m : moves)
+        if (m.m_path.size() >= 2)
+            m_surface.DrawWindowPolyline(centres(m), kHelpInnerPen);
+}
