@@ -1,5 +1,5 @@
 #include "game_core.h"
-#include "peer_move.h"
+#include "net/received_move.h"
 
 #include <algorithm>
 
@@ -96,14 +96,12 @@ void GameCore::PlayReceivedMove()
     if (!message)
         return;
 
-    // Only a move that is exactly one of the peer's legal moves here is played,
-    // and only while the peer is the side to move.
-    std::optional<CMove> legal;
-    if (m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver)
-        if (const std::optional<CMove> received = ReadPeerMove(*message))
-            legal = FindLegalMatch(ComputeLegalMoves(m_position), *received);
+    const bool waitingForPeer = m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver;
+    const std::optional<CMove> legal =
+        AcceptReceivedMove(*message, waitingForPeer, m_position.m_board, m_position.m_whitePieces,
+                           m_position.m_blackPieces, m_position.m_humanColour);
     if (!legal) {
-        m_pPeerLink->AppendTranscript("*** Coup refusé: mouvement invalide reçu de l'autre joueur ***\n");
+        m_pPeerLink->AppendTranscript(std::string(kRefusedMoveText));
         return;
     }
 

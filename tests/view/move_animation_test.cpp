@@ -1,0 +1,176 @@
+#include "core_fixture.h"
+
+namespace {
+
+// Plays one move of the side to move through the animation alone.
+class AnimationTest : public CoreTest {
+protected:
+    void Animate(const CMove& move)
+    {
+        core.m_candidateMoves.assign(1, move);
+        core.m_currentIndex = 0;
+        core.m_movingPiece = core.m_position.m_board[move.From().Index()];
+        log.Clear();
+        core.PlayMove();
+    }
+    [[nodiscard]] std::vector<std::string> Timeline() const
+    {
+        return log.Only({"play", "wait", "copy", "tray", "square"});
+    }
+};
+
+TEST_F(AnimationTest, SimpleMoveIsOneStep)
+{
+    Place(MakePosition({{6, 1, 'B'}}));
+    Animate(MakeMove({{6, 1}, {5, 2}}));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"square X 132,292", "square B 169,255", "play mvtPion1", "copy"}));
+}
+
+TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
+{
+    Place(MakePosition({{1, 2, 'B'}}));
+    Animate(MakeMove({{1, 2}, {0, 3}}));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
+                                                    "play mvtPion1", "copy"}));
+    EXPECT_EQ(At(0, 3), 'D');
+    EXPECT_EQ(core.m_movingPiece, 'D');
+    EXPECT_EQ(core.m_position.m_whitePieces.front(), CPiece('d', 0, 3));
+}
+
+TEST_F(AnimationTest, OpponentManIsCrownedOnRowNine)
+{
+    Position p = MakePosition({{8, 3, 'N'}}, 'B', 'N');
+    Place(p);
+    Animate(MakeMove({{8, 3}, {9, 4}}));
+    EXPECT_EQ(At(9, 4), 'M');
+    EXPECT_EQ(log.Count("play dameOK"), 1);
+}
+
+TEST_F(AnimationTest, PassingThePromotionRowMidCaptureDoesNotCrown)
+{
+    // (2,1) jumps (1,2) to row 0, then (1,4) back down to (2,5).
+    Place(MakePosition({{2, 1, 'B'}, {1, 2, 'N'}, {1, 4, 'N'}}));
+    Animate(MakeMove({{2, 1}, {0, 3}, {2, 5}}, {{1, 2}, {1, 4}}));
+    EXPECT_EQ(At(2, 5), 'B');
+    EXPECT_EQ(log.Count("play dameOK"), 0);
+}
+
+TEST_F(AnimationTest, KingNeverFanfares)
+{
+    Place(MakePosition({{3, 4, 'D'}}));
+    Animate(MakeMove({{3, 4}, {0, 1}}));
+    EXPECT_EQ(At(0, 1), 'D');
+    EXPECT_EQ(log.Count("play dameOK"), 0);
+}
+
+TEST_F(AnimationTest, SingleCaptureHasNoPathPause)
+{
+    Place(MakePosition({{6, 1, 'B'}, {5, 2, 'N'}}));
+    Animate(MakeMove({{6, 1}, {4, 3}}, {{5, 2}}));
+    EXPECT_EQ(Timeline(), (std::vector<std::string>{"square X 132,292", "square B 206,218", "play mvtPion1",
+                                                    "copy", "square X 169,255", "tray N 0,482", "wait 300",
+                                                    "play prisePion1", "copy"}));
+    EXPECT_EQ(core.m_position.m_bottomTray, "N");
+    EXPECT_EQ(At(5, 2), 'X');
+}
+
+TEST_F(AnimationTest, TripleCapturePausesOnEveryLandingThenRemovesInCaptureOrder)
+{
+    // A king among the captured: the tray keeps it as a king.
+    Place(MakePosition({{8, 1, 'B'}, {7, 2, 'N'}, {5, 4, 'M'}, {5, 6, 'N'}}));
+    Animate(MakeMove({{8, 1}, {6, 3}, {4, 5}, {6, 7}}, {{7, 2}, {5, 4}, {5, 6}}));
+
+    std::vector<std::string> expected;
+    for (int step = 0; step < 3; ++step)
+        for (const char* e : {"play mvtPion1", "copy", "wait 400"})
+            expected.push_back(e);
+    for (const char* tray : {"tray N 0,482", "tray M 32,482", "tray N 64,482"})
+        for (const std::string& e : {std::string(tray), std::string("wait 300"), std::string("play prisePion1"),
+                                     std::string("copy")})
+            expected.push_back(e);
+    EXPECT_EQ(log.Only({"play", "wait", "copy", "tray"}), expected);
+    EXPECT_EQ(core.m_position.m_bottomTray, "NMN");
+    for (const CSquare s : {CSquare{7, 2}, CSquare{5, 4}, CSquare{5, 6}})
+        EXPECT_EQ(At(s.m_row, s.m_col), 'X');
+    EXPECT_EQ(At(6, 7), 'B');
+    EXPECT_TRUE(core.m_position.m_blackPieces.empty());
+}
+
+TEST_F(AnimationTest, CapturedPiecesStayUntilThePathIsDone)
+{
+    Place(MakePosition({{8, 1, 'B'}, {7, 2, 'N'}, {5, 4, 'N'}}));
+    Animate(MakeMove({{8, 1}, {6, 3}, {4, 5}}, {{7, 2}, {5, 4}}));
+    // The first removal is drawn only after the last landing was shown.
+    const std::vector<std::string> t = Timeline();
+    const auto lastLanding = std::find(t.begin(), t.end(), "square B 280,218");
+    const auto firstRemoval = std::find(t.begin(), t.end(), "square X 169,329");
+    ASSERT_NE(lastLanding, t.end());
+    ASSERT_NE(firstRemoval, t.end());
+    EXPECT_LT(lastLanding, firstRemoval);
+}
+
+TEST_F(AnimationTest, OpponentCapturesFillTheTopTray)
+{
+    Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, 'B', 'N'));
+    Animate(MakeMove({{3, 2}, {5, 4}}, {{4, 3}}));
+    EXPECT_EQ(core.m_position.m_topTray, "B");
+    EXPECT_EQ(log.Count("tray B 0,0"), 1);
+}
+
+TEST_F(AnimationTest, WithoutSoundTheSoundsBecomeWaits)
+{
+    core.m_soundOn = false;
+    // A single capture: 280 + 300 + 270 ms of waiting, and no sound at all.
+    Place(MakePosition({{6, 1, 'B'}, {5, 2, 'N'}}));
+    Animate(MakeMove({{6, 1}, {4, 3}}, {{5, 2}}));
+    EXPECT_EQ(log.Only({"play", "wait", "start"}), (std::vector<std::string>{"wait 280", "wait 300", "wait 270"}));
+
+    // A promotion without sound takes no extra time.
+    Place(MakePosition({{1, 2, 'B'}}));
+    Animate(MakeMove({{1, 2}, {0, 1}}));
+    EXPECT_EQ(log.Only({"play", "wait"}), (std::vector<std::string>{"wait 280"}));
+    EXPECT_EQ(At(0, 1), 'D');
+}
+
+TEST_F(AnimationTest, RingsGrowShrinkAndGrowAgainInNineFrames)
+{
+    core.m_soundOn = false;
+    core.ShowMoveHighlight({0, 9});
+    EXPECT_EQ(log.Only({"copy", "wait", "start"}).size(), HighlightTimeline().size() - 1); // no chime
+
+    std::vector<std::string> rings = log.Only({"ellipse"});
+    ASSERT_EQ(rings.size(), 33u);
+    // Square (0, 9) is at (428, 70): pass 0 starts on the square, pass 1 starts 20 beyond it.
+    EXPECT_EQ(rings[0], "ellipse 428,70-465,107 pen(250,0,0)w3");
+    EXPECT_EQ(rings[10], "ellipse 408,50-485,127 pen(250,240,0)w3");
+    EXPECT_EQ(rings[11], "ellipse 408,50-485,127 pen(250,0,0)w3");
+    EXPECT_EQ(rings[21], "ellipse 428,70-465,107 pen(250,240,0)w3");
+    EXPECT_EQ(rings[22], rings[0]);
+    // A copy clears the rings before k = 0, 8 and 16 of every pass, and at the end.
+    const std::vector<std::string> copiesAndRings = log.Only({"copy", "ellipse"});
+    EXPECT_EQ(copiesAndRings.front(), "copy");
+    EXPECT_EQ(copiesAndRings.back(), "copy");
+    EXPECT_EQ(std::count(copiesAndRings.begin(), copiesAndRings.end(), "copy"), 11);
+}
+
+TEST_F(AnimationTest, RingFramesLastFiftyMillisecondsIncludingWorkDone)
+{
+    // When drawing itself took 30 ms, only the rest of the 50 ms is waited.
+    struct SlowSurface : RecordingSurface {
+        SlowSurface(EventLog& log, FakeClock& clock) : RecordingSurface(log), m_clock(clock) {}
+        void DrawWindowEllipse(const LogicalRect& r, const Pen& p, std::optional<Rgb> f) override
+        {
+            RecordingSurface::DrawWindowEllipse(r, p, f);
+            m_clock.Advance(10);
+        }
+        FakeClock& m_clock;
+    } slow(log, clock);
+    GameCore slowCore(slow, clock, sound, search);
+    slowCore.ShowMoveHighlight({4, 4});
+    // Frames of 4, 4 and 3 rings: 40, 40 and 30 ms of drawing.
+    const std::vector<std::string> waits = log.Only({"wait"});
+    EXPECT_EQ(waits, (std::vector<std::string>{"wait 50", "wait 10", "wait 10", "wait 20", "wait 10", "wait 10",
+                                               "wait 20", "wait 10", "wait 10", "wait 50"}));
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "core_fixture.h"
+#include "view/hit_test.h"
+
+namespace {
+
+struct HitCase {
+    int m_x;
+    int m_y;
+    int m_width;
+    int m_height;
+    CSquare m_expected;
+};
+
+class HitTestTable : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTestTable, MapsWindowPixelsToSquares)
+{
+    const HitCase c = GetParam();
+    EXPECT_EQ(HitTest(c.m_x, c.m_y, c.m_width, c.m_height), c.m_expected);
+}
+
+constexpr CSquare kOff{10, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, HitTestTable,
+    ::testing::Values(HitCase{94, 70, 800, 520, {0, 0}},   // lx 94 is column 0
+                      HitCase{93, 70, 800, 520, kOff},     // just left of the band
+                      HitCase{95, 68, 800, 520, {0, 0}},   // ly 68 and 69 are row 0
+                      HitCase{95, 67, 800, 520, kOff},
+                      HitCase{464, 439, 800, 520, {9, 9}}, // the board's last pixel
+                      HitCase{465, 100, 800, 520, {0, 10}},
+                      HitCase{100, 440, 800, 520, {10, 0}},
+                      HitCase{100, 441, 800, 520, {10, 0}},
+                      HitCase{100, 442, 800, 520, kOff},
+                      HitCase{466, 100, 800, 520, kOff},
+                      HitCase{131, 106, 800, 520, {0, 0}}, // a square's last pixel
+                      HitCase{132, 107, 800, 520, {1, 1}},
+                      // Twice the size: every logical pixel is two window pixels.
+                      HitCase{188, 140, 1600, 1040, {0, 0}},
+                      HitCase{187, 140, 1600, 1040, kOff},
+                      HitCase{929, 879, 1600, 1040, {9, 9}},
+                      HitCase{930, 879, 1600, 1040, {9, 10}},
+                      // Stretched vertically only.
+                      HitCase{94, 140, 800, 1040, {0, 0}},
+                      HitCase{94, 135, 800, 1040, kOff},
+                      HitCase{-5, -5, 800, 520, kOff},
+                      HitCase{100, 100, 0, 0, kOff}));
+
+TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
+{
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    log.Clear();
+    Hover({6, 1});
+    EXPECT_EQ(log.Only({"window-outline"}),
+              (std::vector<std::string>{"window-outline 131,291 41 (240,30,0)(250,0,50)",
+                                        "window-outline 132,292 39 (180,0,0)(230,0,50)",
+                                        "window-outline 133,293 37 (210,0,50)(210,0,0)",
+                                        "window-outline 134,294 35 (230,0,0)(180,0,50)"}));
+    EXPECT_EQ(core.m_candidateMoves.size(), 2u);
+
+    // A man of the second row cannot move: the previous outline is cleared, none drawn.
+    log.Clear();
+    Hover({7, 0});
+    EXPECT_EQ(log.Only({"copy", "window-outline"}), std::vector<std::string>{"copy"});
+    EXPECT_TRUE(core.m_candidateMoves.empty());
+    Click({7, 0});
+    EXPECT_FALSE(core.m_selected);
+}
+
+TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
+{
+    // Twice the size: the board's right part lies beyond window x 550.
+    core.OnSize(1600, 1040);
+    core.SetUpNewGame(1);
+    Place(MakePosition({{3, 2, 'B'}, {3, 8, 'B'}}));
+    core.OnDraw();
+    log.Clear();
+    core.OnMouseMove(376, 400); // over (3, 2)
+    EXPECT_EQ(log.Count("copy"), 1);
+    EXPECT_EQ(core.m_hover, CSquare(3, 2));
+    log.Clear();
+    core.OnMouseMove(820, 400); // over (3, 8)
+    EXPECT_EQ(log.Count("copy"), 0);
+    EXPECT_EQ(log.Only({"window-outline"}).size(), 4u);
+    EXPECT_EQ(core.m_hover, CSquare(3, 2));
+    core.OnMouseMove(300, 300); // back within the limits, over another square
+    EXPECT_EQ(log.Count("copy"), 1);
+}
+
+TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
+{
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    Click({6, 3});
+    EXPECT_TRUE(core.m_selected);
+    EXPECT_EQ(core.m_selection, CSquare(6, 3));
+    EXPECT_TRUE(core.m_history.IsEmpty());
+    log.Clear();
+    core.OnDraw();
+    // The green outline is part of the picture, after the squares.
+    const std::vector<std::string> picture = log.Only({"square", "picture-outline", "copy"});
+    ASSERT_EQ(picture.size(), 105u);
+    EXPECT_EQ(picture[100], "picture-outline 205,291 41 (30,140,0)(0,150,50)");
+    EXPECT_EQ(picture[103], "picture-outline 208,294 35 (0,130,0)(0,80,50)");
+    EXPECT_EQ(picture[104], "copy");
+
+    log.Clear();
+    Hover({5, 4});
+    EXPECT_EQ(log.Only({"window-outline"}).size(), 4u); // a destination is outlined
+    core.OnLButtonDown(SquareCentre({5, 4}).m_x, SquareCentre({5, 4}).m_y);
+    EXPECT_EQ(core.m_history.Size(), 1u);
+    EXPECT_TRUE(core.m_movePending);
+    EXPECT_EQ(core.m_moveCount, 1);
+    EXPECT_FALSE(core.m_selected);
+    EXPECT_EQ(core.m_candidateMoves[core.m_currentIndex].To(), CSquare(5, 4));
+    EXPECT_EQ(core.m_movingPiece, 'B');
+    EXPECT_EQ(log.Count("repaint"), 1);
+    // The snapshot holds the position before the move.
+    Position restored = core.m_position;
+    core.m_history.PopInto(restored);
+    EXPECT_EQ(restored.m_board[6 * 10 + 3], 'B');
+}
+
+TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
+{
+    core.SetUpNewGame(1);
+    Click({6, 3});
+    for (const CSquare target : {CSquare{4, 5}, CSquare{6, 5}, CSquare{10, 10}}) {
+        log.Clear();
+        if (target == CSquare{10, 10})
+            core.OnLButtonDown(700, 300);
+        else
+            Click(target);
+        EXPECT_FALSE(core.m_selected);
+        EXPECT_FALSE(core.m_movePending);
+        EXPECT_EQ(log.Count("repaint"), 1);
+        Click({6, 3});
+    }
+    EXPECT_TRUE(core.m_history.IsEmpty());
+    EXPECT_EQ(core.m_moveCount, 0);
+}
+
+TEST_F(CoreTest, FirstClickIgnoredOnEmptySquaresAndTheOpponent)
+{
+    core.SetUpNewGame(1);
+    Click({5, 0});
+    EXPECT_FALSE(core.m_selected);
+    Click({3, 0});
+    EXPECT_FALSE(core.m_selected);
+    // After hovering a piece that can move, a click elsewhere does not select with its moves.
+    Hover({6, 1});
+    core.OnLButtonDown(SquareCentre({7, 0}).m_x, SquareCentre({7, 0}).m_y);
+    EXPECT_FALSE(core.m_selected);
+}
+
+TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
+{
+    core.SetUpNewGame(1);
+    Place(MakePosition({{6, 1, 'B'}, {6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
+    Click({6, 1});
+    EXPECT_FALSE(core.m_selected); // it has only simple moves
+    Click({6, 5});
+    ASSERT_TRUE(core.m_selected);
+    Click({4, 7}); // the end of a single capture, when a double one exists
+    EXPECT_FALSE(core.m_movePending);
+    Click({6, 5});
+    Click({2, 5});
+    EXPECT_TRUE(core.m_movePending);
+}
+
+TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
+{
+    // A king that jumps four men round a square comes back where it started.
+    core.SetUpNewGame(1);
+    Place(MakePosition({{5, 2, 'D'}, {4, 3, 'N'}, {2, 3, 'N'}, {2, 1, 'N'}, {4, 1, 'N'}}));
+    const MoveList moves = core.m_legalMoves;
+    ASSERT_FALSE(moves.empty());
+    ASSERT_EQ(moves.front().m_captured.size(), 4u);
+    const auto loop = std::find_if(moves.begin(), moves.end(), [](const CMove& m) { return m.To() == CSquare(5, 2); });
+    ASSERT_NE(loop, moves.end());
+    Click({5, 2});
+    ASSERT_TRUE(core.m_selected);
+    Click({5, 2});
+    EXPECT_TRUE(core.m_movePending);
+    EXPECT_EQ(core.m_candidateMoves[core.m_currentIndex].To(), CSquare(5, 2));
+}
+
+TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
+{
+    core.SetUpNewGame(1);
+    // The king may land on (4,3) or (3,4) after the first jump; both end on (1,6).
+    Place(MakePosition({{7, 0, 'D'}, {5, 2, 'N'}, {2, 5, 'N'}}));
+    const auto endsOn16 = [](const CMove& m) { return m.To() == CSquare(1, 6); };
+    ASSERT_GE(std::count_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16), 2);
+    Click({7, 0});
+    Click({1, 6});
+    ASSERT_TRUE(core.m_movePending);
+    const auto first = std::find_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16);
+    EXPECT_TRUE(SameMove(core.m_candidateMoves[core.m_currentIndex], *first));
+}
+
+TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
+{
+    core.SetUpNewGame(1);
+    core.m_gameOver = true;
+    log.Clear();
+    Click({6, 1});
+    EXPECT_FALSE(core.m_selected);
+    EXPECT_EQ(log.Count("repaint"), 0);
+    EXPECT_TRUE(log.Only({"window-outline"}).empty());
+
+    core.m_gameOver = false;
+    Click({6, 1});
+    Click({5, 2});
+    ASSERT_TRUE(core.m_movePending);
+    const MoveList pending = core.m_candidateMoves;
+    Hover({6, 3});
+    Click({6, 3});
+    EXPECT_TRUE(SameMoves(core.m_candidateMoves, pending));
+    EXPECT_FALSE(core.m_selected);
+}
+
+TEST_F(CoreTest, NetworkInputWaitsForThePeer)
+{
+    core.SetUpNewGame(2);
+    core.m_position.m_sideToMove = 'N';
+    log.Clear();
+    Click({6, 1});
+    core.OnRButtonDown();
+    EXPECT_TRUE(log.m_events.empty()); // no cursor change, no drawing, no repaint
+    EXPECT_FALSE(core.m_selected);
+}
+
+TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
+{
+    core.SetUpNewGame(1);
+    Place(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
+    // (8,3) must take (7,4): one move, two squares.
+    ASSERT_EQ(core.m_legalMoves.size(), 1u);
+    log.Clear();
+    core.OnRButtonDown();
+    EXPECT_EQ(log.m_events,
+              (std::vector<std::string>{"ellipse 221,381-229,389 pen(250,0,10)w4 filled (250,0,10)",
+                                        "rectangle 296,308-302,314 pen(120,0,0)w4 filled (250,0,10)",
+                                        "polyline pen(250,0,10)w4 225,385 299,311",
+                                        "polyline pen(180,50,10)w2 225,385 299,311"}));
+    log.Clear();
+    core.OnRButtonUp();
+    EXPECT_EQ(log.m_events, std::vector<std::string>{"copy"});
+}
+
+TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
+{
+    core.SetUpNewGame(1);
+    Click({6, 9});
+    ASSERT_TRUE(core.m_selected);
+    log.Clear();
+    core.OnRButtonDown();
+    // (6,9) has one move: a dot, a square, two lines.
+    EXPECT_EQ(log.m_events.size(), 4u);
+    core.SetUpNewGame(1);
+    log.Clear();
+    core.OnRButtonDown();
+    EXPECT_EQ(log.Only({"polyline"}).size(), 18u); // nine moves, two lines each
+}
+
+TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
+{
+    core.SetUpNewGame(1);
+    core.m_rightButtonHelp = false;
+    log.Clear();
+    core.OnRButtonDown();
+    core.OnRButtonUp();
+    EXPECT_TRUE(log.m_events.empty());
+
+    core.m_rightButtonHelp = true;
+    core.m_position.m_sideToMove = 'N';
+    core.OnRButtonDown();
+    EXPECT_TRUE(log.m_events.empty());
+}
+
+} // namespace

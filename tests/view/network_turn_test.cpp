@@ -1,0 +1,124 @@
+#include "core_fixture.h"
+#include "net/move_message.h"
+
+namespace {
+
+// A move as the peer sends it: on its own board, turned half a turn from ours.
+MoveMessageBytes FromPeer(const CMove& onOurBoard)
+{
+    CMove turned;
+    for (const CSquare& s : onOurBoard.m_path)
+        turned.m_path.push_back({9 - s.m_row, 9 - s.m_col});
+    for (const CSquare& s : onOurBoard.m_captured)
+        turned.m_captured.push_back({9 - s.m_row, 9 - s.m_col});
+    return *EncodeMoveMessage(turned);
+}
+
+class NetworkTurnTest : public CoreTest {
+protected:
+    NetworkTurnTest()
+    {
+        core.AttachPeerLink(&peer);
+        core.SetUpNewGame(2);
+        core.OnDraw();
+    }
+    FakePeerLink peer;
+};
+
+TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
+{
+    Click({6, 1});
+    core.OnDraw();
+    Click({5, 2});
+    log.Clear();
+    core.OnDraw();
+    ASSERT_EQ(peer.m_sent.size(), 1u);
+    EXPECT_EQ(peer.m_sent[0].m_path.back(), CSquare(5, 2));
+    EXPECT_EQ(log.Only({"play", "cursor"}), (std::vector<std::string>{"play mvtPion1", "cursor wait"}));
+    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    EXPECT_FALSE(core.m_movePending);
+    EXPECT_TRUE(peer.m_transcript.empty());
+}
+
+TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
+{
+    peer.m_connected = false;
+    Click({6, 1});
+    Click({5, 2});
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(peer.m_sent.empty());
+    EXPECT_EQ(log.Count("message *** Probleme: autre joueur déconnecté ***"), 1);
+    EXPECT_EQ(At(5, 2), 'B');
+    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+}
+
+TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
+{
+    Click({6, 1});
+    Click({5, 2});
+    core.OnDraw();
+    peer.m_received.push_back(FromPeer(MakeMove({{3, 2}, {4, 3}})));
+    log.Clear();
+    core.OnDraw();
+    EXPECT_EQ(At(3, 2), 'X');
+    EXPECT_EQ(At(4, 3), 'N');
+    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
+    const std::vector<std::string> timeline = log.Only({"cursor", "start", "play"});
+    EXPECT_EQ(timeline, (std::vector<std::string>{"cursor move", "start PREPARE", "play mvtPion1", "cursor arrow"}));
+    EXPECT_EQ(core.m_moveCount, 1); // the peer's moves are not counted
+    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(core.m_position)));
+}
+
+TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
+{
+    // Not the peer's turn yet.
+    peer.m_received.push_back(FromPeer(MakeMove({{3, 2}, {4, 3}})));
+    core.OnDraw();
+    EXPECT_EQ(At(3, 2), 'N');
+
+    Click({6, 1});
+    Click({5, 2});
+    core.OnDraw();
+    // A move no black man can make.
+    peer.m_received.push_back(FromPeer(MakeMove({{3, 2}, {5, 4}})));
+    const Board before = core.m_position.m_board;
+    core.OnDraw();
+    EXPECT_EQ(core.m_position.m_board, before);
+    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    const std::string refused = "*** Coup refusé: mouvement invalide reçu de l'autre joueur ***\n";
+    EXPECT_EQ(peer.m_transcript, refused + refused);
+}
+
+TEST_F(NetworkTurnTest, PeerWithoutMovesLosesAndWeWin)
+{
+    core.SetUpNewGame(2);
+    Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
+    Click({5, 2});
+    Click({3, 4});
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_EQ(peer.m_transcript, "***  tu as gagné, Bravo! ***\n*** déconnection puis reconnection pour recommencer ***\n");
+    EXPECT_EQ(log.Count("start VICTOIRE"), 1);
+    EXPECT_TRUE(log.Only({"text"}).empty());
+}
+
+TEST_F(NetworkTurnTest, LocalPlayerWithoutMovesLoses)
+{
+    core.SetUpNewGame(2);
+    Place(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
+    Click({6, 1});
+    Click({5, 2});
+    core.OnDraw();
+    peer.m_received.push_back(FromPeer(MakeMove({{4, 3}, {6, 1}}, {{5, 2}})));
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_EQ(core.m_position.m_topTray, "B");
+    EXPECT_EQ(peer.m_transcript,
+              "***  tu as perdu, désolé! ***\n*** déconnection puis reconnection pour recommencer ***\n");
+    EXPECT_EQ(log.Count("start DEFAITE"), 1);
+}
+
+} // namespace

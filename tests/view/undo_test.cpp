@@ -1,0 +1,127 @@
+#include "core_fixture.h"
+
+namespace {
+
+TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
+{
+    core.SetUpNewGame(1);
+    EXPECT_FALSE(core.CanUndo());
+    core.OnDraw();
+    const Position start = core.m_position;
+    PlayerMoves({6, 1}, {5, 2});
+    ASSERT_TRUE(core.CanUndo());
+    const int moveCount = core.m_moveCount;
+
+    log.Clear();
+    core.OnUndoMove();
+    // The sound is heard to its end before the repaint is asked for.
+    EXPECT_EQ(log.m_events, (std::vector<std::string>{"discard", "play RETOUR_ARRIERE", "repaint"}));
+    EXPECT_EQ(core.m_position.m_board, start.m_board);
+    EXPECT_EQ(core.m_position.m_whitePieces, start.m_whitePieces);
+    EXPECT_EQ(core.m_position.m_blackPieces, start.m_blackPieces);
+    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
+    EXPECT_EQ(core.m_moveCount, moveCount);
+    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(start)));
+    EXPECT_FALSE(core.CanUndo());
+
+    log.Clear();
+    core.OnUndoMove();
+    EXPECT_TRUE(log.m_events.empty());
+}
+
+TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
+{
+    core.SetUpNewGame(1);
+    Place(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
+    core.OnDraw();
+    PlayerMoves({6, 1}, {4, 3});
+    ASSERT_EQ(core.m_position.m_bottomTray, "N");
+    core.OnUndoMove();
+    EXPECT_EQ(core.m_position.m_bottomTray, "");
+    EXPECT_EQ(At(5, 2), 'N');
+    log.Clear();
+    core.OnDraw();
+    EXPECT_EQ(log.m_events.front(), "create");
+    EXPECT_TRUE(log.Only({"tray"}).empty());
+}
+
+TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
+{
+    core.m_soundOn = false;
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    const Board start = core.m_position.m_board;
+    PlayerMoves({6, 1}, {5, 0});
+    PlayerMoves({6, 3}, {5, 4});
+    PlayerMoves({6, 5}, {5, 6});
+    ASSERT_EQ(core.m_history.Size(), 3u);
+    for (int i = 0; i < 4; ++i)
+        core.OnUndoMove();
+    EXPECT_EQ(core.m_position.m_board, start);
+    EXPECT_FALSE(core.CanUndo());
+}
+
+TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
+{
+    core.SetHumanColour('N');
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    const Board afterOpening = core.m_position.m_board;
+    ASSERT_FALSE(core.CanUndo());
+    PlayerMoves({6, 1}, {5, 2});
+    core.OnUndoMove();
+    EXPECT_EQ(core.m_position.m_board, afterOpening);
+    EXPECT_FALSE(core.CanUndo());
+}
+
+TEST_F(CoreTest, UndoAfterTheEndKeepsTheGameOver)
+{
+    core.SetUpNewGame(1);
+    Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
+    PlayerMoves({5, 2}, {3, 4});
+    ASSERT_TRUE(core.m_gameOver);
+    ASSERT_TRUE(core.CanUndo());
+    const char side = core.m_position.m_sideToMove;
+    const int count = core.m_moveCount;
+    core.OnUndoMove();
+    EXPECT_EQ(At(4, 3), 'N');
+    EXPECT_EQ(core.m_position.m_bottomTray, "");
+    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_EQ(core.m_position.m_sideToMove, side);
+    EXPECT_EQ(core.m_moveCount, count);
+    log.Clear();
+    Click({5, 2});
+    EXPECT_EQ(log.Count("repaint"), 0);
+}
+
+TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
+{
+    core.SetUpNewGame(1);
+    PlayerMoves({6, 1}, {5, 2});
+    core.m_gameMode = 2;
+    const Board board = core.m_position.m_board;
+    core.OnUndoMove();
+    EXPECT_EQ(core.m_position.m_board, board);
+    EXPECT_TRUE(core.CanUndo());
+}
+
+TEST_F(CoreTest, NetworkMovesPushNoSnapshot)
+{
+    FakePeerLink peer;
+    core.AttachPeerLink(&peer);
+    core.SetUpNewGame(2);
+    PlayerMoves({6, 1}, {5, 2});
+    EXPECT_FALSE(core.CanUndo());
+}
+
+TEST_F(CoreTest, LoadingLeavesTheHistoryToTheCaller)
+{
+    core.SetUpNewGame(1);
+    PlayerMoves({6, 1}, {5, 2});
+    core.InstallSavedGame(core.CurrentSavedGame());
+    EXPECT_TRUE(core.CanUndo());
+    core.ClearHistory();
+    EXPECT_FALSE(core.CanUndo());
+}
+
+} // namespace
