@@ -33,12 +33,16 @@ std::vector<std::uint8_t> Quantise(const Signal& signal, std::uint32_t ditherSee
     SeededRandom random(ditherSeed);
     std::vector<std::uint8_t> samples;
     samples.reserve(signal.size());
+    // The first and last few milliseconds are left undithered, so a file
+    // always starts and ends on exact silence.
+    const std::size_t quietEdge = SampleCount(0.005);
     double level = 0.0;
-    for (double value : signal) {
-        const double scaled = value * kScale;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const double scaled = signal[i] * kScale;
         level = std::max(std::abs(scaled), level * release);
+        const bool atEdge = i < quietEdge || signal.size() - i <= quietEdge;
         const double triangular = random.Next() - random.Next();
-        const double dither = triangular * std::min(1.0, level / 2.0);
+        const double dither = atEdge ? 0.0 : triangular * std::min(1.0, level / 2.0);
         const long quantised = std::lround(kSilence + scaled + dither);
         samples.push_back(static_cast<std::uint8_t>(std::clamp(quantised, 1L, 255L)));
     }
