@@ -3,6 +3,10 @@
 #include "engine/search.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
+#include "tests/reference/reference.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 #include <iostream>
@@ -189,13 +193,86 @@ int RunSelfPlay(std::span<char* const> args)
 }
 
 
+namespace {
+
+struct BenchRun {
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    std::string chosen;
+    std::string transcript; // root list, result, nodes, chosen: what must not differ
+};
+
+std::string Transcript(const MoveList& moves, int result, std::uint64_t nodes, const std::string& chosen)
+{
+    std::string text;
+    for (const CMove& m : moves)
+        text += std::to_string(m.m_score) + ' ' + FormatMove(m) + '\n';
+    return text + "result " + std::to_string(result) + "\nnodes " + std::to_string(nodes) + "\nchosen " + chosen;
+}
+
+BenchRun RunEngine(const Position& position, const SearchSettings& settings, int threads)
+{
+    BenchRun run;
+    const auto start = std::chrono::steady_clock::now();
+    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.nodes = outcome.m_nodes;
+    run.chosen = outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none");
+    run.transcript = Transcript(outcome.m_rootMoves, outcome.m_result, run.nodes, run.chosen);
+    return run;
+}
+
+CMove FromReference(const reference::RMove& m)
+{
+    CMove move;
+    move.m_score = m.m_score;
+    for (const CSquare& s : m.m_path)
+        move.m_path.push_back(s);
+    for (const CSquare& s : m.m_captured)
+        move.m_captured.push_back(s);
+    return move;
+}
+
+BenchRun RunReference(const Position& position, const SearchSettings& settings)
+{
+    reference::RBoard board{};
+    std::copy(position.m_board.begin(), position.m_board.end(), board.begin());
+    const reference::RPieces white(position.m_whitePieces.begin(), position.m_whitePieces.end());
+    const reference::RPieces black(position.m_blackPieces.begin(), position.m_blackPieces.end());
+    const reference::RSettings rs{settings.m_level, settings.m_aggressive, settings.m_defensive,
+                                  settings.m_humanColour};
+    BenchRun run;
+    const auto start = std::chrono::steady_clock::now();
+    const reference::ROutcome outcome = reference::ComputerTurn(board, white, black, rs);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.nodes = outcome.m_nodes;
+    run.chosen = outcome.m_hasChosen ? FormatMove(FromReference(outcome.m_chosen)) : std::string("none");
+    MoveList moves;
+    for (const reference::RMove& m : outcome.m_rootMoves)
+        moves.push_back(FromReference(m));
+    run.transcript = Transcript(moves, outcome.m_result, run.nodes, run.chosen);
+    return run;
+}
+
+double Rate(std::uint64_t nodes, double seconds) { return static_cast<double>(nodes) / std::max(seconds, 1e-9); }
+
+} // namespace
+
+// Prints per position the nodes and the chosen move, then "bench: N nodes"
+// (the fingerprint, with one thread). With --compare the literal reference
+// searches the same positions too; both must agree, and both rates and their
+// ratio are printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--level", "--threads"}, {});
+    const Arguments arguments(args, {"--level", "--threads"}, {"--compare"});
     const auto level = arguments.Value("--level");
     const int threads = ThreadsFrom(arguments);
+    const bool compare = arguments.Flag("--compare");
     std::uint64_t total = 0;
     double seconds = 0;
+    std::uint64_t referenceNodes = 0;
+    double referenceSeconds = 0;
+    bool agree = true;
     for (const BenchPosition& bench : kBenchPositions) {
         SavedGame game = BenchGame(bench);
         if (level)
@@ -206,16 +283,38 @@ int RunBench(std::span<char* const> args)
         settings.m_aggressive = game.m_aggressive;
         settings.m_defensive = game.m_defensive;
         const Position position = ComputerToMove(game);
-        const auto start = std::chrono::steady_clock::now();
-        const SearchOutcome outcome = ComputerTurn(position, settings, threads);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        seconds += elapsed.count();
-        total += outcome.m_nodes;
-        std::cout << bench.name << " level " << game.m_level << " nodes " << outcome.m_nodes << " chosen "
-                  << (outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none")) << '\n';
+        BenchRun run = RunEngine(position, settings, threads);
+        if (compare)
+            for (int repeat = 0; repeat < 4; ++repeat)
+                run.seconds = std::min(run.seconds, RunEngine(position, settings, threads).seconds);
+        seconds += run.seconds;
+        total += run.nodes;
+        std::cout << bench.name << " level " << game.m_level << " nodes " << run.nodes << " chosen " << run.chosen
+                  << '\n';
+        if (compare) {
+            const BenchRun slow = RunReference(position, settings);
+            referenceNodes += slow.nodes;
+            referenceSeconds += slow.seconds;
+            if (slow.transcript != run.transcript && threads == 1) {
+                agree = false;
+                std::cout << bench.name << " DIFFERS from the reference\n";
+            }
+        }
     }
     std::cout << "bench: " << total << " nodes\n";
-    std::cerr << "time " << seconds << " s, " << static_cast<double>(total) / std::max(seconds, 1e-9)
-              << " nodes/s\n";
-    return 0;
+    if (!compare) {
+        std::cerr << "time " << seconds << " s, " << Rate(total, seconds) << " nodes/s\n";
+        return 0;
+    }
+    std::cout << std::fixed;
+    std::cout.precision(3);
+    std::cout << "reference: " << referenceNodes << " nodes in " << referenceSeconds << " s, "
+              << std::llround(Rate(referenceNodes, referenceSeconds)) << " nodes/s\n";
+    std::cout << "engine: " << total << " nodes in " << seconds << " s, " << std::llround(Rate(total, seconds))
+              << " nodes/s (" << threads << (threads == 1 ? " thread" : " threads") << ")\n";
+    std::cout.precision(1);
+    std::cout << "speed-up: " << Rate(total, seconds) / Rate(referenceNodes, referenceSeconds) << "x\n";
+    if (!agree)
+        std::cout << "the engine and the reference DISAGREE\n";
+    return agree ? 0 : 1;
 }

@@ -18,7 +18,7 @@ constexpr Command kCommands[] = {
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N]"},
     {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N]"},
-    {"bench", RunBench, "bench [--level L] [--threads N]"},
+    {"bench", RunBench, "bench [--level L] [--threads N] [--compare]"},
 };
 
 void PrintUsage(std::ostream& out)

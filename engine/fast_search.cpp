@@ -1,0 +1,196 @@
+#include "fast_search.h"
+
+#include "rules/weights.h"
+
+#include <bit>
+
+namespace fast {
+
+namespace {
+
+constexpr int kInfinity = 1000000;
+
+// The +-1000000 term: -1000000 without white pieces, then +1000000 without
+// black ones (the second test overrides the first).
+constexpr int NoPiecesTerm(int whiteCount, int blackCount)
+{
+    int score = 0;
+    if (whiteCount == 0)
+        score = -kInfinity;
+    if (blackCount == 0)
+        score = +kInfinity;
+    return score;
+}
+
+constexpr int MaterialFromCounts(int wm, int wk, int bm, int bk)
+{
+    return NoPiecesTerm(wm + wk, bm + bk) + wm + 3 * wk - bm - 3 * bk;
+}
+
+} // namespace
+
+EvalParams::EvalParams(const SearchSettings& settings)
+    : positional(UsesPositionEvaluation(settings)),
+      aggressive(settings.m_aggressive == 'a'),
+      defensive(settings.m_defensive == 'd')
+{
+    const bool whiteBottom = settings.m_humanColour == 'B';
+    for (int side = 0; side < 2; ++side) {
+        const bool bottom = (side == kWhite) == whiteBottom;
+        for (int r = 0; r < kBoardSize; ++r)
+            rowWeight[side][r] = kPositionWeights[static_cast<std::size_t>(bottom ? r : 10 + r)][0];
+        edge[side] = kTables.edgeColumns | kTables.rowMask[bottom ? kBoardSize - 1 : 0];
+        // Behind a piece is one row towards its own back row: (+1, +-1) from
+        // the bottom, (-1, +-1) from the top. A piece at i is covered from
+        // direction d when i + offset(d) holds an own piece: Shift(own, d ^ 3).
+        coverShift[side][0] = bottom ? (0 ^ 3) : (2 ^ 3);
+        coverShift[side][1] = bottom ? (1 ^ 3) : (3 ^ 3);
+    }
+}
+
+int EvaluateMaterial(const State& s)
+{
+    return MaterialFromCounts(std::popcount(s.men[kWhite]), std::popcount(s.kings[kWhite]),
+                              std::popcount(s.men[kBlack]), std::popcount(s.kings[kBlack]));
+}
+
+int EvaluatePosition(const State& s, const EvalParams& p)
+{
+    const int wm = std::popcount(s.men[kWhite]);
+    const int wk = std::popcount(s.kings[kWhite]);
+    const int bm = std::popcount(s.men[kBlack]);
+    const int bk = std::popcount(s.kings[kBlack]);
+    int score = NoPiecesTerm(wm + wk, bm + bk) + 3000 * (wm - bm) + 9000 * (wk - bk);
+    if (p.aggressive) {
+        for (int r = 0; r < kBoardSize; ++r) {
+            const Bits row = kTables.rowMask[static_cast<std::size_t>(r)];
+            score += p.rowWeight[kWhite][r] * std::popcount(s.men[kWhite] & row);
+            score -= p.rowWeight[kBlack][r] * std::popcount(s.men[kBlack] & row);
+        }
+    }
+    if (p.defensive) {
+        for (int side = 0; side < 2; ++side) {
+            const Bits own = s.Pieces(side);
+            const Bits inner = own & ~p.edge[side];
+            const int term = 2 * std::popcount(own & p.edge[side])
+                             + std::popcount(inner & Shift(own, p.coverShift[side][0]))
+                             + std::popcount(inner & Shift(own, p.coverShift[side][1]));
+            score += side == kWhite ? term : -term;
+        }
+    }
+    return score;
+}
+
+Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop)
+    : m_level(settings.m_level),
+      m_leafSign(leafSign),
+      m_orientation(settings.m_humanColour),
+      m_eval(settings),
+      m_stop(stop)
+{
+}
+
+bool Searcher::ShouldStop() const
+{
+    if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))
+        return true;
+    return m_cutIndex != nullptr && m_cutIndex->load(std::memory_order_relaxed) < m_myIndex;
+}
+
+int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
+{
+    ++m_nodes;
+    if (depth == m_level)
+        return Leaf(s);
+    if ((++m_poll & 1023) == 0 && ShouldStop())
+        m_stopped = true;
+    if (m_stopped)
+        return alpha;
+    if (depth + 1 == m_level)
+        return Frontier(s, alpha, beta, side);
+
+    const std::size_t base = m_stack.Size();
+    const std::size_t n = GenerateMoves(s, side, m_orientation, m_stack);
+    for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+        const State child = Apply(s, m_stack[base + i], side, m_orientation);
+        const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+        if (m_stopped)
+            break;
+        if (score > alpha)
+            alpha = score;
+    }
+    m_stack.Resize(base);
+    return alpha;
+}
+
+// A node whose children are leaves: each child is counted and evaluated
+// without a call, and where all children are worth the same (simple moves,
+// material only, no man reaching its promotion row) they are counted in bulk:
+// the first one decides whether the loop stops at once or runs to the end.
+int Searcher::Frontier(const State& s, int alpha, int beta, int side)
+{
+    const int sign = -m_leafSign;
+    const int enemy = side ^ 1;
+    const bool capture = HasCapture(s, side);
+
+    if (!m_eval.positional) {
+        int counts[2][2] = {{std::popcount(s.men[kWhite]), std::popcount(s.kings[kWhite])},
+                            {std::popcount(s.men[kBlack]), std::popcount(s.kings[kBlack])}};
+        const auto value = [&](int mm, int mk, int em, int ek) {
+            // counts of the mover (m) and of the enemy (e) after the move
+            return side == kWhite ? MaterialFromCounts(mm, mk, em, ek) : MaterialFromCounts(em, ek, mm, mk);
+        };
+        const int mm = counts[side][0];
+        const int mk = counts[side][1];
+        const int em = counts[enemy][0];
+        const int ek = counts[enemy][1];
+        const Bits promotion = m_orientation.promotion[side];
+        if (!capture) {
+            const Bits empty = s.Empty();
+            const Bits men = s.men[side];
+            const Bits promoting = (Shift(men, m_orientation.manDir[side][0]) | Shift(men, m_orientation.manDir[side][1]))
+                                   & empty & promotion;
+            if (promoting == 0) {
+                const int n = CountSimpleMoves(s, side, m_orientation);
+                if (n == 0)
+                    return alpha;
+                const int score = sign * value(mm, mk, em, ek);
+                if (score > alpha)
+                    alpha = score;
+                m_nodes += alpha < beta ? static_cast<std::uint64_t>(n) : 1;
+                return alpha;
+            }
+        }
+        const std::size_t base = m_stack.Size();
+        const std::size_t n = capture ? GenerateCaptures(s, side, m_stack)
+                                      : (GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
+        const Bits men = s.men[side];
+        for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+            const Move& m = m_stack[base + i];
+            ++m_nodes;
+            const bool promotes = (men & BitAt(m.from)) != 0 && (promotion & BitAt(m.to)) != 0;
+            const int capturedMen = std::popcount(m.captured & s.men[enemy]);
+            const int capturedKings = std::popcount(m.captured & s.kings[enemy]);
+            const int score = sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em - capturedMen,
+                                           ek - capturedKings);
+            if (score > alpha)
+                alpha = score;
+        }
+        m_stack.Resize(base);
+        return alpha;
+    }
+
+    const std::size_t base = m_stack.Size();
+    const std::size_t n = capture ? GenerateCaptures(s, side, m_stack)
+                                  : (GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
+    for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+        ++m_nodes;
+        const int score = sign * EvaluatePosition(Apply(s, m_stack[base + i], side, m_orientation), m_eval);
+        if (score > alpha)
+            alpha = score;
+    }
+    m_stack.Resize(base);
+    return alpha;
+}
+
+} // namespace fast
