@@ -1,0 +1,235 @@
+#include "loopback.h"
+
+#include "net/ui/chat_input_dlg.h"
+#include "net/ui/chat_log_dlg.h"
+#include "net/ui/network_session.h"
+#include "net/ui/network_setup_dlg.h"
+#include "message_box_watch.h"
+#include "tests/shell/modal_helpers.h"
+
+#include "rules/position.h"
+#include "view/peer_link.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the session asks of the game window.
+class FakeHost : public INetworkGameHost {
+public:
+    QWidget* OwnerWindow() override { return &m_window; }
+    QSize ViewSize() const override { return {1024, 700}; }
+    void SetHumanColour(char colour) override { m_calls.push_back(std::string("colour ") + colour); }
+    void AttachPeerLink(IPeerLink* link) override
+    {
+        m_link = link;
+        m_calls.emplace_back("attach");
+    }
+    void SetUpNewGame(int gameMode) override
+    {
+        m_calls.push_back("new game " + std::to_string(gameMode));
+    }
+    void RequestRepaint() override { ++m_repaints; }
+
+    QWidget m_window;
+    std::vector<std::string> m_calls;
+    IPeerLink* m_link = nullptr;
+    int m_repaints = 0;
+};
+
+std::string LogText(const CNetworkSession& session)
+{
+    return session.ChatLog()->findChild<QPlainTextEdit*>(QStringLiteral("transcript"))
+        ->toPlainText()
+        .toStdString();
+}
+
+bool EndsWith(const std::string& text, std::string_view end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+NetworkSetupFields Fields(char mode, int port, const char* name)
+{
+    return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"),
+            QString::fromUtf8(name)};
+}
+
+const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game 2"};
+const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game 2"};
+
+class NetworkSession : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Free now; the server takes it back at once.
+        m_port = 0;
+        ReserveClosedPort(m_port);
+        ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
+    }
+
+    void ConnectClient()
+    {
+        ASSERT_TRUE(m_client->StartNetworkGame(Fields('c', m_port, "NOIRS")));
+        ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_link != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return !LogText(*m_client).empty(); }));
+    }
+
+    int m_port = 0;
+    FakeHost m_serverHost;
+    FakeHost m_clientHost;
+    CNetworkSession m_server{m_serverHost};
+    std::unique_ptr<CNetworkSession> m_client = std::make_unique<CNetworkSession>(m_clientHost);
+};
+
+TEST_F(NetworkSession, ServerWaitsForItsClientWithTheChatWindowsPlaced)
+{
+    EXPECT_TRUE(m_server.IsNetworkStarted());
+    EXPECT_EQ(LogText(m_server), "*** En attente de connection du client...\n");
+    EXPECT_TRUE(m_serverHost.m_calls.empty());
+    ASSERT_TRUE(m_server.ChatLog() && m_server.ChatInput());
+    EXPECT_EQ(m_server.ChatLog()->geometry(), QRect(678, 121, 245, 285));
+    EXPECT_EQ(m_server.ChatInput()->geometry(), QRect(691, 498, 225, 135));
+    EXPECT_TRUE(m_server.ChatLog()->isVisible());
+    EXPECT_TRUE(m_server.ChatInput()->isVisible());
+    EXPECT_EQ(m_server.ChatLog()->parentWidget(), &m_serverHost.m_window);
+}
+
+TEST_F(NetworkSession, GameStartsOnBothSidesOnceTheClientIsAccepted)
+{
+    ConnectClient();
+    EXPECT_EQ(m_clientHost.m_calls, kClientGameStart);
+    EXPECT_EQ(m_serverHost.m_calls, kServerGameStart);
+    EXPECT_GE(m_clientHost.m_repaints, 1);
+    EXPECT_GE(m_serverHost.m_repaints, 1);
+    EXPECT_TRUE(m_serverHost.m_link->IsConnected());
+    EXPECT_TRUE(m_clientHost.m_link->IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n"; }));
+    ASSERT_TRUE(WaitUntil([&] { return LogText(*m_client) == " CONNECTION avec serveur OK ***\n\n"; }));
+}
+
+TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
+{
+    ConnectClient();
+    Position position;
+    SetUpInitialPosition(position, 'B');
+    const int repaintsBefore = m_clientHost.m_repaints;
+    m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
+    ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_repaints > repaintsBefore; }));
+    const auto message = m_clientHost.m_link->TakeReceivedMove();
+    ASSERT_TRUE(message);
+    EXPECT_EQ((*message)[0], 'j');
+    EXPECT_FALSE(m_clientHost.m_link->TakeReceivedMove());
+}
+
+TEST_F(NetworkSession, ChatLineTypedOnOneSideShowsOnBoth)
+{
+    ConnectClient();
+    auto* edit = m_client->ChatInput()->findChild<QPlainTextEdit*>(QStringLiteral("message"));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("salut, "));
+    edit->insertPlainText(QString::fromUtf8("ça va?"));
+    QTest::mouseClick(m_client->ChatInput()->findChild<QPushButton*>(), Qt::LeftButton);
+
+    EXPECT_TRUE(EndsWith(LogText(*m_client), "NOIRS>>  salut, ça va?\n"));
+    ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(m_server), "NOIRS>>  salut, ça va?\n"); }));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral(" "));
+}
+
+TEST_F(NetworkSession, EndOfGameTextIsAppendedAndShown)
+{
+    ConnectClient();
+    ASSERT_TRUE(WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n"; }));
+    m_serverHost.m_link->AppendTranscript("***  tu as gagné, Bravo! ***\n");
+    EXPECT_EQ(LogText(m_server), "*** Client Connecte ***\n\n***  tu as gagné, Bravo! ***\n");
+}
+
+TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
+{
+    ConnectClient();
+    ASSERT_TRUE(WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n"; }));
+    m_client.reset();
+    ASSERT_TRUE(WaitUntil([&] {
+        return LogText(m_server)
+               == "*** Client Connecte ***\n\n"
+                  "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
+    }));
+    Position position;
+    SetUpInitialPosition(position, 'B');
+    m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
+}
+
+TEST_F(NetworkSession, SecondStartIsRefused)
+{
+    EXPECT_FALSE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
+    EXPECT_TRUE(m_serverHost.m_calls.empty());
+}
+
+TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)
+{
+    FakeHost host;
+    ChatTranscript transcript;
+    RecordingListener listener;
+    int port = 0;
+    const auto holder = OpenServerOnFreePort(transcript, listener, port);
+    ASSERT_TRUE(holder);
+
+    CNetworkSession session(host);
+    const MessageBoxWatch watch;
+    EXPECT_FALSE(session.StartNetworkGame(Fields('s', port, "BLANCS")));
+    ASSERT_EQ(watch.Seen().size(), 1U);
+    EXPECT_EQ(watch.Seen()[0].m_caption, QStringLiteral("Jeu de Dames"));
+    EXPECT_EQ(watch.Seen()[0].m_text,
+              QString::fromUtf8("Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé."));
+    EXPECT_FALSE(session.IsNetworkStarted());
+    EXPECT_FALSE(session.ChatLog());
+    EXPECT_FALSE(session.ChatInput());
+    EXPECT_TRUE(host.m_calls.empty());
+}
+
+TEST(NetworkSessionSetUp, CommandRunsTheDialogThenStartsTheClient)
+{
+    int port = 0;
+    const UniqueFd reserved = ReserveClosedPort(port);
+    FakeHost host;
+    CNetworkSession session(host);
+    WhenModalAppears([port](QWidget* modal) {
+        auto* dialog = static_cast<CNetworkSetupDlg*>(modal);
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text().startsWith(QStringLiteral("Prendre")))
+                QTest::mouseClick(radio, Qt::LeftButton);
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        edits.at(0)->setText(QString::number(port));
+        edits.at(1)->setText(QStringLiteral("127.0.0.1"));
+        dialog->accept();
+    });
+    session.OnStartNetworkGame();
+
+    EXPECT_EQ(host.m_calls, kClientGameStart);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return LogText(session) == ">> *** ?????Erreur: SERVEUR DECONNECTE ***"; }));
+    EXPECT_TRUE(session.IsNetworkStarted());
+}
+
+TEST(NetworkSessionSetUp, CancelledDialogChangesNothing)
+{
+    FakeHost host;
+    CNetworkSession session(host);
+    WhenModalAppears([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    session.OnStartNetworkGame();
+    EXPECT_FALSE(session.IsNetworkStarted());
+    EXPECT_FALSE(session.ChatLog());
+    EXPECT_TRUE(host.m_calls.empty());
+}
+
+} // namespace
