@@ -82,12 +82,12 @@ WoodStyle TableWood(int board)
     // Boards cut from different trees differ a little in tone.
     const double tone = 0.94 + 0.1 * ((MixBits(seed) >> 8) * (1.0 / 16777216.0));
     return {
-        .earlywood = Scaled({210, 162, 108}, tone),
-        .latewood = Scaled({146, 96, 54}, tone),
-        .ringWidth = 5.0 + (board % 3),
-        .pithDepth = 55.0 + 14.0 * (board % 4),
-        .pithOffset = (board % 2 == 0) ? 25.0 : 80.0,
-        .figure = 0.5,
+        .earlywood = Scaled({200, 150, 97}, tone),
+        .latewood = Scaled({138, 88, 48}, tone),
+        .ringWidth = 4.5 + (board % 3),
+        .pithDepth = 70.0 + 16.0 * (board % 4),
+        .pithOffset = (board % 2 == 0) ? 20.0 : 85.0,
+        .figure = 0.42,
         .fibre = 0.16,
         .pores = 0.22,
         .variation = 0.12,
@@ -288,7 +288,7 @@ WoodStyle OrangeSquareWood()
         .ringWidth = 4.0,
         .pithDepth = 24.0,
         .pithOffset = 50.0,
-        .figure = 0.45,
+        .figure = 0.6,
         .fibre = 0.18,
         .pores = 0.06,
         .variation = 0.1,

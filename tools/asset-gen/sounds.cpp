@@ -257,12 +257,15 @@ Signal RenderRewind(std::size_t samples)
     constexpr double kSweepEnd = 0.44;
     const std::size_t sweep = std::min(samples, SampleCount(kSweepEnd));
     double phase = 0.0;
+    double flutterPhase = 0.0;
     for (std::size_t i = 0; i < sweep; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double progress = t / kSweepEnd;
         const double frequency = 1250.0 * std::pow(320.0 / 1250.0, progress);
         phase += kTwoPi * frequency / kSampleRate;
-        const double flutter = 0.55 + 0.45 * std::sin(kTwoPi * (34.0 - 16.0 * progress) * t);
+        // The spools chatter, slowing as the tape runs out.
+        flutterPhase += kTwoPi * (34.0 - 16.0 * progress) / kSampleRate;
+        const double flutter = 0.55 + 0.45 * std::sin(flutterPhase);
         const double envelope = std::min(1.0, t / 0.02) * (1.0 - FadeFraction(progress));
         s[i] = 0.5 * envelope * flutter * (std::sin(phase) + 0.28 * std::sin(3.0 * phase));
     }
