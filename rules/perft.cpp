@@ -3,6 +3,8 @@
 #include "movegen.h"
 #include "position.h"
 
+#include "engine/fast_board.h"
+
 #include <algorithm>
 #include <bitset>
 
@@ -55,18 +57,71 @@ MoveList PerftRootMoves(const Board& board, char sideToMove, char humanColour, b
     return MovesAt(board, sideToMove, humanColour, unique);
 }
 
+namespace {
+
+// Perft on the engine's compact position (engine/fast_board.h): the same
+// moves in the same order as LegalMovesFor, as (from, to, captured set),
+// which is also the class that --unique counts once.
+class FastPerft {
+public:
+    FastPerft(char humanColour, bool unique) : m_orientation(humanColour), m_unique(unique) {}
+
+    std::uint64_t Count(const fast::State& s, int side, int depth)
+    {
+        if (depth == 0)
+            return 1;
+        // Bulk counting at the last ply: a simple move is always alone in its
+        // class, so only captures need generating and, with --unique, sorting out.
+        const bool capture = fast::HasCapture(s, side);
+        if (depth == 1 && !capture)
+            return static_cast<std::uint64_t>(fast::CountSimpleMoves(s, side, m_orientation));
+        const std::size_t base = m_stack.Size();
+        std::size_t n = capture ? fast::GenerateCaptures(s, side, m_stack)
+                                : (fast::GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
+        if (m_unique && capture)
+            n = KeepOnePerClass(base, n);
+        std::uint64_t count = 0;
+        if (depth == 1) {
+            count = n;
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                count += Count(fast::Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, depth - 1);
+        }
+        m_stack.Resize(base);
+        return count;
+    }
+
+private:
+    // Moves the first move of each class to the front of the node's segment.
+    std::size_t KeepOnePerClass(std::size_t base, std::size_t n)
+    {
+        m_scratch.Resize(0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const fast::Move& m = m_stack[base + i];
+            bool seen = false;
+            for (std::size_t j = 0; j < m_scratch.Size() && !seen; ++j)
+                seen = m_scratch[j] == m;
+            if (!seen)
+                m_scratch.Push(m);
+        }
+        m_stack.Resize(base);
+        for (std::size_t j = 0; j < m_scratch.Size(); ++j)
+            m_stack.Push(m_scratch[j]);
+        return m_scratch.Size();
+    }
+
+    const fast::Orientation m_orientation;
+    const bool m_unique;
+    fast::MoveStack m_stack;
+    fast::MoveStack m_scratch;
+};
+
+} // namespace
+
 std::uint64_t Perft(const Board& board, char sideToMove, char humanColour, int depth, bool unique)
 {
     if (depth <= 0)
         return 1;
-    const MoveList moves = MovesAt(board, sideToMove, humanColour, unique);
-    if (depth == 1)
-        return moves.size();
-    std::uint64_t count = 0;
-    for (const CMove& move : moves) {
-        Board child = board;
-        ApplyMoveToBoard(child, move, sideToMove, humanColour);
-        count += Perft(child, OtherColour(sideToMove), humanColour, depth - 1, unique);
-    }
-    return count;
+    FastPerft perft(humanColour, unique);
+    return perft.Count(fast::StateOf(board), fast::ColourIndex(sideToMove), depth);
 }

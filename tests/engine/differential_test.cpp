@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kChunks = 8;
+constexpr int kThreadCounts[] = {2, 3, 4, 8, 16};
 
 std::vector<Position> AllPositions()
 {
@@ -85,6 +86,14 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
                 const auto expected = Transcript(ReferenceTurn(p, s));
                 ASSERT_EQ(Transcript(ComputerTurn(p, s)), expected)
                     << Describe(p) << "\nlevel " << level << " options " << options;
+                // Any thread count: the same root list, result and move (not the same node count).
+                const int threads = kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
+                auto parallel = Transcript(ComputerTurn(p, s, threads));
+                auto withoutNodes = expected;
+                withoutNodes.erase(withoutNodes.end() - 2);
+                parallel.erase(parallel.end() - 2);
+                ASSERT_EQ(parallel, withoutNodes)
+                    << Describe(p) << "\nlevel " << level << " options " << options << " threads " << threads;
             }
         }
     }
