@@ -71,7 +71,8 @@ bool WriteAllAssets(const QString& directory)
     QDir root(directory);
     for (const char* folder : {"images", "icons", "sounds"})
         if (!root.mkpath(QString::fromLatin1(folder)))
-            return Complain(root.filePath(QString::fromLatin1(folder)), QStringLiteral("cannot create the folder"));
+            return Complain(root.filePath(QString::fromLatin1(folder)),
+                            QStringLiteral("cannot create the folder"));
 
     const BoardSet set = RenderBoardSet();
     for (const auto& [name, image] : ImageFiles(set))
@@ -85,7 +86,8 @@ bool WriteAllAssets(const QString& directory)
     std::uint32_t ditherSeed = 7;
     for (const SoundRecipe& sound : SoundRecipes()) {
         const Signal signal = sound.render(SampleCount(sound.seconds));
-        const QString name = QStringLiteral("sounds/%1.wav").arg(QString::fromLatin1(sound.name.data(), static_cast<qsizetype>(sound.name.size())));
+        const QLatin1String stem(sound.name.data(), static_cast<qsizetype>(sound.name.size()));
+        const QString name = QStringLiteral("sounds/%1.wav").arg(stem);
         if (!SaveBytes(root, name, EncodeWave(signal, ditherSeed++)))
             return false;
     }

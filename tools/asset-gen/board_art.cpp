@@ -98,8 +98,10 @@ WoodStyle TableWood(int board)
 // A soft-edged box: 1 inside, 0 outside, blurred over `blur` pixels.
 double SoftBox(double x, double y, double left, double top, double right, double bottom, double blur)
 {
-    const double inX = SmoothStep(left - blur, left + blur, x) * (1.0 - SmoothStep(right - blur, right + blur, x));
-    const double inY = SmoothStep(top - blur, top + blur, y) * (1.0 - SmoothStep(bottom - blur, bottom + blur, y));
+    const double inX =
+        SmoothStep(left - blur, left + blur, x) * (1.0 - SmoothStep(right - blur, right + blur, x));
+    const double inY =
+        SmoothStep(top - blur, top + blur, y) * (1.0 - SmoothStep(bottom - blur, bottom + blur, y));
     return inX * inY;
 }
 

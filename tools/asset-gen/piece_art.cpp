@@ -105,7 +105,8 @@ void PaintFace(QPainter& painter, const PieceColours& c, QPointF centre, double 
     painter.drawEllipse(centre, radius, radius);
 
     // The rounded rim: bright towards the light, dark away from it.
-    QLinearGradient bevel(Offset(centre, -0.7 * radius, -0.7 * radius), Offset(centre, 0.7 * radius, 0.7 * radius));
+    QLinearGradient bevel(Offset(centre, -0.7 * radius, -0.7 * radius),
+                          Offset(centre, 0.7 * radius, 0.7 * radius));
     bevel.setColorAt(0.0, ToQColor(c.rim, 230));
     bevel.setColorAt(0.5, ToQColor(c.face, 0));
     bevel.setColorAt(1.0, ToQColor(c.sideShaded, 200));
@@ -162,7 +163,9 @@ void PaintCrown(QPainter& painter, QPointF centre, double radius, bool fineDetai
 {
     const QPointF middle = Offset(centre, 0.0, 0.02 * radius);
     const QPainterPath crown = CrownOutline(middle, radius);
-    constexpr double kTips[][2] = {{-0.64, -0.22}, {-0.31, -0.32}, {0.0, -0.44}, {0.31, -0.32}, {0.64, -0.22}};
+    constexpr double kTips[][2] = {
+        {-0.64, -0.22}, {-0.31, -0.32}, {0.0, -0.44}, {0.31, -0.32}, {0.64, -0.22},
+    };
     const double ball = 0.085 * radius;
 
     QPainterPath whole = crown;

@@ -109,10 +109,12 @@ QImage ComposePreview(const BoardSet& set, bool darkBoard)
     DrawPart(painter, QRectF(0, 0, kSceneWidth, kSceneHeight), set.background, kBackgroundRatio);
     DrawPart(painter, QRectF(kFrameX, kFrameY, kFrameWidth, kFrameHeight), set.frame, kDetailRatio);
     for (int row = 0; row < 10; ++row)
-        for (int col = 0; col < 10; ++col)
-            if (const QImage* image = SquareImage(set, darkBoard, kPosition[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]))
-                DrawPart(painter, QRectF(kBoardX + kCell * col, kBoardY + kCell * row, kCell, kCell), *image,
-                         kDetailRatio);
+        for (int col = 0; col < 10; ++col) {
+            const char code = kPosition[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            if (const QImage* image = SquareImage(set, darkBoard, code))
+                DrawPart(painter, QRectF(kBoardX + kCell * col, kBoardY + kCell * row, kCell, kCell),
+                         *image, kDetailRatio);
+        }
     DrawTray(painter, set, kTopTray, 0);
     DrawTray(painter, set, kBottomTray, kBottomTrayY);
     DrawSelection(painter, kSelectedRow, kSelectedCol);

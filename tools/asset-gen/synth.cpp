@@ -37,8 +37,9 @@ void AddNote(Signal& signal, const Instrument& instrument, const Note& note)
     double phase = 0.0;
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / kSampleRate;
-        const double vibrato =
-            1.0 + instrument.vibratoDepth * std::sin(kTwoPi * instrument.vibratoRate * t) * std::min(1.0, t / 0.25);
+        // Vibrato creeps in over the first quarter second, as a player's would.
+        const double vibrato = 1.0 + instrument.vibratoDepth * std::min(1.0, t / 0.25)
+                                         * std::sin(kTwoPi * instrument.vibratoRate * t);
         phase += kTwoPi * note.frequency * vibrato / kSampleRate;
         double sample = 0.0;
         for (std::size_t h = 0; h < instrument.harmonics.size(); ++h) {
@@ -164,14 +165,15 @@ void AddRoom(Signal& signal, double wet, double decay)
 
 void FadeEdges(Signal& signal, double fadeIn, double fadeOut)
 {
+    const auto raisedCosine = [](std::size_t i, std::size_t length) {
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
+    };
     const std::size_t in = std::min(signal.size(), SampleAt(fadeIn));
     for (std::size_t i = 0; i < in; ++i)
-        signal[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(in));
+        signal[i] *= raisedCosine(i, in);
     const std::size_t out = std::min(signal.size(), SampleAt(fadeOut));
-    for (std::size_t i = 0; i < out; ++i) {
-        const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(out));
-        signal[signal.size() - 1 - i] *= gain;
-    }
+    for (std::size_t i = 0; i < out; ++i)
+        signal[signal.size() - 1 - i] *= raisedCosine(i, out);
 }
 
 void Normalise(Signal& signal, double peak)
