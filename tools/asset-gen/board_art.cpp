@@ -216,19 +216,15 @@ Rgb FrameAt(double x, double y)
     const double across = fromEdge[side];
     Rgb colour = SampleWood(FrameWood(static_cast<int>(side)), along + 97.0 * side, across);
 
-    const double step = 0.004;
-    const double slope = (MouldingHeight(std::min(t + step, 1.0)) - MouldingHeight(std::max(t - step, 0.0)))
-                         / (2.0 * step * s.width);
-    // The height rises inwards, so the surface tilts against the inward direction.
-    const Lighting lighting = LightSlope(slope * s.inwardX, slope * s.inwardY, 70.0);
-    colour = Lit(colour, lighting);
-    double light = 1.0;
+    // Slope of the moulding per logical pixel, rising in the inward direction.
+    constexpr double kStep = 0.004;
+    const double rise = MouldingHeight(std::min(t + kStep, 1.0)) - MouldingHeight(std::max(t - kStep, 0.0));
+    const double slope = rise / (2.0 * kStep * s.width);
+    colour = Lit(colour, LightSlope(slope * s.inwardX, slope * s.inwardY, 70.0));
 
     // The mitre joint shows as a fine dark line.
     const double mitreGap = (nextClosest - t) * s.width * 0.7;
-    light *= 1.0 - 0.45 * (1.0 - SmoothStep(0.0, 0.45, mitreGap));
-
-    return Scaled(colour, light);
+    return Scaled(colour, 1.0 - 0.45 * (1.0 - SmoothStep(0.0, 0.45, mitreGap)));
 }
 
 // ---- the squares -----------------------------------------------------------
