@@ -48,7 +48,7 @@ int MaxLevel(std::size_t index, const Position& p)
         kings = kings || piece.m_kind == 'd';
     if (kings)
         return index % 4 == 0 ? 5 : 4;
-    return index % 3 == 0 ? 7 : 5;
+    return index % 5 == 0 ? 7 : index % 5 == 1 ? 6 : 5;
 }
 
 class Differential : public ::testing::TestWithParam<int> {};

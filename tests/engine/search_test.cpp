@@ -170,3 +170,49 @@ TEST(Search, StopFlagEndsALongSearchQuickly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParallelSearch, SameRootListResultAndMoveForAnyThreadCount)
+{
+    const Position start = StartingPosition('N');
+    const SearchOutcome single = ComputerTurn(start, Level(8, 'N'));
+    for (const int threads : {2, 3, 5, 9, 16}) {
+        const SearchOutcome parallel = ComputerTurn(start, Level(8, 'N'), threads);
+        EXPECT_EQ(RootList(parallel), RootList(single)) << threads;
+        EXPECT_EQ(parallel.m_result, single.m_result);
+        EXPECT_EQ(FormatMove(*parallel.m_chosen), FormatMove(*single.m_chosen));
+    }
+}
+
+TEST(ParallelSearch, MovesAfterTheFirstWinAreDiscarded)
+{
+    // Black's third move blocks White's last man; the moves after it are not listed.
+    const Position p = MakePosition('B', {{{0, 9}, 'N'}, {{1, 0}, 'N'}, {{7, 0}, 'N'}, {{7, 2}, 'N'}, {{9, 0}, 'B'}});
+    const SearchOutcome single = ComputerTurn(p, Level(2));
+    EXPECT_EQ(RootList(single), (std::vector<std::string>{"3 09-18", "3 10-21", "1000000 70-81"}));
+    ASSERT_TRUE(single.m_chosen);
+    EXPECT_EQ(FormatMove(*single.m_chosen), "70-81");
+    for (const int threads : {2, 4, 8}) {
+        const SearchOutcome parallel = ComputerTurn(p, Level(2), threads);
+        EXPECT_EQ(RootList(parallel), RootList(single)) << threads;
+        EXPECT_EQ(parallel.m_result, 1000000);
+    }
+}
+
+TEST(ParallelSearch, StopFlagEndsEveryThreadQuickly)
+{
+    const Position start = StartingPosition('B');
+    std::atomic<bool> stop{false};
+    SearchOutcome outcome;
+    std::thread worker([&] { outcome = ComputerTurn(start, Level(20), 8, &stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto flagged = std::chrono::steady_clock::now();
+    stop = true;
+    worker.join();
+    EXPECT_TRUE(outcome.m_stopped);
+    EXPECT_TRUE(outcome.m_rootMoves.empty());
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - flagged).count(), 0.25);
+}
+
+} // namespace
