@@ -1,0 +1,31 @@
+#include "threaded_search_runner.h"
+
+#include <QEventLoop>
+
+#include <algorithm>
+#include <thread>
+
+ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search)) {}
+
+SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
+{
+    SearchOutcome outcome;
+    outcome.m_stopped = true;
+    if (m_stop)
+        return outcome;
+
+    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        outcome = m_search(position, settings, threads, &m_stop);
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    // The loop ends early only when the application is quitting.
+    if (!done)
+        m_stop = true;
+    worker.join();
+    return outcome;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "search_runner.h"
+
+#include <atomic>
+#include <functional>
+
+// Runs the search on a worker thread while the window thread waits in a
+// local event loop, so the window still redraws and can be closed; closing
+// sets the stop flag that the search checks.
+class ThreadedSearchRunner : public ISearchRunner {
+public:
+    using SearchFunction = std::function<SearchOutcome(const Position&, const SearchSettings&, int threads,
+                                                       const std::atomic<bool>* stop)>;
+
+    explicit ThreadedSearchRunner(SearchFunction search = ComputerTurn);
+
+    SearchOutcome Run(const Position& position, const SearchSettings& settings) override;
+    // The running search ends soon, and every later one at once.
+    void Stop() { m_stop = true; }
+
+private:
+    SearchFunction m_search;
+    std::atomic<bool> m_stop{false};
+};

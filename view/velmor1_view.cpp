@@ -1,0 +1,240 @@
+#include "velmor1_view.h"
+
+#include "qt_clock.h"
+#include "qt_sound_player.h"
+#include "threaded_search_runner.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+struct CVelmor1View::RealServices {
+    QtClock m_clock;
+    QtSoundPlayer m_sound{m_clock};
+    ThreadedSearchRunner m_search;
+
+    Services AsServices()
+    {
+        return Services{&m_clock, &m_sound, &m_search, Artwork::LoadFromResources, [this] {
+                            m_search.Stop();
+                            m_clock.Abandon();
+                            m_sound.StopAll();
+                        }};
+    }
+};
+
+CVelmor1View::CVelmor1View(QWidget* parent) : CVelmor1View(std::make_unique<RealServices>(), {}, parent) {}
+
+CVelmor1View::CVelmor1View(const Services& services, QWidget* parent) : CVelmor1View(nullptr, services, parent) {}
+
+CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& services, QWidget* parent)
+    : QWidget(parent),
+      m_real(std::move(real)),
+      m_services(m_real ? m_real->AsServices() : services),
+      m_inputHolder(this),
+      m_surface(Artwork(m_services.m_artwork), MakeHost()),
+      m_core(m_surface, *m_services.m_clock, *m_services.m_sound, *m_services.m_search)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 130);
+}
+
+CVelmor1View::~CVelmor1View() { Shutdown(); }
+
+BoardSurface::Host CVelmor1View::MakeHost()
+{
+    return BoardSurface::Host{
+        [this] { repaint(); },
+        [this] { update(); },
+        [this] { ScheduleTurnStep(); },
+        [this](CursorShape shape) { ApplyCursor(shape); },
+        [this](std::string_view text) { ShowMessage(text); },
+    };
+}
+
+void CVelmor1View::SetUpNewGame(int mode)
+{
+    m_core.SetUpNewGame(mode);
+    OnUpdate();
+}
+
+void CVelmor1View::SetLevel(int level, char aggressive, char defensive) { m_core.SetLevel(level, aggressive, defensive); }
+
+void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
+
+bool CVelmor1View::LoadGameFile(const std::string& path)
+{
+    const std::optional<SavedGame> game = ReadGameFile(path);
+    if (!game)
+        return false;
+    m_core.InstallSavedGame(*game);
+    OnUpdate();
+    return true;
+}
+
+void CVelmor1View::ClearHistory() { m_core.ClearHistory(); }
+
+SavedGame CVelmor1View::CurrentSavedGame() const { return m_core.CurrentSavedGame(); }
+
+void CVelmor1View::OnUndoMove()
+{
+    // The rewind sound is heard to its end before anything else happens.
+    InputHolder::BusyScope busy(m_inputHolder);
+    m_core.OnUndoMove();
+}
+
+bool CVelmor1View::CanUndo() const { return m_core.CanUndo(); }
+
+void CVelmor1View::SetSoundOn(bool on) { m_core.m_soundOn = on; }
+void CVelmor1View::SetHighlightLastMove(bool on) { m_core.m_highlightLastMove = on; }
+void CVelmor1View::SetRightButtonHelp(bool on) { m_core.m_rightButtonHelp = on; }
+void CVelmor1View::SetDarkBoard(bool on) { m_core.SetDarkBoard(on); }
+
+void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
+
+void CVelmor1View::AttachPeerLink(IPeerLink* link) { m_core.AttachPeerLink(link); }
+
+void CVelmor1View::ScheduleTurnStep()
+{
+    if (m_shutDown)
+        return;
+    // A paint asked for during a step is one more step after it.
+    if (m_stepRunning) {
+        m_stepAgain = true;
+        return;
+    }
+    if (m_stepScheduled)
+        return;
+    m_stepScheduled = true;
+    QMetaObject::invokeMethod(this, &CVelmor1View::RunTurnStep, Qt::QueuedConnection);
+}
+
+void CVelmor1View::RunTurnStep()
+{
+    m_stepScheduled = false;
+    if (m_shutDown || m_stepRunning)
+        return;
+    {
+        InputHolder::BusyScope busy(m_inputHolder);
+        m_stepRunning = true;
+        m_core.OnDraw();
+        m_stepRunning = false;
+    }
+    emit TurnStepFinished();
+    if (std::exchange(m_stepAgain, false))
+        ScheduleTurnStep();
+}
+
+void CVelmor1View::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QRectF(rect()), m_surface.Window());
+}
+
+void CVelmor1View::FitSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+    m_core.OnSize(width(), height());
+    // The picture is composed again at the new resolution rather than stretched.
+    if (m_surface.Resize(device)) {
+        m_core.ComposePicture();
+        m_surface.CopyPictureToWindow();
+    }
+}
+
+void CVelmor1View::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitSurface();
+    ScheduleTurnStep();
+}
+
+void CVelmor1View::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    WatchWindow();
+    FitSurface();
+    ScheduleTurnStep();
+}
+
+void CVelmor1View::WatchWindow()
+{
+    QWidget* top = window();
+    if (top != m_watchedWindow) {
+        if (m_watchedWindow != nullptr)
+            m_watchedWindow->removeEventFilter(this);
+        top->installEventFilter(this);
+        m_watchedWindow = top;
+    }
+    QWindow* handle = top->windowHandle();
+    if (handle != m_watchedHandle) {
+        if (m_watchedHandle != nullptr)
+            m_watchedHandle->removeEventFilter(this);
+        if (handle != nullptr)
+            handle->installEventFilter(this);
+        m_watchedHandle = handle;
+    }
+}
+
+bool CVelmor1View::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Close)
+        Shutdown();
+    else if (watched == m_watchedWindow && event->type() == QEvent::Destroy)
+        m_watchedWindow = nullptr;
+    // The window system wants the window drawn again: that is a paint, so a step.
+    else if (watched == m_watchedHandle && event->type() == QEvent::Expose &&
+             static_cast<QWindow*>(watched)->isExposed())
+        ScheduleTurnStep();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CVelmor1View::Shutdown()
+{
+    if (std::exchange(m_shutDown, true))
+        return;
+    if (m_services.m_abandon)
+        m_services.m_abandon();
+}
+
+void CVelmor1View::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    m_core.OnMouseMove(p.x(), p.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CVelmor1View::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_core.OnLButtonDown(p.x(), p.y());
+    else if (event->button() == Qt::RightButton)
+        m_core.OnRButtonDown();
+}
+
+void CVelmor1View::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        m_core.OnRButtonUp();
+}
+
+void CVelmor1View::ApplyCursor(CursorShape shape)
+{
+    switch (shape) {
+    case CursorShape::Arrow: setCursor(Qt::ArrowCursor); break;
+    case CursorShape::Wait: setCursor(Qt::WaitCursor); break;
+    case CursorShape::Move: setCursor(Qt::SizeAllCursor); break;
+    }
+}
+
+void CVelmor1View::ShowMessage(std::string_view text)
+{
+    InputHolder::Suspension suspension(m_inputHolder);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Jeu de Dames"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "artwork.h"
+#include "board_surface.h"
+#include "game_core.h"
+#include "input_holder.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QtClock;
+class QtSoundPlayer;
+class ThreadedSearchRunner;
+
+// The game window. It hosts the game core: a repaint request schedules one
+// turn step on the window thread, the step's copies to the window repaint the
+// widget at once, and the step's waits and search run in local event loops
+// while the player's input is held back until the step is over.
+class CVelmor1View : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the view plays against; tests give fakes. Not owned. `m_abandon`
+    // is called when the window closes, to cut short waits and the search.
+    struct Services {
+        IClock* m_clock = nullptr;
+        ISoundPlayer* m_sound = nullptr;
+        ISearchRunner* m_search = nullptr;
+        Artwork::Loader m_artwork = Artwork::LoadFromResources;
+        std::function<void()> m_abandon;
+    };
+
+    // Real time, real sound, the real search.
+    explicit CVelmor1View(QWidget* parent = nullptr);
+    explicit CVelmor1View(const Services& services, QWidget* parent = nullptr);
+    ~CVelmor1View() override;
+
+    // The game state and options: Core().m_level, Core().m_position.m_humanColour, ...
+    [[nodiscard]] GameCore& Core() { return m_core; }
+    [[nodiscard]] const GameCore& Core() const { return m_core; }
+
+    // Set the local player's colour first; asks for a paint.
+    void SetUpNewGame(int mode);
+    void SetLevel(int level, char aggressive, char defensive);
+    void SetHumanColour(char colour);
+
+    // False, and the game untouched, when the file is not a valid saved game.
+    bool LoadGameFile(const std::string& path);
+    void ClearHistory();
+    [[nodiscard]] SavedGame CurrentSavedGame() const;
+
+    void OnUndoMove();
+    [[nodiscard]] bool CanUndo() const;
+
+    void SetSoundOn(bool on);
+    void SetHighlightLastMove(bool on);
+    void SetRightButtonHelp(bool on);
+    void SetDarkBoard(bool on);
+
+    // Repaints the whole view without erasing it: one turn step.
+    void OnUpdate();
+    [[nodiscard]] bool IsTurnStepRunning() const { return m_stepRunning; }
+
+    // The network game's connection, not owned.
+    void AttachPeerLink(IPeerLink* link);
+
+    // What the window shows, at device resolution.
+    [[nodiscard]] const QImage& WindowSurface() const { return m_surface.Window(); }
+
+signals:
+    // After every turn step: the menu's state may have changed.
+    void TurnStepFinished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct RealServices;
+
+    CVelmor1View(std::unique_ptr<RealServices> real, const Services& services, QWidget* parent);
+
+    BoardSurface::Host MakeHost();
+    void ScheduleTurnStep();
+    void RunTurnStep();
+    void FitSurface();
+    void WatchWindow();
+    void Shutdown();
+    void ApplyCursor(CursorShape shape);
+    void ShowMessage(std::string_view text);
+
+    std::unique_ptr<RealServices> m_real;
+    Services m_services;
+    InputHolder m_inputHolder;
+    BoardSurface m_surface;
+    GameCore m_core;
+    QObject* m_watchedWindow = nullptr;
+    QObject* m_watchedHandle = nullptr;
+    bool m_stepScheduled = false;
+    bool m_stepRunning = false;
+    bool m_stepAgain = false;
+    bool m_shutDown = false;
+};
