@@ -252,6 +252,48 @@ inline void GenerateSimpleMoves(const State& s, int side, const Orientation& o, 
     }
 }
 
+// Calls visit(child, promotes) for each simple move of `side` in generation
+// order (valid when it has no capture) until it returns true; true if it did.
+template <class Visit>
+inline bool ForEachSimpleMove(const State& s, int side, const Orientation& o, Visit&& visit)
+{
+    const Bits empty = s.Empty();
+    const Bits kings = s.kings[side];
+    const Bits promotion = o.promotion[side];
+    const int d0 = o.manDir[side][0];
+    const int d1 = o.manDir[side][1];
+    const Bits movers = CanStep(s.men[side], empty, d0) | CanStep(s.men[side], empty, d1) | kings;
+    for (Bits p = movers; p != 0; p &= p - 1) {
+        const int from = std::countr_zero(p);
+        const Bits fromBit = BitAt(from);
+        if ((kings & fromBit) == 0) {
+            for (const int d : {d0, d1}) {
+                const int to = Step(from, d);
+                if (to < 0 || (empty & BitAt(to)) == 0)
+                    continue;
+                State child = s;
+                child.men[side] &= ~fromBit;
+                const bool promotes = (promotion & BitAt(to)) != 0;
+                if (promotes)
+                    child.kings[side] |= BitAt(to);
+                else
+                    child.men[side] |= BitAt(to);
+                if (visit(child, promotes))
+                    return true;
+            }
+        } else {
+            for (int d = 0; d < 4; ++d)
+                for (int q = Step(from, d); q >= 0 && (empty & BitAt(q)) != 0; q = Step(q, d)) {
+                    State child = s;
+                    child.kings[side] ^= fromBit | BitAt(q);
+                    if (visit(child, false))
+                        return true;
+                }
+        }
+    }
+    return false;
+}
+
 // Number of simple moves of `side` (valid when it has no capture).
 inline int CountSimpleMoves(const State& s, int side, const Orientation& o)
 {
@@ -414,14 +456,42 @@ private:
 inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
 {
     const std::size_t base = out.Size();
-    CaptureGenerator gen(s, side, out, base);
     const Bits kings = s.kings[side];
     const Bits enemy = s.Pieces(side ^ 1);
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
     // Only a man with a first jump can capture; kings are all walked.
-    const Bits capturers = CanJump(men, enemy, empty, 0) | CanJump(men, enemy, empty, 1)
-                           | CanJump(men, enemy, empty, 2) | CanJump(men, enemy, empty, 3) | kings;
+    const Bits jumpers[4] = {CanJump(men, enemy, empty, 0), CanJump(men, enemy, empty, 1),
+                             CanJump(men, enemy, empty, 2), CanJump(men, enemy, empty, 3)};
+    const Bits manCapturers = jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3];
+    if (kings == 0) {
+        // Single jumps only, when no landing square offers a second jump even
+        // counting every capturing man's square as empty and every enemy as
+        // still takeable: then each man's captures are its first jumps, in
+        // the order (+1,-1), (+1,+1), (-1,-1), (-1,+1).
+        Bits landings = 0;
+        for (int d = 0; d < 4; ++d)
+            landings |= Shift(Shift(jumpers[d], d) & enemy, d);
+        const Bits roomy = empty | manCapturers;
+        if ((CanJump(landings, enemy, roomy, 0) | CanJump(landings, enemy, roomy, 1)
+             | CanJump(landings, enemy, roomy, 2) | CanJump(landings, enemy, roomy, 3))
+            == 0) {
+            static constexpr int kOrder[4] = {1, 0, 3, 2};
+            for (Bits p = manCapturers; p != 0; p &= p - 1) {
+                const int from = std::countr_zero(p);
+                for (const int d : kOrder) {
+                    if ((jumpers[d] & BitAt(from)) == 0)
+                        continue;
+                    const int jumped = Step(from, d);
+                    out.Push({BitAt(jumped), static_cast<std::uint8_t>(from),
+                              static_cast<std::uint8_t>(Step(jumped, d)), 1});
+                }
+            }
+            return out.Size() - base;
+        }
+    }
+    CaptureGenerator gen(s, side, out, base);
+    const Bits capturers = manCapturers | kings;
     for (Bits p = capturers; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
         gen.Piece(from, (kings & BitAt(from)) != 0);

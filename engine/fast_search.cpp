@@ -37,8 +37,12 @@ EvalParams::EvalParams(const SearchSettings& settings)
     const bool whiteBottom = settings.m_humanColour == 'B';
     for (int side = 0; side < 2; ++side) {
         const bool bottom = (side == kWhite) == whiteBottom;
-        for (int r = 0; r < kBoardSize; ++r)
+        for (int r = 0; r < kBoardSize; ++r) {
             rowWeight[side][r] = kPositionWeights[static_cast<std::size_t>(bottom ? r : 10 + r)][0];
+            for (int k = 0; k < 5; ++k)
+                if ((rowWeight[side][r] >> k) & 1)
+                    weightBit[side][k] |= kTables.rowMask[static_cast<std::size_t>(r)];
+        }
         edge[side] = kTables.edgeColumns | kTables.rowMask[bottom ? kBoardSize - 1 : 0];
         // Behind a piece is one row towards its own back row: (+1, +-1) from
         // the bottom, (-1, +-1) from the top. A piece at i is covered from
@@ -62,10 +66,10 @@ int EvaluatePosition(const State& s, const EvalParams& p)
     const int bk = std::popcount(s.kings[kBlack]);
     int score = NoPiecesTerm(wm + wk, bm + bk) + 3000 * (wm - bm) + 9000 * (wk - bk);
     if (p.aggressive) {
-        for (int r = 0; r < kBoardSize; ++r) {
-            const Bits row = kTables.rowMask[static_cast<std::size_t>(r)];
-            score += p.rowWeight[kWhite][r] * std::popcount(s.men[kWhite] & row);
-            score -= p.rowWeight[kBlack][r] * std::popcount(s.men[kBlack] & row);
+        // sum of the men's weights, one bit of the weights at a time (all are below 32)
+        for (int k = 0; k < 5; ++k) {
+            score += std::popcount(s.men[kWhite] & p.weightBit[kWhite][k]) << k;
+            score -= std::popcount(s.men[kBlack] & p.weightBit[kBlack][k]) << k;
         }
     }
     if (p.defensive) {
@@ -109,8 +113,20 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     if (depth + 1 == m_level)
         return Frontier(s, alpha, beta, side);
 
+    if (!HasCapture(s, side)) {
+        // Simple moves, searched as they are generated: a cut-off after the
+        // first child leaves the others ungenerated.
+        ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
+            const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+            if (score > alpha)
+                alpha = score;
+            return m_stopped || alpha >= beta;
+        });
+        return alpha;
+    }
+
     const std::size_t base = m_stack.Size();
-    const std::size_t n = GenerateMoves(s, side, m_orientation, m_stack);
+    const std::size_t n = GenerateCaptures(s, side, m_stack);
     for (std::size_t i = 0; i < n && alpha < beta; ++i) {
         const State child = Apply(s, m_stack[base + i], side, m_orientation);
         const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
@@ -151,19 +167,29 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
             const Bits promoting = (Shift(men, m_orientation.manDir[side][0]) | Shift(men, m_orientation.manDir[side][1]))
                                    & empty & promotion;
             if (promoting == 0) {
-                const int n = CountSimpleMoves(s, side, m_orientation);
-                if (n == 0)
-                    return alpha;
+                const Bits movers = CanStep(men, empty, m_orientation.manDir[side][0])
+                                    | CanStep(men, empty, m_orientation.manDir[side][1]);
+                if (movers == 0 && CountSimpleMoves(s, side, m_orientation) == 0)
+                    return alpha; // no move: the node returns its alpha
                 const int score = sign * value(mm, mk, em, ek);
                 if (score > alpha)
                     alpha = score;
-                m_nodes += alpha < beta ? static_cast<std::uint64_t>(n) : 1;
+                m_nodes += alpha < beta ? static_cast<std::uint64_t>(CountSimpleMoves(s, side, m_orientation)) : 1;
                 return alpha;
             }
         }
+        if (!capture) {
+            ForEachSimpleMove(s, side, m_orientation, [&](const State&, bool promotes) {
+                ++m_nodes;
+                const int score = sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em, ek);
+                if (score > alpha)
+                    alpha = score;
+                return alpha >= beta;
+            });
+            return alpha;
+        }
         const std::size_t base = m_stack.Size();
-        const std::size_t n = capture ? GenerateCaptures(s, side, m_stack)
-                                      : (GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
+        const std::size_t n = GenerateCaptures(s, side, m_stack);
         const Bits men = s.men[side];
         for (std::size_t i = 0; i < n && alpha < beta; ++i) {
             const Move& m = m_stack[base + i];
@@ -180,9 +206,18 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
         return alpha;
     }
 
+    if (!capture) {
+        ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
+            ++m_nodes;
+            const int score = sign * EvaluatePosition(child, m_eval);
+            if (score > alpha)
+                alpha = score;
+            return alpha >= beta;
+        });
+        return alpha;
+    }
     const std::size_t base = m_stack.Size();
-    const std::size_t n = capture ? GenerateCaptures(s, side, m_stack)
-                                  : (GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
+    const std::size_t n = GenerateCaptures(s, side, m_stack);
     for (std::size_t i = 0; i < n && alpha < beta; ++i) {
         ++m_nodes;
         const int score = sign * EvaluatePosition(Apply(s, m_stack[base + i], side, m_orientation), m_eval);
@@ -194,3 +229,12 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
 }
 
 } // namespace fast
+
+// EvaluatePosition sums the weights five bits at a time.
+static_assert([] {
+    for (const auto& row : kPositionWeights)
+        for (const int v : row)
+            if (v < 0 || v >= 32)
+                return false;
+    return true;
+}());

@@ -18,6 +18,7 @@ struct EvalParams {
     bool aggressive = false;
     bool defensive = false;
     int rowWeight[2][kBoardSize] = {}; // aggressiveness weight of a man of each colour by row
+    Bits weightBit[2][5] = {};         // squares whose weight has bit k set: the weights bit-sliced
     Bits edge[2] = {0, 0};             // columns 0 and 9 and the colour's own back row
     int coverShift[2][2] = {};         // Shift() directions that bring the squares behind onto a piece
 
