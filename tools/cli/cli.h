@@ -49,3 +49,4 @@ int RunPerft(std::span<char* const> args);
 int RunSearch(std::span<char* const> args);
 int RunSelfPlay(std::span<char* const> args);
 int RunBench(std::span<char* const> args);
+int RunSoak(std::span<char* const> args);

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N]"},
     {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N]"},
     {"bench", RunBench, "bench [--level L] [--threads N] [--compare]"},
+    {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
 };
 
 void PrintUsage(std::ostream& out)

@@ -1,0 +1,229 @@
+// Long self-play: the computer plays both sides of many games, and after
+// every ply the invariants of the position are checked; the first violation
+// stops the run with a report from which the game can be replayed.
+#include "cli.h"
+#include "soak_invariants.h"
+
+#include "engine/search.h"
+#include "rules/notation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+
+namespace {
+
+// SplitMix64: a fixed sequence for a seed on every platform and library,
+// which std's distributions do not promise.
+class SoakRandom {
+public:
+    explicit SoakRandom(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+constexpr int kMaxSoakLevel = 4;
+constexpr int kMaxOpeningPlies = 6;
+
+// Everything that tells one game from another; drawn from the seed and the
+// game's number alone, so any game can be replayed by itself.
+struct GameSetUp {
+    char humanColour = 'B';
+    SearchSettings computer;    // the computer's side, as in a game against it
+    SearchSettings localPlayer; // the other side, played by a second search
+    int openingPlies = 0;       // first plies drawn at random from the legal list
+    std::uint64_t openingSeed = 0;
+};
+
+SearchSettings DrawSettings(SoakRandom& random, char humanColour)
+{
+    SearchSettings settings;
+    settings.m_level = 1 + random.Below(kMaxSoakLevel);
+    settings.m_aggressive = random.Below(2) != 0 ? 'a' : 'n';
+    settings.m_defensive = random.Below(2) != 0 ? 'd' : 'n';
+    settings.m_humanColour = humanColour;
+    return settings;
+}
+
+GameSetUp DrawGame(std::uint64_t seed, int game)
+{
+    SoakRandom random(seed * 0x100000001B3ULL + static_cast<std::uint64_t>(game));
+    GameSetUp setUp;
+    setUp.humanColour = game % 2 == 0 ? 'B' : 'N';
+    setUp.computer = DrawSettings(random, setUp.humanColour);
+    setUp.localPlayer = DrawSettings(random, OtherColour(setUp.humanColour));
+    setUp.openingPlies = random.Below(kMaxOpeningPlies + 1);
+    setUp.openingSeed = random.Next();
+    return setUp;
+}
+
+CSquare Turned(const CSquare& s) { return CSquare(kBoardSize - 1 - s.m_row, kBoardSize - 1 - s.m_col); }
+
+CMove Turned(const CMove& move)
+{
+    CMove turned = move;
+    for (CSquare& s : turned.m_path)
+        s = Turned(s);
+    for (CSquare& s : turned.m_captured)
+        s = Turned(s);
+    return turned;
+}
+
+// The same game as the other player's program shows it: board turned half a
+// turn, the other colour at the bottom.
+Position Turned(const Position& position)
+{
+    Position turned = position;
+    std::reverse(turned.m_board.begin(), turned.m_board.end());
+    std::swap(turned.m_humanColour, turned.m_opponentColour);
+    std::swap(turned.m_topTray, turned.m_bottomTray);
+    RebuildPieceLists(turned);
+    return turned;
+}
+
+struct Violation {
+    std::string what;
+};
+
+bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
+
+// The search's root list holds the legal moves it examined, in the legal order.
+void CheckRootMoves(const SearchOutcome& outcome, const MoveList& legal)
+{
+    if (outcome.m_rootMoves.size() > legal.size()
+        || !std::equal(outcome.m_rootMoves.begin(), outcome.m_rootMoves.end(), legal.begin(), SameMove))
+        throw Violation{"the search's root moves are not the first moves of the legal list"};
+    if (!outcome.m_chosen)
+        throw Violation{"the search chose no move though " + std::to_string(legal.size()) + " are legal"};
+}
+
+// The computer's move exactly as a game against it takes it.
+CMove ComputerMove(const Position& position, const SearchSettings& settings, const MoveList& legal, int threads)
+{
+    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+    CheckRootMoves(outcome, legal);
+    return *outcome.m_chosen;
+}
+
+// The local player's move, chosen by a computer sitting on the local player's
+// side of the table; it comes back turned onto this board.
+CMove LocalPlayerMove(const Position& position, const SearchSettings& settings, int threads)
+{
+    const Position seen = Turned(position);
+    const SearchOutcome outcome = ComputerTurn(seen, settings, threads);
+    CheckRootMoves(outcome, ComputeLegalMoves(seen));
+    return Turned(*outcome.m_chosen);
+}
+
+struct GameResult {
+    int plies = 0;
+    char loser = '\0'; // none: the ply limit ended the game
+};
+
+std::string Describe(const GameSetUp& setUp)
+{
+    const auto settings = [](const SearchSettings& s) {
+        return "level " + std::to_string(s.m_level) + " " + s.m_aggressive + s.m_defensive;
+    };
+    return std::string("local player ") + setUp.humanColour + ", computer " + settings(setUp.computer)
+           + ", local player's side " + settings(setUp.localPlayer) + ", " + std::to_string(setUp.openingPlies)
+           + " random opening plies";
+}
+
+std::string GameFileText(const Position& position, const SearchSettings& settings)
+{
+    SavedGame game;
+    game.m_board = position.m_board;
+    game.m_humanColour = position.m_humanColour;
+    game.m_level = settings.m_level;
+    game.m_aggressive = settings.m_aggressive;
+    game.m_defensive = settings.m_defensive;
+    game.m_topTray = position.m_topTray;
+    game.m_bottomTray = position.m_bottomTray;
+    return WriteGameFile(game);
+}
+
+// Plays one game to its end or to the ply limit; throws at the first violation.
+GameResult PlayGame(const GameSetUp& setUp, int maxPlies, int threads, Position& position, int& ply)
+{
+    SoakRandom opening(setUp.openingSeed);
+    SetUpInitialPosition(position, setUp.humanColour);
+    if (auto wrong = CheckPieceLists(position))
+        throw Violation{*wrong};
+    for (ply = 0; ply < maxPlies; ++ply) {
+        const MoveList legal = ComputeLegalMoves(position);
+        if (legal.empty())
+            return GameResult{ply, position.m_sideToMove};
+        const bool computerMoves = position.m_sideToMove == position.m_opponentColour;
+        CMove move;
+        if (ply < setUp.openingPlies)
+            move = legal[static_cast<std::size_t>(opening.Below(static_cast<int>(legal.size())))];
+        else if (computerMoves)
+            move = ComputerMove(position, setUp.computer, legal, threads);
+        else
+            move = LocalPlayerMove(position, setUp.localPlayer, threads);
+
+        const Position before = position;
+        ApplyMove(position, move, position.m_board[move.From().Index()]);
+        position.m_sideToMove = OtherColour(position.m_sideToMove);
+        if (auto wrong = CheckPly(before, position, move, legal, setUp.computer))
+            throw Violation{*wrong + " after " + FormatMove(move)};
+    }
+    return GameResult{ply, '\0'};
+}
+
+} // namespace
+
+// soak --games N --seed S [--max-plies P] [--first G] [--threads T]: plays
+// games G .. G + N - 1 of seed S. Prints one summary line, or on the first
+// violation the game, the ply and the position, and exits 1.
+int RunSoak(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--games", "--seed", "--max-plies", "--first", "--threads"}, {});
+    const int games = arguments.IntValue("--games", 100, 1, 100000000);
+    const int seed = arguments.IntValue("--seed", 1, 0, 2147483647);
+    const int maxPlies = arguments.IntValue("--max-plies", 300, 1, 100000);
+    const int first = arguments.IntValue("--first", 1, 1, 2147483647 - games);
+    const int threads = arguments.IntValue("--threads", 1, 1, 256);
+
+    const auto start = std::chrono::steady_clock::now();
+    long long plies = 0;
+    int losses[2] = {0, 0}; // local player, computer
+    int unfinished = 0;
+    for (int game = first; game < first + games; ++game) {
+        const GameSetUp setUp = DrawGame(static_cast<std::uint64_t>(seed), game);
+        Position position;
+        int ply = 0;
+        try {
+            const GameResult result = PlayGame(setUp, maxPlies, threads, position, ply);
+            plies += result.plies;
+            if (result.loser == '\0')
+                ++unfinished;
+            else
+                ++losses[result.loser == setUp.humanColour ? 0 : 1];
+        } catch (const Violation& violation) {
+            std::cout << "VIOLATION in game " << game << " of seed " << seed << " (" << Describe(setUp)
+                      << "), ply " << ply + 1 << ": " << violation.what << "\n"
+                      << "replay: velmor-cli soak --games 1 --seed " << seed << " --first " << game
+                      << " --max-plies " << maxPlies << "\nposition at that point (.vlm):\n"
+                      << GameFileText(position, setUp.computer) << '\n';
+            return 1;
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::cout << "soak: " << games << " games, " << plies << " plies, local player lost " << losses[0]
+              << ", computer lost " << losses[1] << ", " << unfinished << " stopped at " << maxPlies
+              << " plies; no violation\n";
+    std::cerr << "time " << elapsed.count() << " s\n";
+    return 0;
+}

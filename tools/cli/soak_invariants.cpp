@@ -1,0 +1,151 @@
+#include "soak_invariants.h"
+
+#include "record/saved_game.h"
+#include "rules/notation.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string SquareName(int index) { return FormatSquare(CSquare(index / kBoardSize, index % kBoardSize)); }
+
+bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
+
+int CountOf(const Board& board, char colour)
+{
+    return static_cast<int>(
+        std::count_if(board.begin(), board.end(), [&](char code) { return ColourOfCode(code) == colour; }));
+}
+
+// The lists as a reader of the board alone would make them.
+void ScanBoard(const Board& board, PieceList& white, PieceList& black)
+{
+    white.clear();
+    black.clear();
+    for (int index = 0; index < kSquareCount; ++index) {
+        const char code = board[index];
+        if (!IsPieceCode(code))
+            continue;
+        const CPiece piece(code == 'D' || code == 'M' ? 'd' : 'p', index / kBoardSize, index % kBoardSize);
+        (ColourOfCode(code) == 'B' ? white : black).push_back(piece);
+    }
+}
+
+std::optional<std::string> CheckTray(const Tray& before, const Tray& after, const std::string& taken,
+                                     const char* which)
+{
+    if (after != before + taken)
+        return std::string(which) + " tray is '" + after + "', expected '" + before + taken + "'";
+    return std::nullopt;
+}
+
+SavedGame SavedGameOf(const Position& position, const SearchSettings& settings)
+{
+    SavedGame game;
+    game.m_board = position.m_board;
+    game.m_humanColour = position.m_humanColour;
+    game.m_level = settings.m_level;
+    game.m_aggressive = settings.m_aggressive;
+    game.m_defensive = settings.m_defensive;
+    game.m_topTray = position.m_topTray;
+    game.m_bottomTray = position.m_bottomTray;
+    return game;
+}
+
+} // namespace
+
+std::optional<std::string> CheckPieceLists(const Position& position)
+{
+    PieceList white;
+    PieceList black;
+    ScanBoard(position.m_board, white, black);
+    if (!(white == position.m_whitePieces))
+        return "the white piece list differs from a scan of the board";
+    if (!(black == position.m_blackPieces))
+        return "the black piece list differs from a scan of the board";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSquarePattern(const Position& position)
+{
+    for (int index = 0; index < kSquareCount; ++index) {
+        const char code = position.m_board[index];
+        const bool dark = IsDarkSquare(index / kBoardSize, index % kBoardSize);
+        if (!dark && code != '_')
+            return "light square " + SquareName(index) + " holds '" + code + "'";
+        if (dark && code != 'X' && !IsPieceCode(code))
+            return "dark square " + SquareName(index) + " holds '" + code + "'";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckMoveWasLegal(const CMove& played, const MoveList& legal)
+{
+    if (std::none_of(legal.begin(), legal.end(), [&](const CMove& m) { return SameMove(m, played); }))
+        return "the move " + FormatMove(played) + " is not in the legal list";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckPlyEffect(const Position& before, const Position& after, const CMove& played)
+{
+    const char mover = before.m_sideToMove;
+    std::string taken;
+    for (const CSquare& s : played.m_captured)
+        taken += before.m_board[s.Index()];
+    const bool localPlayerMoved = mover == before.m_humanColour;
+    const Tray& moverTrayBefore = localPlayerMoved ? before.m_bottomTray : before.m_topTray;
+    const Tray& moverTrayAfter = localPlayerMoved ? after.m_bottomTray : after.m_topTray;
+    const Tray& otherTrayBefore = localPlayerMoved ? before.m_topTray : before.m_bottomTray;
+    const Tray& otherTrayAfter = localPlayerMoved ? after.m_topTray : after.m_bottomTray;
+    if (auto wrong = CheckTray(moverTrayBefore, moverTrayAfter, taken, "the mover's"))
+        return wrong;
+    if (auto wrong = CheckTray(otherTrayBefore, otherTrayAfter, "", "the other side's"))
+        return wrong;
+
+    Board searched = before.m_board;
+    ApplyMoveToBoard(searched, played, mover, before.m_humanColour);
+    for (int index = 0; index < kSquareCount; ++index)
+        if (searched[index] != after.m_board[index])
+            return "square " + SquareName(index) + " holds '" + after.m_board[index] + "' but the search's board has '"
+                   + searched[index] + "'";
+
+    if (CountOf(after.m_board, mover) != CountOf(before.m_board, mover))
+        return "the mover's piece count changed";
+    const char other = OtherColour(mover);
+    if (CountOf(after.m_board, other) != CountOf(before.m_board, other) - static_cast<int>(taken.size()))
+        return "the other side did not lose exactly the captured pieces";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSaveAndReload(const Position& position, const SearchSettings& settings)
+{
+    const SavedGame saved = SavedGameOf(position, settings);
+    const std::optional<SavedGame> loaded = ParseGameFile(WriteGameFile(saved));
+    if (!loaded)
+        return "the saved game does not load";
+    if (!(*loaded == saved))
+        return "the loaded game differs from the saved one";
+
+    Position reloaded;
+    reloaded.m_board = loaded->m_board;
+    reloaded.m_topTray = loaded->m_topTray;
+    reloaded.m_bottomTray = loaded->m_bottomTray;
+    RebuildPieceLists(reloaded);
+    if (!(reloaded.m_whitePieces == position.m_whitePieces) || !(reloaded.m_blackPieces == position.m_blackPieces))
+        return "the reloaded piece lists differ";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckPly(const Position& before, const Position& after, const CMove& played,
+                                    const MoveList& legal, const SearchSettings& settings)
+{
+    if (auto wrong = CheckMoveWasLegal(played, legal))
+        return wrong;
+    if (auto wrong = CheckPlyEffect(before, after, played))
+        return wrong;
+    if (auto wrong = CheckSquarePattern(after))
+        return wrong;
+    if (auto wrong = CheckPieceLists(after))
+        return wrong;
+    return CheckSaveAndReload(after, settings);
+}
