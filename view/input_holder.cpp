@@ -86,17 +86,22 @@ void InputHolder::EndBusy()
 void InputHolder::Deliver()
 {
     m_deliveryScheduled = false;
+    QPointer<QObject> doomed;
     while (m_busy == 0 && !m_held.empty()) {
         HeldEvent held = std::move(m_held.front());
         m_held.pop_front();
         if (held.m_receiver.isNull())
             continue;
+        // Qt drops a second deletion request for the same object, so the held
+        // one is carried out here; nothing of the window is used after it.
         if (held.m_event->type() == QEvent::DeferredDelete) {
-            held.m_receiver->deleteLater();
-            continue;
+            doomed = held.m_receiver;
+            break;
         }
         const QEvent* outer = std::exchange(m_replaying, held.m_event.get());
         QCoreApplication::sendEvent(held.m_receiver, held.m_event.get());
         m_replaying = outer;
     }
+    // This holder belongs to the window and may go with it: the last statement.
+    delete doomed.data();
 }
