@@ -60,8 +60,6 @@ public:
     void SetRightButtonHelp(bool on);
     void SetDarkBoard(bool on);
 
-    // Repaints the whole view without erasing it: one turn step.
-    void OnUpdate();
     [[nodiscard]] bool IsTurnStepRunning() const { return m_stepRunning; }
 
     // The network game's connection, not owned.
@@ -69,6 +67,10 @@ public:
 
     // What the window shows, at device resolution.
     [[nodiscard]] const QImage& WindowSurface() const { return m_surface.Window(); }
+
+public slots:
+    // Repaints the whole view without erasing it: one turn step. Window thread only.
+    void OnUpdate();
 
 signals:
     // After every turn step: the menu's state may have changed.
