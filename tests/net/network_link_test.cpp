@@ -64,10 +64,10 @@ protected:
         const MoveList moves = ComputeLegalMoves(mover.m_position);
         EXPECT_FALSE(moves.empty());
         const CMove move = moves[choice % moves.size()];
+        const int arrivedBefore = receiver.m_listener.MovesArrived();
         Play(mover.m_position, move);
         mover.m_link->SendMove(move);
 
-        const int arrivedBefore = receiver.m_listener.MovesArrived();
         EXPECT_TRUE(receiver.m_listener.WaitUntil(
             [&] { return receiver.m_listener.MovesArrived() > arrivedBefore; }));
         const auto message = receiver.m_link->TakeReceivedMove();
