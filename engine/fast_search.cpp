@@ -98,6 +98,8 @@ bool Searcher::ShouldStop() const
 {
     if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))
         return true;
+    if (m_abandoned != nullptr && m_abandoned->load(std::memory_order_relaxed))
+        return true;
     return m_cutIndex != nullptr && m_cutIndex->load(std::memory_order_relaxed) < m_myIndex;
 }
 

@@ -38,10 +38,14 @@ public:
 
     // A parallel root worker gives up once a root move before its own has
     // reached the root's beta (its result would be discarded).
-    void AbortWhenCutBefore(const std::atomic<int>* cutIndex, int myIndex)
+    // It also gives up once `abandoned` is set (its result is no longer needed).
+    void AbortWhenCutBefore(const std::atomic<int>* cutIndex, int myIndex,
+                            const std::atomic<bool>* abandoned = nullptr)
     {
         m_cutIndex = cutIndex;
         m_myIndex = myIndex;
+        m_abandoned = abandoned;
+        m_stopped = false;
     }
 
     // AlphaBeta at `depth` >= 1 on `s` with `side` to move; counts itself.
@@ -63,6 +67,7 @@ private:
     const EvalParams m_eval;
     const std::atomic<bool>* m_stop;
     const std::atomic<int>* m_cutIndex = nullptr;
+    const std::atomic<bool>* m_abandoned = nullptr;
     int m_myIndex = 0;
     std::uint32_t m_poll = 0;
     MoveStack m_stack;
