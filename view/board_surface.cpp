@@ -3,8 +3,9 @@
 #include "layout.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
+
+#include <cstring>
 
 namespace {
 
@@ -165,7 +166,8 @@ void BoardSurface::CopyPictureToWindow()
 {
     if (!HasPicture())
         return;
-    m_window = m_picture.copy();
+    // Both images always have the window's size: a plain copy of the pixels.
+    std::memcpy(m_window.bits(), m_picture.constBits(), static_cast<std::size_t>(m_window.sizeInBytes()));
     m_host.m_present();
 }
 

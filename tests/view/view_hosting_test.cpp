@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <atomic>
@@ -131,6 +132,29 @@ TEST_F(HostingTest, RepaintAskedDuringAStepRunsOneMoreStep)
     Settle();
     EXPECT_EQ(steps.count(), 2);
     EXPECT_FALSE(view.IsTurnStepRunning());
+}
+
+TEST_F(HostingTest, WindowSystemRedrawIsATurnStep)
+{
+    QSignalSpy steps(&view, &CVelmor1View::TurnStepFinished);
+    QWindow* window = view.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QExposeEvent expose{QRegion(0, 0, 100, 100)};
+    QCoreApplication::sendEvent(window, &expose);
+    Settle();
+    EXPECT_EQ(steps.count(), 1);
+
+    // Uncovered during a step: the window is drawn from what it showed, and
+    // the step that the window system asked for comes after.
+    PlayerHasMoved();
+    steps.clear();
+    clock.m_hook = [&] {
+        QExposeEvent again{QRegion(0, 0, 100, 100)};
+        QCoreApplication::sendEvent(window, &again);
+        view.repaint();
+    };
+    Settle();
+    EXPECT_EQ(steps.count(), 2);
 }
 
 TEST_F(HostingTest, DeletingTheWindowDuringAStepWaitsForTheStep)
