@@ -20,21 +20,22 @@ constexpr int kAcceptRetryPauseMs = 100;
 
 enum class WaitResult { Ready, Woken, TimedOut };
 
-// Blocks until `fd` is ready for `events` or the wake pipe has been written.
+// Blocks until `fd` is ready for `events` or the wake pipe has been written;
+// poll() ignores a negative `fd`, which leaves a plain wait on the pipe.
 WaitResult WaitFor(int fd, short events, int wakeFd, int timeoutMs = -1)
 {
     pollfd fds[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
     for (;;) {
-        const int count = ::poll(fds, fd >= 0 ? 2 : 1, timeoutMs);
+        const int count = ::poll(fds, 2, timeoutMs);
         if (count < 0 && errno == EINTR)
             continue;
-        if (fds[1].revents != 0 || (fd < 0 && fds[0].revents != 0) || count < 0)
+        if (count < 0 || fds[1].revents != 0)
             return WaitResult::Woken;
         return count == 0 ? WaitResult::TimedOut : WaitResult::Ready;
     }
 }
 
-void Sleep(int wakeFd, int ms) { WaitFor(-1, 0, wakeFd, ms); }
+void PauseUnlessWoken(int wakeFd, int ms) { WaitFor(-1, 0, wakeFd, ms); }
 
 // The whole block or nothing more: a send that fails is dropped without a
 // word, and a peer that has gone must not raise SIGPIPE.
@@ -204,7 +205,7 @@ UniqueFd CNetworkLink::AcceptClient() const
         // A client that gave up before being accepted leaves nothing to wait for;
         // anything else (out of descriptors...) may pass, so try again calmly.
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-            Sleep(m_wakeRead.Get(), kAcceptRetryPauseMs);
+            PauseUnlessWoken(m_wakeRead.Get(), kAcceptRetryPauseMs);
     }
 }
 
