@@ -1,0 +1,99 @@
+#include "fuzz_checks.h"
+
+#include "engine/search.h"
+#include "record/saved_game.h"
+#include "rules/notation.h"
+#include "tools/cli/soak_invariants.h"
+
+#include <string_view>
+
+namespace {
+
+bool StartsLikeAGameFile(std::string_view bytes)
+{
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n\v\f");
+    return first != std::string_view::npos && bytes[first] == '_';
+}
+
+std::optional<std::string> CheckFields(const SavedGame& game)
+{
+    if (game.m_humanColour != 'B' && game.m_humanColour != 'N')
+        return "colour '" + std::string(1, game.m_humanColour) + "' accepted";
+    if (game.m_level < 1 || game.m_level > 99)
+        return "level " + std::to_string(game.m_level) + " accepted";
+    if ((game.m_aggressive != 'a' && game.m_aggressive != 'n') || (game.m_defensive != 'd' && game.m_defensive != 'n'))
+        return "option letters accepted that are neither on nor off";
+    for (const Tray* tray : {&game.m_topTray, &game.m_bottomTray})
+        for (const char code : *tray)
+            if (!IsPieceCode(code))
+                return "tray holds '" + std::string(1, code) + "'";
+    return std::nullopt;
+}
+
+// The loaded game as the view installs it, `toMove` to move.
+Position Installed(const SavedGame& game, char toMove)
+{
+    Position position;
+    position.m_board = game.m_board;
+    position.m_humanColour = game.m_humanColour;
+    position.m_opponentColour = OtherColour(game.m_humanColour);
+    position.m_sideToMove = toMove;
+    position.m_topTray = game.m_topTray;
+    position.m_bottomTray = game.m_bottomTray;
+    RebuildPieceLists(position);
+    return position;
+}
+
+// A file may hold any position at all: every legal move of either side must
+// play cleanly, and the computer must answer with one of its legal moves.
+std::optional<std::string> CheckPlayable(const SavedGame& game)
+{
+    const SearchSettings settings{1, game.m_aggressive, game.m_defensive, game.m_humanColour};
+    for (const char toMove : {'B', 'N'}) {
+        const Position position = Installed(game, toMove);
+        if (auto wrong = CheckPieceLists(position))
+            return wrong;
+        const MoveList legal = ComputeLegalMoves(position);
+        for (const CMove& move : legal) {
+            Position after = position;
+            ApplyMove(after, move, after.m_board[move.From().Index()]);
+            after.m_sideToMove = OtherColour(toMove);
+            if (auto wrong = CheckPly(position, after, move, legal, settings))
+                return *wrong + " after " + FormatMove(move);
+        }
+        if (toMove == position.m_opponentColour) {
+            const SearchOutcome outcome = ComputerTurn(position, settings);
+            if (outcome.m_chosen.has_value() != !legal.empty())
+                return "the computer's search disagrees with the legal list about having a move";
+            if (outcome.m_chosen)
+                if (auto wrong = CheckMoveWasLegal(*outcome.m_chosen, legal))
+                    return "the computer chose a move outside the legal list";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> CheckSavedGameBytes(FuzzInput bytes)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<SavedGame> game = ParseGameFile(text);
+    if (!game)
+        return std::nullopt;
+    if (!StartsLikeAGameFile(text))
+        return "a file whose first word does not begin with '_' was accepted";
+    if (auto wrong = CheckFields(*game))
+        return wrong;
+    for (int index = 0; index < kSquareCount; ++index)
+        if ((game->m_board[index] == '_') == IsDarkSquare(index / kBoardSize, index % kBoardSize))
+            return "square " + std::to_string(index) + " breaks the light and dark pattern";
+
+    const std::string written = WriteGameFile(*game);
+    const std::optional<SavedGame> again = ParseGameFile(written);
+    if (!again || !(*again == *game))
+        return "the game written back does not read identically";
+    if (WriteGameFile(*again) != written)
+        return "writing the game twice gives different files";
+    return CheckPlayable(*game);
+}

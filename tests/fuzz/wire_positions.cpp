@@ -1,0 +1,56 @@
+#include "wire_positions.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+using Rows = std::array<std::string_view, kBoardSize>;
+
+struct WirePosition {
+    Rows rows; // empty: the opening position
+    char humanColour;
+};
+
+constexpr WirePosition kPositions[] = {
+    {{}, 'B'},
+    {{}, 'N'},
+    {{"_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_B_X_X", "X_X_X_X_X_", "_X_X_X_B_X",
+      "X_X_X_X_X_", "_X_X_X_X_X", "B_X_X_X_X_"},
+     'B'},
+    {{"_X_X_X_X_X", "X_X_X_B_X_", "_B_B_B_X_X", "X_X_B_M_B_", "_B_B_B_B_X", "B_X_X_X_X_", "_B_B_B_B_X",
+      "X_X_B_X_B_", "_B_B_B_X_X", "X_X_X_X_X_"},
+     'B'},
+    {{"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X",
+      "X_X_N_X_N_", "_X_X_X_N_N", "M_X_X_X_X_"},
+     'N'},
+    {{"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X",
+      "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"},
+     'B'},
+};
+
+Position Build(const WirePosition& wire)
+{
+    Position position;
+    SetUpInitialPosition(position, wire.humanColour);
+    if (!wire.rows[0].empty())
+        for (int r = 0; r < kBoardSize; ++r)
+            for (int c = 0; c < kBoardSize; ++c)
+                position.m_board[r * kBoardSize + c] = wire.rows[r][c];
+    position.m_sideToMove = position.m_opponentColour;
+    RebuildPieceLists(position);
+    return position;
+}
+
+} // namespace
+
+const std::vector<Position>& WirePositions()
+{
+    static const std::vector<Position> positions = [] {
+        std::vector<Position> built;
+        for (const WirePosition& wire : kPositions)
+            built.push_back(Build(wire));
+        return built;
+    }();
+    return positions;
+}
