@@ -1,5 +1,6 @@
 #include "loopback.h"
 
+#include "net/text_message.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/network_session.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -173,6 +176,34 @@ TEST_F(NetworkSession, SecondStartIsRefused)
 {
     EXPECT_FALSE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
     EXPECT_TRUE(m_serverHost.m_calls.empty());
+}
+
+TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSessionGoes)
+{
+    int port = 0;
+    ReserveClosedPort(port);
+    FakeHost host;
+    auto session = std::make_unique<CNetworkSession>(host);
+    ASSERT_TRUE(session->StartNetworkGame(Fields('s', port, "BLANCS")));
+    const UniqueFd peer = RawConnect(port);
+    ASSERT_TRUE(peer.IsValid());
+    const TextMessageBytes text = BuildTextMessage("salut");
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(peer.Get(), text));
+    ASSERT_TRUE(RawSend(peer.Get(), move));
+
+    // No event is processed meanwhile: the refreshes, the repaint request and
+    // the start of the game stay queued while the session is destroyed.
+    const ChatTranscript& transcript = session->ChatLog()->Transcript();
+    for (int i = 0; i < 1000 && !EndsWith(transcript.Text(), "salut\n"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(EndsWith(transcript.Text(), "salut\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    session.reset();
+
+    QTest::qWait(50);
+    EXPECT_TRUE(host.m_calls.empty());
+    EXPECT_EQ(host.m_repaints, 0);
 }
 
 TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)
