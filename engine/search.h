@@ -28,6 +28,14 @@ struct SearchOutcome {
 
 // One computer move as the turn controller runs it, on the position's board
 // and piece lists (the computer is the colour that is not settings.m_humanColour).
+//
+// `threads` > 1 searches in parallel: the root list, the result and the chosen
+// move are those of the single-threaded search, whatever the count; only
+// m_nodes differs (it then counts every node any thread visited, and is not
+// the fingerprint). Safe to call from any thread, several at once: nothing is
+// shared between calls. `stop`, when given, is polled by every thread (every
+// thousand nodes or so); once it reads true the call returns promptly with
+// m_stopped set and an empty root list. A level outside 1..99 is clamped.
 SearchOutcome ComputerTurn(const Position& position, const SearchSettings& settings, int threads = 1,
                            const std::atomic<bool>* stop = nullptr);
 
