@@ -291,6 +291,7 @@ int RunBench(std::span<char* const> args)
         total += run.nodes;
         std::cout << bench.name << " level " << game.m_level << " nodes " << run.nodes << " chosen " << run.chosen
                   << '\n';
+        std::cerr << bench.name << " time " << run.seconds << " s, " << Rate(run.nodes, run.seconds) << " nodes/s\n";
         if (compare) {
             const BenchRun slow = RunReference(position, settings);
             referenceNodes += slow.nodes;
