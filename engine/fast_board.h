@@ -465,17 +465,19 @@ inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
                              CanJump(men, enemy, empty, 2), CanJump(men, enemy, empty, 3)};
     const Bits manCapturers = jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3];
     if (kings == 0) {
-        // Single jumps only, when no landing square offers a second jump even
-        // counting every capturing man's square as empty and every enemy as
-        // still takeable: then each man's captures are its first jumps, in
-        // the order (+1,-1), (+1,+1), (-1,-1), (-1,+1).
-        Bits landings = 0;
-        for (int d = 0; d < 4; ++d)
-            landings |= Shift(Shift(jumpers[d], d) & enemy, d);
-        const Bits roomy = empty | manCapturers;
-        if ((CanJump(landings, enemy, roomy, 0) | CanJump(landings, enemy, roomy, 1)
-             | CanJump(landings, enemy, roomy, 2) | CanJump(landings, enemy, roomy, 3))
-            == 0) {
+        // Single jumps only, when no landing square offers a second jump:
+        // then each man's captures are its first jumps, in the order
+        // (+1,-1), (+1,+1), (-1,-1), (-1,+1). After a first jump in direction
+        // d, a second one goes any way but back (over the piece just taken),
+        // so it cannot land on the start square: its landing must be empty.
+        Bits second = 0;
+        for (int d = 0; d < 4; ++d) {
+            const Bits landings = Shift(Shift(jumpers[d], d) & enemy, d);
+            for (int e = 0; e < 4; ++e)
+                if (e != (d ^ 3))
+                    second |= CanJump(landings, enemy, empty, e);
+        }
+        if (second == 0) {
             static constexpr int kOrder[4] = {1, 0, 3, 2};
             for (Bits p = manCapturers; p != 0; p &= p - 1) {
                 const int from = std::countr_zero(p);
