@@ -40,7 +40,9 @@ TEST_P(FuzzInputs, PassTheirChecks)
     int files = 0;
     for (const char* folder : {"corpus", "regressions"}) {
         const std::filesystem::path dir = std::filesystem::path(VELMOR_FUZZ_DIR) / folder / target.name;
-        ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+        // A target whose fuzzer never found anything has no regression folder.
+        if (!std::filesystem::is_directory(dir))
+            continue;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             const std::vector<std::uint8_t> bytes = ReadBytes(entry.path());
             EXPECT_EQ(target.check(bytes), std::nullopt) << entry.path();
