@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: an optimised
 # build, and one under AddressSanitizer and UndefinedBehaviorSanitizer, where
-# any sanitizer report fails the run. Last, the network tests, the only ones
-# with a second thread, run under ThreadSanitizer, where any race fails the run.
+# any sanitizer report fails the run. Then each fuzz target runs for a bounded
+# time, where any finding fails the run. Last, the network tests and the
+# soaks, the only ones with a second thread, run under ThreadSanitizer, where
+# any race fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -21,7 +23,10 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
-echo "== network tests under ThreadSanitizer"
+echo "== fuzz targets, 20 seconds each"
+bash scripts/fuzz.sh 20
+
+echo "== network tests and soaks under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF >/dev/null
-cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^net$'
+cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests velmor-cli
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak)$'
