@@ -51,6 +51,51 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
     return out;
 }
 
+// Hand-made positions with kings: the worked examples of Part 1.2, long
+// diagonals with several landing squares, kings of both colours among men;
+// each with either colour at the bottom.
+inline std::vector<Position> HandMadeKingPositions()
+{
+    const std::vector<std::vector<const char*>> boards = {
+        // Part 1.2: the king (5,8) takes three, landing anywhere from (5,4) to (9,8)
+        {"_X_X_X_X_X", "X_X_X_X_N_", "_X_N_X_X_X", "X_X_X_N_X_", "_X_N_X_X_N", "X_X_X_X_D_", "_X_X_X_X_X",
+         "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+        // Part 1.2: the king (2,7) takes four, passing its own start square
+        {"_X_N_X_X_X", "X_X_N_X_X_", "_X_X_X_D_X", "X_X_N_N_N_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
+         "N_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+        // Part 1.2: the king (9,0) takes (7,2) then (3,4)
+        {"_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
+         "X_N_X_X_X_", "_X_X_X_X_X", "D_X_X_X_X_"},
+        // the bench's king positions
+        {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X",
+         "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"},
+        {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X",
+         "X_X_N_X_N_", "_X_X_X_N_N", "M_X_X_X_X_"},
+        // kings on the long diagonals, men scattered for them to take
+        {"_X_X_X_X_D", "X_X_X_X_X_", "_X_X_N_X_X", "X_X_X_X_X_", "_X_N_X_N_X", "X_X_X_X_X_", "_X_N_X_X_X",
+         "X_X_X_X_X_", "_N_X_X_X_X", "M_X_X_X_X_"},
+        {"_X_X_X_X_M", "X_B_X_X_X_", "_X_X_X_X_X", "X_X_B_X_B_", "_X_X_X_X_X", "X_X_X_X_B_", "_X_X_B_X_X",
+         "X_X_X_X_X_", "_X_B_X_X_X", "D_X_X_X_X_"},
+        // two kings a side in the open
+        {"_X_X_X_X_X", "X_X_M_X_X_", "_X_X_X_X_X", "X_N_X_X_B_", "_X_X_D_X_X", "X_X_X_X_X_", "_X_M_X_N_X",
+         "X_X_X_X_X_", "_X_X_B_X_D", "X_X_X_X_X_"},
+    };
+    std::vector<Position> out;
+    for (const auto& rows : boards)
+        for (const char human : {'B', 'N'}) {
+            Position p;
+            for (int r = 0; r < kBoardSize; ++r)
+                for (int c = 0; c < kBoardSize; ++c)
+                    p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = rows[static_cast<std::size_t>(r)][c];
+            p.m_humanColour = human;
+            p.m_opponentColour = OtherColour(human);
+            p.m_sideToMove = p.m_opponentColour;
+            RebuildPieceLists(p);
+            out.push_back(p);
+        }
+    return out;
+}
+
 inline std::vector<Position> KingPositions(int count, std::uint64_t seed)
 {
     SplitMix rng(seed);

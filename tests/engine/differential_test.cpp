@@ -17,6 +17,8 @@ std::vector<Position> AllPositions()
     std::vector<Position> all = PlayedPositions(240, 20261218);
     const std::vector<Position> kings = KingPositions(80, 7);
     all.insert(all.end(), kings.begin(), kings.end());
+    const std::vector<Position> handMade = HandMadeKingPositions();
+    all.insert(all.end(), handMade.begin(), handMade.end());
     return all;
 }
 

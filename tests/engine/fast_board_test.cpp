@@ -77,6 +77,8 @@ std::vector<Position> TestPositions()
     std::vector<Position> all = PlayedPositions(150, 99);
     const auto kings = KingPositions(150, 1234);
     all.insert(all.end(), kings.begin(), kings.end());
+    const auto handMade = HandMadeKingPositions();
+    all.insert(all.end(), handMade.begin(), handMade.end());
     return all;
 }
 
