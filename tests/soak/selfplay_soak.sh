@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A short self-play soak: every invariant holds after every ply, the run is
-# the same for the same seed, and any game replays by itself.
+# the same for the same seed and whatever the number of search threads, and
+# any game replays by itself.
 set -u
 cli=$1
 failures=0
@@ -8,6 +9,8 @@ failures=0
 first=$("$cli" soak --games 40 --seed 2024 --max-plies 200 2>/dev/null) || { echo "FAIL soak: $first"; failures=$((failures + 1)); }
 again=$("$cli" soak --games 40 --seed 2024 --max-plies 200 2>/dev/null)
 [ "$first" = "$again" ] || { echo "FAIL same seed, different runs: [$first] [$again]"; failures=$((failures + 1)); }
+single=$("$cli" soak --games 40 --seed 2024 --max-plies 200 --threads 1 2>/dev/null)
+[ "$first" = "$single" ] || { echo "FAIL one search thread plays other games: [$first] [$single]"; failures=$((failures + 1)); }
 
 # Games 5 to 8 alone, then 5 and 6 followed by 7 and 8: the same totals.
 whole=$("$cli" soak --games 4 --first 5 --seed 9 2>/dev/null)

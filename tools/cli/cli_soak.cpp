@@ -34,6 +34,7 @@ private:
 
 constexpr int kMaxSoakLevel = 4;
 constexpr int kMaxOpeningPlies = 6;
+constexpr int kMaxSoakThreads = 4;
 
 // Everything that tells one game from another; drawn from the seed and the
 // game's number alone, so any game can be replayed by itself.
@@ -43,6 +44,7 @@ struct GameSetUp {
     SearchSettings localPlayer; // the other side, played by a second search
     int openingPlies = 0;       // first plies drawn at random from the legal list
     std::uint64_t openingSeed = 0;
+    int threads = 1;            // the game's searches use this many, as a machine's cores
 };
 
 SearchSettings DrawSettings(SoakRandom& random, char humanColour)
@@ -64,6 +66,7 @@ GameSetUp DrawGame(std::uint64_t seed, int game)
     setUp.localPlayer = DrawSettings(random, OtherColour(setUp.humanColour));
     setUp.openingPlies = random.Below(kMaxOpeningPlies + 1);
     setUp.openingSeed = random.Next();
+    setUp.threads = 1 + random.Below(kMaxSoakThreads);
     return setUp;
 }
 
@@ -137,7 +140,7 @@ std::string Describe(const GameSetUp& setUp)
     };
     return std::string("local player ") + setUp.humanColour + ", computer " + settings(setUp.computer)
            + ", local player's side " + settings(setUp.localPlayer) + ", " + std::to_string(setUp.openingPlies)
-           + " random opening plies";
+           + " random opening plies, " + std::to_string(setUp.threads) + " search threads";
 }
 
 std::string GameFileText(const Position& position, const SearchSettings& settings)
@@ -154,7 +157,7 @@ std::string GameFileText(const Position& position, const SearchSettings& setting
 }
 
 // Plays one game to its end or to the ply limit; throws at the first violation.
-GameResult PlayGame(const GameSetUp& setUp, int maxPlies, int threads, Position& position, int& ply)
+GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, int& ply)
 {
     SoakRandom opening(setUp.openingSeed);
     SetUpInitialPosition(position, setUp.humanColour);
@@ -169,9 +172,9 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, int threads, Position&
         if (ply < setUp.openingPlies)
             move = legal[static_cast<std::size_t>(opening.Below(static_cast<int>(legal.size())))];
         else if (computerMoves)
-            move = ComputerMove(position, setUp.computer, legal, threads);
+            move = ComputerMove(position, setUp.computer, legal, setUp.threads);
         else
-            move = LocalPlayerMove(position, setUp.localPlayer, threads);
+            move = LocalPlayerMove(position, setUp.localPlayer, setUp.threads);
 
         const Position before = position;
         ApplyMove(position, move, position.m_board[move.From().Index()]);
@@ -185,8 +188,9 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, int threads, Position&
 } // namespace
 
 // soak --games N --seed S [--max-plies P] [--first G] [--threads T]: plays
-// games G .. G + N - 1 of seed S. Prints one summary line, or on the first
-// violation the game, the ply and the position, and exits 1.
+// games G .. G + N - 1 of seed S, each search on T threads or, without
+// --threads, on 1 to 4 drawn per game. Prints one summary line, or on the
+// first violation the game, the ply and the position, and exits 1.
 int RunSoak(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--games", "--seed", "--max-plies", "--first", "--threads"}, {});
@@ -194,18 +198,20 @@ int RunSoak(std::span<char* const> args)
     const int seed = arguments.IntValue("--seed", 1, 0, 2147483647);
     const int maxPlies = arguments.IntValue("--max-plies", 300, 1, 100000);
     const int first = arguments.IntValue("--first", 1, 1, 2147483647 - games);
-    const int threads = arguments.IntValue("--threads", 1, 1, 256);
+    const int threads = arguments.IntValue("--threads", 0, 1, 256);
 
     const auto start = std::chrono::steady_clock::now();
     long long plies = 0;
     int losses[2] = {0, 0}; // local player, computer
     int unfinished = 0;
     for (int game = first; game < first + games; ++game) {
-        const GameSetUp setUp = DrawGame(static_cast<std::uint64_t>(seed), game);
+        GameSetUp setUp = DrawGame(static_cast<std::uint64_t>(seed), game);
+        if (threads != 0)
+            setUp.threads = threads;
         Position position;
         int ply = 0;
         try {
-            const GameResult result = PlayGame(setUp, maxPlies, threads, position, ply);
+            const GameResult result = PlayGame(setUp, maxPlies, position, ply);
             plies += result.plies;
             if (result.loser == '\0')
                 ++unfinished;
