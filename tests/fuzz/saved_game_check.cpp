@@ -2,7 +2,10 @@
 
 #include "engine/search.h"
 #include "record/saved_game.h"
+#include "rules/movegen.h"
 #include "rules/notation.h"
+#include "rules/perft.h"
+#include "tests/engine/reference_bridge.h"
 #include "tools/cli/soak_invariants.h"
 
 #include <string_view>
@@ -44,6 +47,45 @@ Position Installed(const SavedGame& game, char toMove)
     return position;
 }
 
+// Two plies counted the plain way: every legal move, then every reply.
+std::uint64_t CountTwoPlies(const Position& position)
+{
+    std::uint64_t count = 0;
+    const char toMove = position.m_sideToMove;
+    for (const CMove& move : ComputeLegalMoves(position)) {
+        Board board = position.m_board;
+        ApplyMoveToBoard(board, move, toMove, position.m_humanColour);
+        PieceList white;
+        PieceList black;
+        RebuildPieceLists(board, white, black);
+        count += LegalMovesFor(white, black, board, OtherColour(toMove), position.m_humanColour).size();
+    }
+    return count;
+}
+
+// The fast engine, the compact perft and the literal reference agree on any
+// position a file can hold, however unlike a game it is.
+std::optional<std::string> CheckAgainstReference(const Position& position, const MoveList& legal,
+                                                 const SearchSettings& settings)
+{
+    const reference::RMoves literal =
+        reference::LegalMovesFor(ToReference(position.m_whitePieces), ToReference(position.m_blackPieces),
+                                 ToReference(position.m_board), position.m_sideToMove, position.m_humanColour);
+    if (Lines(legal, false) != Lines(literal, false))
+        return std::string("the legal moves of ") + position.m_sideToMove + " differ from the reference's";
+    if (Perft(position.m_board, position.m_sideToMove, position.m_humanColour, 2, false) != CountTwoPlies(position))
+        return std::string("perft 2 for ") + position.m_sideToMove + " differs from a plain count";
+    if (position.m_sideToMove != position.m_opponentColour)
+        return std::nullopt;
+    for (const int level : {1, 2}) {
+        SearchSettings search = settings;
+        search.m_level = level;
+        if (Transcript(ComputerTurn(position, search)) != Transcript(ReferenceTurn(position, search)))
+            return "the level " + std::to_string(level) + " search differs from the reference's";
+    }
+    return std::nullopt;
+}
+
 // A file may hold any position at all: every legal move of either side must
 // play cleanly, and the computer must answer with one of its legal moves.
 std::optional<std::string> CheckPlayable(const SavedGame& game)
@@ -61,13 +103,14 @@ std::optional<std::string> CheckPlayable(const SavedGame& game)
             if (auto wrong = CheckPly(position, after, move, legal, settings))
                 return *wrong + " after " + FormatMove(move);
         }
+        if (auto wrong = CheckAgainstReference(position, legal, settings))
+            return wrong;
         if (toMove == position.m_opponentColour) {
             const SearchOutcome outcome = ComputerTurn(position, settings);
             if (outcome.m_chosen.has_value() != !legal.empty())
                 return "the computer's search disagrees with the legal list about having a move";
-            if (outcome.m_chosen)
-                if (auto wrong = CheckMoveWasLegal(*outcome.m_chosen, legal))
-                    return "the computer chose a move outside the legal list";
+            if (outcome.m_chosen && CheckMoveWasLegal(*outcome.m_chosen, legal))
+                return "the computer chose a move outside the legal list";
         }
     }
     return std::nullopt;
