@@ -216,3 +216,32 @@ TEST(ParallelSearch, StopFlagEndsEveryThreadQuickly)
 }
 
 } // namespace
+
+#include "differential_positions.h"
+
+namespace {
+
+TEST(ParallelSearch, DeeperSplitsGiveTheSingleThreadedAnswerAtHigherLevels)
+{
+    std::vector<Position> positions = PlayedPositions(10, 77);
+    const auto kings = HandMadeKingPositions();
+    positions.insert(positions.end(), kings.begin(), kings.begin() + 6);
+    int index = 0;
+    for (const Position& p : positions) {
+        for (const char options : {'n', 'a'}) {
+            const SearchSettings s = Level(index % 2 == 0 ? 9 : 8, p.m_humanColour, options, options == 'a' ? 'd' : 'n');
+            const SearchOutcome single = ComputerTurn(p, s);
+            for (const int threads : {3, 16}) {
+                const SearchOutcome parallel = ComputerTurn(p, s, threads);
+                ASSERT_EQ(RootList(parallel), RootList(single)) << index << ' ' << threads;
+                ASSERT_EQ(parallel.m_result, single.m_result);
+                ASSERT_EQ(parallel.m_chosen.has_value(), single.m_chosen.has_value());
+                if (single.m_chosen)
+                    ASSERT_EQ(FormatMove(*parallel.m_chosen), FormatMove(*single.m_chosen));
+            }
+        }
+        ++index;
+    }
+}
+
+} // namespace
