@@ -1,3 +1,4 @@
+#include "differential_positions.h"
 #include "engine/search.h"
 #include "rules/notation.h"
 #include "test_positions.h"
@@ -216,8 +217,6 @@ TEST(ParallelSearch, StopFlagEndsEveryThreadQuickly)
 }
 
 } // namespace
-
-#include "differential_positions.h"
 
 namespace {
 
