@@ -5,10 +5,7 @@
 #include "rules/movegen.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 int LeafSign(char humanColour, int level)
