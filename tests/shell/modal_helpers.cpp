@@ -14,6 +14,12 @@ namespace {
 constexpr int kPollMs = 10;
 constexpr int kGiveUpMs = 5000;
 
+QList<QPointer<QTimer>>& PendingWatches()
+{
+    static QList<QPointer<QTimer>> watches;
+    return watches;
+}
+
 } // namespace
 
 void WhenModalAppears(std::function<void(QWidget*)> act)
@@ -34,7 +40,15 @@ void WhenModalAppears(std::function<void(QWidget*)> act)
             timer->deleteLater();
         }
     });
+    PendingWatches().append(timer);
     timer->start(kPollMs);
+}
+
+void CancelModalWatches()
+{
+    for (const QPointer<QTimer>& timer : PendingWatches())
+        delete timer.data();
+    PendingWatches().clear();
 }
 
 void AnswerMessageBox(SeenMessage& seen)
@@ -50,9 +64,9 @@ void AnswerMessageBox(SeenMessage& seen)
     });
 }
 
-bool WaitUntil(const std::function<bool()>& done)
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const QDeadlineTimer deadline(kGiveUpMs);
+    const QDeadlineTimer deadline(timeoutMs);
     while (!done() && !deadline.hasExpired())
         QTest::qWait(kPollMs);
     return done();

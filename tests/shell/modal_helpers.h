@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt_printers.h"
+
 #include <QString>
 
 #include <functional>
@@ -23,5 +25,8 @@ struct SeenMessage {
 // Records the next message box and presses its default button.
 void AnswerMessageBox(SeenMessage& seen);
 
-// Processes events until `done` holds or a few seconds have passed.
-bool WaitUntil(const std::function<bool()>& done);
+// Stops every watch still waiting, so that none outlives its test.
+void CancelModalWatches();
+
+// Processes events until `done` holds or `timeoutMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);

@@ -1,0 +1,217 @@
+#include "main_frame.h"
+
+#include "command_state.h"
+#include "commands.h"
+#include "game_file_dialogs.h"
+#include "levels.h"
+#include "message_box.h"
+#include "new_game_dlg.h"
+#include "rules_dlg.h"
+#include "view_settings.h"
+
+#include "record/saved_game.h"
+#include "view/velmor1_view.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 520;
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    m_pView = new CVelmor1View;
+    setCentralWidget(m_pView);
+    BuildMenuBar();
+    BuildAccelerators();
+    FitNormalSize();
+}
+
+// Shown maximised, the window still needs a size of its own: the one it
+// returns to when restored, and the one it keeps on a desktop without a
+// window manager. The picture's own 800 x 520 fits it best.
+void CMainFrame::FitNormalSize()
+{
+    QSize size(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
+    if (const QScreen* display = screen())
+        size = size.boundedTo(display->availableGeometry().size());
+    resize(size);
+}
+
+QAction* CMainFrame::Action(int command) const
+{
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::BuildMenuBar()
+{
+    for (const MenuPopup& popup : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(Utf8(popup.m_title));
+        // The difficulty menu opens with a separator line; keep it.
+        menu->setSeparatorsCollapsible(false);
+        for (const MenuItem& item : popup.m_items) {
+            if (item.m_command == kSeparator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(Utf8(item.m_text));
+            action->setData(item.m_command);
+            action->setObjectName(QString::number(item.m_command));
+            action->setCheckable(IsCheckableCommand(item.m_command));
+            connect(action, &QAction::triggered, this, [this, command = item.m_command] { OnCommand(command); });
+            m_actions.emplace(item.m_command, action);
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateCommandStates(*menu); });
+    }
+}
+
+// The accelerators live apart from the menu items, as in an accelerator
+// table: an item's text stays exactly its own, with no shortcut shown.
+void CMainFrame::BuildAccelerators()
+{
+    connect(AddAccelerator(kNewDocumentCommand, QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            [this] { OnCommand(kNewDocumentCommand); });
+    connect(AddAccelerator(kLoadGameCommand, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+            [this] { OnCommand(kLoadGameCommand); });
+    // Ctrl+S saves the game, never an empty document over it.
+    connect(AddAccelerator(kSaveGameCommand, QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+            [this] { OnCommand(kSaveGameCommand); });
+}
+
+QAction* CMainFrame::AddAccelerator(int command, const QKeySequence& keys)
+{
+    auto* accelerator = new QAction(this);
+    accelerator->setShortcut(keys);
+    accelerator->setShortcutContext(Qt::WindowShortcut);
+    accelerator->setData(command);
+    addAction(accelerator);
+    m_actions.emplace(command, accelerator); // no-op for a command that has a menu item
+    return accelerator;
+}
+
+MenuContext CMainFrame::CurrentMenuContext() const
+{
+    return MenuContextOf(View());
+}
+
+void CMainFrame::UpdateCommandStates(const QMenu& menu) const
+{
+    const MenuContext context = CurrentMenuContext();
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const CommandState state = CommandStateFor(action->data().toInt(), context);
+        action->setEnabled(state.m_enabled);
+        action->setChecked(state.m_checked);
+    }
+}
+
+void CMainFrame::OnCommand(int command)
+{
+    if (const auto level = LevelChoiceForCommand(command)) {
+        OnLevel(*level);
+        return;
+    }
+    CVelmor1View& view = View();
+    switch (command) {
+    case kNewGameCommand:
+        OnNewGame();
+        break;
+    case kLoadGameCommand:
+        OnLoadGame();
+        break;
+    case kSaveGameCommand:
+        OnSaveGame();
+        break;
+    case kExitCommand:
+        close();
+        break;
+    case kSetDifficultyCommand:
+        OnSetDifficulty();
+        break;
+    case kUndoMoveCommand:
+        view.OnUndoMove();
+        break;
+    case kSoundCommand:
+        view.SetSoundOn(!MenuContextOf(view).m_soundOn);
+        break;
+    case kHighlightLastMoveCommand:
+        view.SetHighlightLastMove(!MenuContextOf(view).m_highlightLastMove);
+        break;
+    case kRightButtonHelpCommand:
+        view.SetRightButtonHelp(!MenuContextOf(view).m_rightButtonHelp);
+        break;
+    case kDarkBoardCommand:
+        view.SetDarkBoard(!MenuContextOf(view).m_darkBoard);
+        break;
+    case kRulesCommand:
+        OnRules();
+        break;
+    default:
+        break; // the application's commands (about, new document) are connected there
+    }
+}
+
+void CMainFrame::OnNewGame()
+{
+    CNewGameDlg dialog(NewGameSettingsOf(View()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const NewGameSettings chosen = dialog.Settings();
+    ApplyDifficulty(View(), chosen.m_difficulty);
+    View().SetHumanColour(chosen.m_colour);
+    View().SetUpNewGame(1);
+    View().OnUpdate();
+}
+
+void CMainFrame::OnLoadGame()
+{
+    const auto path = ChooseGameToLoad(this);
+    if (!path)
+        return;
+    // An invalid file leaves the game in progress as it was, history included.
+    if (!View().LoadGameFile(LocalPath(*path))) {
+        ShowMessage(this, QString::fromUtf8(kInvalidGameFileMessage));
+        return;
+    }
+    View().ClearHistory();
+}
+
+void CMainFrame::OnSaveGame()
+{
+    const auto path = ChooseGameToSave(this);
+    if (!path)
+        return;
+    // A file that cannot be created is not reported.
+    SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
+}
+
+void CMainFrame::OnLevel(const LevelChoice& choice)
+{
+    View().SetLevel(choice.m_level, choice.m_aggressive, choice.m_defensive);
+}
+
+void CMainFrame::OnSetDifficulty()
+{
+    CDifficultyDlg dialog(NewGameSettingsOf(View()).m_difficulty, this);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyDifficulty(View(), dialog.Settings());
+}
+
+void CMainFrame::OnRules()
+{
+    CRulesDlg dialog(this);
+    dialog.exec();
+}

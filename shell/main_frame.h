@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+
+class CVelmor1View;
+class QAction;
+class QMenu;
+struct LevelChoice;
+struct MenuContext;
+
+// The main window: the title bar, the menu and the accelerator keys around
+// the game's view. No status bar and no toolbar.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+
+    [[nodiscard]] CVelmor1View& View() const { return *m_pView; }
+
+    // The action carrying a command number: a menu item, or for the
+    // new-document command the Ctrl+N accelerator. Null for any other number.
+    [[nodiscard]] QAction* Action(int command) const;
+
+    // The state rules, as they stand now; the menus run them before showing.
+    [[nodiscard]] MenuContext CurrentMenuContext() const;
+    void UpdateCommandStates(const QMenu& menu) const;
+
+private:
+    void BuildMenuBar();
+    void BuildAccelerators();
+    void FitNormalSize();
+    QAction* AddAccelerator(int command, const QKeySequence& keys);
+    void OnCommand(int command);
+
+    void OnNewGame();
+    void OnLoadGame();
+    void OnSaveGame();
+    void OnLevel(const LevelChoice& choice);
+    void OnSetDifficulty();
+    void OnRules();
+
+    CVelmor1View* m_pView = nullptr; // the central widget, owned by the window
+    std::map<int, QAction*> m_actions;
+};

@@ -1,0 +1,81 @@
+#include "velmor1_app.h"
+
+#include "about_dlg.h"
+#include "command_line.h"
+#include "commands.h"
+#include "main_frame.h"
+#include "message_box.h"
+
+#include "view/velmor1_view.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+constexpr int kIconSizes[]{16, 32, 48, 64, 128, 256};
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/velmor-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+CVelmor1App::CVelmor1App(int& argc, char** argv) : QApplication(argc, argv) {}
+
+CVelmor1App::~CVelmor1App() = default;
+
+bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
+{
+    LoadQtTranslations();
+
+    // The settings key of the program; it never stores anything there.
+    setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setDesktopFileName(QStringLiteral("velmor"));
+    setWindowIcon(ApplicationIcon());
+
+    m_pMainFrame = std::make_unique<CMainFrame>();
+    CVelmor1View& view = m_pMainFrame->View();
+    connect(&m_document, &CVelmor1Doc::UpdateAllViews, &view, [&view] { view.OnUpdate(); });
+    connect(m_pMainFrame->Action(kNewDocumentCommand), &QAction::triggered, this, &CVelmor1App::OnFileNew);
+    connect(m_pMainFrame->Action(kAboutCommand), &QAction::triggered, this, &CVelmor1App::OnAppAbout);
+
+    if (const auto path = GamePathFromCommandLine(commandLine)) {
+        if (!view.LoadGameFile(*path)) {
+            ShowMessage(nullptr, QString::fromUtf8(kInvalidGameFileMessage));
+            m_pMainFrame.reset();
+            return false;
+        }
+    }
+
+    m_pMainFrame->setWindowTitle(QStringLiteral("VELMOR"));
+    m_pMainFrame->showMaximized();
+    return true;
+}
+
+void CVelmor1App::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.exec();
+}
+
+void CVelmor1App::OnFileNew()
+{
+    m_document.OnNewDocument();
+}
+
+// The standard dialogs (file choice, overwrite question) speak French like
+// the rest of the program, when Qt's translations are installed.
+void CVelmor1App::LoadQtTranslations()
+{
+    if (m_qtTranslator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "command_state.h"
+#include "new_game_dlg.h"
+
+class CVelmor1View;
+
+// The view's options and strength as the menu and the dialogs see them:
+// option letters become check-box flags and back.
+MenuContext MenuContextOf(const CVelmor1View& view);
+NewGameSettings NewGameSettingsOf(const CVelmor1View& view);
+void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty);

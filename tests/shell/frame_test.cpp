@@ -1,0 +1,511 @@
+#include "board_picture.h"
+#include "shell_fixture.h"
+#include "test_games.h"
+
+#include "record/saved_game.h"
+#include "rules/position.h"
+#include "shell/commands.h"
+#include "shell/difficulty_dlg.h"
+#include "shell/new_game_dlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Counts the paints the view receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int m_paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+};
+
+struct ExpectedItem {
+    int m_command; // 0: separator
+    const char* m_text;
+};
+
+struct ExpectedPopup {
+    const char* m_title;
+    std::vector<ExpectedItem> m_items;
+};
+
+TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
+{
+    const std::vector<ExpectedPopup> expected{
+        {"&Démarrer/Sauvegarder     ",
+         {{32784, "&Nouvelle Partie"},
+          {57601, "&Charger une partie"},
+          {57604, "&Enregistrer la partie"},
+          {0, ""},
+          {57665, "&Quitter "}}},
+        {"D&ifficulté   ",
+         {{0, ""},
+          {32771, "Très Facile \t(Niveau 1)"},
+          {32772, "Facile\t(Niveau 3)"},
+          {32773, "Moyen\t(Niveau 5)"},
+          {32783, "Assez Difficile\t(Niveau 7)"},
+          {32775, "Difficile\t(Niveau 9)"},
+          {32777, "Expert \t(Niveau 11)"},
+          {0, ""},
+          {32778, "Paramétrage \t"}}},
+        {"Options  ",
+         {{32792, "Revenir au coup précédent"},
+          {0, ""},
+          {32785, "Son "},
+          {32786, "Lumière coup "},
+          {32787, "Aide Bouton-droit"},
+          {32788, "Damier sombre"}}},
+        {"2 Joueurs", {{32790, "Démarrer une partie par Internet"}}},
+        {"&?", {{32779, "&Règle du Jeu"}, {0, ""}, {57664, "&A propos de Velmor..."}}},
+    };
+    const QList<QAction*> popups = Frame().menuBar()->actions();
+    ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+        QMenu* menu = popups[static_cast<qsizetype>(p)]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), Utf8(expected[p].m_title));
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].m_items.size())) << expected[p].m_title;
+        for (std::size_t i = 0; i < expected[p].m_items.size(); ++i) {
+            const ExpectedItem& want = expected[p].m_items[i];
+            const QAction* item = items[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(want.m_text);
+            EXPECT_EQ(item->isSeparator(), want.m_command == 0);
+            if (want.m_command == 0)
+                continue;
+            EXPECT_EQ(item->text(), Utf8(want.m_text));
+            EXPECT_EQ(item->data().toInt(), want.m_command);
+            EXPECT_TRUE(item->shortcut().isEmpty()) << "the item would show a shortcut beside its text";
+            EXPECT_EQ(Frame().Action(want.m_command), item);
+        }
+    }
+}
+
+TEST_F(ShellTest, MainWindowIsTitledMaximisedWithoutStatusBarOrToolBar)
+{
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("VELMOR"));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(Frame().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Frame().centralWidget(), &View());
+    EXPECT_EQ(Frame().findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(Frame().findChild<QToolBar*>(), nullptr);
+}
+
+TEST_F(ShellTest, StatesAtStartUp)
+{
+    for (const int command : {kEasyCommand, kSoundCommand, kHighlightLastMoveCommand, kRightButtonHelpCommand})
+        EXPECT_TRUE(ShownAction(command)->isChecked()) << command;
+    for (const int command : {kVeryEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand, kExpertCommand,
+                              kDarkBoardCommand})
+        EXPECT_FALSE(ShownAction(command)->isChecked()) << command;
+    EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kSaveGameCommand, kSetDifficultyCommand,
+                              kNetworkGameCommand, kRulesCommand, kAboutCommand, kExitCommand})
+        EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
+}
+
+struct LevelCommand {
+    int m_command;
+    int m_level;
+    char m_aggressive;
+    char m_defensive;
+};
+
+// Opens "Paramétrage \t" and reads what it shows, then cancels it.
+DifficultySettings ShownByDifficultyDialog(const std::function<void()>& open)
+{
+    DifficultySettings shown;
+    WhenModalAppears([&shown](QWidget* modal) {
+        auto* dialog = qobject_cast<CDifficultyDlg*>(modal);
+        if (dialog == nullptr) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        const auto boxes = dialog->findChildren<QCheckBox*>();
+        shown = {dialog->findChild<QLineEdit*>()->text().toInt(), boxes[0]->isChecked(), boxes[1]->isChecked()};
+        dialog->reject();
+    });
+    open();
+    return shown;
+}
+
+TEST_F(ShellTest, LevelCommandsSetTheLevelAndBothOptions)
+{
+    const LevelCommand commands[]{{32771, 1, 'a', 'd'}, {32772, 3, 'n', 'n'}, {32773, 5, 'n', 'n'},
+                                  {32783, 7, 'n', 'n'}, {32775, 9, 'n', 'n'}, {32777, 11, 'n', 'n'},
+                                  {32771, 1, 'a', 'd'}};
+    const Board boardBefore = View().CurrentSavedGame().m_board;
+    for (const LevelCommand& level : commands) {
+        SCOPED_TRACE(level.m_level);
+        Choose(level.m_command);
+        const SavedGame now = View().CurrentSavedGame();
+        EXPECT_EQ(now.m_level, level.m_level);
+        EXPECT_EQ(now.m_aggressive, level.m_aggressive);
+        EXPECT_EQ(now.m_defensive, level.m_defensive);
+        EXPECT_EQ(now.m_board, boardBefore) << "a level must not restart the game";
+        for (const LevelCommand& other : commands)
+            EXPECT_EQ(ShownAction(other.m_command)->isChecked(), other.m_level == level.m_level);
+        const DifficultySettings shown = ShownByDifficultyDialog([this] { Choose(kSetDifficultyCommand); });
+        EXPECT_EQ(shown, (DifficultySettings{level.m_level, level.m_aggressive == 'a', level.m_defensive == 'd'}));
+    }
+}
+
+// Answers the difficulty dialog with a level and the two boxes.
+void AnswerDifficultyDialog(const char* level, bool aggressive, bool defensive, bool ok)
+{
+    WhenModalAppears([=](QWidget* modal) {
+        auto* dialog = qobject_cast<CDifficultyDlg*>(modal);
+        if (dialog == nullptr) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>()->setText(QString::fromLatin1(level));
+        const auto boxes = dialog->findChildren<QCheckBox*>();
+        boxes[0]->setChecked(aggressive);
+        boxes[1]->setChecked(defensive);
+        dialog->findChild<QDialogButtonBox*>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+}
+
+TEST_F(ShellTest, DifficultyDialogSetsAnyLevel)
+{
+    AnswerDifficultyDialog("4", true, false, true);
+    Choose(kSetDifficultyCommand);
+    SavedGame now = View().CurrentSavedGame();
+    EXPECT_EQ(now.m_level, 4);
+    EXPECT_EQ(now.m_aggressive, 'a');
+    EXPECT_EQ(now.m_defensive, 'n');
+    for (const int command : {kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand,
+                              kExpertCommand})
+        EXPECT_FALSE(ShownAction(command)->isChecked()) << command;
+
+    AnswerDifficultyDialog("9", false, true, false);
+    Choose(kSetDifficultyCommand);
+    now = View().CurrentSavedGame();
+    EXPECT_EQ(now.m_level, 4);
+    EXPECT_EQ(now.m_aggressive, 'a');
+    EXPECT_EQ(now.m_defensive, 'n');
+}
+
+// Answers the new-game dialog by clicking the radios with these texts.
+void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettings& shown)
+{
+    WhenModalAppears([clicks = std::move(clicks), ok, &shown](QWidget* modal) {
+        auto* dialog = qobject_cast<CNewGameDlg*>(modal);
+        if (dialog == nullptr) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        shown = dialog->Settings();
+        for (const char* text : clicks)
+            for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+                if (radio->text() == QString::fromUtf8(text))
+                    QTest::mouseClick(radio, Qt::LeftButton);
+        dialog->findChild<QDialogButtonBox*>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+}
+
+SavedGame InitialGame(char humanColour, int level, char aggressive, char defensive)
+{
+    Position position;
+    SetUpInitialPosition(position, humanColour);
+    SavedGame game;
+    game.m_board = position.m_board;
+    game.m_humanColour = humanColour;
+    game.m_level = level;
+    game.m_aggressive = aggressive;
+    game.m_defensive = defensive;
+    return game;
+}
+
+TEST_F(ShellTest, NewGameDialogStartsTheChosenGame)
+{
+    Choose(kVeryEasyCommand);
+    NewGameSettings shown;
+    AnswerNewGameDialog({"Noirs    : l'ordinateur commence.", "Moyen           (Niveau 5)"}, true, shown);
+    Choose(kNewGameCommand);
+    EXPECT_EQ(shown, (NewGameSettings{{1, true, true}, 'B'}));
+    // Before the computer, now White, opens the game in the next paint.
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('N', 5, 'n', 'n'));
+    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_TRUE(ShownAction(kMediumCommand)->isChecked());
+}
+
+TEST_F(ShellTest, CancelledNewGameChangesNothing)
+{
+    NewGameSettings shown;
+    AnswerNewGameDialog({"Blancs : vous commencez.", "Expert            (Niveau 11)"}, true, shown);
+    Choose(kNewGameCommand);
+    const SavedGame before = View().CurrentSavedGame();
+    ASSERT_EQ(before, InitialGame('B', 11, 'n', 'n'));
+
+    AnswerNewGameDialog({"Noirs    : l'ordinateur commence.", "Très Facile    (Niveau 1)"}, false, shown);
+    Choose(kNewGameCommand);
+    QTest::qWait(50);
+    EXPECT_EQ(shown, (NewGameSettings{{11, false, false}, 'B'}));
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+}
+
+TEST_F(ShellTest, OptionTogglesFlipTheirFlagAndCheckMark)
+{
+    struct Toggle {
+        int m_command;
+        bool (*m_read)(const CVelmor1View&);
+    };
+    const Toggle toggles[]{
+        {kSoundCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_soundOn); }},
+        {kHighlightLastMoveCommand,
+         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_highlightLastMove); }},
+        {kRightButtonHelpCommand,
+         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_rightButtonHelp); }},
+        {kDarkBoardCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_darkBoard); }},
+    };
+    for (const Toggle& toggle : toggles) {
+        SCOPED_TRACE(toggle.m_command);
+        const bool before = toggle.m_read(View());
+        Choose(toggle.m_command);
+        EXPECT_EQ(toggle.m_read(View()), !before);
+        EXPECT_EQ(ShownAction(toggle.m_command)->isChecked(), !before);
+        for (const Toggle& other : toggles) {
+            if (other.m_command != toggle.m_command) {
+                EXPECT_EQ(ShownAction(other.m_command)->isChecked(), other.m_read(View()));
+            }
+        }
+        Choose(toggle.m_command);
+        EXPECT_EQ(toggle.m_read(View()), before);
+        EXPECT_EQ(ShownAction(toggle.m_command)->isChecked(), before);
+    }
+}
+
+TEST_F(ShellTest, DarkBoardTwiceRepaintsTwiceAndComesBack)
+{
+    NewGameSettings shown;
+    AnswerNewGameDialog({}, true, shown);
+    Choose(kNewGameCommand);
+    QTest::qWait(50);
+    const QImage normal = View().grab().toImage();
+
+    PaintCounter counter(View());
+    Choose(kDarkBoardCommand);
+    ASSERT_TRUE(WaitUntil([&] { return counter.m_paints >= 1; })) << "no repaint after the first toggle";
+    const QImage dark = View().grab().toImage();
+    EXPECT_NE(dark, normal) << "the dark set did not replace the normal one";
+
+    const int paintsAfterFirst = counter.m_paints;
+    Choose(kDarkBoardCommand);
+    ASSERT_TRUE(WaitUntil([&] { return counter.m_paints > paintsAfterFirst; })) << "no repaint after the second";
+    EXPECT_EQ(View().grab().toImage(), normal);
+    EXPECT_FALSE(ShownAction(kDarkBoardCommand)->isChecked());
+}
+
+TEST_F(ShellTest, SavedGameLoadsBackThroughTheCommands)
+{
+    const QString loadedPath = WriteFile("dispersee.vlm", WriteGameFile(ScatteredGame()));
+    QString title;
+    AnswerFileDialog(loadedPath, title);
+    Choose(kLoadGameCommand);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Charger une partie"));
+    ASSERT_EQ(View().CurrentSavedGame(), ScatteredGame());
+    QTest::qWait(50);
+    const QImage picture = View().grab().toImage();
+    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), ScatteredGame().m_board), "");
+    EXPECT_TRUE(ShownAction(kMediumCommand)->isChecked());
+
+    const QString savedPath = m_dir.filePath(QStringLiteral("copie.vlm"));
+    AnswerFileDialog(savedPath, title);
+    Choose(kSaveGameCommand);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Enregistrer la partie en cours"));
+    EXPECT_EQ(ReadFile(savedPath), WriteGameFile(ScatteredGame()));
+
+    NewGameSettings shown;
+    AnswerNewGameDialog({"Noirs    : l'ordinateur commence.", "Expert            (Niveau 11)"}, true, shown);
+    Choose(kNewGameCommand);
+    ASSERT_NE(View().CurrentSavedGame(), ScatteredGame());
+
+    AnswerFileDialog(savedPath, title);
+    Choose(kLoadGameCommand);
+    EXPECT_EQ(View().CurrentSavedGame(), ScatteredGame());
+    EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+}
+
+TEST_F(ShellTest, SaveToAnUncreatableFileShowsNothing)
+{
+    const SavedGame before = View().CurrentSavedGame();
+    // A link into a directory that does not exist: not even root can create
+    // the file it names.
+    const QString path = m_dir.filePath(QStringLiteral("partie.vlm"));
+    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("absent/partie.vlm")), path));
+    QString title;
+    SeenMessage seen;
+    AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
+    Choose(kSaveGameCommand);
+    QTest::qWait(200);
+    EXPECT_FALSE(seen.m_shown);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+}
+
+TEST_F(ShellTest, CancelledFileDialogsChangeNothing)
+{
+    const SavedGame before = View().CurrentSavedGame();
+    for (const int command : {kLoadGameCommand, kSaveGameCommand}) {
+        QString title;
+        AnswerFileDialog(QString(), title);
+        Choose(command);
+        EXPECT_FALSE(title.isEmpty()) << command;
+        EXPECT_EQ(View().CurrentSavedGame(), before);
+    }
+    EXPECT_TRUE(m_dir.isValid());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+// Plays the player's first move of a new game with two clicks: the man on
+// (6, 1) to (5, 0). The move is saved for undo before it is played.
+void PlayFirstMove(CVelmor1View& view)
+{
+    const auto at = [&view](int row, int col) {
+        return QPoint(static_cast<int>((114 + 37 * col) * view.width() / 800.0),
+                      static_cast<int>((89 + 37 * row) * view.height() / 520.0));
+    };
+    QTest::mouseMove(&view, at(6, 1));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at(6, 1));
+    QTest::mouseMove(&view, at(5, 0));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at(5, 0));
+}
+
+struct InvalidFile {
+    const char* m_name;
+    const char* m_bytes; // null: the file does not exist
+    friend void PrintTo(const InvalidFile& file, std::ostream* out) { *out << file.m_name; }
+};
+
+class InvalidLoad : public ShellTest, public ::testing::WithParamInterface<InvalidFile> {};
+
+TEST_P(InvalidLoad, ShowsTheMessageAndKeepsTheGameInProgress)
+{
+    // Without sounds and rings the computer answers faster.
+    Choose(kSoundCommand);
+    Choose(kHighlightLastMoveCommand);
+    NewGameSettings shown;
+    AnswerNewGameDialog({"Très Facile    (Niveau 1)"}, true, shown);
+    Choose(kNewGameCommand);
+    QTest::qWait(50);
+    PlayFirstMove(View());
+    const GameCore& game = View().Core();
+    const auto answered = [&] {
+        return View().CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B'
+               && !View().IsTurnStepRunning();
+    };
+    ASSERT_TRUE(WaitUntil(answered, 30000)) << "the move and its answer were not played";
+    const SavedGame before = View().CurrentSavedGame();
+
+    const QString path = m_dir.filePath(QString::fromLatin1(GetParam().m_name));
+    if (GetParam().m_bytes != nullptr)
+        static_cast<void>(WriteFile(GetParam().m_name, GetParam().m_bytes));
+    QString title;
+    SeenMessage seen;
+    AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
+    Choose(kLoadGameCommand);
+
+    EXPECT_TRUE(seen.m_shown);
+    EXPECT_EQ(seen.m_caption, QStringLiteral("Jeu de Dames"));
+    EXPECT_EQ(seen.m_text, Utf8("Fichier Velmor invalide: démarrer Velmor.exe"));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+    EXPECT_TRUE(ShownAction(kUndoMoveCommand)->isEnabled()) << "the move history was thrown away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, InvalidLoad,
+                         ::testing::Values(InvalidFile{"autre.vlm", "X_X_X_X_X_\r\n"}, InvalidFile{"vide.vlm", ""},
+                                           InvalidFile{"courte.vlm", "_N_N_N_N_\r\n"}));
+
+// A key typed into the main window once it has the keyboard again, as it
+// does when a dialog closes.
+void PressOnWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, modifiers);
+}
+
+TEST_F(ShellTest, AcceleratorsLoadSaveAndRenewTheDocument)
+{
+    QString title;
+    AnswerFileDialog(QString(), title);
+    PressOnWindow(Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Charger une partie"));
+
+    title.clear();
+    AnswerFileDialog(QString(), title);
+    PressOnWindow(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Enregistrer la partie en cours"));
+
+    const SavedGame before = View().CurrentSavedGame();
+    QTest::qWait(50);
+    PaintCounter counter(View());
+    PressOnWindow(Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(WaitUntil([&] { return counter.m_paints >= 1; })) << "Ctrl+N did not repaint the view";
+    EXPECT_EQ(View().CurrentSavedGame(), before) << "Ctrl+N must not change the game";
+}
+
+TEST_F(ShellTest, OtherEditingKeysDoNothing)
+{
+    const SavedGame before = View().CurrentSavedGame();
+    bool modalShown = false;
+    WhenModalAppears([&modalShown](QWidget* modal) {
+        modalShown = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    for (const auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+        PressOnWindow(Frame(), key, Qt::ControlModifier);
+    PressOnWindow(Frame(), Qt::Key_Backspace, Qt::AltModifier);
+    PressOnWindow(Frame(), Qt::Key_Delete, Qt::ShiftModifier);
+    PressOnWindow(Frame(), Qt::Key_Insert, Qt::ControlModifier);
+    PressOnWindow(Frame(), Qt::Key_Insert, Qt::ShiftModifier);
+    PressOnWindow(Frame(), Qt::Key_F6);
+    PressOnWindow(Frame(), Qt::Key_F6, Qt::ShiftModifier);
+    QTest::qWait(100);
+    EXPECT_FALSE(modalShown);
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+    EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(ShellTest, RulesAndAboutOpenModally)
+{
+    for (const auto& [command, expected] : {std::pair{kRulesCommand, "Règles du jeu de dames internationales:"},
+                                            std::pair{kAboutCommand, "A propos de VELMOR"}}) {
+        QString seen;
+        WhenModalAppears([&seen](QWidget* modal) {
+            seen = modal->windowTitle();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        Choose(command);
+        EXPECT_EQ(seen, Utf8(expected));
+    }
+}
+
+TEST_F(ShellTest, QuitClosesTheMainWindow)
+{
+    Choose(kExitCommand);
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+} // namespace
