@@ -49,19 +49,28 @@ void RecordingListener::Report(int& counter)
     {
         const std::lock_guard lock(m_mutex);
         ++counter;
+        ++m_reports;
     }
     m_changed.notify_all();
 }
 
 bool RecordingListener::WaitUntil(const std::function<bool()>& condition)
 {
+    // The condition is checked without the lock (it may take it itself), so a
+    // report that comes while it is checked must still end the wait after it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] {
+    for (;;) {
+        const int reportsSeen = m_reports;
         lock.unlock();
-        const bool holds = condition();
+        if (condition())
+            return true;
         lock.lock();
-        return holds;
-    });
+        if (!m_changed.wait_until(lock, deadline, [&] { return m_reports != reportsSeen; })) {
+            lock.unlock();
+            return condition();
+        }
+    }
 }
 
 int RecordingListener::Accepted()

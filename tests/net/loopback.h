@@ -37,6 +37,7 @@ private:
     int m_movesArrived = 0;
     int m_scrolledChanges = 0;
     int m_unscrolledChanges = 0;
+    int m_reports = 0; // every report, so that a waiter misses none
 };
 
 // A server link on a free port between 1024 and 9999; `port` tells which.
