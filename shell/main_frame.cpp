@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "new_game_dlg.h"
 #include "rules_dlg.h"
+#include "view_network_host.h"
 #include "view_settings.h"
 
 #include "record/saved_game.h"
@@ -33,6 +34,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
     m_pView = new CVelmor1View;
     setCentralWidget(m_pView);
+    m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
+    m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
     BuildMenuBar();
     BuildAccelerators();
     FitNormalSize();
@@ -47,6 +50,12 @@ void CMainFrame::FitNormalSize()
     if (const QScreen* display = screen())
         size = size.boundedTo(display->availableGeometry().size());
     resize(size);
+}
+
+// The connection goes before the view: the view must not keep a link to it.
+CMainFrame::~CMainFrame()
+{
+    m_pView->AttachPeerLink(nullptr);
 }
 
 QAction* CMainFrame::Action(int command) const
@@ -155,6 +164,9 @@ void CMainFrame::OnCommand(int command)
         break;
     case kDarkBoardCommand:
         view.SetDarkBoard(!MenuContextOf(view).m_darkBoard);
+        break;
+    case kNetworkGameCommand:
+        m_pNetworkSession->OnStartNetworkGame();
         break;
     case kRulesCommand:
         OnRules();

@@ -3,8 +3,11 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 
+class CNetworkSession;
 class CVelmor1View;
+class CViewNetworkHost;
 class QAction;
 class QMenu;
 struct LevelChoice;
@@ -17,8 +20,10 @@ class CMainFrame : public QMainWindow {
 
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     [[nodiscard]] CVelmor1View& View() const { return *m_pView; }
+    [[nodiscard]] CNetworkSession& NetworkSession() const { return *m_pNetworkSession; }
 
     // The action carrying a command number: a menu item, or for the
     // new-document command the Ctrl+N accelerator. Null for any other number.
@@ -43,5 +48,7 @@ private:
     void OnRules();
 
     CVelmor1View* m_pView = nullptr; // the central widget, owned by the window
+    std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
+    std::unique_ptr<CNetworkSession> m_pNetworkSession;
     std::map<int, QAction*> m_actions;
 };

@@ -502,6 +502,33 @@ TEST_F(ShellTest, RulesAndAboutOpenModally)
     }
 }
 
+TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
+{
+    View().Core().m_gameMode = 2;
+    for (const int command : {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand,
+                              kHardCommand, kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand})
+        EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
+    for (const int command : {kLoadGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand,
+                              kHighlightLastMoveCommand, kRightButtonHelpCommand, kDarkBoardCommand, kRulesCommand,
+                              kAboutCommand})
+        EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
+    EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+}
+
+TEST_F(ShellTest, InternetCommandOpensTheNetworkSetUp)
+{
+    const SavedGame before = View().CurrentSavedGame();
+    QString seen;
+    WhenModalAppears([&seen](QWidget* modal) {
+        seen = modal->metaObject()->className();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Choose(kNetworkGameCommand);
+    EXPECT_EQ(seen, QStringLiteral("CNetworkSetupDlg"));
+    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+}
+
 TEST_F(ShellTest, QuitClosesTheMainWindow)
 {
     Choose(kExitCommand);

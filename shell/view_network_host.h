@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/ui/network_session.h"
+
+class CVelmor1View;
+
+// What a network game's set-up asks of the game window, answered by the view
+// and the window that owns the set-up dialog and the chat windows.
+class CViewNetworkHost : public INetworkGameHost {
+public:
+    CViewNetworkHost(CVelmor1View& view, QWidget& owner) : m_view(view), m_owner(owner) {}
+
+    QWidget* OwnerWindow() override { return &m_owner; }
+    [[nodiscard]] QSize ViewSize() const override;
+    void SetHumanColour(char colour) override;
+    void AttachPeerLink(IPeerLink* link) override;
+    void SetUpNewGame(int gameMode) override;
+    void RequestRepaint() override;
+
+private:
+    CVelmor1View& m_view;
+    QWidget& m_owner;
+};
