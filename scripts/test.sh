@@ -3,8 +3,8 @@
 # build, and one under AddressSanitizer and UndefinedBehaviorSanitizer, where
 # any sanitizer report fails the run. Then each fuzz target runs for a bounded
 # time, where any finding fails the run. Last, the network tests and the
-# soaks, the only ones with a second thread, run under ThreadSanitizer, where
-# any race fails the run.
+# network soak, the only ones with a second thread, run under ThreadSanitizer,
+# where any race fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,19 +14,19 @@ jobs=$(nproc)
 
 echo "== release build"
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 
 echo "== sanitizer build (ASan + UBSan)"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 
 echo "== fuzz targets, 20 seconds each"
 bash scripts/fuzz.sh 20
 
-echo "== network tests and soaks under ThreadSanitizer"
+echo "== network tests and network soak under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF >/dev/null
-cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests velmor-cli
+cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak)$'

@@ -355,7 +355,7 @@ bool SendInPieces(int socket, std::span<const unsigned char> bytes, std::mt19937
 // or as client (black).
 class MisbehavingPeer : public testing::TestWithParam<std::tuple<Misbehaviour, char>> {
 protected:
-    static constexpr int kRounds = 6;
+    static constexpr int kRounds = 25;
 
     void Connect()
     {
