@@ -98,8 +98,6 @@ struct Violation {
     std::string what;
 };
 
-bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
-
 // The search's root list holds the legal moves it examined, in the legal order.
 void CheckRootMoves(const SearchOutcome& outcome, const MoveList& legal)
 {
@@ -221,7 +219,9 @@ int RunSoak(std::span<char* const> args)
             std::cout << "VIOLATION in game " << game << " of seed " << seed << " (" << Describe(setUp)
                       << "), ply " << ply + 1 << ": " << violation.what << "\n"
                       << "replay: velmor-cli soak --games 1 --seed " << seed << " --first " << game
-                      << " --max-plies " << maxPlies << "\nposition at that point (.vlm):\n"
+                      << " --max-plies " << maxPlies
+                      << (threads != 0 ? " --threads " + std::to_string(threads) : std::string())
+                      << "\nposition at that point (.vlm):\n"
                       << GameFileText(position, setUp.computer) << '\n';
             return 1;
         }

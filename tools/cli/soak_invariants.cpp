@@ -9,8 +9,6 @@ namespace {
 
 std::string SquareName(int index) { return FormatSquare(CSquare(index / kBoardSize, index % kBoardSize)); }
 
-bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
-
 int CountOf(const Board& board, char colour)
 {
     return static_cast<int>(
@@ -53,6 +51,8 @@ SavedGame SavedGameOf(const Position& position, const SearchSettings& settings)
 }
 
 } // namespace
+
+bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
 
 std::optional<std::string> CheckPieceLists(const Position& position)
 {

@@ -9,6 +9,9 @@
 // What must hold after every ply of a game. Each check gives the first
 // violation it finds as one sentence, or nothing when all is well.
 
+// The same move: path and captured squares alike (the score aside).
+bool SameMove(const CMove& a, const CMove& b);
+
 // The piece lists are exactly a scan of the board in board order.
 std::optional<std::string> CheckPieceLists(const Position& position);
 
