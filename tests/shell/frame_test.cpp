@@ -377,10 +377,18 @@ TEST_F(ShellTest, CancelledFileDialogsChangeNothing)
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
-// Plays the player's first move of a new game with two clicks: the man on
-// (6, 1) to (5, 0). The move is saved for undo before it is played.
-void PlayFirstMove(CVelmor1View& view)
+// Starts a game as White at level 1, without sounds or rings so that the
+// computer answers fast, and plays the first move with two clicks: the man on
+// (6, 1) to (5, 0). True once the computer has answered.
+bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
 {
+    choose(kSoundCommand);
+    choose(kHighlightLastMoveCommand);
+    NewGameSettings shown;
+    AnswerNewGameDialog({"Blancs : vous commencez.", "Très Facile    (Niveau 1)"}, true, shown);
+    choose(kNewGameCommand);
+    QTest::qWait(50);
+
     const auto at = [&view](int row, int col) {
         return QPoint(static_cast<int>((114 + 37 * col) * view.width() / 800.0),
                       static_cast<int>((89 + 37 * row) * view.height() / 520.0));
@@ -389,6 +397,27 @@ void PlayFirstMove(CVelmor1View& view)
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(6, 1));
     QTest::mouseMove(&view, at(5, 0));
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(5, 0));
+
+    const GameCore& game = view.Core();
+    return WaitUntil(
+        [&] {
+            return view.CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B'
+                   && game.m_moveCount >= 2 && !view.IsTurnStepRunning();
+        },
+        30000);
+}
+
+TEST_F(ShellTest, UndoTakesTheMoveBack)
+{
+    ASSERT_TRUE(PlayFirstMove(View(), [this](int command) { Choose(command); }))
+        << "the move and its answer were not played";
+    EXPECT_TRUE(ShownAction(kUndoMoveCommand)->isEnabled());
+    ASSERT_NE(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+
+    Choose(kUndoMoveCommand);
+    ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
 }
 
 struct InvalidFile {
@@ -401,20 +430,8 @@ class InvalidLoad : public ShellTest, public ::testing::WithParamInterface<Inval
 
 TEST_P(InvalidLoad, ShowsTheMessageAndKeepsTheGameInProgress)
 {
-    // Without sounds and rings the computer answers faster.
-    Choose(kSoundCommand);
-    Choose(kHighlightLastMoveCommand);
-    NewGameSettings shown;
-    AnswerNewGameDialog({"Très Facile    (Niveau 1)"}, true, shown);
-    Choose(kNewGameCommand);
-    QTest::qWait(50);
-    PlayFirstMove(View());
-    const GameCore& game = View().Core();
-    const auto answered = [&] {
-        return View().CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B'
-               && !View().IsTurnStepRunning();
-    };
-    ASSERT_TRUE(WaitUntil(answered, 30000)) << "the move and its answer were not played";
+    ASSERT_TRUE(PlayFirstMove(View(), [this](int command) { Choose(command); }))
+        << "the move and its answer were not played";
     const SavedGame before = View().CurrentSavedGame();
 
     const QString path = m_dir.filePath(QString::fromLatin1(GetParam().m_name));
