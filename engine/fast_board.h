@@ -9,7 +9,7 @@
 // diagonal step the same shift, +6 (+1,+1), +5 (+1,-1), -5 (-1,+1), -6 (-1,-1),
 // whatever the row, and a step off the side of the board lands on a ghost or
 // outside bits 0..53. Bit order is board order, so walking a set from its
-// lowest bit is the dark-square scan of Part 1.1 and the piece-list order.
+// lowest bit is the dark-square scan and the piece-list order.
 //
 // The generator produces exactly the moves of rules/movegen.cpp, in exactly
 // its order, but each as (from, to, captured set): all that the search and
@@ -128,7 +128,7 @@ inline State StateOf(const Board& board)
     return s;
 }
 
-// Which way each colour's men go and where they promote (Part 1.1).
+// Which way each colour's men go and where they promote: the local player's men go up.
 struct Orientation {
     int manDir[2][2];  // the two forward directions of each colour, in generation order
     Bits promotion[2]; // the promotion row of each colour
@@ -153,7 +153,7 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
-// The search's board effect (Part 2.1 step 4): the start square emptied, the
+// The search's board effect: the start square emptied, the
 // last square given the piece or, on the mover's promotion row, the mover's
 // king, every captured square emptied.
 inline State Apply(const State& s, const Move& m, int side, const Orientation& o)
@@ -501,7 +501,7 @@ inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
     return out.Size() - base;
 }
 
-// Appends the legal moves of `side` (Part 1.2's list, as compact moves) and
+// Appends the legal moves of `side` (the rules' legal list, as compact moves) and
 // returns how many there are.
 inline std::size_t GenerateMoves(const State& s, int side, const Orientation& o, MoveStack& out)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The engine's search below the root: Part 2.1's AlphaBeta on the compact
+// The engine's search below the root: the same AlphaBeta on the compact
 // position of fast_board.h, with the same node count, the same list order at
 // every node and the same values, and nothing allocated per node.
 
@@ -12,7 +12,7 @@
 
 namespace fast {
 
-// What the evaluators of Part 2.2 read, prepared once per search.
+// What the evaluators read, prepared once per search.
 struct EvalParams {
     bool positional = false; // EvaluatePosition (either option on) or EvaluateMaterial
     bool aggressive = false;

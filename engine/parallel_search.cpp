@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-// The parallel search rests on one fact about Part 2.1's AlphaBeta (which
+// The parallel search rests on one fact about AlphaBeta (which
 // returns its alpha when no move raises it): searching a child with any alpha
 // no higher than the running alpha the sequential loop would have when it
 // reaches that child gives the same entry. A fail-low comes back at or below

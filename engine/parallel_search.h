@@ -1,6 +1,6 @@
 #pragma once
 
-// The parallel search of the root's children (Part 2.1's root loop spread
+// The parallel search of the root's children (the root loop spread
 // over threads), with the same root entries as the sequential search.
 
 #include "fast_search.h"

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kInfinity = 1000000;
 
-// The child of a node given as a board: Part 2.1 step 4 on a copy of the
+// The child of a node given as a board: the search's board effect on a copy of the
 // board, then the compact position of its dark squares (the rebuilt lists).
 fast::State ChildOf(const Board& board, const CMove& m, char toMove, char humanColour)
 {

@@ -40,7 +40,7 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
                            const std::atomic<bool>* stop = nullptr);
 
 // ---------------------------------------------------------------------------
-// Static evaluation (Part 2.2). Both score from White's side.
+// Static evaluation. Both score from White's side.
 
 // Material only: man 1, king 3; -1000000 when White's list is empty, then
 // +1000000 when Black's is (the second test overrides the first).
@@ -56,7 +56,7 @@ int EvaluatePosition(const PieceList& white, const PieceList& black, const Board
 bool UsesPositionEvaluation(const SearchSettings& settings);
 
 // ---------------------------------------------------------------------------
-// The search itself (Part 2.1), for callers that want the bare recursion.
+// The search itself, for callers that want the bare recursion.
 class CSearch {
 public:
     CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop = nullptr);
@@ -64,7 +64,7 @@ public:
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
-    // Exactly Part 2.1's AlphaBeta: the board is read only, the two lists are
+    // Exactly the program's AlphaBeta: the board is read only, the two lists are
     // the callee's own copies. At depth 0 it appends each examined move,
     // scored with the running alpha, to m_legalMoves.
     int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white,

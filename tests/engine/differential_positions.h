@@ -51,19 +51,19 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
     return out;
 }
 
-// Hand-made positions with kings: the worked examples of Part 1.2, long
+// Hand-made positions with kings: the worked examples of the rules, long
 // diagonals with several landing squares, kings of both colours among men;
 // each with either colour at the bottom.
 inline std::vector<Position> HandMadeKingPositions()
 {
     const std::vector<std::vector<const char*>> boards = {
-        // Part 1.2: the king (5,8) takes three, landing anywhere from (5,4) to (9,8)
+        // The king (5,8) takes three, landing anywhere from (5,4) to (9,8)
         {"_X_X_X_X_X", "X_X_X_X_N_", "_X_N_X_X_X", "X_X_X_N_X_", "_X_N_X_X_N", "X_X_X_X_D_", "_X_X_X_X_X",
          "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
-        // Part 1.2: the king (2,7) takes four, passing its own start square
+        // The king (2,7) takes four, passing its own start square
         {"_X_N_X_X_X", "X_X_N_X_X_", "_X_X_X_D_X", "X_X_N_N_N_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
          "N_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
-        // Part 1.2: the king (9,0) takes (7,2) then (3,4)
+        // The king (9,0) takes (7,2) then (3,4)
         {"_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
          "X_N_X_X_X_", "_X_X_X_X_X", "D_X_X_X_X_"},
         // the bench's king positions

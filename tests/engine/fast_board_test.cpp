@@ -6,7 +6,7 @@
 #include "differential_positions.h"
 #include "engine/fast_board.h"
 #include "reference_bridge.h"
-#include "rules/perft.h"
+#include "engine/perft.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "record/saved_game.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "rules/perft.h"
+#include "engine/perft.h"
 #include "tests/engine/reference_bridge.h"
 #include "tools/cli/soak_invariants.h"
 

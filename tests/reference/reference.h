@@ -1,7 +1,7 @@
 #pragma once
 
-// A deliberately naive, literal transcription of Parts 1.2, 2.1 and 2.2: the
-// generator and the search exactly as the spec words them, with vectors per
+// A deliberately naive, literal transcription of the move generator, the search and the evaluators: the
+// generator and the search exactly as the rules word them, with vectors per
 // node, the board copied and both piece lists rebuilt for every move. It is
 // the yardstick of the differential tests and of `velmor-cli bench --compare`;
 // the game never uses it.
@@ -31,7 +31,7 @@ struct RSettings {
     char m_humanColour = 'B';
 };
 
-// Part 1.2.
+// Legal move generation.
 RMoves LegalMovesFor(const RPieces& white, const RPieces& black, const RBoard& board, char colour,
                      char humanColour);
 RMoves GeneratePieceMoves(const CPiece& piece, const RBoard& board, char colour, char humanColour);
@@ -39,14 +39,14 @@ void CollectManCaptures(RMoves& result, const RMove& m, const RBoard& board, cha
 void ContinueKingCapture(RMoves& result, const RMove& m, int dr, int dc, const RBoard& board, char colour);
 bool IsNotCaptured(const std::vector<CSquare>& captured, int row, int col);
 
-// Part 1.1: rows 0-9, columns 0-9.
+// Board order: rows 0-9, columns 0-9.
 void RebuildPieceLists(const RBoard& board, RPieces& white, RPieces& black);
 
-// Part 2.2.
+// Static evaluation.
 int EvaluateMaterial(const RPieces& white, const RPieces& black);
 int EvaluatePosition(const RPieces& white, const RPieces& black, const RBoard& board, const RSettings& settings);
 
-// Part 2.1: the view's members the search reads and writes.
+// Search: the view's members the search reads and writes.
 class RSearch {
 public:
     explicit RSearch(const RSettings& settings);
@@ -67,7 +67,7 @@ struct ROutcome {
     RMove m_chosen;
 };
 
-// The caller's sequence of Part 2.1 on a board and the two lists (in the
+// The turn controller's sequence on a board and the two lists (in the
 // order given), the computer being the colour that is not settings.m_humanColour.
 ROutcome ComputerTurn(const RBoard& board, const RPieces& white, const RPieces& black, const RSettings& settings);
 

@@ -2,7 +2,7 @@
 
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "rules/perft.h"
+#include "engine/perft.h"
 
 #include <chrono>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "rules/perft.h"
+#include "engine/perft.h"
 #include "rules/position.h"
 
 #include <gtest/gtest.h>

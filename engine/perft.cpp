@@ -1,7 +1,7 @@
-#include "perft.h"
+#include "engine/perft.h"
 
-#include "movegen.h"
-#include "position.h"
+#include "rules/movegen.h"
+#include "rules/position.h"
 
 #include "engine/fast_board.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "types.h"
+#include "rules/types.h"
 
 #include <cstdint>
 
