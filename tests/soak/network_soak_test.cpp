@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -33,6 +35,24 @@ CMove Turned(const CMove& move)
     for (const CSquare& s : move.m_captured)
         turned.m_captured.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
     return turned;
+}
+
+// Threads of this process: a receive thread that has ended is gone from the list.
+int ThreadCount()
+{
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
+bool ThreadCountFallsTo(int count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ThreadCount() != count) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 bool IsListed(const MoveList& moves, const CMove& move)
@@ -176,6 +196,7 @@ void ExpectWholeTranscript(const Program& program, const Program& peer, std::siz
 
 TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
 {
+    const int threadsAtStart = ThreadCount();
     Program server('B', "BLANCS");
     Program client('N', "NOIRS");
     int port = 0;
@@ -213,6 +234,7 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     // The client quits: the server's receive thread reports it once and ends.
     client.m_link.reset();
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_transcript.Text().ends_with(kServerLossText); }));
+    EXPECT_TRUE(ThreadCountFallsTo(threadsAtStart)) << "the server's receive thread is still running";
     Position fresh;
     SetUpInitialPosition(fresh, 'B');
     server.m_link->SendMove(ComputeLegalMoves(fresh).front());
@@ -425,6 +447,7 @@ protected:
 
     void RunRound(std::mt19937& random)
     {
+        const int threadsBefore = ThreadCount();
         ASSERT_NO_FATAL_FAILURE(Connect());
         SetUpInitialPosition(m_board, Mode() == 's' ? 'B' : 'N');
         // White opens. A server that has not yet done so finds every move of
@@ -456,6 +479,7 @@ protected:
             expectedTranscript += LossText();
             ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text().ends_with(LossText()); }))
                 << "round " << m_round;
+            EXPECT_TRUE(ThreadCountFallsTo(threadsBefore)) << "the receive thread is still running";
         } else {
             // Nothing arrives, and the program can still be closed at once.
             ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text() == expectedTranscript; }));
