@@ -83,6 +83,12 @@ void CMainFrame::BuildMenuBar()
             m_actions.emplace(item.m_command, action);
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateCommandStates(*menu); });
+        // A move received from the network can end a turn step while a menu
+        // is open; its items must not stay as they were.
+        connect(m_pView, &CVelmor1View::TurnStepFinished, menu, [this, menu] {
+            if (menu->isVisible())
+                UpdateCommandStates(*menu);
+        });
     }
 }
 

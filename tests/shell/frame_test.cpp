@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -530,6 +531,23 @@ TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
                               kAboutCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+}
+
+TEST_F(ShellTest, OpenMenuFollowsAFinishedTurnStep)
+{
+    QAction* newGame = ShownAction(kNewGameCommand);
+    QMenu* menu = qobject_cast<QMenu*>(newGame->parent());
+    ASSERT_NE(menu, nullptr);
+    menu->popup(Frame().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(newGame->isEnabled());
+
+    // As a network game's first received move would leave it.
+    View().Core().m_gameMode = 2;
+    QSignalSpy steps(&View(), &CVelmor1View::TurnStepFinished);
+    View().OnUpdate();
+    ASSERT_TRUE(WaitUntil([&] { return steps.count() >= 1; }));
+    EXPECT_FALSE(newGame->isEnabled());
+    menu->hide();
 }
 
 TEST_F(ShellTest, InternetCommandOpensTheNetworkSetUp)
