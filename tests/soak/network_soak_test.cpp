@@ -196,7 +196,6 @@ void ExpectWholeTranscript(const Program& program, const Program& peer, std::siz
 
 TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
 {
-    const int threadsAtStart = ThreadCount();
     Program server('B', "BLANCS");
     Program client('N', "NOIRS");
     int port = 0;
@@ -232,9 +231,10 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     ExpectWholeTranscript(client, server, 2);
 
     // The client quits: the server's receive thread reports it once and ends.
+    const int withBothReceiveThreads = ThreadCount();
     client.m_link.reset();
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_transcript.Text().ends_with(kServerLossText); }));
-    EXPECT_TRUE(ThreadCountFallsTo(threadsAtStart)) << "the server's receive thread is still running";
+    EXPECT_TRUE(ThreadCountFallsTo(withBothReceiveThreads - 2)) << "the server's receive thread is still running";
     Position fresh;
     SetUpInitialPosition(fresh, 'B');
     server.m_link->SendMove(ComputeLegalMoves(fresh).front());
@@ -447,8 +447,8 @@ protected:
 
     void RunRound(std::mt19937& random)
     {
-        const int threadsBefore = ThreadCount();
         ASSERT_NO_FATAL_FAILURE(Connect());
+        const int withReceiveThread = ThreadCount();
         SetUpInitialPosition(m_board, Mode() == 's' ? 'B' : 'N');
         // White opens. A server that has not yet done so finds every move of
         // its peer out of turn.
@@ -479,7 +479,7 @@ protected:
             expectedTranscript += LossText();
             ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text().ends_with(LossText()); }))
                 << "round " << m_round;
-            EXPECT_TRUE(ThreadCountFallsTo(threadsBefore)) << "the receive thread is still running";
+            EXPECT_TRUE(ThreadCountFallsTo(withReceiveThread - 1)) << "the receive thread is still running";
         } else {
             // Nothing arrives, and the program can still be closed at once.
             ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text() == expectedTranscript; }));
