@@ -41,6 +41,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     FitNormalSize();
 }
 
+// The connection goes before the view: the view must not keep a link to it.
+CMainFrame::~CMainFrame()
+{
+    m_pView->AttachPeerLink(nullptr);
+}
+
 // Shown maximised, the window still needs a size of its own: the one it
 // returns to when restored, and the one it keeps on a desktop without a
 // window manager. The picture's own 800 x 520 fits it best.
@@ -50,12 +56,6 @@ void CMainFrame::FitNormalSize()
     if (const QScreen* display = screen())
         size = size.boundedTo(display->availableGeometry().size());
     resize(size);
-}
-
-// The connection goes before the view: the view must not keep a link to it.
-CMainFrame::~CMainFrame()
-{
-    m_pView->AttachPeerLink(nullptr);
 }
 
 QAction* CMainFrame::Action(int command) const
