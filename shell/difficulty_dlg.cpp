@@ -1,7 +1,7 @@
 #include "difficulty_dlg.h"
 
 #include "dialog_buttons.h"
-#include "message_box.h"
+#include "resources/message_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "game_file_dialogs.h"
 #include "levels.h"
-#include "message_box.h"
+#include "resources/message_box.h"
 #include "new_game_dlg.h"
 #include "rules_dlg.h"
 #include "view_network_host.h"

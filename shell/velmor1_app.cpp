@@ -4,7 +4,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "main_frame.h"
-#include "message_box.h"
+#include "resources/message_box.h"
 
 #include "view/velmor1_view.h"
 

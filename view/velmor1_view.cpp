@@ -1,10 +1,11 @@
 #include "velmor1_view.h"
 
+#include "resources/message_box.h"
+
 #include "qt_clock.h"
 #include "qt_sound_player.h"
 #include "threaded_search_runner.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -234,7 +235,5 @@ void CVelmor1View::ApplyCursor(CursorShape shape)
 void CVelmor1View::ShowMessage(std::string_view text)
 {
     InputHolder::Suspension suspension(m_inputHolder);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Jeu de Dames"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
-    box.exec();
+    ::ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -5,7 +5,7 @@
 #include "network_peer_link.h"
 
 #include "net/chat_transcript.h"
-#include "shell/message_box.h"
+#include "resources/message_box.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

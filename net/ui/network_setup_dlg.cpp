@@ -1,7 +1,7 @@
 #include "network_setup_dlg.h"
 
 #include "net/ipv4_address.h"
-#include "shell/message_box.h"
+#include "resources/message_box.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

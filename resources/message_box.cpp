@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "resources/message_box.h"
 
 #include <QMessageBox>
 
