@@ -20,10 +20,13 @@ for corpus in tests/fuzz/corpus/*/; do
   name=$(basename "$corpus")
   scratch=$(mktemp -d)
   cp -r "$corpus". "$scratch"/
+  # Inputs found before are seeds too, read but never written.
+  regressions=()
+  [ -d "tests/fuzz/regressions/$name" ] && regressions=("tests/fuzz/regressions/$name")
   echo "== fuzz_$name for ${seconds}s"
   set +e
   ./build-fuzz/"fuzz_$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/findings/$name-" "$scratch" > "build-fuzz/findings/$name.log" 2>&1
+    -artifact_prefix="build-fuzz/findings/$name-" "$scratch" "${regressions[@]}" > "build-fuzz/findings/$name.log" 2>&1
   rc=$?
   set -e
   rm -rf "$scratch"
