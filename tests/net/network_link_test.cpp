@@ -5,6 +5,7 @@
 #include "net/text_message.h"
 
 #include "rules/position.h"
+#include "support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ namespace {
 bool EndsWith(const std::string& text, std::string_view end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-CMove Turned(const CMove& move)
-{
-    CMove turned;
-    for (const CSquare& s : move.m_path)
-        turned.m_path.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    for (const CSquare& s : move.m_captured)
-        turned.m_captured.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    return turned;
 }
 
 // One program of the game: its link, its transcript, its own board.
@@ -80,8 +71,8 @@ protected:
                                                  board.m_blackPieces, board.m_humanColour);
         EXPECT_TRUE(accepted);
         if (accepted) {
-            EXPECT_EQ(accepted->m_path, Turned(move).m_path);
-            EXPECT_EQ(accepted->m_captured, Turned(move).m_captured);
+            EXPECT_EQ(accepted->m_path, TurnedHalfRound(move).m_path);
+            EXPECT_EQ(accepted->m_captured, TurnedHalfRound(move).m_captured);
             Play(receiver.m_position, *accepted);
         }
         return move;

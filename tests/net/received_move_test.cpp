@@ -3,6 +3,7 @@
 
 #include "rules/movegen.h"
 #include "rules/position.h"
+#include "support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -39,30 +40,10 @@ Position PositionFromRows(const std::array<std::string_view, 10>& rows, char hum
     return position;
 }
 
-CMove Turned(const CMove& move)
-{
-    CMove turned;
-    for (const CSquare& s : move.m_path)
-        turned.m_path.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    for (const CSquare& s : move.m_captured)
-        turned.m_captured.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    return turned;
-}
-
 // What the peer sends for a move it sees as `onReceiverBoard` on ours.
 MoveMessageBytes MessageFromPeer(const CMove& onReceiverBoard)
 {
-    return *EncodeMoveMessage(Turned(onReceiverBoard));
-}
-
-CMove MakeMove(std::initializer_list<CSquare> path, std::initializer_list<CSquare> captured)
-{
-    CMove move;
-    for (const CSquare& s : path)
-        move.m_path.push_back(s);
-    for (const CSquare& s : captured)
-        move.m_captured.push_back(s);
-    return move;
+    return *EncodeMoveMessage(TurnedHalfRound(onReceiverBoard));
 }
 
 class ReceivedMove : public testing::Test {

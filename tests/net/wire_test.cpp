@@ -2,6 +2,7 @@
 #include "net/message_reader.h"
 #include "net/move_message.h"
 #include "net/text_message.h"
+#include "support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-CMove MakeMove(std::initializer_list<CSquare> path, std::initializer_list<CSquare> captured)
-{
-    CMove move;
-    for (const CSquare& s : path)
-        move.m_path.push_back(s);
-    for (const CSquare& s : captured)
-        move.m_captured.push_back(s);
-    return move;
-}
 
 MoveMessageBytes MessageStartingWith(std::initializer_list<unsigned char> head)
 {

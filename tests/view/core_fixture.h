@@ -4,6 +4,7 @@
 #include "support/board_builder.h"
 #include "view/game_core.h"
 #include "view/layout.h"
+#include "support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,6 @@ protected:
     ScriptedSearch search{log, clock};
     GameCore core{surface, clock, sound, search};
 };
-
-inline CMove MakeMove(std::initializer_list<CSquare> path, std::initializer_list<CSquare> captured = {})
-{
-    CMove m;
-    for (const CSquare& s : path)
-        m.m_path.push_back(s);
-    for (const CSquare& s : captured)
-        m.m_captured.push_back(s);
-    return m;
-}
 
 inline bool SameMove(const CMove& a, const CMove& b)
 {
