@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -57,6 +58,14 @@ bool SetBlocking(int fd, bool blocking)
     if (flags < 0)
         return false;
     return ::fcntl(fd, F_SETFL, blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == 0;
+}
+
+// Every message is a whole move or chat line that the peer waits for: waiting
+// to coalesce it with the next one would only delay a move behind a chat line.
+void SendEachMessageAtOnce(int fd)
+{
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 sockaddr_in AddressOf(in_addr_t host, int port)
@@ -200,8 +209,10 @@ UniqueFd CNetworkLink::AcceptClient() const
         if (WaitFor(m_listenSocket.Get(), POLLIN, m_wakeRead.Get()) == WaitResult::Woken)
             return UniqueFd();
         UniqueFd client(::accept4(m_listenSocket.Get(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (client.IsValid())
+        if (client.IsValid()) {
+            SendEachMessageAtOnce(client.Get());
             return client;
+        }
         // A client that gave up before being accepted leaves nothing to wait for;
         // anything else (out of descriptors...) may pass, so try again calmly.
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
@@ -232,6 +243,7 @@ UniqueFd CNetworkLink::ConnectToServer() const
     }
     if (!SetBlocking(socket.Get(), true))
         return UniqueFd();
+    SendEachMessageAtOnce(socket.Get());
     return socket;
 }
 
