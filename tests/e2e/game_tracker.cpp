@@ -1,0 +1,55 @@
+#include "game_tracker.h"
+
+#include "engine/search.h"
+#include "support/moves.h"
+
+#include <algorithm>
+
+GameTracker::GameTracker()
+{
+    SetUpInitialPosition(m_white, 'B');
+    SetUpInitialPosition(m_black, 'N');
+}
+
+const Position& GameTracker::ViewOf(char colour) const
+{
+    return colour == 'B' ? m_white : m_black;
+}
+
+MoveList GameTracker::LegalMoves() const
+{
+    return ComputeLegalMoves(MoverView());
+}
+
+std::optional<CMove> GameTracker::MoveClicked(const CSquare& from, const CSquare& to) const
+{
+    const MoveList legal = LegalMoves();
+    const auto found = std::find_if(legal.begin(), legal.end(),
+                                    [&](const CMove& move) { return move.From() == from && move.To() == to; });
+    if (found == legal.end())
+        return std::nullopt;
+    return *found;
+}
+
+CMove GameTracker::EngineChoice(int level) const
+{
+    // The computer's side is the one the local player does not hold: search
+    // from the other player's board, then turn the answer back.
+    const char mover = SideToMove();
+    const Position& opponentView = ViewOf(OtherColour(mover));
+    const SearchOutcome outcome =
+        ComputerTurn(opponentView, SearchSettings{level, 'n', 'n', opponentView.m_humanColour});
+    return TurnedHalfRound(outcome.m_chosen.value());
+}
+
+void GameTracker::Play(const CMove& move)
+{
+    Position& mover = MoverView();
+    Position& other = &mover == &m_white ? m_black : m_white;
+    const CMove turned = TurnedHalfRound(move);
+    ApplyMove(mover, move, mover.m_board[move.From().Index()]);
+    ApplyMove(other, turned, other.m_board[turned.From().Index()]);
+    const char next = OtherColour(mover.m_sideToMove);
+    m_white.m_sideToMove = next;
+    m_black.m_sideToMove = next;
+}
