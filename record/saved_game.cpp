@@ -102,6 +102,25 @@ std::optional<Tray> ReadTray(std::string_view line)
 
 } // namespace
 
+SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive)
+{
+    return SavedGame{position.m_board, position.m_humanColour, level, aggressive, defensive,
+                     position.m_topTray, position.m_bottomTray};
+}
+
+Position PositionOf(const SavedGame& game)
+{
+    Position position;
+    position.m_board = game.m_board;
+    position.m_humanColour = game.m_humanColour;
+    position.m_opponentColour = OtherColour(game.m_humanColour);
+    position.m_sideToMove = game.m_humanColour;
+    position.m_topTray = game.m_topTray;
+    position.m_bottomTray = game.m_bottomTray;
+    RebuildPieceLists(position);
+    return position;
+}
+
 std::string WriteGameFile(const SavedGame& game)
 {
     std::string text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/types.h"
+#include "rules/position.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +19,13 @@ struct SavedGame {
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
+
+// What saving a position keeps: the position as displayed, the trays, the
+// local player's colour, and the search level and options to go on with.
+SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive);
+
+// The position a saved game goes on from: always the local player to move.
+Position PositionOf(const SavedGame& game);
 
 // Sixteen lines, CR LF after each but the last.
 std::string WriteGameFile(const SavedGame& game);

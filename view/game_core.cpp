@@ -31,20 +31,14 @@ void GameCore::SetUpNewGame(int mode)
 
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
-    m_position.m_board = game.m_board;
-    m_position.m_humanColour = game.m_humanColour;
-    m_position.m_opponentColour = OtherColour(game.m_humanColour);
-    m_position.m_topTray = game.m_topTray;
-    m_position.m_bottomTray = game.m_bottomTray;
+    m_position = PositionOf(game);
     m_level = game.m_level;
     m_aggressive = game.m_aggressive;
     m_defensive = game.m_defensive;
-    RebuildPieceLists(m_position);
 
     m_surface.DiscardPicture();
     m_gameOver = false;
     m_moveCount = 0;
-    m_position.m_sideToMove = m_position.m_humanColour;
     m_movePending = false;
     // A selection from the previous game would name a square of another position.
     ClearSelection();
@@ -53,8 +47,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 
 SavedGame GameCore::CurrentSavedGame() const
 {
-    return SavedGame{m_position.m_board, m_position.m_humanColour, m_level, m_aggressive,
-                     m_defensive, m_position.m_topTray, m_position.m_bottomTray};
+    return SavedGameOf(m_position, m_level, m_aggressive, m_defensive);
 }
 
 void GameCore::SetLevel(int level, char aggressive, char defensive)

@@ -83,17 +83,9 @@ SavedGame LoadGameOrThrow(const std::string& path)
 
 Position StartPosition(const std::optional<SavedGame>& game)
 {
+    if (game)
+        return PositionOf(*game);
     Position position;
-    if (!game) {
-        SetUpInitialPosition(position, 'B');
-        return position;
-    }
-    position.m_board = game->m_board;
-    position.m_humanColour = game->m_humanColour;
-    position.m_opponentColour = OtherColour(game->m_humanColour);
-    position.m_sideToMove = game->m_humanColour;
-    position.m_topTray = game->m_topTray;
-    position.m_bottomTray = game->m_bottomTray;
-    RebuildPieceLists(position);
+    SetUpInitialPosition(position, 'B');
     return position;
 }

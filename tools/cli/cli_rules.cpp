@@ -27,10 +27,7 @@ int RunNewGame(std::span<char* const> args)
         throw UsageError("newgame needs --human B|N");
     Position position;
     SetUpInitialPosition(position, *human);
-    SavedGame game;
-    game.m_board = position.m_board;
-    game.m_humanColour = *human;
-    std::cout << WriteGameFile(game);
+    std::cout << WriteGameFile(SavedGameOf(position, 3, 'n', 'n'));
     return 0;
 }
 

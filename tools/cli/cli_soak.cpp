@@ -143,15 +143,7 @@ std::string Describe(const GameSetUp& setUp)
 
 std::string GameFileText(const Position& position, const SearchSettings& settings)
 {
-    SavedGame game;
-    game.m_board = position.m_board;
-    game.m_humanColour = position.m_humanColour;
-    game.m_level = settings.m_level;
-    game.m_aggressive = settings.m_aggressive;
-    game.m_defensive = settings.m_defensive;
-    game.m_topTray = position.m_topTray;
-    game.m_bottomTray = position.m_bottomTray;
-    return WriteGameFile(game);
+    return WriteGameFile(SavedGameOf(position, settings.m_level, settings.m_aggressive, settings.m_defensive));
 }
 
 // Plays one game to its end or to the ply limit; throws at the first violation.

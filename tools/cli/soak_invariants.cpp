@@ -37,19 +37,6 @@ std::optional<std::string> CheckTray(const Tray& before, const Tray& after, cons
     return std::nullopt;
 }
 
-SavedGame SavedGameOf(const Position& position, const SearchSettings& settings)
-{
-    SavedGame game;
-    game.m_board = position.m_board;
-    game.m_humanColour = position.m_humanColour;
-    game.m_level = settings.m_level;
-    game.m_aggressive = settings.m_aggressive;
-    game.m_defensive = settings.m_defensive;
-    game.m_topTray = position.m_topTray;
-    game.m_bottomTray = position.m_bottomTray;
-    return game;
-}
-
 } // namespace
 
 bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
@@ -119,7 +106,7 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
 
 std::optional<std::string> CheckSaveAndReload(const Position& position, const SearchSettings& settings)
 {
-    const SavedGame saved = SavedGameOf(position, settings);
+    const SavedGame saved = SavedGameOf(position, settings.m_level, settings.m_aggressive, settings.m_defensive);
     const std::optional<SavedGame> loaded = ParseGameFile(WriteGameFile(saved));
     if (!loaded)
         return "the saved game does not load";
