@@ -115,9 +115,6 @@ protected:
 
 TEST_F(NetworkGameTest, PlayAndChatOverLoopbackAndTheServerOutlivesItsClient)
 {
-#if VELMOR_E2E_SANITIZED
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
     ASSERT_NO_FATAL_FAILURE(Connect());
 
     // The opening, until each side has captured once and White is to move.

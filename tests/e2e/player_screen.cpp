@@ -1,5 +1,7 @@
 #include "player_screen.h"
 
+#include "keyboard_keys.h"
+
 #include "shell/board_picture.h"
 
 #include <QDeadlineTimer>
@@ -15,6 +17,8 @@ constexpr int kExitTimeoutMs = 30000;
 constexpr int kPollMs = 200;
 
 constexpr int kTypingDelayMs = 30;
+constexpr int kPastDoubleClickMs = 1000;
+constexpr int kRepaintMs = 500;
 constexpr QSize kChatLogSize(245, 285);
 constexpr QSize kChatInputSize(225, 135);
 
@@ -270,6 +274,14 @@ QImage PlayerScreen::Screenshot() const
     const auto size = WindowSize(m_mainWindow);
     if (!size)
         return {};
+    // Reading the chat windows left their text selected. A single click in
+    // each clears that: a while after the last one, so it is no double click.
+    QThread::msleep(kPastDoubleClickMs);
+    for (const QString& window : {m_chat.m_log, m_chat.m_input})
+        if (const auto chatSize = WindowSize(window))
+            ClickAt(window, QPoint(chatSize->width() / 2 - 10, chatSize->height() / 2));
+    MovePointer(m_view.topLeft() + QPoint(4, 4));
+    QThread::msleep(kRepaintMs);
     // The root window, so that the chat windows floating over the game show;
     // without a window manager the main window stands at the origin.
     return m_x.Screenshot(QStringLiteral("root")).copy(QRect(QPoint(0, 0), *size));
@@ -314,6 +326,8 @@ bool PlayerScreen::Key(const QString& keys) const
 
 bool PlayerScreen::Type(const QString& text) const
 {
+    if (!GiveKeysTo(m_x.Environment().value(QStringLiteral("DISPLAY")).toStdString(), text.toStdU32String()))
+        return false;
     return m_x.Run(kXdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs),
                               text})
         .has_value();

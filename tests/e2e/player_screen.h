@@ -44,7 +44,8 @@ public:
 
     // The program is running and shows no window beside its own three.
     [[nodiscard]] bool IsRunningWithoutMessage() const;
-    // The whole main window as the player sees it, chat windows included.
+    // The whole main window as the player sees it, chat windows included,
+    // once the chat texts are no longer selected.
     [[nodiscard]] QImage Screenshot() const;
 
     [[nodiscard]] const std::string& Error() const { return m_error; }
