@@ -1,6 +1,6 @@
 #include "player_screen.h"
 
-#include "keyboard_keys.h"
+#include "x_display.h"
 
 #include "shell/board_picture.h"
 
@@ -15,6 +15,7 @@ constexpr int kWindowTimeoutMs = 60000;
 constexpr int kDialogTimeoutMs = 20000;
 constexpr int kExitTimeoutMs = 30000;
 constexpr int kPollMs = 200;
+constexpr int kXServerAttempts = 3;
 
 constexpr int kTypingDelayMs = 30;
 constexpr int kPastDoubleClickMs = 1000;
@@ -87,15 +88,21 @@ bool PlayerScreen::Fail(const QString& what)
 
 bool PlayerScreen::Start()
 {
-    QString error;
-    if (!m_x.Start(error))
-        return Fail(error);
-    m_velmor.setProcessEnvironment(m_x.Environment());
+    if (!StartXServer())
+        return false;
+    m_velmor.setProcessEnvironment(m_x->Environment());
     m_velmor.setProcessChannelMode(QProcess::ForwardedChannels);
     m_velmor.start(QStringLiteral(VELMOR_BINARY), {});
     if (!m_velmor.waitForStarted())
         return Fail(QStringLiteral("velmor did not start: ") + m_velmor.errorString());
-    const auto window = m_x.WaitForWindow(kMainWindowTitle, kWindowTimeoutMs);
+    const QDeadlineTimer deadline(kWindowTimeoutMs);
+    std::optional<QString> window;
+    while (!window && !deadline.hasExpired()) {
+        if (m_velmor.state() == QProcess::NotRunning)
+            return Fail(QStringLiteral("velmor ended with status %1 before showing its window")
+                            .arg(m_velmor.exitCode()));
+        window = m_x->WaitForWindow(kMainWindowTitle, kPollMs);
+    }
     if (!window)
         return Fail(QStringLiteral("no window titled VELMOR"));
     m_mainWindow = *window;
@@ -106,13 +113,33 @@ bool PlayerScreen::Start()
     return WaitForBoard(empty, kWindowTimeoutMs);
 }
 
+// Servers started side by side now and then hand out a display that then
+// takes no client; another server gets another display.
+bool PlayerScreen::StartXServer()
+{
+    for (int attempt = 0; attempt < kXServerAttempts; ++attempt) {
+        m_x = std::make_unique<XSession>();
+        QString error;
+        if (!m_x->Start(error))
+            return Fail(error);
+        if (AcceptsClients(DisplayName()))
+            return true;
+    }
+    return Fail(QStringLiteral("no X server took clients"));
+}
+
+std::string PlayerScreen::DisplayName() const
+{
+    return m_x->Environment().value(QStringLiteral("DISPLAY")).toStdString();
+}
+
 bool PlayerScreen::OpenSetUpDialog(QString& dialog)
 {
     // "2 Joueurs" is the fourth menu and has no mnemonic of its own.
-    if (!m_x.TypeKeys(m_mainWindow, {QStringLiteral("alt+d"), QStringLiteral("Right"), QStringLiteral("Right"),
+    if (!m_x->TypeKeys(m_mainWindow, {QStringLiteral("alt+d"), QStringLiteral("Right"), QStringLiteral("Right"),
                                      QStringLiteral("Right"), QStringLiteral("Return")}))
         return Fail(QStringLiteral("could not open the menu"));
-    const auto found = m_x.WaitForWindow(kSetUpDialogTitle, kDialogTimeoutMs);
+    const auto found = m_x->WaitForWindow(kSetUpDialogTitle, kDialogTimeoutMs);
     if (!found)
         return Fail(QStringLiteral("no set-up dialog"));
     dialog = *found;
@@ -129,7 +156,7 @@ bool PlayerScreen::SetUpAsServer(int port)
     QString dialog;
     if (!OpenSetUpDialog(dialog))
         return false;
-    if (!m_x.TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+    if (!m_x->TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                                QStringLiteral("ctrl+a")}) ||
         !Type(QString::number(port)) || !Key(QStringLiteral("Return")))
         return Fail(QStringLiteral("could not fill the set-up dialog"));
@@ -141,7 +168,7 @@ bool PlayerScreen::SetUpAsClient(int port, const QString& serverAddress)
     QString dialog;
     if (!OpenSetUpDialog(dialog))
         return false;
-    if (!m_x.TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space"),
+    if (!m_x->TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space"),
                                QStringLiteral("Tab"), QStringLiteral("ctrl+a")}) ||
         !Type(QString::number(port)) || !Key(QStringLiteral("Tab")) || !Key(QStringLiteral("ctrl+a")) ||
         !Type(serverAddress) || !Key(QStringLiteral("Return")))
@@ -195,7 +222,7 @@ bool PlayerScreen::ClickMove(const CSquare& from, const CSquare& to)
 
 bool PlayerScreen::QuitFromTheMenu()
 {
-    if (!m_x.TypeKeys(m_mainWindow, {QStringLiteral("alt+d"), QStringLiteral("q")}))
+    if (!m_x->TypeKeys(m_mainWindow, {QStringLiteral("alt+d"), QStringLiteral("q")}))
         return Fail(QStringLiteral("could not open the menu"));
     if (!m_velmor.waitForFinished(kExitTimeoutMs))
         return Fail(QStringLiteral("\"&Quitter \" did not end the program"));
@@ -243,7 +270,7 @@ bool PlayerScreen::WaitForBoard(const Board& board, int timeoutMs)
     QImage last;
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        const QImage shot = m_x.Screenshot(m_mainWindow);
+        const QImage shot = m_x->Screenshot(m_mainWindow);
         if (!shot.isNull()) {
             const QRect view = ViewRectBelowMenuBar(shot);
             mismatch = DescribeBoardMismatch(shot, view, board);
@@ -284,19 +311,19 @@ QImage PlayerScreen::Screenshot() const
     QThread::msleep(kRepaintMs);
     // The root window, so that the chat windows floating over the game show;
     // without a window manager the main window stands at the origin.
-    return m_x.Screenshot(QStringLiteral("root")).copy(QRect(QPoint(0, 0), *size));
+    return m_x->Screenshot(QStringLiteral("root")).copy(QRect(QPoint(0, 0), *size));
 }
 
 QStringList PlayerScreen::VisibleWindows() const
 {
-    const auto found = m_x.Run(kXdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+    const auto found = m_x->Run(kXdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                           QStringLiteral("--pid"), QString::number(m_velmor.processId())});
     return found ? found->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList{};
 }
 
 std::optional<QSize> PlayerScreen::WindowSize(const QString& window) const
 {
-    const auto shell = m_x.Run(kXdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const auto shell = m_x->Run(kXdotool, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     if (!shell)
         return std::nullopt;
     QSize size;
@@ -313,7 +340,7 @@ std::optional<QString> PlayerScreen::CopiedText(const QString& window, QPoint in
 {
     if (!ClickAt(window, inside) || !Key(QStringLiteral("ctrl+a")) || !Key(QStringLiteral("ctrl+c")))
         return std::nullopt;
-    const auto copied = m_x.Run(QStringLiteral(VELMOR_E2E_CLIPBOARD), {});
+    const auto copied = m_x->Run(QStringLiteral(VELMOR_E2E_CLIPBOARD), {});
     if (!copied)
         return std::nullopt;
     return copied;
@@ -321,21 +348,21 @@ std::optional<QString> PlayerScreen::CopiedText(const QString& window, QPoint in
 
 bool PlayerScreen::Key(const QString& keys) const
 {
-    return m_x.Run(kXdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).has_value();
+    return m_x->Run(kXdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).has_value();
 }
 
 bool PlayerScreen::Type(const QString& text) const
 {
-    if (!GiveKeysTo(m_x.Environment().value(QStringLiteral("DISPLAY")).toStdString(), text.toStdU32String()))
+    if (!GiveKeysTo(DisplayName(), text.toStdU32String()))
         return false;
-    return m_x.Run(kXdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs),
+    return m_x->Run(kXdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs),
                               text})
         .has_value();
 }
 
 bool PlayerScreen::MovePointer(QPoint at) const
 {
-    return m_x.Run(kXdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow,
+    return m_x->Run(kXdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow,
                               QString::number(at.x()), QString::number(at.y())})
         .has_value();
 }
@@ -343,7 +370,7 @@ bool PlayerScreen::MovePointer(QPoint at) const
 // Also gives the window the keyboard, for the keys that follow.
 bool PlayerScreen::ClickAt(const QString& window, QPoint at) const
 {
-    return m_x.Run(kXdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
+    return m_x->Run(kXdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
                               QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                               QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
                               QStringLiteral("1")})

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,8 @@ private:
     };
 
     bool Fail(const QString& what);
+    bool StartXServer();
+    [[nodiscard]] std::string DisplayName() const;
     bool OpenSetUpDialog(QString& dialog);
     bool WaitForChatWindows();
     [[nodiscard]] QStringList VisibleWindows() const;
@@ -70,7 +73,7 @@ private:
     [[nodiscard]] QPoint SquareCentre(const CSquare& square) const;
 
     QString m_name;
-    XSession m_x;
+    std::unique_ptr<XSession> m_x;
     QProcess m_velmor;
     QString m_mainWindow;
     QRect m_view;

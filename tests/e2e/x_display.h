@@ -2,6 +2,11 @@
 
 #include <string>
 
+// Direct requests to an X display, for what the X tools cannot do.
+
+// The display takes clients.
+bool AcceptsClients(const std::string& display);
+
 // Gives each character of `text` a key of its own on the keyboard of the X
 // display `display`, unless one already types it. Typing a character that no
 // key has makes xdotool remap a key for a moment, and a busy program may read

@@ -1,4 +1,4 @@
-#include "keyboard_keys.h"
+#include "x_display.h"
 
 #include <X11/Xlib.h>
 
@@ -59,6 +59,11 @@ KeyboardMap ReadKeyboardMap(Display* x)
 }
 
 } // namespace
+
+bool AcceptsClients(const std::string& display)
+{
+    return std::unique_ptr<Display, DisplayCloser>(XOpenDisplay(display.c_str())) != nullptr;
+}
 
 bool GiveKeysTo(const std::string& display, const std::u32string& text)
 {
