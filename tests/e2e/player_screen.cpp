@@ -2,6 +2,7 @@
 
 #include "x_display.h"
 
+#include "rules/position.h"
 #include "shell/board_picture.h"
 
 #include <QDeadlineTimer>
@@ -107,10 +108,7 @@ bool PlayerScreen::Start()
         return Fail(QStringLiteral("no window titled VELMOR"));
     m_mainWindow = *window;
     // The empty board of the start-up tells where the view lies.
-    Board empty{};
-    for (int i = 0; i < kSquareCount; ++i)
-        empty[i] = IsDarkSquare(i / kBoardSize, i % kBoardSize) ? 'X' : '_';
-    return WaitForBoard(empty, kWindowTimeoutMs);
+    return WaitForBoard(EmptyPatternBoard(), kWindowTimeoutMs);
 }
 
 // Servers started side by side now and then hand out a display that then

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "x_session.h"
-
 #include "rules/types.h"
+#include "shell/x_session.h"
 
 #include <QImage>
 #include <QProcess>
