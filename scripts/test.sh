@@ -19,9 +19,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 echo "== sanitizer build (ASan + UBSan)"
 bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
-# Full stacks for leaks, so a leak made on one of Qt's own threads is matched by
-# the library it comes from rather than by the few frames a fast unwind finds.
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 
