@@ -29,4 +29,4 @@ bash scripts/fuzz.sh 20
 echo "== network tests and network soak under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF >/dev/null
 cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak)$'
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak)$' --timeout 600
