@@ -26,7 +26,7 @@ inline constexpr std::string_view kServerLossText =
     "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
 inline constexpr std::string_view kClientLossText = ">> *** ?????Erreur: SERVEUR DECONNECTE ***";
 
-// What the receive thread reports. Called on that thread: an implementation
+// What the network thread reports. Called on that thread: an implementation
 // hands the work over to the window thread.
 class INetworkListener {
 public:
