@@ -44,7 +44,7 @@ public:
 // what waits for it cannot grow without end.
 struct SendLimits {
     // Bytes have waited and the peer has taken none of them for this long.
-    std::chrono::milliseconds m_stallBound{30000};
+    std::chrono::milliseconds m_stallBound = std::chrono::seconds(30);
     // More than this waits to be written.
     std::size_t m_maxQueuedBytes = std::size_t{1} << 20;
 };
