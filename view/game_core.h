@@ -93,6 +93,7 @@ public:
 private:
     bool PlayComputerTurn();
     void PlayReceivedMove();
+    void PlayPeerMove(const CMove& move);
     void SendLocalMove();
     void DetectEndOfGame();
     void AnnounceNetworkResult();

@@ -4,6 +4,7 @@
 #include "board_surface.h"
 #include "game_core.h"
 #include "input_holder.h"
+#include "turn_step_scheduler.h"
 
 #include <QWidget>
 
@@ -60,7 +61,7 @@ public:
     void SetRightButtonHelp(bool on);
     void SetDarkBoard(bool on);
 
-    [[nodiscard]] bool IsTurnStepRunning() const { return m_stepRunning; }
+    [[nodiscard]] bool IsTurnStepRunning() const { return m_steps.IsRunning(); }
 
     // The network game's connection, not owned.
     void AttachPeerLink(IPeerLink* link);
@@ -106,8 +107,6 @@ private:
     GameCore m_core;
     QObject* m_watchedWindow = nullptr;
     QObject* m_watchedHandle = nullptr;
-    bool m_stepScheduled = false;
-    bool m_stepRunning = false;
-    bool m_stepAgain = false;
+    TurnStepScheduler m_steps;
     bool m_shutDown = false;
 };
