@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "version.h"
 
 #include <iostream>
 #include <span>
@@ -25,6 +26,7 @@ constexpr Command kCommands[] = {
 void PrintUsage(std::ostream& out)
 {
     out << "usage: velmor-cli COMMAND [OPTIONS]\n";
+    out << "       velmor-cli --version\n";
     for (const Command& command : kCommands)
         out << "  velmor-cli " << command.usage << '\n';
 }
@@ -47,6 +49,10 @@ int main(int argc, char** argv)
             std::cerr << "velmor-cli " << name << ": " << error.what() << '\n';
             return 1;
         }
+    }
+    if (name == "--version") {
+        std::cout << "velmor-cli " << kVelmorVersion << '\n';
+        return 0;
     }
     if (name == "--help" || name == "help") {
         PrintUsage(std::cout);
