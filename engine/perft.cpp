@@ -70,15 +70,19 @@ public:
     {
         if (depth == 0)
             return 1;
-        // Bulk counting at the last ply: a simple move is always alone in its
-        // class, so only captures need generating and, with --unique, sorting out.
-        const bool capture = fast::HasCapture(s, side);
+        // The capture generator is also the capture test. Bulk counting at
+        // the last ply: a simple move is always alone in its class, so only
+        // captures need generating and, with --unique, sorting out.
+        const std::size_t base = m_stack.Size();
+        std::size_t n = fast::GenerateCaptures(s, side, m_stack);
+        const bool capture = n != 0;
         if (depth == 1 && !capture)
             return static_cast<std::uint64_t>(fast::CountSimpleMoves(s, side, m_orientation));
-        const std::size_t base = m_stack.Size();
-        std::size_t n = capture ? fast::GenerateCaptures(s, side, m_stack)
-                                : (fast::GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
-        if (m_unique && capture)
+        if (!capture) {
+            fast::GenerateSimpleMoves(s, side, m_orientation, m_stack);
+            n = m_stack.Size() - base;
+        }
+        if (m_unique && capture && n > 1)
             n = KeepOnePerClass(base, n);
         std::uint64_t count = 0;
         if (depth == 1) {
