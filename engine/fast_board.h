@@ -98,9 +98,11 @@ constexpr Tables MakeTables()
 inline constexpr Tables kTables = MakeTables();
 constexpr Bits kOnBoard = kTables.onBoard;
 
+// One step of every square of `b` in direction d, as one rotation: no bit
+// above 57 is ever set, so nothing wraps round onto the board.
 constexpr Bits Shift(Bits b, int d)
 {
-    return (kOffset[d] > 0 ? b << kOffset[d] : b >> -kOffset[d]) & kOnBoard;
+    return std::rotl(b, kOffset[d]) & kOnBoard;
 }
 constexpr Bits BitAt(int bit) { return Bits{1} << bit; }
 constexpr int Step(int bit, int d) { return kTables.step[static_cast<std::size_t>(bit)][static_cast<std::size_t>(d)]; }
@@ -517,41 +519,64 @@ private:
     int m_best = 1;
 };
 
-// Appends the longest captures of `side` and returns how many there are: 0
-// when it has none, so this is also the capture test.
-inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
+// What whole-board masks tell of the captures of one side before any is
+// walked: the capture test and the generator share them.
+struct CaptureMasks {
+    Bits jumpers[4] = {0, 0, 0, 0}; // the men with a first jump in direction d
+    Bits doubleJumpers = 0;         // the men with a second jump after a first one
+    Bits kings = 0;                 // the side's kings, when one of them has a first jump
+
+    [[nodiscard]] Bits ManCapturers() const { return jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3]; }
+    [[nodiscard]] bool Any() const { return (ManCapturers() | kings) != 0; }
+    // Then the captures are the men's first jumps, each one a whole move.
+    [[nodiscard]] bool SingleJumpsOnly() const { return kings == 0 && doubleJumpers == 0; }
+    [[nodiscard]] int SingleJumpCount() const
+    {
+        return std::popcount(jumpers[0]) + std::popcount(jumpers[1]) + std::popcount(jumpers[2])
+               + std::popcount(jumpers[3]);
+    }
+};
+
+inline CaptureMasks FindCaptures(const State& s, int side)
 {
-    const Bits kings = s.kings[side];
+    CaptureMasks m;
     const Bits enemy = s.Pieces(side ^ 1);
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
-    // All the men's first jumps, one whole-board mask per direction.
-    const Bits jumpers[4] = {CanJump(men, enemy, empty, 0), CanJump(men, enemy, empty, 1),
-                             CanJump(men, enemy, empty, 2), CanJump(men, enemy, empty, 3)};
-    const Bits manCapturers = jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3];
-    if (manCapturers == 0 && (kings == 0 || !KingsCanCapture(kings, enemy, empty)))
-        return 0;
-    // The men with a second jump, also from whole-board masks: a second jump
-    // goes any way but back over the piece just taken, so it neither takes a
-    // piece twice nor lands on the start square, and needs no per-man state.
-    Bits doubleJumpers = 0;
+    m.jumpers[0] = CanJump(men, enemy, empty, 0);
+    m.jumpers[1] = CanJump(men, enemy, empty, 1);
+    m.jumpers[2] = CanJump(men, enemy, empty, 2);
+    m.jumpers[3] = CanJump(men, enemy, empty, 3);
+    if (s.kings[side] != 0 && KingsCanCapture(s.kings[side], enemy, empty))
+        m.kings = s.kings[side];
+    // A second jump goes any way but back over the piece just taken, so it
+    // neither takes a piece twice nor lands on the start square: whole-board
+    // masks find it exactly, with no per-man state.
     for (int d = 0; d < 4; ++d) {
-        if (jumpers[d] == 0)
+        if (m.jumpers[d] == 0)
             continue;
-        const Bits landings = Shift(Shift(jumpers[d], d) & enemy, d);
+        const Bits landings = Shift(Shift(m.jumpers[d], d) & enemy, d);
         Bits second = 0;
         for (int e = 0; e < 4; ++e)
             if (e != (d ^ 3))
                 second |= CanJump(landings, enemy, empty, e);
-        doubleJumpers |= Shift(Shift(second, d ^ 3), d ^ 3);
+        m.doubleJumpers |= Shift(Shift(second, d ^ 3), d ^ 3);
     }
+    return m;
+}
+
+// Appends the longest captures of `side`, given its masks, and returns how
+// many there are (0 when it has none).
+inline std::size_t GenerateCaptures(const State& s, int side, const CaptureMasks& masks, MoveStack& out)
+{
     const std::size_t base = out.Size();
-    if (kings == 0 && doubleJumpers == 0) {
-        // Single jumps only: each man's first jumps, in the order (+1,-1), (+1,+1), (-1,-1), (-1,+1).
+    const Bits manCapturers = masks.ManCapturers();
+    if (masks.SingleJumpsOnly()) {
+        // Each man's first jumps, in the order (+1,-1), (+1,+1), (-1,-1), (-1,+1).
         for (Bits p = manCapturers; p != 0; p &= p - 1) {
             const int from = std::countr_zero(p);
             for (const int d : {1, 0, 3, 2}) {
-                if ((jumpers[d] & BitAt(from)) == 0)
+                if ((masks.jumpers[d] & BitAt(from)) == 0)
                     continue;
                 const int jumped = Step(from, d);
                 out.Push({BitAt(jumped), static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(Step(jumped, d)),
@@ -563,16 +588,24 @@ inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
     // With a second jump somewhere, men without one take fewer pieces than
     // the longest capture and are not walked.
     CaptureGenerator gen(s, side, out, base);
-    for (Bits p = (doubleJumpers != 0 ? doubleJumpers : manCapturers) | kings; p != 0; p &= p - 1) {
+    const Bits doubleJumpers = masks.doubleJumpers;
+    for (Bits p = (doubleJumpers != 0 ? doubleJumpers : manCapturers) | masks.kings; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
-        if ((kings & BitAt(from)) != 0)
+        if ((masks.kings & BitAt(from)) != 0)
             gen.King(from);
         else if (doubleJumpers != 0)
             gen.Man(from);
         else
-            gen.SingleJumps(from, jumpers);
+            gen.SingleJumps(from, masks.jumpers);
     }
     return out.Size() - base;
+}
+
+// Appends the longest captures of `side` and returns how many there are: 0
+// when it has none, so this is also the capture test.
+inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
+{
+    return GenerateCaptures(s, side, FindCaptures(s, side), out);
 }
 
 // Appends the legal moves of `side` (the rules' legal list, as compact moves) and

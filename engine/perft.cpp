@@ -70,19 +70,28 @@ public:
     {
         if (depth == 0)
             return 1;
-        // The capture generator is also the capture test. Bulk counting at
-        // the last ply: a simple move is always alone in its class, so only
-        // captures need generating and, with --unique, sorting out.
-        const std::size_t base = m_stack.Size();
-        std::size_t n = fast::GenerateCaptures(s, side, m_stack);
-        const bool capture = n != 0;
+        // Bulk counting at the last ply: a simple move or a single jump is
+        // always alone in its class, and the masks that find the captures
+        // count the single jumps.
+        const fast::CaptureMasks captures = fast::FindCaptures(s, side);
+        const bool capture = captures.Any();
         if (depth == 1 && !capture)
             return static_cast<std::uint64_t>(fast::CountSimpleMoves(s, side, m_orientation));
-        if (!capture) {
+        if (depth == 1 && captures.SingleJumpsOnly())
+            return static_cast<std::uint64_t>(captures.SingleJumpCount());
+        const std::size_t base = m_stack.Size();
+        std::size_t n = 0;
+        if (capture) {
+            n = fast::GenerateCaptures(s, side, captures, m_stack);
+        } else {
             fast::GenerateSimpleMoves(s, side, m_orientation, m_stack);
             n = m_stack.Size() - base;
         }
-        if (m_unique && capture && n > 1)
+        // Two captures by one man of the same pieces, in different orders,
+        // end on different squares while they take at most three (the last
+        // landing square is the start reflected through the pieces in turn),
+        // so only longer ones and the kings' need sorting out.
+        if (m_unique && n > 1 && !(captures.kings == 0 && m_stack[base].count <= 3))
             n = KeepOnePerClass(base, n);
         std::uint64_t count = 0;
         if (depth == 1) {
