@@ -543,24 +543,24 @@ inline CaptureMasks FindCaptures(const State& s, int side)
     const Bits enemy = s.Pieces(side ^ 1);
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
-    m.jumpers[0] = CanJump(men, enemy, empty, 0);
-    m.jumpers[1] = CanJump(men, enemy, empty, 1);
-    m.jumpers[2] = CanJump(men, enemy, empty, 2);
-    m.jumpers[3] = CanJump(men, enemy, empty, 3);
+    // The squares with a jump in direction d: an enemy next, an empty square beyond.
+    Bits jumpFrom[4];
+    for (int d = 0; d < 4; ++d) {
+        jumpFrom[d] = Shift(Shift(empty, d ^ 3) & enemy, d ^ 3);
+        m.jumpers[d] = men & jumpFrom[d];
+    }
     if (s.kings[side] != 0 && KingsCanCapture(s.kings[side], enemy, empty))
         m.kings = s.kings[side];
-    // A second jump goes any way but back over the piece just taken, so it
-    // neither takes a piece twice nor lands on the start square: whole-board
-    // masks find it exactly, with no per-man state.
+    // A second jump goes any way but back over the piece just taken (d, d^1
+    // or d^2 after d), so it neither takes a piece twice nor lands on the
+    // start square: the masks find it exactly, with no per-man state. A
+    // jump's landing square is on the board, so two steps are one rotation.
     for (int d = 0; d < 4; ++d) {
         if (m.jumpers[d] == 0)
             continue;
-        const Bits landings = Shift(Shift(m.jumpers[d], d) & enemy, d);
-        Bits second = 0;
-        for (int e = 0; e < 4; ++e)
-            if (e != (d ^ 3))
-                second |= CanJump(landings, enemy, empty, e);
-        m.doubleJumpers |= Shift(Shift(second, d ^ 3), d ^ 3);
+        const Bits landings = std::rotl(m.jumpers[d], 2 * kOffset[d]);
+        const Bits second = landings & (jumpFrom[d] | jumpFrom[d ^ 1] | jumpFrom[d ^ 2]);
+        m.doubleJumpers |= std::rotl(second, -2 * kOffset[d]);
     }
     return m;
 }
