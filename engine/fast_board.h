@@ -123,17 +123,30 @@ constexpr Bits FreeRun(int bit, int d, Bits occupied)
     return blockers == 0 ? ahead : ahead & ~(BitAt(Nearest(blockers, d)) | Ray(Nearest(blockers, d), d));
 }
 
+// `b` moved `steps` steps in direction d, off-board bits and all.
+constexpr Bits Advance(Bits b, int d, int steps)
+{
+    const int k = kOffset[d] * steps;
+    return k > 0 ? b << k : b >> -k;
+}
+
 // Every square that a king of `kings` slides over in direction d, with the
-// first occupied square of each ray: all kings at once.
+// first occupied square of each ray: all kings at once, by doubling fill
+// (runs of 1, 2, 4 and 8 empty squares), without a loop. Only empty squares
+// carry the fill, and a step between two squares of the board is always a
+// diagonal step, so the longer moves never jump the side of the board.
 constexpr Bits SlideReach(Bits kings, Bits empty, int d)
 {
-    Bits front = Shift(kings, d);
-    Bits reach = front;
-    while ((front &= empty) != 0) {
-        front = Shift(front, d);
-        reach |= front;
-    }
-    return reach;
+    Bits filled = kings;
+    Bits run = empty;
+    filled |= run & Advance(filled, d, 1);
+    run &= Advance(run, d, 1);
+    filled |= run & Advance(filled, d, 2);
+    run &= Advance(run, d, 2);
+    filled |= run & Advance(filled, d, 4);
+    run &= Advance(run, d, 4);
+    filled |= run & Advance(filled, d, 8);
+    return Shift(filled, d);
 }
 
 struct State {
