@@ -37,6 +37,7 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
       m_surface(Artwork(m_services.m_artwork), MakeHost()),
       m_core(m_surface, *m_services.m_clock, *m_services.m_sound, *m_services.m_search)
 {
+    m_core.SetRecordListener([this] { emit RecordChanged(); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 130);
@@ -76,6 +77,12 @@ bool CVelmor1View::LoadGameFile(const std::string& path)
 }
 
 void CVelmor1View::ClearHistory() { m_core.ClearHistory(); }
+
+void CVelmor1View::InstallGameRecord(const GameRecord& record)
+{
+    m_core.InstallGameRecord(record);
+    OnUpdate();
+}
 
 SavedGame CVelmor1View::CurrentSavedGame() const { return m_core.CurrentSavedGame(); }
 
