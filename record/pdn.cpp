@@ -237,16 +237,41 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
     MoveTextLines lines;
     const std::vector<std::string> moves = record.MoveTexts();
     const bool blackFirst = start.m_sideToMove == 'N';
+    // A move number stays on the line of the move it numbers.
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
         if (half % 2 == 0)
-            lines.Add(std::to_string(half / 2 + 1) + ".");
+            lines.Add(std::to_string(half / 2 + 1) + ". " + moves[i]);
         else if (i == 0)
-            lines.Add("1...");
-        lines.Add(moves[i]);
+            lines.Add("1... " + moves[i]);
+        else
+            lines.Add(moves[i]);
     }
     lines.Add(result);
     return text + lines.Text();
+}
+
+std::vector<std::string> NumberedMoveLines(const GameRecord& record)
+{
+    constexpr std::size_t kWhiteColumn = 12;
+    const auto padded = [](std::string text, std::size_t width) {
+        return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+    };
+    std::vector<std::string> lines;
+    const std::vector<std::string> moves = record.MoveTexts();
+    const bool blackFirst = record.StartPosition().m_sideToMove == 'N';
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::size_t half = i + (blackFirst ? 1 : 0);
+        if (half % 2 == 0 || i == 0) {
+            const std::string white = half % 2 == 0 ? moves[i] : "...";
+            lines.push_back(padded(std::to_string(half / 2 + 1) + ".", 4) + ' ' + white);
+            if (half % 2 == 0)
+                continue;
+        }
+        std::string& line = lines.back();
+        line += std::string(kWhiteColumn - std::min(kWhiteColumn - 1, line.size() - 5), ' ') + moves[i];
+    }
+    return lines;
 }
 
 Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)

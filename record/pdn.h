@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The seven tags every PDN game carries, as the writer fills them in.
 struct PdnTags {
@@ -24,6 +25,10 @@ std::string ResultOf(const GameRecord& record);
 // FEN when it did not start from the initial position, the moves numbered
 // in standard notation, then the result. LF line ends.
 std::string WritePdn(const GameRecord& record, const PdnTags& tags);
+
+// The moves as a move list shows them, one line per move number: "  1. 32-28       19-23",
+// with "..." in White's place when Black moved first.
+std::vector<std::string> NumberedMoveLines(const GameRecord& record);
 
 // The first game of a PDN text, every move checked against the rules as it
 // is replayed; comments {...}, variations (...), move numbers and

@@ -306,6 +306,17 @@ TEST(Pdn, RefusesABadGameSayingWhere)
     }
 }
 
+TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    EXPECT_EQ(NumberedMoveLines(Replayed(start, {"32-28", "19-23", "28x19"})),
+              (std::vector<std::string>{"  1. 32-28       19-23", "  2. 28x19"}));
+    EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", 'N'), {"23x32"})),
+              (std::vector<std::string>{"  1. ...         23x32"}));
+    EXPECT_TRUE(NumberedMoveLines(GameRecord(start)).empty());
+}
+
 TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
 {
     Position start;
