@@ -255,7 +255,7 @@ void CMainFrame::OnMoveList()
         m_pMoveList->hide();
         return;
     }
-    m_pMoveList->PlaceBeside(*this);
+    m_pMoveList->PlaceBeside(*this, View());
     m_pMoveList->show();
     RefreshMoveList();
 }

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kListSize(210, 360);
@@ -42,16 +44,16 @@ void CMoveListDlg::SetLines(const std::vector<std::string>& lines)
     m_pText->verticalScrollBar()->setValue(m_pText->verticalScrollBar()->maximum());
 }
 
-void CMoveListDlg::PlaceBeside(const QWidget& board)
+void CMoveListDlg::PlaceBeside(const QWidget& window, const QWidget& board)
 {
-    const QRect outer = board.frameGeometry();
+    const QRect outer = window.frameGeometry();
     QRect room(QPoint(0, 0), QSize(10000, 10000));
-    if (const QScreen* display = board.screen())
+    if (const QScreen* display = window.screen())
         room = display->availableGeometry();
     QPoint at(outer.right() + kGap, outer.top());
-    if (at.x() + width() > room.right())
-        at.setX(board.geometry().right() - width() - kGap);
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    if (at.x() + frameGeometry().width() > room.right())
+        at = board.mapToGlobal(QPoint(board.width() - frameGeometry().width() - kGap, kGap));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - frameGeometry().height())));
     move(at);
 }
 

@@ -17,9 +17,9 @@ public:
     explicit CMoveListDlg(QWidget* parent);
 
     void SetLines(const std::vector<std::string>& lines);
-    // Beside `board` (the main window) on the right when the screen has room
-    // there, otherwise over the right-hand side of it.
-    void PlaceBeside(const QWidget& board);
+    // To the right of `window` when the screen has room there, otherwise
+    // over the top right-hand corner of `board`, the view inside it.
+    void PlaceBeside(const QWidget& window, const QWidget& board);
     [[nodiscard]] QString Text() const;
 
 private:

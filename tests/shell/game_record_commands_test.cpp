@@ -129,6 +129,8 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     EXPECT_TRUE(ShownAction(kMoveListCommand)->isChecked());
     EXPECT_EQ(Frame().MoveList().windowTitle(), QStringLiteral("Liste des coups"));
     EXPECT_FALSE(Frame().MoveList().isModal());
+    // Beside the board: the board, the left 500 of the picture's 800, stays in sight.
+    EXPECT_GE(Frame().MoveList().frameGeometry().left(), View().mapToGlobal(QPoint(View().width() * 500 / 800, 0)).x());
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
     const CMove take = View().Core().m_legalMoves.front();
