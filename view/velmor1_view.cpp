@@ -39,6 +39,7 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
       m_steps([this] { QMetaObject::invokeMethod(this, [this] { m_steps.RunPosted(); }, Qt::QueuedConnection); },
               [this] { RunTurnStep(); })
 {
+    m_core.SetRecordListener([this] { emit RecordChanged(); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 130);
@@ -78,6 +79,12 @@ bool CVelmor1View::LoadGameFile(const std::string& path)
 }
 
 void CVelmor1View::ClearHistory() { m_core.ClearHistory(); }
+
+void CVelmor1View::InstallGameRecord(const GameRecord& record)
+{
+    m_core.InstallGameRecord(record);
+    OnUpdate();
+}
 
 SavedGame CVelmor1View::CurrentSavedGame() const { return m_core.CurrentSavedGame(); }
 

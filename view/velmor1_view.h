@@ -52,6 +52,8 @@ public:
     bool LoadGameFile(const std::string& path);
     void ClearHistory();
     [[nodiscard]] SavedGame CurrentSavedGame() const;
+    // A game read from elsewhere, gone on with from its last position.
+    void InstallGameRecord(const GameRecord& record);
 
     void OnUndoMove();
     [[nodiscard]] bool CanUndo() const;
@@ -76,6 +78,8 @@ public slots:
 signals:
     // After every turn step: the menu's state may have changed.
     void TurnStepFinished();
+    // A move was played or taken back, or another game began.
+    void RecordChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,11 +14,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"newgame", RunNewGame, "newgame --human B|N"},
+    {"newgame", RunNewGame, "newgame --human B|N [--fen FEN]"},
+    {"fen", RunFen, "fen --file F.vlm"},
+    {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N]"},
-    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N]"},
+    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N] [--pdn]"},
     {"bench", RunBench, "bench [--level L] [--threads N] [--compare]"},
     {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
 };
