@@ -137,6 +137,12 @@ protected:
             ASSERT_TRUE(m_link);
             m_peer.Reset(::accept(listening.Get(), nullptr, nullptr));
             ASSERT_TRUE(m_peer.IsValid());
+            // The accept only says the handshake is done; the link queues
+            // sends once its thread has seen the connection, which its
+            // reading of a first line from the peer proves.
+            const auto hello = BuildTextMessage(Utf8ToCp1252("NOIRS>> bonjour"));
+            ASSERT_TRUE(RawSend(m_peer.Get(), hello));
+            ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text().find("bonjour") != std::string::npos; }));
         }
     }
 
