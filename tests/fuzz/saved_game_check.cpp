@@ -8,6 +8,7 @@
 #include "tests/engine/reference_bridge.h"
 #include "tools/cli/soak_invariants.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -26,10 +27,17 @@ std::optional<std::string> CheckFields(const SavedGame& game)
         return "level " + std::to_string(game.m_level) + " accepted";
     if ((game.m_aggressive != 'a' && game.m_aggressive != 'n') || (game.m_defensive != 'd' && game.m_defensive != 'n'))
         return "option letters accepted that are neither on nor off";
-    for (const Tray* tray : {&game.m_topTray, &game.m_bottomTray})
+    // The top tray holds the local player's pieces, the bottom one the opponent's.
+    for (const auto& [tray, colour] : {std::pair{&game.m_topTray, game.m_humanColour},
+                                       std::pair{&game.m_bottomTray, OtherColour(game.m_humanColour)}}) {
         for (const char code : *tray)
-            if (!IsPieceCode(code))
-                return "tray holds '" + std::string(1, code) + "'";
+            if (ColourOfCode(code) != colour)
+                return "tray of " + std::string(1, colour) + " holds '" + std::string(1, code) + "'";
+        const auto onBoard =
+            std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
+        if (onBoard + std::ssize(*tray) > 20)
+            return std::to_string(onBoard + std::ssize(*tray)) + " pieces of " + colour + " accepted";
+    }
     return std::nullopt;
 }
 
