@@ -19,6 +19,7 @@ void GameCore::SetUpNewGame(int mode)
     m_selected = false;
     m_hover = CSquare(9, 0);
     m_targets.clear();
+    m_chosenLandings.clear();
     m_moveCount = 0;
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
@@ -92,6 +93,7 @@ void GameCore::ClearSelection()
 {
     m_selected = false;
     m_targets.clear();
+    m_chosenLandings.clear();
 }
 
 void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)

@@ -84,6 +84,9 @@ public:
     CSquare m_selection{0, 0};
     CSquare m_hover{9, 0};
     std::vector<CSquare> m_targets;
+    // Landing squares clicked to choose among routes that end on one square;
+    // every route left lands on all of them, so a route's length bounds them.
+    SquarePath m_chosenLandings;
 
     MoveHistory m_history;
     MessagePanel m_messages;
@@ -96,7 +99,10 @@ private:
     void SendLocalMove();
     void DetectEndOfGame();
     void AnnounceNetworkResult();
+    [[nodiscard]] bool HasRouteChoice() const;
+    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
     void FillTargets();
+    void NarrowRoutesTo(const CSquare& landing);
     void ClearSelection();
     void DrawHoverOutline(const CSquare& square);
     void DrawHelpPaths(const MoveList& moves);
