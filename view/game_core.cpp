@@ -28,6 +28,25 @@ void GameCore::SetUpNewGame(int mode)
     if (mode == 1)
         m_movePending = m_position.m_humanColour == 'N';
     m_legalMoves = ComputeLegalMoves(m_position);
+    if (IsWaitingForPeer())
+        m_surface.SetCursor(CursorShape::Wait);
+}
+
+bool GameCore::IsWaitingForClient() const
+{
+    return m_gameMode == 2 && m_pPeerLink != nullptr && !m_pPeerLink->IsConnected();
+}
+
+bool GameCore::IsWaitingForPeer() const
+{
+    return m_gameMode == 2 && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
+}
+
+void GameCore::OnPeerConnected()
+{
+    if (!IsWaitingForPeer())
+        m_surface.SetCursor(CursorShape::Arrow);
+    m_surface.RequestRepaint();
 }
 
 void GameCore::InstallSavedGame(const SavedGame& game)

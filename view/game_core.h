@@ -51,6 +51,13 @@ public:
 
     // A network game's connection, not owned; none outside network games.
     void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
+    // A server's network game is set up while it waits for its client, who
+    // may take as long as they like: meanwhile nothing can be moved.
+    [[nodiscard]] bool IsWaitingForClient() const;
+    // In a network game: the peer's move, or the client, is awaited.
+    [[nodiscard]] bool IsWaitingForPeer() const;
+    // The client has connected: the local player may move.
+    void OnPeerConnected();
 
     // The moving piece walks its path, then the captured pieces go to a tray.
     void PlayMove();

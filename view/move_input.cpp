@@ -100,7 +100,7 @@ void GameCore::DrawHoverOutline(const CSquare& square)
 void GameCore::OnMouseMove(int x, int y)
 {
     // Waiting for the peer: the hourglass stays.
-    if (m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour)
+    if (IsWaitingForPeer())
         return;
     m_surface.SetCursor(CursorShape::Arrow);
     // A pending move is played from m_candidateMoves at the next paint: leave it be.
@@ -131,8 +131,7 @@ void GameCore::OnMouseMove(int x, int y)
 
 void GameCore::OnLButtonDown(int x, int y)
 {
-    if ((m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour) || m_gameOver ||
-        m_movePending)
+    if (IsWaitingForPeer() || m_gameOver || m_movePending)
         return;
 
     const CSquare square = HitTest(x, y);
