@@ -1,10 +1,13 @@
 #include "game_file_dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -14,9 +17,13 @@ namespace {
 // dialog's own way.
 class GameFileDialog : public QFileDialog {
 public:
-    GameFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title)
+    GameFileDialog(QWidget* parent, const QString& title, AcceptMode mode) : QFileDialog(parent, title)
     {
         setNameFilter(QStringLiteral("Fichiers Velmor (*.vlm)"));
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        if (mode == AcceptSave)
+            setDefaultSuffix(QStringLiteral("vlm"));
     }
 
     std::optional<QString> Run()
@@ -31,17 +38,37 @@ public:
     }
 
 protected:
+    // The name field and the buttons exist once the dialog shows, unless the
+    // platform's own dialog stands in.
+    void showEvent(QShowEvent* event) override
+    {
+        QFileDialog::showEvent(event);
+        if (m_nameEdit != nullptr)
+            return;
+        m_nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (m_nameEdit == nullptr || buttons == nullptr)
+            return;
+        m_acceptButton =
+            buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+        // The dialog greys its button whenever the names it reads between
+        // the quotes are not files; the whole name may well be one.
+        connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { KeepQuotedNameAcceptable(); });
+        if (m_acceptButton != nullptr)
+            m_acceptButton->installEventFilter(this);
+        KeepQuotedNameAcceptable();
+    }
+
     void accept() override
     {
-        QLineEdit* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (edit == nullptr || !edit->text().contains(QLatin1Char('"'))) {
+        if (!IsQuotedName()) {
             QFileDialog::accept();
             return;
         }
-        QString path = QDir::cleanPath(directory().absoluteFilePath(edit->text()));
+        QString path = QDir::cleanPath(directory().absoluteFilePath(m_nameEdit->text()));
         if (QFileInfo(path).isDir()) {
             setDirectory(path);
-            edit->clear();
+            m_nameEdit->clear();
             return;
         }
         if (acceptMode() == AcceptSave) {
@@ -57,7 +84,25 @@ protected:
         QDialog::accept();
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_acceptButton && event->type() == QEvent::EnabledChange)
+            KeepQuotedNameAcceptable();
+        return QFileDialog::eventFilter(watched, event);
+    }
+
 private:
+    [[nodiscard]] bool IsQuotedName() const
+    {
+        return m_nameEdit != nullptr && m_nameEdit->text().contains(QLatin1Char('"'));
+    }
+
+    void KeepQuotedNameAcceptable()
+    {
+        if (m_acceptButton != nullptr && IsQuotedName() && !m_acceptButton->isEnabled())
+            m_acceptButton->setEnabled(true);
+    }
+
     // The dialog's own questions and warnings, in its own words.
     bool ConfirmReplace(const QString& path)
     {
@@ -74,6 +119,8 @@ private:
         QMessageBox::warning(this, windowTitle(), message);
     }
 
+    QLineEdit* m_nameEdit = nullptr;        // none in a native dialog
+    QPushButton* m_acceptButton = nullptr; // Open or Save
     std::optional<QString> m_typedPath;
 };
 
@@ -81,17 +128,11 @@ private:
 
 std::optional<QString> ChooseGameToLoad(QWidget* parent)
 {
-    GameFileDialog dialog(parent, QStringLiteral("VELMOR: Charger une partie"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return dialog.Run();
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Charger une partie"), QFileDialog::AcceptOpen).Run();
 }
 
 std::optional<QString> ChooseGameToSave(QWidget* parent)
 {
-    GameFileDialog dialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("vlm"));
-    return dialog.Run();
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"), QFileDialog::AcceptSave)
+        .Run();
 }

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -336,8 +337,15 @@ protected:
             dialog->setDirectory(m_dir.path());
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(edit, nullptr);
+            // As a user finds it: the folder's entries listed.
+            const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_TRUE(WaitUntil([list] { return list->model()->rowCount(list->rootIndex()) > 0; }));
             edit->setFocus();
             QTest::keyClicks(edit, name);
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            const QPushButton* accept = buttons->button(
+                dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+            m_acceptEnabled = accept != nullptr && accept->isEnabled();
             beforeEnter();
             QTest::keyClick(edit, Qt::Key_Return);
             m_stayedOpen = dialog->isVisible();
@@ -351,6 +359,7 @@ protected:
     QStringList m_seenFilters;
     QString m_seenSuffix;
     bool m_stayedOpen = false;
+    bool m_acceptEnabled = false; // the Open or Save button, once the name is typed
 };
 
 TEST_F(FileDialogTest, LoadOffersExistingVelmorFiles)
@@ -418,6 +427,7 @@ TEST_P(QuotedFileName, SaveChoosesExactlyTheTypedName)
 {
     WhenNameIsTyped(Typed());
     EXPECT_EQ(ChooseGameToSave(nullptr), Expected());
+    EXPECT_TRUE(m_acceptEnabled);
 }
 
 TEST_P(QuotedFileName, SaveAsksBeforeReplacingIt)
@@ -439,6 +449,7 @@ TEST_P(QuotedFileName, LoadOpensExactlyTheTypedFile)
     existing.close();
     WhenNameIsTyped(QString::fromUtf8(GetParam().m_saved));
     EXPECT_EQ(ChooseGameToLoad(nullptr), Expected());
+    EXPECT_TRUE(m_acceptEnabled);
 }
 
 TEST_P(QuotedFileName, LoadOfAMissingFileSaysSoAndStaysOpen)
