@@ -17,13 +17,15 @@ namespace {
 // dialog's own way.
 class GameFileDialog : public QFileDialog {
 public:
-    GameFileDialog(QWidget* parent, const QString& title, AcceptMode mode) : QFileDialog(parent, title)
+    // `suffix` is added to a name typed without an extension when saving.
+    GameFileDialog(QWidget* parent, const QString& title, AcceptMode mode, const char* filter, const QString& suffix)
+        : QFileDialog(parent, title)
     {
-        setNameFilter(QStringLiteral("Fichiers Velmor (*.vlm)"));
+        setNameFilter(QString::fromUtf8(filter));
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         if (mode == AcceptSave)
-            setDefaultSuffix(QStringLiteral("vlm"));
+            setDefaultSuffix(suffix);
     }
 
     std::optional<QString> Run()
@@ -124,15 +126,35 @@ private:
     std::optional<QString> m_typedPath;
 };
 
+constexpr char kVelmorFiles[] = "Fichiers Velmor (*.vlm)";
+constexpr char kPdnFiles[] = "Parties PDN (*.pdn)";
+
 } // namespace
 
 std::optional<QString> ChooseGameToLoad(QWidget* parent)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Charger une partie"), QFileDialog::AcceptOpen).Run();
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Charger une partie"), QFileDialog::AcceptOpen, kVelmorFiles,
+                          QStringLiteral("vlm"))
+        .Run();
 }
 
 std::optional<QString> ChooseGameToSave(QWidget* parent)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"), QFileDialog::AcceptSave)
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"), QFileDialog::AcceptSave,
+                          kVelmorFiles, QStringLiteral("vlm"))
+        .Run();
+}
+
+std::optional<QString> ChoosePdnToExport(QWidget* parent)
+{
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Exporter la partie (PDN)"), QFileDialog::AcceptSave,
+                          kPdnFiles, QStringLiteral("pdn"))
+        .Run();
+}
+
+std::optional<QString> ChoosePdnToImport(QWidget* parent)
+{
+    return GameFileDialog(parent, QStringLiteral("VELMOR: Importer une partie (PDN)"), QFileDialog::AcceptOpen,
+                          kPdnFiles, QStringLiteral("pdn"))
         .Run();
 }

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "engine/search.h"
+#include "record/pdn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
 #include "tests/reference/reference.h"
@@ -153,12 +154,13 @@ int RunSearch(std::span<char* const> args)
 int RunSelfPlay(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
-                              {});
+                              {"--pdn"});
     const int level = arguments.IntValue("--level", 3, 1, 99);
     const int whiteLevel = arguments.IntValue("--white-level", level, 1, 99);
     const int blackLevel = arguments.IntValue("--black-level", level, 1, 99);
     const int maxPlies = arguments.IntValue("--max-plies", 200, 0, 100000);
     const int threads = ThreadsFrom(arguments);
+    const bool pdn = arguments.Flag("--pdn");
 
     // Two programs facing each other: White's computer sees its own men at the
     // top (its local player is Black), Black's computer sees White at the bottom.
@@ -166,6 +168,20 @@ int RunSelfPlay(std::span<char* const> args)
     SetUpInitialPosition(whiteProgram, 'N');
     Position blackProgram;
     SetUpInitialPosition(blackProgram, 'B');
+    // Kept as Black's program sees the board.
+    GameRecord record(blackProgram);
+    const auto finish = [&](const std::string& result) {
+        if (!pdn) {
+            std::cout << "result " << result << '\n';
+            return 0;
+        }
+        PdnTags tags;
+        tags.m_event = "velmor-cli selfplay";
+        tags.m_white = "Velmor niveau " + std::to_string(whiteLevel);
+        tags.m_black = "Velmor niveau " + std::to_string(blackLevel);
+        std::cout << WritePdn(record, tags);
+        return 0;
+    };
 
     for (int ply = 0; ply < maxPlies; ++ply) {
         const bool whiteMoves = ply % 2 == 0;
@@ -175,23 +191,21 @@ int RunSelfPlay(std::span<char* const> args)
         settings.m_level = whiteMoves ? whiteLevel : blackLevel;
         settings.m_humanColour = mover.m_humanColour;
         const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
-        if (!outcome.m_chosen) {
-            std::cout << "result " << (whiteMoves ? 'B' : 'N') << " has no legal move\n";
-            return 0;
-        }
+        if (!outcome.m_chosen)
+            return finish(std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move");
         const CMove& chosen = *outcome.m_chosen;
         const CMove seen = MirroredMove(chosen);
         const auto local = LegalMoveWithPath(other, seen);
         if (!local)
             throw std::logic_error("the two boards disagree");
-        std::cout << (whiteMoves ? 'B' : 'N') << ' ' << FormatMove(whiteMoves ? seen : chosen) << '\n';
+        if (!pdn)
+            std::cout << (whiteMoves ? 'B' : 'N') << ' ' << FormatMove(whiteMoves ? seen : chosen) << '\n';
+        record.Append(whiteMoves ? *local : chosen);
         Play(mover, chosen);
         Play(other, *local);
     }
-    std::cout << "result ply limit reached\n";
-    return 0;
+    return finish("ply limit reached");
 }
-
 
 namespace {
 
