@@ -28,15 +28,14 @@ std::optional<std::string> CheckFields(const SavedGame& game)
     if ((game.m_aggressive != 'a' && game.m_aggressive != 'n') || (game.m_defensive != 'd' && game.m_defensive != 'n'))
         return "option letters accepted that are neither on nor off";
     // The top tray holds the local player's pieces, the bottom one the opponent's.
-    for (const auto& [tray, colour] : {std::pair{&game.m_topTray, game.m_humanColour},
-                                       std::pair{&game.m_bottomTray, OtherColour(game.m_humanColour)}}) {
-        for (const char code : *tray)
-            if (ColourOfCode(code) != colour)
-                return "tray of " + std::string(1, colour) + " holds '" + std::string(1, code) + "'";
-        const auto onBoard =
-            std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
-        if (onBoard + std::ssize(*tray) > 20)
-            return std::to_string(onBoard + std::ssize(*tray)) + " pieces of " + colour + " accepted";
+    for (const char colour : {'B', 'N'}) {
+        const Tray& tray = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
+        const auto ofColour = [colour](char code) { return ColourOfCode(code) == colour; };
+        if (!std::ranges::all_of(tray, ofColour))
+            return "the tray of " + std::string(1, colour) + " holds another colour's piece";
+        const auto pieces = std::ranges::count_if(game.m_board, ofColour) + std::ssize(tray);
+        if (pieces > 20)
+            return std::to_string(pieces) + " pieces of " + colour + " accepted";
     }
     return std::nullopt;
 }
