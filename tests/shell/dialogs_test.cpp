@@ -463,4 +463,17 @@ TEST_P(QuotedFileName, LoadOfAMissingFileSaysSoAndStaysOpen)
 
 INSTANTIATE_TEST_SUITE_P(Names, QuotedFileName, ::testing::ValuesIn(kQuotedNames));
 
+TEST_F(FileDialogTest, PdnDialogsTakeAQuotedNameWholeToo)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dir with space")));
+    WhenNameIsTyped(QStringLiteral(R"(dir with space/my "quoted" game)"));
+    EXPECT_EQ(ChoosePdnToExport(nullptr), PathOf(R"(dir with space/my "quoted" game.pdn)"));
+
+    QFile existing(PathOf(R"(dir with space/my "quoted" game.pdn)"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    WhenNameIsTyped(QStringLiteral(R"(dir with space/my "quoted" game.pdn)"));
+    EXPECT_EQ(ChoosePdnToImport(nullptr), PathOf(R"(dir with space/my "quoted" game.pdn)"));
+}
+
 } // namespace
