@@ -1,10 +1,15 @@
 #include "saved_game.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace {
+
+// A game starts with 20 men a side and never gains a piece: each colour's
+// pieces on the board and in its tray number 20 at most.
+constexpr std::ptrdiff_t kPiecesPerColour = 20;
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -92,12 +97,25 @@ bool ReadRow(std::string_view word, int row, Board& board)
     return true;
 }
 
-std::optional<Tray> ReadTray(std::string_view line)
+// A tray holds the pieces of one colour: the top one the local player's,
+// the bottom one the opponent's.
+std::optional<Tray> ReadTray(std::string_view line, char colour)
 {
     for (const char c : line)
-        if (!IsPieceCode(c))
+        if (ColourOfCode(c) != colour)
             return std::nullopt;
     return Tray(line);
+}
+
+bool HoldsPossiblePieces(const SavedGame& game)
+{
+    for (const char colour : {'B', 'N'}) {
+        const Tray& taken = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
+        const auto onBoard = std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
+        if (onBoard + std::ssize(taken) > kPiecesPerColour)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -164,8 +182,8 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
     if (!defensive || (*defensive != 'd' && *defensive != 'n'))
         return std::nullopt;
     in.SkipLine();
-    const auto top = ReadTray(in.Line());
-    const auto bottom = ReadTray(in.Line());
+    const auto top = ReadTray(in.Line(), *colour);
+    const auto bottom = ReadTray(in.Line(), OtherColour(*colour));
     if (!top || !bottom)
         return std::nullopt;
 
@@ -175,6 +193,8 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
     game.m_defensive = *defensive;
     game.m_topTray = *top;
     game.m_bottomTray = *bottom;
+    if (!HoldsPossiblePieces(game))
+        return std::nullopt;
     return game;
 }
 

@@ -31,7 +31,9 @@ Position PositionOf(const SavedGame& game);
 std::string WriteGameFile(const SavedGame& game);
 
 // Parses the bytes of a file into a separate result, never half-installing a
-// game: nullopt for anything that is not a well-formed saved game.
+// game: nullopt for anything that is not a well-formed saved game, and for
+// a game no play could reach: a tray holding the other colour's pieces, or
+// more than 20 pieces of a colour on the board and in its tray together.
 std::optional<SavedGame> ParseGameFile(std::string_view bytes);
 
 // Reads and parses a file; nullopt when it cannot be opened or is invalid.

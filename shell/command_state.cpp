@@ -54,6 +54,10 @@ CommandState CommandStateFor(int command, const MenuContext& context)
         state.m_enabled = context.m_canUndo;
     else if (IsLockedByNetworkGame(command))
         state.m_enabled = context.m_gameMode != 2;
+    // The network game is set up and the client may connect at any moment:
+    // no other game may take its place.
+    else if (command == kLoadGameCommand)
+        state.m_enabled = !context.m_waitingForClient;
     state.m_checked = IsChecked(command, context);
     return state;
 }

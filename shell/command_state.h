@@ -4,6 +4,7 @@
 // menu shows.
 struct MenuContext {
     int m_gameMode = 1; // 1 against the computer, 2 network game
+    bool m_waitingForClient = false; // a server's network game, set up, before its client connects
     int m_level = 3;
     bool m_canUndo = false;
     bool m_soundOn = true;

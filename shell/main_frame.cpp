@@ -141,6 +141,9 @@ void CMainFrame::UpdateCommandStates(const QMenu& menu) const
 
 void CMainFrame::OnCommand(int command)
 {
+    // An accelerator reaches here whatever its menu item's state.
+    if (!CommandStateFor(command, CurrentMenuContext()).m_enabled)
+        return;
     if (const auto level = LevelChoiceForCommand(command)) {
         OnLevel(*level);
         return;

@@ -26,3 +26,8 @@ void CViewNetworkHost::RequestRepaint()
 {
     m_view.OnUpdate();
 }
+
+void CViewNetworkHost::ClientConnected()
+{
+    m_view.Core().OnPeerConnected();
+}

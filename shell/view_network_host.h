@@ -16,6 +16,7 @@ public:
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame(int gameMode) override;
     void RequestRepaint() override;
+    void ClientConnected() override;
 
 private:
     CVelmor1View& m_view;

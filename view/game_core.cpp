@@ -19,6 +19,7 @@ void GameCore::SetUpNewGame(int mode)
     m_selected = false;
     m_hover = CSquare(9, 0);
     m_targets.clear();
+    m_chosenLandings.clear();
     m_moveCount = 0;
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
@@ -28,6 +29,25 @@ void GameCore::SetUpNewGame(int mode)
         m_movePending = m_position.m_humanColour == 'N';
     m_legalMoves = ComputeLegalMoves(m_position);
     StartRecord(GameRecord(m_position));
+    if (IsWaitingForPeer())
+        m_surface.SetCursor(CursorShape::Wait);
+}
+
+bool GameCore::IsWaitingForClient() const
+{
+    return m_gameMode == 2 && m_pPeerLink != nullptr && !m_pPeerLink->IsConnected();
+}
+
+bool GameCore::IsWaitingForPeer() const
+{
+    return m_gameMode == 2 && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
+}
+
+void GameCore::OnPeerConnected()
+{
+    if (!IsWaitingForPeer())
+        m_surface.SetCursor(CursorShape::Arrow);
+    m_surface.RequestRepaint();
 }
 
 void GameCore::InstallSavedGame(const SavedGame& game)
@@ -122,6 +142,7 @@ void GameCore::ClearSelection()
 {
     m_selected = false;
     m_targets.clear();
+    m_chosenLandings.clear();
 }
 
 void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)

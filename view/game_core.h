@@ -63,6 +63,13 @@ public:
 
     // A network game's connection, not owned; none outside network games.
     void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
+    // A server's network game is set up while it waits for its client, who
+    // may take as long as they like: meanwhile nothing can be moved.
+    [[nodiscard]] bool IsWaitingForClient() const;
+    // In a network game: the peer's move, or the client, is awaited.
+    [[nodiscard]] bool IsWaitingForPeer() const;
+    // The client has connected: the local player may move.
+    void OnPeerConnected();
 
     // The moving piece walks its path, then the captured pieces go to a tray.
     void PlayMove();
@@ -96,6 +103,9 @@ public:
     CSquare m_selection{0, 0};
     CSquare m_hover{9, 0};
     std::vector<CSquare> m_targets;
+    // Landing squares clicked to choose among routes that end on one square;
+    // every route left lands on all of them, so a route's length bounds them.
+    SquarePath m_chosenLandings;
 
     MoveHistory m_history;
     MessagePanel m_messages;
@@ -112,7 +122,10 @@ private:
     void SendLocalMove();
     void DetectEndOfGame();
     void AnnounceNetworkResult();
+    [[nodiscard]] bool HasRouteChoice() const;
+    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
     void FillTargets();
+    void NarrowRoutesTo(const CSquare& landing);
     void ClearSelection();
     void DrawHoverOutline(const CSquare& square);
     void DrawHelpPaths(const MoveList& moves);

@@ -3,6 +3,8 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 namespace {
 
@@ -11,6 +13,19 @@ constexpr int kRefreshLimitX = 550;
 constexpr int kRefreshLimitY = 480;
 
 constexpr std::size_t kMaxHelpPoints = kMaxPathSquares;
+
+// The squares a capture lands on between its start and its end.
+std::span<const CSquare> LandingsOnTheWay(const CMove& m)
+{
+    const std::span<const CSquare> path(m.m_path.begin(), m.m_path.end());
+    return path.size() > 2 ? path.subspan(1, path.size() - 2) : std::span<const CSquare>();
+}
+
+bool LandsOnTheWay(const CMove& m, const CSquare& square)
+{
+    const std::span<const CSquare> landings = LandingsOnTheWay(m);
+    return std::find(landings.begin(), landings.end(), square) != landings.end();
+}
 
 } // namespace
 
@@ -35,12 +50,45 @@ MoveList GameCore::CandidateMovesOf(const CSquare& square) const
     return moves;
 }
 
+bool GameCore::HasRouteChoice() const
+{
+    for (auto m = m_candidateMoves.begin(); m != m_candidateMoves.end(); ++m)
+        if (std::any_of(std::next(m), m_candidateMoves.end(), [&](const CMove& other) { return other.To() == m->To(); }))
+            return true;
+    return false;
+}
+
+bool GameCore::EndsACandidate(const CSquare& square) const
+{
+    return std::any_of(m_candidateMoves.begin(), m_candidateMoves.end(),
+                       [&](const CMove& m) { return m.To() == square; });
+}
+
 void GameCore::FillTargets()
 {
     m_targets.clear();
+    const auto add = [this](const CSquare& square) {
+        if (std::find(m_targets.begin(), m_targets.end(), square) == m_targets.end())
+            m_targets.push_back(square);
+    };
     for (const CMove& m : m_candidateMoves)
-        if (std::find(m_targets.begin(), m_targets.end(), m.To()) == m_targets.end())
-            m_targets.push_back(m.To());
+        add(m.To());
+    // While two routes end on one square, a square that some of the routes
+    // land on along the way, and not all, tells them apart.
+    if (!HasRouteChoice())
+        return;
+    for (const CMove& m : m_candidateMoves)
+        for (const CSquare& square : LandingsOnTheWay(m))
+            if (!std::all_of(m_candidateMoves.begin(), m_candidateMoves.end(),
+                             [&](const CMove& other) { return LandsOnTheWay(other, square); }))
+                add(square);
+}
+
+void GameCore::NarrowRoutesTo(const CSquare& landing)
+{
+    std::erase_if(m_candidateMoves, [&](const CMove& m) { return !LandsOnTheWay(m, landing); });
+    m_chosenLandings.push_back(landing);
+    FillTargets();
 }
 
 void GameCore::DrawHoverOutline(const CSquare& square)
@@ -52,7 +100,7 @@ void GameCore::DrawHoverOutline(const CSquare& square)
 void GameCore::OnMouseMove(int x, int y)
 {
     // Waiting for the peer: the hourglass stays.
-    if (m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour)
+    if (IsWaitingForPeer())
         return;
     m_surface.SetCursor(CursorShape::Arrow);
     // A pending move is played from m_candidateMoves at the next paint: leave it be.
@@ -83,8 +131,7 @@ void GameCore::OnMouseMove(int x, int y)
 
 void GameCore::OnLButtonDown(int x, int y)
 {
-    if ((m_gameMode == 2 && m_position.m_sideToMove == m_position.m_opponentColour) || m_gameOver ||
-        m_movePending)
+    if (IsWaitingForPeer() || m_gameOver || m_movePending)
         return;
 
     const CSquare square = HitTest(x, y);
@@ -96,6 +143,7 @@ void GameCore::OnLButtonDown(int x, int y)
                 m_candidateMoves = CandidateMovesOf(square);
                 if (!m_candidateMoves.empty()) {
                     m_selection = square;
+                    m_chosenLandings.clear();
                     FillTargets();
                     m_selected = true;
                 }
@@ -103,20 +151,26 @@ void GameCore::OnLButtonDown(int x, int y)
         }
     } else {
         m_movingPiece = m_position.m_board[m_selection.Index()];
-        if (IsBoardSquare(square) &&
-            std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end()) {
-            if (m_gameMode == 1)
-                PushSnapshot();
-            // Several moves may end here; the one listed first is played.
-            for (std::size_t i = 0; i < m_candidateMoves.size(); ++i)
-                if (m_candidateMoves[i].To() == square) {
-                    m_currentIndex = i;
-                    m_movePending = true;
-                    ++m_moveCount;
-                    break;
-                }
+        const bool isTarget =
+            IsBoardSquare(square) && std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end();
+        if (isTarget && !EndsACandidate(square)) {
+            // A landing square on the way: the piece stays selected with the routes through it.
+            NarrowRoutesTo(square);
+        } else {
+            if (isTarget) {
+                if (m_gameMode == 1)
+                    PushSnapshot();
+                // Several moves may end here; the one listed first is played.
+                for (std::size_t i = 0; i < m_candidateMoves.size(); ++i)
+                    if (m_candidateMoves[i].To() == square) {
+                        m_currentIndex = i;
+                        m_movePending = true;
+                        ++m_moveCount;
+                        break;
+                    }
+            }
+            m_selected = false;
         }
-        m_selected = false;
     }
     m_surface.RequestRepaint();
 }

@@ -16,7 +16,11 @@ void GameCore::ComposePicture()
         m_surface.DrawTrayPiece(m_position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
     for (std::size_t i = 0; i < m_position.m_bottomTray.size(); ++i)
         m_surface.DrawTrayPiece(m_position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
-    if (m_selected)
+    if (!m_selected)
+        return;
+    for (const OutlineRing& ring : kSelectionOutline)
+        m_surface.DrawPictureOutline(OutlineAt(m_selection, ring));
+    for (const CSquare& landing : m_chosenLandings)
         for (const OutlineRing& ring : kSelectionOutline)
-            m_surface.DrawPictureOutline(OutlineAt(m_selection, ring));
+            m_surface.DrawPictureOutline(OutlineAt(landing, ring));
 }

@@ -51,7 +51,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_chatLog = std::make_unique<CChatLogDlg>(m_transcript, m_host.OwnerWindow());
 
     auto peerLink = std::make_unique<CNetworkPeerLink>(
-        *m_chatLog, [this] { m_host.RequestRepaint(); }, [this] { BeginGame('B'); });
+        *m_chatLog, [this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); });
     if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(),
                         static_cast<int>(fields.m_port))) {
         peerLink.reset();
@@ -69,8 +69,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_chatLog->Refresh();
     PlaceChatWindows();
 
-    if (!server)
-        BeginGame('N');
+    BeginGame(server ? 'B' : 'N');
     return true;
 }
 

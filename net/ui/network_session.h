@@ -31,14 +31,17 @@ public:
     virtual void SetUpNewGame(int gameMode) = 0;
     // A repaint of the whole view without erasing it.
     virtual void RequestRepaint() = 0;
+    // Server only: the game set up at "Connection" can be played now.
+    virtual void ClientConnected() = 0;
 };
 
 inline constexpr char kPortUnavailableMessage[] =
     "Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé.";
 
 // The one network game of a run: the set-up, the chat windows and the
-// connection. A server's game starts when its client has been accepted; the
-// window stays live meanwhile.
+// connection. The game is set up as soon as the connection is opened; a
+// server accepts its client on the receive thread, and the window stays live
+// meanwhile.
 class CNetworkSession : public QObject {
     Q_OBJECT
 

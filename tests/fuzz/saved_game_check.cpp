@@ -8,6 +8,7 @@
 #include "tests/engine/reference_bridge.h"
 #include "tools/cli/soak_invariants.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -26,10 +27,16 @@ std::optional<std::string> CheckFields(const SavedGame& game)
         return "level " + std::to_string(game.m_level) + " accepted";
     if ((game.m_aggressive != 'a' && game.m_aggressive != 'n') || (game.m_defensive != 'd' && game.m_defensive != 'n'))
         return "option letters accepted that are neither on nor off";
-    for (const Tray* tray : {&game.m_topTray, &game.m_bottomTray})
-        for (const char code : *tray)
-            if (!IsPieceCode(code))
-                return "tray holds '" + std::string(1, code) + "'";
+    // The top tray holds the local player's pieces, the bottom one the opponent's.
+    for (const char colour : {'B', 'N'}) {
+        const Tray& tray = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
+        const auto ofColour = [colour](char code) { return ColourOfCode(code) == colour; };
+        if (!std::ranges::all_of(tray, ofColour))
+            return "the tray of " + std::string(1, colour) + " holds another colour's piece";
+        const auto pieces = std::ranges::count_if(game.m_board, ofColour) + std::ssize(tray);
+        if (pieces > 20)
+            return std::to_string(pieces) + " pieces of " + colour + " accepted";
+    }
     return std::nullopt;
 }
 

@@ -43,6 +43,7 @@ public:
         m_calls.push_back("new game " + std::to_string(gameMode));
     }
     void RequestRepaint() override { ++m_repaints; }
+    void ClientConnected() override { m_calls.emplace_back("client connected"); }
 
     QWidget m_window;
     std::vector<std::string> m_calls;
@@ -69,6 +70,7 @@ NetworkSetupFields Fields(char mode, int port, const char* name)
 }
 
 const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game 2"};
+const std::vector<std::string> kServerClientConnected = {"attach", "colour B", "new game 2", "client connected"};
 const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game 2"};
 
 class NetworkSession : public testing::Test {
@@ -84,7 +86,7 @@ protected:
     void ConnectClient()
     {
         ASSERT_TRUE(m_client->StartNetworkGame(Fields('c', m_port, "NOIRS")));
-        ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_link != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_calls == kServerClientConnected; }));
         ASSERT_TRUE(WaitUntil([&] { return !LogText(*m_client).empty(); }));
     }
 
@@ -95,11 +97,15 @@ protected:
     std::unique_ptr<CNetworkSession> m_client = std::make_unique<CNetworkSession>(m_clientHost);
 };
 
-TEST_F(NetworkSession, ServerWaitsForItsClientWithTheChatWindowsPlaced)
+TEST_F(NetworkSession, ServerSetsUpItsGameAndWaitsForItsClientWithTheChatWindowsPlaced)
 {
     EXPECT_TRUE(m_server.IsNetworkStarted());
     EXPECT_EQ(LogText(m_server), "*** En attente de connection du client...\n");
-    EXPECT_TRUE(m_serverHost.m_calls.empty());
+    // The game is set up at once; the link says there is no one to play with yet.
+    EXPECT_EQ(m_serverHost.m_calls, kServerGameStart);
+    EXPECT_GE(m_serverHost.m_repaints, 1);
+    ASSERT_NE(m_serverHost.m_link, nullptr);
+    EXPECT_FALSE(m_serverHost.m_link->IsConnected());
     ASSERT_TRUE(m_server.ChatLog() && m_server.ChatInput());
     EXPECT_EQ(m_server.ChatLog()->geometry(), QRect(678, 121, 245, 285));
     EXPECT_EQ(m_server.ChatInput()->geometry(), QRect(691, 498, 225, 135));
@@ -108,11 +114,11 @@ TEST_F(NetworkSession, ServerWaitsForItsClientWithTheChatWindowsPlaced)
     EXPECT_EQ(m_server.ChatLog()->parentWidget(), &m_serverHost.m_window);
 }
 
-TEST_F(NetworkSession, GameStartsOnBothSidesOnceTheClientIsAccepted)
+TEST_F(NetworkSession, ServersGameCanBePlayedOnceTheClientIsAccepted)
 {
     ConnectClient();
     EXPECT_EQ(m_clientHost.m_calls, kClientGameStart);
-    EXPECT_EQ(m_serverHost.m_calls, kServerGameStart);
+    EXPECT_EQ(m_serverHost.m_calls, kServerClientConnected);
     EXPECT_GE(m_clientHost.m_repaints, 1);
     EXPECT_GE(m_serverHost.m_repaints, 1);
     EXPECT_TRUE(m_serverHost.m_link->IsConnected());
@@ -187,7 +193,7 @@ TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
 TEST_F(NetworkSession, SecondStartIsRefused)
 {
     EXPECT_FALSE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
-    EXPECT_TRUE(m_serverHost.m_calls.empty());
+    EXPECT_EQ(m_serverHost.m_calls, kServerGameStart);
 }
 
 TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSessionGoes)
@@ -197,6 +203,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     FakeHost host;
     auto session = std::make_unique<CNetworkSession>(host);
     ASSERT_TRUE(session->StartNetworkGame(Fields('s', port, "BLANCS")));
+    const int repaintsAtStart = host.m_repaints;
     const UniqueFd peer = RawConnect(port);
     ASSERT_TRUE(peer.IsValid());
     const TextMessageBytes text = BuildTextMessage("salut");
@@ -205,7 +212,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     ASSERT_TRUE(RawSend(peer.Get(), move));
 
     // No event is processed meanwhile: the refreshes, the repaint request and
-    // the start of the game stay queued while the session is destroyed.
+    // the news of the client stay queued while the session is destroyed.
     const ChatTranscript& transcript = session->ChatLog()->Transcript();
     for (int i = 0; i < 1000 && !EndsWith(transcript.Text(), "salut\n"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -214,8 +221,8 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     session.reset();
 
     QTest::qWait(50);
-    EXPECT_TRUE(host.m_calls.empty());
-    EXPECT_EQ(host.m_repaints, 0);
+    EXPECT_EQ(host.m_calls, kServerGameStart);
+    EXPECT_EQ(host.m_repaints, repaintsAtStart);
 }
 
 TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)

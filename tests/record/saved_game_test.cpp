@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -44,6 +45,19 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text.replace(at, from.size(), to);
 }
 
+// The game with `top` and `bottom` in the trays and, as in a real game, the
+// men they hold gone from the board.
+SavedGame WithTrays(SavedGame game, const char* top, const char* bottom)
+{
+    game.m_topTray = top;
+    game.m_bottomTray = bottom;
+    for (const char code : game.m_topTray + game.m_bottomTray) {
+        const char man = ColourOfCode(code);
+        *std::find(game.m_board.begin(), game.m_board.end(), man) = 'X';
+    }
+    return game;
+}
+
 TEST(SavedGameFile, NewGameIsWrittenByteForByte)
 {
     EXPECT_EQ(WriteGameFile(NewGame('B')), kNewGameFile);
@@ -51,16 +65,15 @@ TEST(SavedGameFile, NewGameIsWrittenByteForByte)
 
 TEST(SavedGameFile, RoundTripsBoardColourLevelOptionsAndTrays)
 {
-    const char* trays[][2] = {{"", ""}, {"", "NNM"}, {"BD", ""}, {"BBD", "NMNN"}};
+    // The local player has black: the top tray holds black pieces, the bottom one white.
+    const char* trays[][2] = {{"", ""}, {"", "BBD"}, {"NM", ""}, {"NNM", "BDBB"}};
     for (const auto& [top, bottom] : trays) {
-        SavedGame game = NewGame('N');
-        game.m_board[CSquare(4, 5).Index()] = 'D';
-        game.m_board[CSquare(5, 4).Index()] = 'M';
+        SavedGame game = WithTrays(NewGame('N'), top, bottom);
+        game.m_board[CSquare(3, 8).Index()] = 'D';
+        game.m_board[CSquare(9, 0).Index()] = 'M';
         game.m_level = 42;
         game.m_aggressive = 'a';
         game.m_defensive = 'd';
-        game.m_topTray = top;
-        game.m_bottomTray = bottom;
         const auto back = ParseGameFile(WriteGameFile(game));
         ASSERT_TRUE(back.has_value()) << top << "/" << bottom;
         EXPECT_EQ(*back, game);
@@ -73,8 +86,10 @@ TEST(SavedGameFile, AcceptsLeadingSpaceLoneLineFeedsAndMissingTrayLines)
         "\r\n  " + kNewGameFile,
         Replace(kNewGameFile, "\r\n", "\n"),
         kNewGameFile.substr(0, kNewGameFile.size() - 2),                 // no tray lines at all
-        Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\n\r\nNM"),    // only the bottom tray
+        WriteGameFile(WithTrays(NewGame('B'), "", "NM")),                // only the bottom tray
         Replace(kNewGameFile, "3\r\n", "+03\r\n"),
+        // Every piece taken: 20 a colour, the longest trays there can be.
+        WriteGameFile(WithTrays(NewGame('B'), "BBBBBBBBBBDBBBBBBBBB", "NNNNNMNNNNNNNNNNNNNN")),
     };
     for (const std::string& text : accepted)
         EXPECT_TRUE(ParseGameFile(text).has_value()) << text;
@@ -113,6 +128,16 @@ std::vector<InvalidCase> InvalidFiles()
         {"MissingOptions", kNewGameFile.substr(0, kNewGameFile.find("n\r\n"))},
         {"BadTrayCode", Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\nBX\r\n")},
         {"LightCodeInTray", kNewGameFile + "N_"},
+        // More pieces than a game has: 20 a colour on the board and in its tray together.
+        {"TwentyOneMenOnTheBoard", Replace(kNewGameFile, "_X_X_X_X_X", "_B_X_X_X_X")},
+        {"TwentyOneWhiteWithTheirTray", Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\nB\r\n")},
+        {"TwentyOneBlackWithAKingTaken", kNewGameFile + "M"},
+        {"TrayOfFortyFiveWhitePieces",
+         Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\n" + std::string(45, 'B') + "\r\n")},
+        {"TrayLongerThanTwenty", WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', std::string(21, 'B'), ""})},
+        // Each side's captures go to its own tray.
+        {"TopTrayHoldsTheOpponentsPiece", WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', "BN", ""})},
+        {"BottomTrayHoldsTheLocalPlayersKing", WriteGameFile(SavedGame{EmptyPatternBoard(), 'N', 3, 'n', 'n', "", "BBM"})},
     };
 }
 
@@ -125,8 +150,7 @@ TEST(SavedGameFile, RefusesEveryMalformedFile)
 TEST(SavedGameFile, WritesAndReadsRealFiles)
 {
     const std::string path = std::string(VELMOR_TEST_TMP) + "/round_trip.vlm";
-    SavedGame game = NewGame('B');
-    game.m_bottomTray = "NN";
+    const SavedGame game = WithTrays(NewGame('B'), "", "NN");
     ASSERT_TRUE(SaveGameFile(path, game));
     const auto back = ReadGameFile(path);
     ASSERT_TRUE(back);

@@ -47,6 +47,17 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
     }
 }
 
+TEST(CommandState, ServerWaitingForItsClientAlsoLocksLoading)
+{
+    MenuContext waiting;
+    waiting.m_gameMode = 2;
+    waiting.m_waitingForClient = true;
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kNetworkGameCommand, kSetDifficultyCommand})
+        EXPECT_FALSE(CommandStateFor(command, waiting).m_enabled) << command;
+    for (const int command : {kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand, kAboutCommand})
+        EXPECT_TRUE(CommandStateFor(command, waiting).m_enabled) << command;
+}
+
 TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)
 {
     for (int level = 1; level <= 99; ++level) {

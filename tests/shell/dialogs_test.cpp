@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,11 +327,39 @@ protected:
         });
     }
 
+    // Types `name` into the dialog's name field key by key and presses Enter,
+    // as a user would.
+    void WhenNameIsTyped(const QString& name, std::function<void()> beforeEnter = [] {})
+    {
+        WhenModalAppears([this, name, beforeEnter](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(m_dir.path());
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            // As a user finds it: the folder's entries listed.
+            const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_TRUE(WaitUntil([list] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+            edit->setFocus();
+            QTest::keyClicks(edit, name);
+            const auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            const QPushButton* accept = buttons->button(
+                dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+            m_acceptEnabled = accept != nullptr && accept->isEnabled();
+            beforeEnter();
+            QTest::keyClick(edit, Qt::Key_Return);
+            m_stayedOpen = dialog->isVisible();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
     QTemporaryDir m_dir;
     QString m_seenTitle;
     QStringList m_seenFilters;
     QString m_seenSuffix;
     bool m_stayedOpen = false;
+    bool m_acceptEnabled = false; // the Open or Save button, once the name is typed
 };
 
 TEST_F(FileDialogTest, LoadOffersExistingVelmorFiles)
@@ -365,6 +395,85 @@ TEST_F(FileDialogTest, SaveAsksBeforeReplacingAFile)
     EXPECT_EQ(ChooseGameToSave(nullptr), std::nullopt);
     EXPECT_TRUE(question.m_shown);
     EXPECT_TRUE(m_stayedOpen);
+}
+
+// A name typed with double quotes is one name, quotes and spaces included,
+// whether or not it names a folder on the way.
+struct TypedName {
+    const char* m_typed;
+    const char* m_saved; // the path under the dialog's folder that is saved or loaded
+    friend void PrintTo(const TypedName& name, std::ostream* out) { *out << name.m_typed; }
+};
+
+constexpr TypedName kQuotedNames[] = {
+    {R"(dir with space/my "quoted" game)", R"(dir with space/my "quoted" game.vlm)"},
+    {R"("entre guillemets")", R"("entre guillemets".vlm)"},
+    {R"(un "seul".vlm)", R"(un "seul".vlm)"},
+    {R"(dir with space/"a" "b".partie)", R"(dir with space/"a" "b".partie)"},
+};
+
+class QuotedFileName : public FileDialogTest, public ::testing::WithParamInterface<TypedName> {
+protected:
+    void SetUp() override
+    {
+        FileDialogTest::SetUp();
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dir with space")));
+    }
+    QString Typed() const { return QString::fromUtf8(GetParam().m_typed); }
+    QString Expected() const { return PathOf(GetParam().m_saved); }
+};
+
+TEST_P(QuotedFileName, SaveChoosesExactlyTheTypedName)
+{
+    WhenNameIsTyped(Typed());
+    EXPECT_EQ(ChooseGameToSave(nullptr), Expected());
+    EXPECT_TRUE(m_acceptEnabled);
+}
+
+TEST_P(QuotedFileName, SaveAsksBeforeReplacingIt)
+{
+    QFile existing(Expected());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    SeenMessage question; // its default answer keeps the old file
+    WhenNameIsTyped(Typed(), [&question] { AnswerMessageBox(question); });
+    EXPECT_EQ(ChooseGameToSave(nullptr), std::nullopt);
+    EXPECT_TRUE(question.m_shown);
+    EXPECT_TRUE(m_stayedOpen);
+}
+
+TEST_P(QuotedFileName, LoadOpensExactlyTheTypedFile)
+{
+    QFile existing(Expected());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    WhenNameIsTyped(QString::fromUtf8(GetParam().m_saved));
+    EXPECT_EQ(ChooseGameToLoad(nullptr), Expected());
+    EXPECT_TRUE(m_acceptEnabled);
+}
+
+TEST_P(QuotedFileName, LoadOfAMissingFileSaysSoAndStaysOpen)
+{
+    SeenMessage missing;
+    WhenNameIsTyped(QString::fromUtf8(GetParam().m_saved), [&missing] { AnswerMessageBox(missing); });
+    EXPECT_EQ(ChooseGameToLoad(nullptr), std::nullopt);
+    EXPECT_TRUE(missing.m_shown);
+    EXPECT_TRUE(m_stayedOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, QuotedFileName, ::testing::ValuesIn(kQuotedNames));
+
+TEST_F(FileDialogTest, PdnDialogsTakeAQuotedNameWholeToo)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dir with space")));
+    WhenNameIsTyped(QStringLiteral(R"(dir with space/my "quoted" game)"));
+    EXPECT_EQ(ChoosePdnToExport(nullptr), PathOf(R"(dir with space/my "quoted" game.pdn)"));
+
+    QFile existing(PathOf(R"(dir with space/my "quoted" game.pdn)"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    WhenNameIsTyped(QStringLiteral(R"(dir with space/my "quoted" game.pdn)"));
+    EXPECT_EQ(ChoosePdnToImport(nullptr), PathOf(R"(dir with space/my "quoted" game.pdn)"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "shell/commands.h"
 #include "shell/difficulty_dlg.h"
 #include "shell/new_game_dlg.h"
+#include "tests/net/loopback.h"
+#include "net/text_message.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -535,6 +537,88 @@ TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
                               kAboutCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+}
+
+// "Connection" as the server, typed into the set-up dialog.
+void StartServer(int port, const std::function<void(int)>& choose)
+{
+    WhenModalAppears([port](QWidget* dialog) {
+        dialog->findChildren<QLineEdit*>().at(0)->setText(QString::number(port));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    choose(kNetworkGameCommand);
+}
+
+// The centre of a square in the view's window pixels.
+QPoint SquareAt(const CVelmor1View& view, int row, int col)
+{
+    return {static_cast<int>((114 + 37 * col) * view.width() / 800.0),
+            static_cast<int>((89 + 37 * row) * view.height() / 520.0)};
+}
+
+void ClickSquare(CVelmor1View& view, int row, int col)
+{
+    QTest::mouseMove(&view, SquareAt(view, row, col));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, SquareAt(view, row, col));
+}
+
+TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
+{
+    ASSERT_TRUE(PlayFirstMove(View(), [this](int command) { Choose(command); }))
+        << "the game in progress was not played";
+    int port = 0;
+    ReserveClosedPort(port); // free again at once, for the server to take
+    StartServer(port, [this](int command) { Choose(command); });
+    ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
+
+    // The new network game, the local player's pieces at the bottom.
+    EXPECT_EQ(View().Core().m_gameMode, 2);
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    EXPECT_EQ(View().cursor().shape(), Qt::WaitCursor);
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kNetworkGameCommand, kUndoMoveCommand})
+        EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
+    for (const int command : {kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand})
+        EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
+
+    // Neither the keyboard nor the mouse gets past the wait.
+    bool modalShown = false;
+    WhenModalAppears([&modalShown](QWidget* modal) {
+        modalShown = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PressOnWindow(Frame(), Qt::Key_O, Qt::ControlModifier);
+    ClickSquare(View(), 6, 1);
+    ClickSquare(View(), 5, 2);
+    QTest::qWait(100);
+    EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
+    EXPECT_FALSE(View().Core().m_selected);
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+
+    const UniqueFd client = RawConnect(port);
+    ASSERT_TRUE(client.IsValid());
+    ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }))
+        << "the hourglass stayed after the client connected";
+    EXPECT_TRUE(ShownAction(kLoadGameCommand)->isEnabled());
+    EXPECT_FALSE(ShownAction(kNewGameCommand)->isEnabled());
+
+    TextMessageBytes greeting{};
+    ASSERT_TRUE(RawReceive(client.Get(), greeting));
+    ClickSquare(View(), 6, 1);
+    ClickSquare(View(), 5, 2);
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'N'; })) << "the move was not played";
+    MoveMessageBytes move{}; // sent by now
+    ASSERT_TRUE(RawReceive(client.Get(), move));
+    EXPECT_EQ(move[0], 'j');
+}
+
+TEST_F(ShellTest, ServerWaitingForItsClientCloses)
+{
+    int port = 0;
+    ReserveClosedPort(port);
+    StartServer(port, [this](int command) { Choose(command); });
+    ASSERT_EQ(View().Core().m_gameMode, 2);
+    Choose(kExitCommand);
+    EXPECT_FALSE(Frame().isVisible());
 }
 
 TEST_F(ShellTest, OpenMenuFollowsAFinishedTurnStep)

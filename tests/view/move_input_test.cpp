@@ -200,6 +200,125 @@ TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
     EXPECT_TRUE(SameMove(core.m_candidateMoves[core.m_currentIndex], *first));
 }
 
+// The king on (2,3) takes three men either way round and ends on (0,5) both
+// times: over (3,4), (4,7), (1,6) landing on (5,6) and (3,8), or over (3,4),
+// (3,6), (1,6) landing on (4,5) and (2,7).
+class RouteChoice : public CoreTest {
+protected:
+    RouteChoice()
+    {
+        core.SetUpNewGame(1);
+        Place(MakePosition({{2, 3, 'D'}, {1, 6, 'N'}, {3, 4, 'N'}, {3, 6, 'N'}, {4, 7, 'N'}}));
+        // The computer does not answer, so the board stays as the route left it.
+        search.m_script = [](const Position&) { return SearchOutcome{}; };
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(core.m_legalMoves.size(), 2u);
+        ASSERT_EQ(core.m_legalMoves[0].m_path, MakeMove({{2, 3}, {5, 6}, {3, 8}, {0, 5}}).m_path);
+        ASSERT_EQ(core.m_legalMoves[1].m_path, MakeMove({{2, 3}, {4, 5}, {2, 7}, {0, 5}}).m_path);
+    }
+    [[nodiscard]] int OutlinesDrawn(std::string_view kind) const
+    {
+        return static_cast<int>(log.Only({std::string(kind)}).size());
+    }
+    // Whichever route was played, the man it left standing.
+    [[nodiscard]] CSquare ManLeft() const { return At(4, 7) == 'N' ? CSquare(4, 7) : CSquare(3, 6); }
+};
+
+TEST_F(RouteChoice, PlainSecondClickPlaysTheFirstListed)
+{
+    Click({2, 3});
+    Click({0, 5});
+    ASSERT_TRUE(core.m_movePending);
+    core.OnDraw();
+    EXPECT_EQ(At(0, 5), 'D');
+    EXPECT_EQ(ManLeft(), CSquare(3, 6));
+}
+
+struct LandingChoice {
+    CSquare m_landing;
+    CSquare m_manLeft;
+    friend void PrintTo(const LandingChoice& c, std::ostream* out)
+    {
+        *out << "via (" << int{c.m_landing.m_row} << "," << int{c.m_landing.m_col} << ")";
+    }
+};
+
+class ChosenLanding : public RouteChoice, public ::testing::WithParamInterface<LandingChoice> {};
+
+TEST_P(ChosenLanding, NarrowsTheChoiceThenTheLastClickPlaysTheRouteLeft)
+{
+    const LandingChoice choice = GetParam();
+    Click({2, 3});
+    log.Clear();
+    Hover(choice.m_landing);
+    EXPECT_EQ(OutlinesDrawn("window-outline"), 4); // open: outlined in red
+
+    Click(choice.m_landing);
+    EXPECT_TRUE(core.m_selected);
+    EXPECT_FALSE(core.m_movePending);
+    EXPECT_EQ(core.m_candidateMoves.size(), 1u);
+    EXPECT_EQ(core.m_targets, std::vector<CSquare>{CSquare(0, 5)});
+    EXPECT_TRUE(core.m_history.IsEmpty());
+    EXPECT_EQ(log.Count("repaint"), 1);
+
+    // The piece and the chosen landing both keep the green outline.
+    log.Clear();
+    core.OnDraw();
+    const std::vector<std::string> green = log.Only({"picture-outline"});
+    ASSERT_EQ(green.size(), 8u);
+    EXPECT_EQ(green[0], "picture-outline 205,143 41 (30,140,0)(0,150,50)");
+    const LogicalPoint at = SquareOrigin(choice.m_landing.m_row, choice.m_landing.m_col);
+    EXPECT_EQ(green[4], "picture-outline " + std::to_string(at.m_x - 1) + "," + std::to_string(at.m_y - 1)
+                            + " 41 (30,140,0)(0,150,50)");
+
+    Click({0, 5});
+    ASSERT_TRUE(core.m_movePending);
+    EXPECT_EQ(core.m_history.Size(), 1u);
+    core.OnDraw();
+    EXPECT_EQ(At(0, 5), 'D');
+    EXPECT_EQ(ManLeft(), choice.m_manLeft);
+    EXPECT_EQ(core.m_position.m_bottomTray, "NNN");
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherRoute, ChosenLanding,
+                         ::testing::Values(LandingChoice{{4, 5}, {4, 7}}, LandingChoice{{2, 7}, {4, 7}},
+                                           LandingChoice{{5, 6}, {3, 6}}, LandingChoice{{3, 8}, {3, 6}}));
+
+TEST_F(RouteChoice, SquaresOfTheRoutesLeftOutAreClosed)
+{
+    Click({2, 3});
+    Click({4, 5});
+    log.Clear();
+    Hover({5, 6});
+    EXPECT_EQ(OutlinesDrawn("window-outline"), 0);
+    core.OnRButtonDown(); // the help draws the one route left: a broad and a thin line
+    EXPECT_EQ(log.Only({"polyline"}).size(), 2u);
+    Click({5, 6});
+    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.m_movePending);
+
+    // A new selection offers both routes again.
+    Click({2, 3});
+    EXPECT_EQ(core.m_candidateMoves.size(), 2u);
+    log.Clear();
+    core.OnDraw();
+    EXPECT_EQ(OutlinesDrawn("picture-outline"), 4);
+}
+
+TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)
+{
+    core.SetUpNewGame(1);
+    Place(MakePosition({{6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
+    Click({6, 5});
+    ASSERT_TRUE(core.m_selected);
+    Hover({4, 7});
+    Click({4, 7});
+    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.m_movePending);
+}
+
 TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
 {
     core.SetUpNewGame(1);

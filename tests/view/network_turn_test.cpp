@@ -40,9 +40,9 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     EXPECT_TRUE(peer.m_transcript.empty());
 }
 
-TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
+TEST_F(NetworkTurnTest, WithoutALinkTheMoveStaysAndTheTurnPasses)
 {
-    peer.m_connected = false;
+    core.AttachPeerLink(nullptr);
     Click({6, 1});
     Click({5, 2});
     log.Clear();
@@ -51,6 +51,24 @@ TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
     EXPECT_EQ(log.Count("message *** Probleme: autre joueur déconnecté ***"), 1);
     EXPECT_EQ(At(5, 2), 'B');
     EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+}
+
+TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
+{
+    peer.m_connected = false;
+    log.Clear();
+    core.SetUpNewGame(2);
+    EXPECT_EQ(log.Only({"cursor"}), std::vector<std::string>{"cursor wait"});
+    log.Clear();
+    Click({6, 1});
+    EXPECT_FALSE(core.m_selected);
+    EXPECT_TRUE(log.m_events.empty()); // no cursor change, no outline, no repaint
+
+    peer.m_connected = true;
+    core.OnPeerConnected();
+    EXPECT_EQ(log.Only({"cursor", "repaint"}), (std::vector<std::string>{"cursor arrow", "repaint"}));
+    Click({6, 1});
+    EXPECT_TRUE(core.m_selected);
 }
 
 TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)

@@ -168,6 +168,48 @@ TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
     EXPECT_EQ(tall.pixelColor(95, 214), Art("black_man"));
 }
 
+// A server's network game from "Connection" on: the new board at once, the
+// hourglass and no move until the client is there.
+TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
+{
+    view.SetUpNewGame(1); // a game in progress against the computer
+    Settle();
+    Click({6, 3});
+    Click({5, 4});
+    ASSERT_EQ(view.Core().m_position.m_board[CSquare(5, 4).Index()], 'B');
+
+    FakePeerLink peer;
+    peer.m_connected = false;
+    view.AttachPeerLink(&peer);
+    view.SetHumanColour('B');
+    view.SetUpNewGame(2);
+    Settle();
+    Position initial;
+    SetUpInitialPosition(initial, 'B');
+    EXPECT_EQ(view.Core().m_position.m_board, initial.m_board);
+    EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
+    EXPECT_EQ(Pixel(Centre({5, 4})), Art("empty"));
+    EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
+
+    Click({6, 1});
+    Click({5, 2});
+    EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(view.Core().m_selected);
+    EXPECT_EQ(Pixel(Centre({6, 1})), Art("white_man"));
+    EXPECT_TRUE(peer.m_sent.empty());
+
+    peer.m_connected = true;
+    view.Core().OnPeerConnected();
+    Settle();
+    EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
+    Click({6, 1});
+    Click({5, 2});
+    EXPECT_EQ(peer.m_sent.size(), 1u);
+    EXPECT_EQ(Pixel(Centre({5, 2})), Art("white_man"));
+    EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor); // now the client's move is awaited
+    view.AttachPeerLink(nullptr);
+}
+
 TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 {
     view.SetUpNewGame(1);
