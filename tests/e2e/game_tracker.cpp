@@ -1,7 +1,7 @@
 #include "game_tracker.h"
 
 #include "engine/search.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <algorithm>
 

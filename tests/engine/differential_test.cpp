@@ -3,7 +3,7 @@
 // at levels 1-7 with the evaluation options off and on.
 
 #include "differential_positions.h"
-#include "reference_bridge.h"
+#include "tests/support/reference_bridge.h"
 
 #include <gtest/gtest.h>
 

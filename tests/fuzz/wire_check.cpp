@@ -6,7 +6,7 @@
 #include "net/text_message.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "tools/cli/soak_invariants.h"
+#include "tools/soak/soak_invariants.h"
 #include "wire_positions.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/move_message.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
 
 #include "rules/position.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 

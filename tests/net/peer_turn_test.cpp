@@ -2,14 +2,14 @@
 // program, over 127.0.0.1. The window's event loop is a queue of posted calls
 // run by the test, which plays the window thread: a move that arrives posts a
 // paint request exactly as the window does, and nothing else wakes the game.
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/move_message.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
 #include "rules/position.h"
-#include "support/moves.h"
-#include "view/fakes.h"
+#include "tests/support/moves.h"
+#include "tests/support/core_fakes.h"
 #include "view/game_core.h"
 #include "view/layout.h"
 #include "view/turn_step_scheduler.h"

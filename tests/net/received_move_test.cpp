@@ -3,7 +3,7 @@
 
 #include "rules/movegen.h"
 #include "rules/position.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "net/message_reader.h"
 #include "net/move_message.h"
 #include "net/text_message.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "board_picture.h"
+#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
 #include "test_games.h"
 
@@ -7,7 +7,7 @@
 #include "shell/commands.h"
 #include "shell/difficulty_dlg.h"
 #include "shell/new_game_dlg.h"
-#include "tests/net/loopback.h"
+#include "tests/support/loopback.h"
 #include "net/text_message.h"
 
 #include <QCheckBox>

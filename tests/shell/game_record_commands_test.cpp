@@ -1,4 +1,4 @@
-#include "board_picture.h"
+#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
 
 #include "record/pdn.h"

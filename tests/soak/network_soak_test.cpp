@@ -2,7 +2,7 @@
 // they play; then peers that are not this program misbehave in every way a
 // connection allows. Whatever arrives, a move is played only when it is the
 // peer's legal move, no chat line is lost, and the receive thread ends.
-#include "tests/net/loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/cp1252.h"
 #include "net/received_move.h"

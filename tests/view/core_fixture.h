@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fakes.h"
-#include "support/board_builder.h"
+#include "tests/support/core_fakes.h"
+#include "tests/support/board_builder.h"
 #include "view/game_core.h"
 #include "view/layout.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 

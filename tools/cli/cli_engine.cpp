@@ -4,7 +4,7 @@
 #include "record/pdn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "tests/reference/reference.h"
+#include "reference/reference.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // every ply the invariants of the position are checked; the first violation
 // stops the run with a report from which the game can be replayed.
 #include "cli.h"
-#include "soak_invariants.h"
+#include "tools/soak/soak_invariants.h"
 
 #include "engine/search.h"
 #include "record/standard_notation.h"
