@@ -4,6 +4,7 @@
 #include "net/received_move.h"
 #include "net/text_message.h"
 
+#include "rules/half_turn.h"
 #include "rules/position.h"
 #include "tests/support/moves.h"
 
@@ -71,8 +72,8 @@ protected:
                                                  board.m_blackPieces, board.m_humanColour);
         EXPECT_TRUE(accepted);
         if (accepted) {
-            EXPECT_EQ(accepted->m_path, TurnedHalfRound(move).m_path);
-            EXPECT_EQ(accepted->m_captured, TurnedHalfRound(move).m_captured);
+            EXPECT_EQ(accepted->m_path, HalfTurned(move).m_path);
+            EXPECT_EQ(accepted->m_captured, HalfTurned(move).m_captured);
             Play(receiver.m_position, *accepted);
         }
         return move;

@@ -7,6 +7,7 @@
 #include "net/move_message.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
+#include "rules/half_turn.h"
 #include "rules/position.h"
 #include "tests/support/moves.h"
 #include "tests/support/core_fakes.h"
@@ -195,7 +196,7 @@ protected:
         return ComputeLegalMoves(peerToMove);
     }
 
-    static MoveMessageBytes AsSent(const CMove& move) { return *EncodeMoveMessage(TurnedHalfRound(move)); }
+    static MoveMessageBytes AsSent(const CMove& move) { return *EncodeMoveMessage(HalfTurned(move)); }
 
     // All in one write, so they arrive together.
     void SendAsOne(const std::vector<MoveMessageBytes>& messages)

@@ -2,6 +2,7 @@
 
 #include "engine/search.h"
 #include "record/pdn.h"
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
 #include "reference/reference.h"
@@ -41,19 +42,6 @@ Position ComputerToMove(const SavedGame& game)
     Position position = StartPosition(game);
     position.m_sideToMove = OtherColour(game.m_humanColour);
     return position;
-}
-
-// The same square seen from the other side of the table.
-CSquare Mirrored(const CSquare& s) { return CSquare(9 - s.m_row, 9 - s.m_col); }
-
-CMove MirroredMove(const CMove& move)
-{
-    CMove mirrored = move;
-    for (CSquare& s : mirrored.m_path)
-        s = Mirrored(s);
-    for (CSquare& s : mirrored.m_captured)
-        s = Mirrored(s);
-    return mirrored;
 }
 
 // Plays `move` (a legal move of the side to move) and passes the turn.
@@ -194,7 +182,7 @@ int RunSelfPlay(std::span<char* const> args)
         if (!outcome.m_chosen)
             return finish(std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move");
         const CMove& chosen = *outcome.m_chosen;
-        const CMove seen = MirroredMove(chosen);
+        const CMove seen = HalfTurned(chosen);
         const auto local = LegalMoveWithPath(other, seen);
         if (!local)
             throw std::logic_error("the two boards disagree");
