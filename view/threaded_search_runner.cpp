@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <thread>
 
-ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search)) {}
+ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search))
+{
+    if (m_search)
+        return;
+    m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultMegabytes);
+    m_search = [cache = m_cache.get()](const Position& position, const SearchSettings& settings, int threads,
+                                       const std::atomic<bool>* stop) {
+        return ComputerTurn(position, settings, threads, stop, cache);
+    };
+}
 
 SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
 {
