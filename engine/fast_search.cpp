@@ -143,23 +143,23 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
     if (!HasCapture(s, side)) {
         // Simple moves, searched as they are generated: a cut-off after the
         // first child leaves the others ungenerated.
-        bool first = true;
+        std::size_t searched = 0;
         bool share = false;
         ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
             const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+            ++searched;
             if (score > alpha)
                 alpha = score;
             if (m_stopped || alpha >= beta)
                 return true;
-            share = first && mayShare && SplitSearch::HasIdle(m_pool);
-            first = false;
+            share = mayShare && SplitSearch::HasIdle(m_pool);
             return share;
         });
         if (!share)
             return alpha;
         const std::size_t base = m_stack.Size();
         GenerateSimpleMoves(s, side, m_orientation, m_stack);
-        alpha = Share(s, depth, alpha, beta, side, base, m_stack.Size() - base);
+        alpha = Share(s, depth, alpha, beta, side, base, m_stack.Size() - base, searched);
         m_stack.Resize(base);
         return alpha;
     }
@@ -173,8 +173,8 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
             break;
         if (score > alpha)
             alpha = score;
-        if (i == 0 && n > 1 && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
-            alpha = Share(s, depth, alpha, beta, side, base, n);
+        if (i + 1 < n && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
+            alpha = Share(s, depth, alpha, beta, side, base, n, i + 1);
             break;
         }
     }
@@ -182,20 +182,21 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
     return alpha;
 }
 
-// The node's moves are in the stack from `base`, the first one searched:
-// the others go to a split point, or, when no thread is idle after all, are
-// searched here in turn.
-int Searcher::Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n)
+// The node's moves are in the stack from `base`, the first `searched` of
+// them searched: the others go to a split point, or, when no thread is idle
+// after all, are searched here in turn.
+int Searcher::Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
+                    std::size_t searched)
 {
-    if (n > 1) {
+    if (searched < n) {
         std::vector<State> children;
         children.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             children.push_back(Apply(s, m_stack[base + i], side, m_orientation));
-        if (const auto shared = m_pool->Split(*this, std::move(children), depth, side, alpha, beta))
+        if (const auto shared = m_pool->Split(*this, std::move(children), searched, depth, side, alpha, beta))
             return *shared;
     }
-    for (std::size_t i = 1; i < n && alpha < beta; ++i) {
+    for (std::size_t i = searched; i < n && alpha < beta; ++i) {
         const State child = Apply(s, m_stack[base + i], side, m_orientation);
         const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
         if (m_stopped)

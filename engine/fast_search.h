@@ -9,6 +9,7 @@
 #include "search_cache.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdint>
 
 namespace fast {
@@ -61,12 +62,13 @@ public:
     std::uint64_t m_nodes = 0;
     bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
 
-    static constexpr int kMinCachedRemaining = 3;
-    static constexpr int kMinSplitRemaining = 5;
+    static inline int kMinCachedRemaining = std::getenv("VC") ? std::atoi(std::getenv("VC")) : 3;
+    static inline int kMinSplitRemaining = std::getenv("VS") ? std::atoi(std::getenv("VS")) : 5;
 
 private:
     int Interior(const State& s, int depth, int alpha, int beta, int side);
-    int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n);
+    int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
+              std::size_t searched);
     int Frontier(const State& s, int alpha, int beta, int side);
     bool ShouldStop() const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <chrono>
+#include <cstdio>
 
 // The parallel search rests on one fact about AlphaBeta (which
 // returns its alpha when no move raises it): searching a child with any alpha
@@ -27,7 +29,8 @@
 namespace fast {
 
 namespace {
-
+double g_idleTime = 0, g_masterWait = 0; long g_splitCalls = 0, g_splits = 0, g_items = 0;
+struct Dump { ~Dump() { if (std::getenv("VD")) fprintf(stderr, "idle %.2f masterwait %.2f calls %ld splits %ld items %ld\n", g_idleTime, g_masterWait, g_splitCalls, g_splits, g_items); } } g_dump;
 constexpr int kInfinity = 1000000;
 
 // log2 of the work left at a split point: its untaken children, each a
@@ -54,10 +57,10 @@ SplitSearch::SplitSearch(const SearchSettings& settings, int leafSign, const std
 {
     const auto count = static_cast<std::size_t>(std::max(threads, 1));
     for (std::size_t i = 0; i < count; ++i) {
-        m_searchers.push_back(std::make_unique<Searcher>(settings, leafSign, stop, cache));
-        m_searchers.back()->JoinPool(this);
+        m_slots.push_back(std::make_unique<Slot>());
+        m_slots.back()->searcher = std::make_unique<Searcher>(settings, leafSign, stop, cache);
+        m_slots.back()->searcher->JoinPool(this);
     }
-    m_waiting.assign(count, 0);
     for (std::size_t i = 1; i < count; ++i)
         m_threads.emplace_back([this, i] { Help(i); });
 }
@@ -68,7 +71,8 @@ SplitSearch::~SplitSearch()
         const std::lock_guard lock(m_mutex);
         m_finished = true;
     }
-    m_changed.notify_all();
+    for (const auto& slot : m_slots)
+        slot->wake.notify_all();
     for (std::thread& t : m_threads)
         t.join();
 }
@@ -105,6 +109,7 @@ SplitPoint* SplitSearch::MostWorkLeft(const SplitPoint* under) const
 // Takes the next child of `sp` and searches it with the lock released.
 void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
 {
+    ++g_items;
     const std::size_t c = sp.next++;
     const int alpha = sp.alpha;
     ++sp.helpers;
@@ -127,23 +132,34 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitPoint = outer;
     searcher.m_splitChild = outerChild;
     searcher.m_stopped = false;
-    m_changed.notify_all();
+    if (sp.helpers == 0)
+        m_slots[sp.master]->wake.notify_one();
+}
+
+// Masters waiting for their helpers may help at a split point just opened below them.
+void SplitSearch::WakeMastersAbove(const SplitPoint* sp)
+{
+    for (const SplitPoint* above = sp->parent; above != nullptr; above = above->parent)
+        m_slots[above->master]->wake.notify_one();
 }
 
 int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
 {
     sp.parent = master.m_splitPoint;
     sp.parentChild = master.m_splitChild;
+    while (m_slots[sp.master]->searcher.get() != &master)
+        ++sp.master;
     m_open.push_back(&sp);
     ++master.m_splits;
     std::size_t wanted = sp.children.size() - sp.next;
-    for (std::size_t i = 1; i < m_waiting.size() && wanted > 0; ++i)
-        if (m_waiting[i] != 0) {
-            m_waiting[i] = 0;
+    for (std::size_t i = 1; i < m_slots.size() && wanted > 0; ++i)
+        if (m_slots[i]->waiting) {
+            m_slots[i]->waiting = false;
             m_idle.fetch_sub(1, std::memory_order_relaxed);
+            m_slots[i]->wake.notify_one();
             --wanted;
         }
-    m_changed.notify_all();
+    WakeMastersAbove(&sp);
     // The master's own node stays on its stack: it leaves only once every
     // thread under it is done.
     for (;;) {
@@ -157,21 +173,26 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
             SearchChild(master, *below, lock);
             continue;
         }
-        m_changed.wait(lock);
+        const auto t0 = std::chrono::steady_clock::now();
+        m_slots[sp.master]->wake.wait(lock);
+        g_masterWait += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
     master.m_stopped = UserStopped() || CutAbove(sp.parent, sp.parentChild);
     return sp.alpha;
 }
 
-std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, int depth, int side, int alpha,
-                                      int beta)
+std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, std::size_t searched,
+                                      int depth, int side, int alpha, int beta)
 {
     std::unique_lock lock(m_mutex);
+    ++g_splitCalls;
     if (m_idle.load(std::memory_order_relaxed) == 0)
         return std::nullopt;
+    ++g_splits;
     SplitPoint sp;
     sp.children = std::move(children);
+    sp.next = searched;
     sp.depth = depth;
     sp.side = side;
     sp.alpha = alpha;
@@ -181,18 +202,20 @@ std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> child
 
 void SplitSearch::Help(std::size_t index)
 {
-    Searcher& searcher = *m_searchers[index];
+    Slot& slot = *m_slots[index];
     std::unique_lock lock(m_mutex);
     while (!m_finished) {
         if (SplitPoint* sp = MostWorkLeft(nullptr)) {
-            SearchChild(searcher, *sp, lock);
+            SearchChild(*slot.searcher, *sp, lock);
             continue;
         }
-        m_waiting[index] = 1;
+        slot.waiting = true;
         m_idle.fetch_add(1, std::memory_order_relaxed);
-        m_changed.wait(lock, [&] { return m_finished || m_waiting[index] == 0; });
-        if (m_waiting[index] != 0) {
-            m_waiting[index] = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        slot.wake.wait(lock, [&] { return m_finished || !slot.waiting; });
+        g_idleTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (slot.waiting) {
+            slot.waiting = false;
             m_idle.fetch_sub(1, std::memory_order_relaxed);
         }
     }
@@ -200,7 +223,7 @@ void SplitSearch::Help(std::size_t index)
 
 RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
 {
-    Searcher& master = *m_searchers[0];
+    Searcher& master = *m_slots[0]->searcher;
     RootScores r;
     if (!children.empty()) {
         const int first = -master.Node(children[0], 1, -kInfinity, kInfinity, side ^ 1);
@@ -225,8 +248,8 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
     r.stopped = master.m_stopped || UserStopped();
     std::unique_lock lock(m_mutex);
     r.nodes = 1;
-    for (const auto& searcher : m_searchers)
-        r.nodes += searcher->m_nodes;
+    for (const auto& slot : m_slots)
+        r.nodes += slot->searcher->m_nodes;
     return r;
 }
 

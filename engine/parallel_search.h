@@ -38,6 +38,7 @@ struct SplitPoint {
 
     SplitPoint* parent = nullptr; // the split point above, and the child of it this one is under
     std::size_t parentChild = 0;
+    std::size_t master = 0; // the thread whose node it is
     std::vector<State> children;
     int depth = 0;
     int side = 0;
@@ -71,11 +72,11 @@ public:
 
     RootScores SearchRoot(const std::vector<State>& children, int side);
 
-    // `master` has searched the first of `children` (its node's moves), which
-    // left `alpha` below `beta`: the node's value once all are searched, or
-    // none when no thread is idle any more.
-    std::optional<int> Split(Searcher& master, std::vector<State> children, int depth, int side, int alpha,
-                             int beta);
+    // `master` has searched the first `searched` (at least one) of
+    // `children`, its node's moves, which left `alpha` below `beta`: the
+    // node's value once all are searched, or none when no thread is idle any more.
+    std::optional<int> Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth,
+                             int side, int alpha, int beta);
 
     static bool HasIdle(const SplitSearch* pool) { return pool->m_idle.load(std::memory_order_relaxed) > 0; }
     // Whether a cut-off at `sp` or above it makes child `child` of `sp` unneeded.
@@ -91,11 +92,16 @@ private:
 
     const int m_level;
     const std::atomic<bool>* m_stop;
-    std::vector<std::unique_ptr<Searcher>> m_searchers; // [0] is the calling thread's
-    std::vector<char> m_waiting;                        // per searcher: idle, not yet called to a split point
+    struct Slot {
+        std::unique_ptr<Searcher> searcher;
+        std::condition_variable wake;
+        bool waiting = false; // idle, not yet called to a split point
+    };
+    void WakeMastersAbove(const SplitPoint* sp);
+
+    std::vector<std::unique_ptr<Slot>> m_slots; // [0] is the calling thread's
     std::vector<SplitPoint*> m_open;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
     std::atomic<int> m_idle{0};
     bool m_finished = false;
     std::vector<std::thread> m_threads;

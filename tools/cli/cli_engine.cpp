@@ -292,23 +292,20 @@ std::string WithoutNodes(const std::string& transcript)
 
 struct ScalingPosition {
     std::string name;
-    Position position;
-    SearchSettings settings; // the level is the benchmark's
+    SavedGame game; // the level is the benchmark's
 };
 
-// The start, and the positions at plies 40 and 60 of `velmor-cli selfplay --level 5`.
+// The start, and the positions at plies 40 and 60 of `velmor-cli selfplay
+// --level 5`, as saved games (what `velmor-cli search --file` reads).
 std::vector<ScalingPosition> ScalingPositions()
 {
     std::vector<ScalingPosition> positions;
     Position initial;
     SetUpInitialPosition(initial, 'B');
-    initial.m_sideToMove = OtherColour(initial.m_humanColour);
-    SearchSettings settings;
-    settings.m_humanColour = 'B';
-    positions.push_back({"start", initial, settings});
-    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const SearchSettings& s, const CMove&) {
+    positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
+    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const SearchSettings&, const CMove&) {
         if (ply == 40 || ply == 60)
-            positions.push_back({"ply-" + std::to_string(ply), mover, s});
+            positions.push_back({"ply-" + std::to_string(ply), SavedGameOf(mover, 3, 'n', 'n')});
     });
     return positions;
 }
@@ -337,13 +334,23 @@ int RunScaling(const Arguments& arguments)
         if (n <= all && std::find(counts.begin(), counts.end(), n) == counts.end())
             counts.push_back(n);
     const auto only = arguments.Value("--position");
+    const auto save = arguments.Value("--save");
     bool agree = true;
     std::cout << std::fixed;
     for (const ScalingPosition& p : ScalingPositions()) {
         if (only && *only != p.name)
             continue;
+        if (save) {
+            const std::string path = *save + '/' + p.name + ".vlm";
+            if (!SaveGameFile(path, p.game))
+                throw UsageError("cannot write " + path);
+            std::cout << "saved " << path << '\n';
+            continue;
+        }
+        const Position position = ComputerToMove(p.game);
         for (int level = from; level <= top; ++level) {
-            SearchSettings settings = p.settings;
+            SearchSettings settings;
+            settings.m_humanColour = p.game.m_humanColour;
             settings.m_level = level;
             double oneTime = 0;
             std::uint64_t oneNodes = 0;
@@ -352,7 +359,7 @@ int RunScaling(const Arguments& arguments)
                 std::vector<double> times;
                 BenchRun run;
                 for (int r = 0; r < repeat; ++r) {
-                    run = RunEngine(p.position, settings, threads, hash);
+                    run = RunEngine(position, settings, threads, hash);
                     times.push_back(run.seconds);
                     if (threads == 1 && r == 0) {
                         oneNodes = run.nodes;
@@ -388,7 +395,8 @@ int RunScaling(const Arguments& arguments)
 // ratio are printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position"},
+    const Arguments arguments(args, {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position",
+                                     "--save"},
                               {"--compare", "--scaling"});
     if (arguments.Flag("--scaling"))
         return RunScaling(arguments);

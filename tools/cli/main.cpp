@@ -21,7 +21,7 @@ constexpr Command kCommands[] = {
     {"bench", RunBench,
      "bench [--level L] [--threads N] [--hash MB] [--compare]\n"
      "  velmor-cli bench --scaling [--level L] [--from-level L] [--threads ALL] [--hash MB] [--repeat N]"
-     " [--position start|ply-40|ply-60]"},
+     " [--position start|ply-40|ply-60] [--save DIR]"},
     {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
 };
 
