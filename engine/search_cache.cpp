@@ -37,10 +37,9 @@ std::uint64_t Hash(const Packed& p)
 
 } // namespace
 
-SearchCache::SearchCache(std::size_t megabytes)
+SearchCache::SearchCache(std::size_t bytes)
 {
-    const std::size_t wanted = std::max<std::size_t>(megabytes, 1) * 1024 * 1024 / sizeof(Bucket);
-    m_bucketCount = std::bit_floor(std::max<std::size_t>(wanted, 1));
+    m_bucketCount = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1));
     m_buckets = std::make_unique<Bucket[]>(m_bucketCount);
 }
 

@@ -44,10 +44,11 @@ constexpr std::uint32_t SearchContext(int leafSign, char humanColour, char aggre
 
 class SearchCache {
 public:
-    static constexpr std::size_t kDefaultMegabytes = 64;
+    static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
 
-    // `megabytes` >= 1; the table takes the largest power of two of buckets that fits.
-    explicit SearchCache(std::size_t megabytes);
+    // The table takes the largest power of two of buckets that fits in
+    // `bytes`, and at least one (four entries).
+    explicit SearchCache(std::size_t bytes);
 
     [[nodiscard]] bool Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const;
     // `nodes` >= 1: the subtree's node count, its root included.

@@ -9,7 +9,7 @@ ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std
 {
     if (m_search)
         return;
-    m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultMegabytes);
+    m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultBytes);
     m_search = [cache = m_cache.get()](const Position& position, const SearchSettings& settings, int threads,
                                        const std::atomic<bool>* stop) {
         return ComputerTurn(position, settings, threads, stop, cache);

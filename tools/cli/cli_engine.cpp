@@ -37,12 +37,12 @@ int ThreadsFrom(const Arguments& arguments)
 // --hash MB: the search cache's size, 0 for none.
 int HashFrom(const Arguments& arguments)
 {
-    return arguments.IntValue("--hash", static_cast<int>(fast::SearchCache::kDefaultMegabytes), 0, 65536);
+    return arguments.IntValue("--hash", static_cast<int>(fast::SearchCache::kDefaultBytes >> 20), 0, 65536);
 }
 
 std::unique_ptr<fast::SearchCache> CacheOf(int megabytes)
 {
-    return megabytes > 0 ? std::make_unique<fast::SearchCache>(static_cast<std::size_t>(megabytes)) : nullptr;
+    return megabytes > 0 ? std::make_unique<fast::SearchCache>(static_cast<std::size_t>(megabytes) << 20) : nullptr;
 }
 
 // The computer's turn as the turn controller runs it: the computer is the
