@@ -139,7 +139,7 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
 
 int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
 {
-    const bool mayShare = m_pool != nullptr && m_level - depth >= kMinSplitRemaining;
+    const bool mayShare = m_pool != nullptr && depth <= kMaxSplitDepth && m_level - depth >= kMinSplitRemaining;
     if (!HasCapture(s, side)) {
         // Simple moves, searched as they are generated: a cut-off after the
         // first child leaves the others ungenerated.

@@ -9,7 +9,6 @@
 #include "search_cache.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <cstdint>
 
 namespace fast {
@@ -62,8 +61,11 @@ public:
     std::uint64_t m_nodes = 0;
     bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
 
-    static inline int kMinCachedRemaining = std::getenv("VC") ? std::atoi(std::getenv("VC")) : 3;
-    static inline int kMinSplitRemaining = std::getenv("VS") ? std::atoi(std::getenv("VS")) : 5;
+    static constexpr int kMinCachedRemaining = 3;
+    // Split points: nodes in the top plies of the tree with enough below
+    // them that sharing out their children pays for the hand-over.
+    static constexpr int kMaxSplitDepth = 8;
+    static constexpr int kMinSplitRemaining = 5;
 
 private:
     int Interior(const State& s, int depth, int alpha, int beta, int side);

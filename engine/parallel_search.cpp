@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <chrono>
-#include <cstdio>
 
 // The parallel search rests on one fact about AlphaBeta (which
 // returns its alpha when no move raises it): searching a child with any alpha
@@ -16,8 +14,9 @@
 // scores, or any score at or above its beta -- does not depend on which alphas
 // its children were searched with, as long as each was one already justified.
 //
-// So any node high enough in the tree may be shared once its first child is
-// searched (young brothers wait) and a thread is idle: it becomes a split
+// So a node in the top plies of the tree, with enough plies below it, may be
+// shared once its first child is searched (young brothers wait), and after
+// any later child, when a thread is idle: it becomes a split
 // point whose other children are taken in list order, each searched with the
 // node's alpha raised by every score reported so far -- all of them scores of
 // earlier children, so never above the sequential loop's alpha. A child that
@@ -29,8 +28,6 @@
 namespace fast {
 
 namespace {
-double g_idleTime = 0, g_masterWait = 0; long g_splitCalls = 0, g_splits = 0, g_items = 0;
-struct Dump { ~Dump() { if (std::getenv("VD")) fprintf(stderr, "idle %.2f masterwait %.2f calls %ld splits %ld items %ld\n", g_idleTime, g_masterWait, g_splitCalls, g_splits, g_items); } } g_dump;
 constexpr int kInfinity = 1000000;
 
 // log2 of the work left at a split point: its untaken children, each a
@@ -109,7 +106,6 @@ SplitPoint* SplitSearch::MostWorkLeft(const SplitPoint* under) const
 // Takes the next child of `sp` and searches it with the lock released.
 void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
 {
-    ++g_items;
     const std::size_t c = sp.next++;
     const int alpha = sp.alpha;
     ++sp.helpers;
@@ -173,9 +169,7 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
             SearchChild(master, *below, lock);
             continue;
         }
-        const auto t0 = std::chrono::steady_clock::now();
         m_slots[sp.master]->wake.wait(lock);
-        g_masterWait += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
     master.m_stopped = UserStopped() || CutAbove(sp.parent, sp.parentChild);
@@ -186,10 +180,8 @@ std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> child
                                       int depth, int side, int alpha, int beta)
 {
     std::unique_lock lock(m_mutex);
-    ++g_splitCalls;
     if (m_idle.load(std::memory_order_relaxed) == 0)
         return std::nullopt;
-    ++g_splits;
     SplitPoint sp;
     sp.children = std::move(children);
     sp.next = searched;
@@ -211,9 +203,7 @@ void SplitSearch::Help(std::size_t index)
         }
         slot.waiting = true;
         m_idle.fetch_add(1, std::memory_order_relaxed);
-        const auto t0 = std::chrono::steady_clock::now();
         slot.wake.wait(lock, [&] { return m_finished || !slot.waiting; });
-        g_idleTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (slot.waiting) {
             slot.waiting = false;
             m_idle.fetch_sub(1, std::memory_order_relaxed);
