@@ -169,7 +169,10 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
             SearchChild(master, *below, lock);
             continue;
         }
+        // Waiting, it counts as idle: a helper below may share a node with it.
+        m_idle.fetch_add(1, std::memory_order_relaxed);
         m_slots[sp.master]->wake.wait(lock);
+        m_idle.fetch_sub(1, std::memory_order_relaxed);
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
     master.m_stopped = UserStopped() || CutAbove(sp.parent, sp.parentChild);
