@@ -47,9 +47,9 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
                            const std::atomic<bool>* stop = nullptr, fast::SearchCache* cache = nullptr);
 
 // The threads a game's search uses on a machine with `cores` cores: below
-// level 11 a search takes a few milliseconds, less than starting the other
-// threads costs (`velmor-cli bench --scaling` measures where they pay).
-constexpr int GameThreads(int level, int cores) { return level < 11 ? 1 : cores < 1 ? 1 : cores; }
+// level 12 a search takes a few milliseconds, no more than starting the
+// other threads costs (`velmor-cli bench --scaling` measures where they pay).
+constexpr int GameThreads(int level, int cores) { return level < 12 ? 1 : cores < 1 ? 1 : cores; }
 
 // ---------------------------------------------------------------------------
 // Static evaluation. Both score from White's side.
