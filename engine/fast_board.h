@@ -43,6 +43,7 @@ struct Tables {
     std::array<std::int8_t, 64> rowOf{};
     std::array<std::int8_t, 64> colOf{};
     std::array<std::array<std::int8_t, 4>, 64> step{}; // next bit in direction d, -1 off the board
+    std::array<std::array<Bits, 4>, 64> ray{};         // the squares beyond a bit in direction d, to the edge
     std::array<Bits, kBoardSize> rowMask{};
     Bits onBoard = 0;
     Bits edgeColumns = 0;
@@ -86,18 +87,67 @@ constexpr Tables MakeTables()
                         static_cast<std::int8_t>(BitOfSquare(nr, nc));
             }
         }
+    for (int b = 0; b < 64; ++b)
+        for (int d = 0; d < 4; ++d)
+            for (int q = t.step[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)]; q >= 0;
+                 q = t.step[static_cast<std::size_t>(q)][static_cast<std::size_t>(d)])
+                t.ray[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)] |= Bits{1} << q;
     return t;
 }
 
 inline constexpr Tables kTables = MakeTables();
 constexpr Bits kOnBoard = kTables.onBoard;
 
+// One step of every square of `b` in direction d, as one rotation: no bit
+// above 57 is ever set, so nothing wraps round onto the board.
 constexpr Bits Shift(Bits b, int d)
 {
-    return (kOffset[d] > 0 ? b << kOffset[d] : b >> -kOffset[d]) & kOnBoard;
+    return std::rotl(b, kOffset[d]) & kOnBoard;
 }
 constexpr Bits BitAt(int bit) { return Bits{1} << bit; }
 constexpr int Step(int bit, int d) { return kTables.step[static_cast<std::size_t>(bit)][static_cast<std::size_t>(d)]; }
+constexpr Bits Ray(int bit, int d) { return kTables.ray[static_cast<std::size_t>(bit)][static_cast<std::size_t>(d)]; }
+
+// The square of `squares` (not empty) nearest along direction d: bits rise
+// in directions 0 and 1 and fall in 2 and 3.
+constexpr int Nearest(Bits squares, int d)
+{
+    return d < 2 ? std::countr_zero(squares) : 63 - std::countl_zero(squares);
+}
+
+// The squares of a ray from `bit` in direction d before its first occupied square.
+constexpr Bits FreeRun(int bit, int d, Bits occupied)
+{
+    const Bits ahead = Ray(bit, d);
+    const Bits blockers = ahead & occupied;
+    return blockers == 0 ? ahead : ahead & ~(BitAt(Nearest(blockers, d)) | Ray(Nearest(blockers, d), d));
+}
+
+// `b` moved `steps` steps in direction d, off-board bits and all.
+constexpr Bits Advance(Bits b, int d, int steps)
+{
+    const int k = kOffset[d] * steps;
+    return k > 0 ? b << k : b >> -k;
+}
+
+// Every square that a king of `kings` slides over in direction d, with the
+// first occupied square of each ray: all kings at once, by doubling fill
+// (runs of 1, 2, 4 and 8 empty squares), without a loop. Only empty squares
+// carry the fill, and a step between two squares of the board is always a
+// diagonal step, so the longer moves never jump the side of the board.
+constexpr Bits SlideReach(Bits kings, Bits empty, int d)
+{
+    Bits filled = kings;
+    Bits run = empty;
+    filled |= run & Advance(filled, d, 1);
+    run &= Advance(run, d, 1);
+    filled |= run & Advance(filled, d, 2);
+    run &= Advance(run, d, 2);
+    filled |= run & Advance(filled, d, 4);
+    run &= Advance(run, d, 4);
+    filled |= run & Advance(filled, d, 8);
+    return Shift(filled, d);
+}
 
 struct State {
     Bits men[2] = {0, 0};
@@ -202,53 +252,53 @@ inline Bits CanJump(Bits men, Bits enemy, Bits empty, int d)
     return men & Shift(Shift(empty, d ^ 3) & enemy, d ^ 3);
 }
 
+// True when some king of `kings` has a first jump: the first piece on one of
+// its rays is an enemy with an empty square beyond.
+inline bool KingsCanCapture(Bits kings, Bits enemy, Bits empty)
+{
+    Bits landings = 0;
+    for (int d = 0; d < 4; ++d)
+        landings |= Shift(SlideReach(kings, empty, d) & enemy, d);
+    return (landings & empty) != 0;
+}
+
 // True when `side` has a capture (then only the longest captures are legal).
 inline bool HasCapture(const State& s, int side)
 {
     const Bits enemy = s.Pieces(side ^ 1);
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
-    for (int d = 0; d < 4; ++d)
-        if (CanJump(men, enemy, empty, d) != 0)
-            return true;
-    for (Bits k = s.kings[side]; k != 0; k &= k - 1) {
-        const int from = std::countr_zero(k);
-        for (int d = 0; d < 4; ++d) {
-            int q = Step(from, d);
-            while (q >= 0 && (empty & BitAt(q)) != 0)
-                q = Step(q, d);
-            if (q < 0 || (enemy & BitAt(q)) == 0)
-                continue;
-            const int beyond = Step(q, d);
-            if (beyond >= 0 && (empty & BitAt(beyond)) != 0)
-                return true;
-        }
-    }
-    return false;
+    const Bits jumpers = CanJump(men, enemy, empty, 0) | CanJump(men, enemy, empty, 1) | CanJump(men, enemy, empty, 2)
+                         | CanJump(men, enemy, empty, 3);
+    return jumpers != 0 || (s.kings[side] != 0 && KingsCanCapture(s.kings[side], enemy, empty));
 }
 
 // Appends the simple moves of `side` in generation order (valid when it has no capture).
 inline void GenerateSimpleMoves(const State& s, int side, const Orientation& o, MoveStack& out)
 {
     const Bits empty = s.Empty();
+    const Bits occupied = ~empty;
     const Bits kings = s.kings[side];
     const int d0 = o.manDir[side][0];
     const int d1 = o.manDir[side][1];
-    const Bits movers = CanStep(s.men[side], empty, d0) | CanStep(s.men[side], empty, d1) | kings;
-    for (Bits p = movers; p != 0; p &= p - 1) {
+    const Bits steps0 = CanStep(s.men[side], empty, d0);
+    const Bits steps1 = CanStep(s.men[side], empty, d1);
+    for (Bits p = steps0 | steps1 | kings; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
-        if ((kings & BitAt(from)) == 0) {
-            const int a = Step(from, d0);
-            if (a >= 0 && (empty & BitAt(a)) != 0)
-                out.Push({0, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(a), 0});
-            const int b = Step(from, d1);
-            if (b >= 0 && (empty & BitAt(b)) != 0)
-                out.Push({0, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(b), 0});
-        } else {
-            for (int d = 0; d < 4; ++d)
-                for (int q = Step(from, d); q >= 0 && (empty & BitAt(q)) != 0; q = Step(q, d))
-                    out.Push({0, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(q), 0});
+        const Bits fromBit = BitAt(from);
+        const auto push = [&](int to) {
+            out.Push({0, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0});
+        };
+        if ((kings & fromBit) == 0) {
+            if ((steps0 & fromBit) != 0)
+                push(std::countr_zero(Shift(fromBit, d0)));
+            if ((steps1 & fromBit) != 0)
+                push(std::countr_zero(Shift(fromBit, d1)));
+            continue;
         }
+        for (int d = 0; d < 4; ++d)
+            for (Bits run = FreeRun(from, d, occupied); run != 0; run &= ~BitAt(Nearest(run, d)))
+                push(Nearest(run, d));
     }
 }
 
@@ -258,84 +308,120 @@ template <class Visit>
 inline bool ForEachSimpleMove(const State& s, int side, const Orientation& o, Visit&& visit)
 {
     const Bits empty = s.Empty();
+    const Bits occupied = ~empty;
     const Bits kings = s.kings[side];
     const Bits promotion = o.promotion[side];
     const int d0 = o.manDir[side][0];
     const int d1 = o.manDir[side][1];
-    const Bits movers = CanStep(s.men[side], empty, d0) | CanStep(s.men[side], empty, d1) | kings;
-    for (Bits p = movers; p != 0; p &= p - 1) {
+    const Bits steps0 = CanStep(s.men[side], empty, d0);
+    const Bits steps1 = CanStep(s.men[side], empty, d1);
+    const auto manTo = [&](Bits fromBit, Bits toBit) {
+        State child = s;
+        child.men[side] &= ~fromBit;
+        const bool promotes = (promotion & toBit) != 0;
+        if (promotes)
+            child.kings[side] |= toBit;
+        else
+            child.men[side] |= toBit;
+        return visit(child, promotes);
+    };
+    for (Bits p = steps0 | steps1 | kings; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
         const Bits fromBit = BitAt(from);
         if ((kings & fromBit) == 0) {
-            for (const int d : {d0, d1}) {
-                const int to = Step(from, d);
-                if (to < 0 || (empty & BitAt(to)) == 0)
-                    continue;
+            if ((steps0 & fromBit) != 0 && manTo(fromBit, Shift(fromBit, d0)))
+                return true;
+            if ((steps1 & fromBit) != 0 && manTo(fromBit, Shift(fromBit, d1)))
+                return true;
+            continue;
+        }
+        for (int d = 0; d < 4; ++d)
+            for (Bits run = FreeRun(from, d, occupied); run != 0;) {
+                const Bits toBit = BitAt(Nearest(run, d));
+                run &= ~toBit;
                 State child = s;
-                child.men[side] &= ~fromBit;
-                const bool promotes = (promotion & BitAt(to)) != 0;
-                if (promotes)
-                    child.kings[side] |= BitAt(to);
-                else
-                    child.men[side] |= BitAt(to);
-                if (visit(child, promotes))
+                child.kings[side] ^= fromBit | toBit;
+                if (visit(child, false))
                     return true;
             }
-        } else {
-            for (int d = 0; d < 4; ++d)
-                for (int q = Step(from, d); q >= 0 && (empty & BitAt(q)) != 0; q = Step(q, d)) {
-                    State child = s;
-                    child.kings[side] ^= fromBit | BitAt(q);
-                    if (visit(child, false))
-                        return true;
-                }
-        }
     }
     return false;
 }
 
-// Number of simple moves of `side` (valid when it has no capture).
+// Number of simple moves of `side` (valid when it has no capture). The free
+// runs of two kings in one direction never overlap (the nearer king blocks
+// the other's), so each direction's squares are counted for all kings at once.
 inline int CountSimpleMoves(const State& s, int side, const Orientation& o)
 {
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
     int n = std::popcount(Shift(men, o.manDir[side][0]) & empty) + std::popcount(Shift(men, o.manDir[side][1]) & empty);
-    for (Bits k = s.kings[side]; k != 0; k &= k - 1) {
-        const int from = std::countr_zero(k);
+    if (const Bits kings = s.kings[side]; kings != 0)
         for (int d = 0; d < 4; ++d)
-            for (int q = Step(from, d); q >= 0 && (empty & BitAt(q)) != 0; q = Step(q, d))
-                ++n;
-    }
+            n += std::popcount(SlideReach(kings, empty, d) & empty);
     return n;
 }
 
-// The capture tree of one piece, walked as rules/movegen.cpp walks it, with
-// only the longest captures kept (from `base` on in the stack).
+// The capture trees of the pieces of one side, walked as rules/movegen.cpp
+// walks them, with only the longest captures kept (from `base` on in the stack).
 class CaptureGenerator {
 public:
     CaptureGenerator(const State& s, int side, MoveStack& out, std::size_t base)
-        : m_enemy(s.Pieces(side ^ 1)), m_own(s.Pieces(side)), m_empty(s.Empty()), m_out(out), m_base(base)
+        : m_enemy(s.Pieces(side ^ 1)), m_empty(s.Empty()), m_out(out), m_base(base)
     {
     }
 
-    void Piece(int from, bool king)
+    // (+1,-1), (+1,+1), (-1,-1), (-1,+1); only complete sequences are listed.
+    void Man(int from)
     {
         m_start = from;
         m_emptyOrStart = m_empty | BitAt(from);
-        m_captured = 0;
-        m_count = 0;
-        if (king)
-            King();
-        else
-            ManCaptures(from);
+        ManCaptures(BitAt(from), m_enemy, 0);
     }
 
-    [[nodiscard]] int Best() const { return m_best; }
+    void King(int from)
+    {
+        m_start = from;
+        m_emptyOrStart = m_empty | BitAt(from);
+        for (int d = 0; d < 4; ++d) {
+            const Bits blockers = Ray(from, d) & ~m_empty;
+            if (blockers == 0)
+                continue;
+            const int q = Nearest(blockers, d);
+            if (!IsEnemy(q))
+                continue;
+            const int beyond = Step(q, d);
+            if (beyond < 0 || (m_empty & BitAt(beyond)) == 0)
+                continue;
+            m_captured = BitAt(q);
+            m_count = 1;
+            Emit(beyond);
+            KingContinuation(beyond, d);
+            m_captured = 0;
+            m_count = 0;
+        }
+    }
+
+    // A man's captures when no man has a second jump: its first jumps in the
+    // order of ManCaptures, given the men with a jump in each direction.
+    void SingleJumps(int from, const Bits (&jumpers)[4])
+    {
+        m_start = from;
+        m_count = 1;
+        for (const int d : {1, 0, 3, 2}) {
+            if ((jumpers[d] & BitAt(from)) == 0)
+                continue;
+            const int jumped = Step(from, d);
+            m_captured = BitAt(jumped);
+            Emit(Step(jumped, d));
+        }
+        m_captured = 0;
+        m_count = 0;
+    }
 
 private:
     [[nodiscard]] bool CountsAsEmpty(int q) const { return (m_emptyOrStart & BitAt(q)) != 0; }
     [[nodiscard]] bool IsEnemy(int q) const { return (m_enemy & BitAt(q)) != 0; }
-    [[nodiscard]] bool IsOwn(int q) const { return (m_own & BitAt(q)) != 0; }
     [[nodiscard]] bool Captured(int q) const { return (m_captured & BitAt(q)) != 0; }
 
     void Emit(int to)
@@ -350,46 +436,23 @@ private:
                     static_cast<std::uint8_t>(m_count)});
     }
 
-    // (+1,-1), (+1,+1), (-1,-1), (-1,+1); only complete sequences are listed.
-    void ManCaptures(int from)
+    // The man stands on `at` with the enemies of `prey` still to take: each
+    // direction's jump is two one-bit shifts, no table look-up.
+    void ManCaptures(Bits at, Bits prey, int count)
     {
-        static constexpr int kOrder[4] = {1, 0, 3, 2};
         bool leaf = true;
-        for (const int d : kOrder) {
-            const int jumped = Step(from, d);
-            if (jumped < 0)
-                continue;
-            const int landing = Step(jumped, d);
-            if (landing < 0 || !CountsAsEmpty(landing) || !IsEnemy(jumped) || Captured(jumped))
+        for (const int d : {1, 0, 3, 2}) {
+            const Bits jumped = Shift(at, d) & prey;
+            const Bits landing = Shift(jumped, d) & m_emptyOrStart;
+            if (landing == 0)
                 continue;
             leaf = false;
-            m_captured |= BitAt(jumped);
-            ++m_count;
-            ManCaptures(landing);
-            --m_count;
-            m_captured &= ~BitAt(jumped);
+            ManCaptures(landing, prey ^ jumped, count + 1);
         }
-        if (leaf && m_count > 0)
-            Emit(from);
-    }
-
-    void King()
-    {
-        for (int d = 0; d < 4; ++d) {
-            int q = Step(m_start, d);
-            while (q >= 0 && (m_empty & BitAt(q)) != 0)
-                q = Step(q, d);
-            if (q < 0 || !IsEnemy(q))
-                continue;
-            const int beyond = Step(q, d);
-            if (beyond < 0 || (m_empty & BitAt(beyond)) == 0)
-                continue;
-            m_captured = BitAt(q);
-            m_count = 1;
-            Emit(beyond);
-            KingContinuation(beyond, d);
-            m_captured = 0;
-            m_count = 0;
+        if (leaf && count > 0) {
+            m_captured = m_enemy ^ prey;
+            m_count = count;
+            Emit(std::countr_zero(at));
         }
     }
 
@@ -400,16 +463,36 @@ private:
         int landing[kBoardSize];
         landing[0] = last;
         int n = 0;
-        int q = Step(last, d);
-        for (; q >= 0 && CountsAsEmpty(q); q = Step(q, d)) {
-            landing[++n] = q;
-            Emit(q);
+        const Bits ahead = Ray(last, d);
+        const Bits blockers = ahead & ~m_emptyOrStart;
+        const int q = blockers != 0 ? Nearest(blockers, d) : -1;
+        for (Bits run = q >= 0 ? ahead & ~(BitAt(q) | Ray(q, d)) : ahead; run != 0;) {
+            landing[++n] = Nearest(run, d);
+            run &= ~BitAt(landing[n]);
+            Emit(landing[n]);
         }
         const int beyond = q >= 0 ? Step(q, d) : -1;
         const bool straight = q >= 0 && IsEnemy(q) && !Captured(q) && beyond >= 0 && CountsAsEmpty(beyond);
+        // Going straight on is the same capture from every landing square:
+        // it is walked once, and its moves are listed again for the others
+        // unless a longer capture has replaced them since.
+        std::size_t first = 0;
+        std::size_t end = 0;
+        int bestAfter = 0;
         for (int j = n; j >= 0; --j) {
-            if (straight)
+            if (straight && j == n) {
+                const std::size_t sizeBefore = m_out.Size();
+                const int bestBefore = m_best;
                 Jump(q, beyond, d);
+                first = m_best > bestBefore ? m_base : sizeBefore;
+                end = m_out.Size();
+                bestAfter = m_best;
+            } else if (straight && m_best == bestAfter) {
+                for (std::size_t i = first; i < end; ++i) {
+                    const Move m = m_out[i];
+                    m_out.Push(m);
+                }
+            }
             TurnFrom(landing[j], d ^ 1);
             TurnFrom(landing[j], d ^ 2);
         }
@@ -417,16 +500,15 @@ private:
 
     void TurnFrom(int from, int d)
     {
-        for (int q = Step(from, d); q >= 0; q = Step(q, d)) {
-            if (CountsAsEmpty(q))
-                continue;
-            if (IsOwn(q) || Captured(q))
-                return;
-            const int beyond = Step(q, d);
-            if (beyond >= 0 && CountsAsEmpty(beyond))
-                Jump(q, beyond, d);
+        const Bits blockers = Ray(from, d) & ~m_emptyOrStart;
+        if (blockers == 0)
             return;
-        }
+        const int q = Nearest(blockers, d);
+        if (!IsEnemy(q) || Captured(q))
+            return;
+        const int beyond = Step(q, d);
+        if (beyond >= 0 && CountsAsEmpty(beyond))
+            Jump(q, beyond, d);
     }
 
     void Jump(int jumped, int landing, int d)
@@ -440,7 +522,6 @@ private:
     }
 
     const Bits m_enemy;
-    const Bits m_own;
     const Bits m_empty;
     MoveStack& m_out;
     const std::size_t m_base;
@@ -451,62 +532,101 @@ private:
     int m_best = 1;
 };
 
-// Appends the longest captures of `side` (valid when it has a capture) and
-// returns how many there are.
-inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
+// What whole-board masks tell of the captures of one side before any is
+// walked: the capture test and the generator share them.
+struct CaptureMasks {
+    Bits jumpers[4] = {0, 0, 0, 0}; // the men with a first jump in direction d
+    Bits doubleJumpers = 0;         // the men with a second jump after a first one
+    Bits kings = 0;                 // the side's kings, when one of them has a first jump
+
+    [[nodiscard]] Bits ManCapturers() const { return jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3]; }
+    [[nodiscard]] bool Any() const { return (ManCapturers() | kings) != 0; }
+    // Then the captures are the men's first jumps, each one a whole move.
+    [[nodiscard]] bool SingleJumpsOnly() const { return kings == 0 && doubleJumpers == 0; }
+    [[nodiscard]] int SingleJumpCount() const
+    {
+        return std::popcount(jumpers[0]) + std::popcount(jumpers[1]) + std::popcount(jumpers[2])
+               + std::popcount(jumpers[3]);
+    }
+};
+
+inline CaptureMasks FindCaptures(const State& s, int side)
 {
-    const std::size_t base = out.Size();
-    const Bits kings = s.kings[side];
+    CaptureMasks m;
     const Bits enemy = s.Pieces(side ^ 1);
     const Bits empty = s.Empty();
     const Bits men = s.men[side];
-    // Only a man with a first jump can capture; kings are all walked.
-    const Bits jumpers[4] = {CanJump(men, enemy, empty, 0), CanJump(men, enemy, empty, 1),
-                             CanJump(men, enemy, empty, 2), CanJump(men, enemy, empty, 3)};
-    const Bits manCapturers = jumpers[0] | jumpers[1] | jumpers[2] | jumpers[3];
-    if (kings == 0) {
-        // Single jumps only, when no landing square offers a second jump:
-        // then each man's captures are its first jumps, in the order
-        // (+1,-1), (+1,+1), (-1,-1), (-1,+1). After a first jump in direction
-        // d, a second one goes any way but back (over the piece just taken),
-        // so it cannot land on the start square: its landing must be empty.
-        Bits second = 0;
-        for (int d = 0; d < 4; ++d) {
-            const Bits landings = Shift(Shift(jumpers[d], d) & enemy, d);
-            for (int e = 0; e < 4; ++e)
-                if (e != (d ^ 3))
-                    second |= CanJump(landings, enemy, empty, e);
-        }
-        if (second == 0) {
-            static constexpr int kOrder[4] = {1, 0, 3, 2};
-            for (Bits p = manCapturers; p != 0; p &= p - 1) {
-                const int from = std::countr_zero(p);
-                for (const int d : kOrder) {
-                    if ((jumpers[d] & BitAt(from)) == 0)
-                        continue;
-                    const int jumped = Step(from, d);
-                    out.Push({BitAt(jumped), static_cast<std::uint8_t>(from),
-                              static_cast<std::uint8_t>(Step(jumped, d)), 1});
-                }
-            }
-            return out.Size() - base;
-        }
+    // The squares with a jump in direction d: an enemy next, an empty square beyond.
+    Bits jumpFrom[4];
+    for (int d = 0; d < 4; ++d) {
+        jumpFrom[d] = Shift(Shift(empty, d ^ 3) & enemy, d ^ 3);
+        m.jumpers[d] = men & jumpFrom[d];
     }
+    if (s.kings[side] != 0 && KingsCanCapture(s.kings[side], enemy, empty))
+        m.kings = s.kings[side];
+    // A second jump goes any way but back over the piece just taken (d, d^1
+    // or d^2 after d), so it neither takes a piece twice nor lands on the
+    // start square: the masks find it exactly, with no per-man state. A
+    // jump's landing square is on the board, so two steps are one rotation.
+    for (int d = 0; d < 4; ++d) {
+        if (m.jumpers[d] == 0)
+            continue;
+        const Bits landings = std::rotl(m.jumpers[d], 2 * kOffset[d]);
+        const Bits second = landings & (jumpFrom[d] | jumpFrom[d ^ 1] | jumpFrom[d ^ 2]);
+        m.doubleJumpers |= std::rotl(second, -2 * kOffset[d]);
+    }
+    return m;
+}
+
+// Appends the longest captures of `side`, given its masks, and returns how
+// many there are (0 when it has none).
+inline std::size_t GenerateCaptures(const State& s, int side, const CaptureMasks& masks, MoveStack& out)
+{
+    const std::size_t base = out.Size();
+    const Bits manCapturers = masks.ManCapturers();
+    if (masks.SingleJumpsOnly()) {
+        // Each man's first jumps, in the order (+1,-1), (+1,+1), (-1,-1), (-1,+1).
+        for (Bits p = manCapturers; p != 0; p &= p - 1) {
+            const int from = std::countr_zero(p);
+            for (const int d : {1, 0, 3, 2}) {
+                if ((masks.jumpers[d] & BitAt(from)) == 0)
+                    continue;
+                const int jumped = Step(from, d);
+                out.Push({BitAt(jumped), static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(Step(jumped, d)),
+                          1});
+            }
+        }
+        return out.Size() - base;
+    }
+    // With a second jump somewhere, men without one take fewer pieces than
+    // the longest capture and are not walked.
     CaptureGenerator gen(s, side, out, base);
-    const Bits capturers = manCapturers | kings;
-    for (Bits p = capturers; p != 0; p &= p - 1) {
+    const Bits doubleJumpers = masks.doubleJumpers;
+    for (Bits p = (doubleJumpers != 0 ? doubleJumpers : manCapturers) | masks.kings; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
-        gen.Piece(from, (kings & BitAt(from)) != 0);
+        if ((masks.kings & BitAt(from)) != 0)
+            gen.King(from);
+        else if (doubleJumpers != 0)
+            gen.Man(from);
+        else
+            gen.SingleJumps(from, masks.jumpers);
     }
     return out.Size() - base;
+}
+
+// Appends the longest captures of `side` and returns how many there are: 0
+// when it has none, so this is also the capture test.
+inline std::size_t GenerateCaptures(const State& s, int side, MoveStack& out)
+{
+    return GenerateCaptures(s, side, FindCaptures(s, side), out);
 }
 
 // Appends the legal moves of `side` (the rules' legal list, as compact moves) and
 // returns how many there are.
 inline std::size_t GenerateMoves(const State& s, int side, const Orientation& o, MoveStack& out)
 {
-    if (HasCapture(s, side))
-        return GenerateCaptures(s, side, out);
+    if (const std::size_t n = GenerateCaptures(s, side, out); n != 0)
+        return n;
     const std::size_t base = out.Size();
     GenerateSimpleMoves(s, side, o, out);
     return out.Size() - base;

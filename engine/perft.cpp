@@ -70,15 +70,42 @@ public:
     {
         if (depth == 0)
             return 1;
-        // Bulk counting at the last ply: a simple move is always alone in its
-        // class, so only captures need generating and, with --unique, sorting out.
-        const bool capture = fast::HasCapture(s, side);
-        if (depth == 1 && !capture)
+        if (depth == 1)
+            return LastPly(s, side);
+        const fast::CaptureMasks captures = fast::FindCaptures(s, side);
+        if (captures.Any())
+            return Captures(s, side, captures, depth);
+        // Simple moves are each alone in their class, and need no list.
+        std::uint64_t count = 0;
+        fast::ForEachSimpleMove(s, side, m_orientation, [&](const fast::State& child, bool) {
+            count += depth == 2 ? LastPly(child, side ^ 1) : Count(child, side ^ 1, depth - 1);
+            return false;
+        });
+        return count;
+    }
+
+private:
+    // Bulk counting: a simple move or a single jump is always alone in its
+    // class, and the masks that find the captures count the single jumps.
+    std::uint64_t LastPly(const fast::State& s, int side)
+    {
+        const fast::CaptureMasks captures = fast::FindCaptures(s, side);
+        if (!captures.Any())
             return static_cast<std::uint64_t>(fast::CountSimpleMoves(s, side, m_orientation));
+        if (captures.SingleJumpsOnly())
+            return static_cast<std::uint64_t>(captures.SingleJumpCount());
+        return Captures(s, side, captures, 1);
+    }
+
+    std::uint64_t Captures(const fast::State& s, int side, const fast::CaptureMasks& captures, int depth)
+    {
         const std::size_t base = m_stack.Size();
-        std::size_t n = capture ? fast::GenerateCaptures(s, side, m_stack)
-                                : (fast::GenerateSimpleMoves(s, side, m_orientation, m_stack), m_stack.Size() - base);
-        if (m_unique && capture)
+        std::size_t n = fast::GenerateCaptures(s, side, captures, m_stack);
+        // Two captures by one man of the same pieces, in different orders,
+        // end on different squares while they take at most three (the last
+        // landing square is the start reflected through the pieces in turn),
+        // so only longer ones and the kings' need sorting out.
+        if (m_unique && n > 1 && !(captures.kings == 0 && m_stack[base].count <= 3))
             n = KeepOnePerClass(base, n);
         std::uint64_t count = 0;
         if (depth == 1) {
@@ -91,7 +118,6 @@ public:
         return count;
     }
 
-private:
     // Moves the first move of each class to the front of the node's segment.
     std::size_t KeepOnePerClass(std::size_t base, std::size_t n)
     {

@@ -2,11 +2,14 @@
 
 #include "chat_transcript.h"
 #include "move_message.h"
+#include "send_queue.h"
 #include "unique_fd.h"
 
 #include "rules/types.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -23,7 +26,7 @@ inline constexpr std::string_view kServerLossText =
     "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
 inline constexpr std::string_view kClientLossText = ">> *** ?????Erreur: SERVEUR DECONNECTE ***";
 
-// What the receive thread reports. Called on that thread: an implementation
+// What the network thread reports. Called on that thread: an implementation
 // hands the work over to the window thread.
 class INetworkListener {
 public:
@@ -37,18 +40,30 @@ public:
     virtual void OnTranscriptChanged(bool scrollToNewest) = 0;
 };
 
-// The one connection of a network game and its receive thread. The server
+// When a peer that takes none of what is sent to it counts as gone, so that
+// what waits for it cannot grow without end.
+struct SendLimits {
+    // Bytes have waited and the peer has taken none of them for this long.
+    std::chrono::milliseconds m_stallBound = std::chrono::seconds(30);
+    // More than this waits to be written.
+    std::size_t m_maxQueuedBytes = std::size_t{1} << 20;
+};
+
+// The one connection of a network game and its network thread. The server
 // ('s') listens on any local address at the port and accepts exactly one
-// client on the receive thread, so the window never waits for it; the client
-// ('c') connects on the receive thread too. Sends happen on the window thread.
+// client on the network thread, so the window never waits for it; the client
+// ('c') connects on the network thread too. That thread reads the peer's
+// messages and writes what the window thread has queued, so no call of the
+// window thread ever waits on the socket.
 class CNetworkLink {
 public:
     // Nothing when the server's port cannot be bound or listened on.
     static std::unique_ptr<CNetworkLink> Open(char mode, std::string serverAddress, int port,
                                               ChatTranscript& transcript,
-                                              INetworkListener& listener);
-    // Wakes the receive thread wherever it blocks and waits for it, so the
+                                              INetworkListener& listener, SendLimits limits = {});
+    // Wakes the network thread wherever it waits and waits for it, so the
     // program ends promptly and the thread never outlives what it reports to.
+    // What is queued then and fits in the socket at once still goes out.
     virtual ~CNetworkLink();
 
     CNetworkLink(const CNetworkLink&) = delete;
@@ -57,15 +72,15 @@ public:
     // False only on a server still waiting for its client. Once true it stays
     // true: after the peer has gone, sends go nowhere without a word.
     [[nodiscard]] bool HasSocket() const;
-    // A move too long for the message is not sent.
-    void SendMove(const CMove& move) const;
-    void SendText(std::string_view utf8Text) const;
+    // Both only queue the message. A move too long for the message is not sent.
+    void SendMove(const CMove& move);
+    void SendText(std::string_view utf8Text);
     // The oldest received move message not yet taken, in arrival order.
     std::optional<MoveMessageBytes> TakeReceivedMove();
 
 private:
     CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript,
-                 INetworkListener& listener);
+                 INetworkListener& listener, SendLimits limits);
 
     bool Listen();
     void ServerReceiveThread();
@@ -73,7 +88,8 @@ private:
     UniqueFd AcceptClient() const;
     UniqueFd ConnectToServer() const;
     void ReceiveLoop(int socket, std::string_view lossText);
-    void SendBlock(std::span<const unsigned char> block) const;
+    void Queue(std::span<const unsigned char> message);
+    void Wake() const;
 
     std::thread m_hThread;
     const char m_mode;
@@ -81,13 +97,16 @@ private:
     const std::string m_serverAddress;
     ChatTranscript& m_transcript;
     INetworkListener& m_listener;
+    const std::chrono::milliseconds m_stallBound;
 
     UniqueFd m_listenSocket;
-    UniqueFd m_connection;           // made by the receive thread, closed after it has ended
-    std::atomic<int> m_socket{-1};   // m_connection once the window thread may send on it
+    UniqueFd m_connection;              // made by the network thread, closed after it has ended
+    std::atomic<bool> m_accepted{false}; // the server has greeted its client
+    // Written when the link goes and when the send queue stops being empty.
     UniqueFd m_wakeRead;
     UniqueFd m_wakeWrite;
     std::atomic<bool> m_stopping{false};
+    SendQueue m_sendQueue;
 
     std::mutex m_movesMutex;
     std::deque<MoveMessageBytes> m_receivedMoves;

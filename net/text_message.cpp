@@ -1,5 +1,7 @@
 #include "text_message.h"
 
+#include "cp1252.h"
+
 #include <algorithm>
 
 TextMessageBytes BuildTextMessage(std::string_view wireText)
@@ -16,4 +18,9 @@ std::string TextOfMessage(const TextMessageBytes& message)
     const auto textBegin = message.begin() + 1;
     const auto textEnd = std::find(textBegin, message.end(), 0);
     return std::string(textBegin, textEnd);
+}
+
+std::string ChatTextAsReceived(std::string_view utf8Text)
+{
+    return Cp1252ToUtf8(TextOfMessage(BuildTextMessage(Utf8ToCp1252(utf8Text))));
 }

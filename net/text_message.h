@@ -19,3 +19,8 @@ TextMessageBytes BuildTextMessage(std::string_view wireText);
 
 // From the second byte up to the first zero, or to the end of the block.
 std::string TextOfMessage(const TextMessageBytes& message);
+
+// The UTF-8 text the peer reads for a chat line sent as `utf8Text`: what
+// Windows-1252 cannot hold is '?', and only what fits in one message arrives.
+// The sender shows this too, so that both transcripts say the same.
+std::string ChatTextAsReceived(std::string_view utf8Text);

@@ -6,17 +6,18 @@
 namespace {
 
 // Once a network game has begun, the game and its strength belong to both
-// players: these stay disabled for the rest of the run.
+// players: these stay disabled for the rest of the run. An imported game is
+// played against the computer, so it cannot come in either.
 bool IsLockedByNetworkGame(int command)
 {
     return command == kNewGameCommand || command == kSetDifficultyCommand || command == kNetworkGameCommand
-           || LevelChoiceForCommand(command).has_value();
+           || command == kImportPdnCommand || LevelChoiceForCommand(command).has_value();
 }
 
 bool IsOptionToggle(int command)
 {
     return command == kSoundCommand || command == kHighlightLastMoveCommand || command == kRightButtonHelpCommand
-           || command == kDarkBoardCommand;
+           || command == kDarkBoardCommand || command == kMoveListCommand;
 }
 
 bool IsChecked(int command, const MenuContext& context)
@@ -32,6 +33,8 @@ bool IsChecked(int command, const MenuContext& context)
         return context.m_rightButtonHelp;
     case kDarkBoardCommand:
         return context.m_darkBoard;
+    case kMoveListCommand:
+        return context.m_moveListShown;
     default:
         return false;
     }

@@ -10,6 +10,7 @@ struct MenuContext {
     bool m_highlightLastMove = true;
     bool m_rightButtonHelp = true;
     bool m_darkBoard = false;
+    bool m_moveListShown = false;
 };
 
 struct CommandState {
@@ -18,7 +19,8 @@ struct CommandState {
     friend constexpr bool operator==(const CommandState&, const CommandState&) = default;
 };
 
-// Commands that can carry a check mark: the six levels and the four options.
+// Commands that can carry a check mark: the six levels, the four options and
+// the move list.
 bool IsCheckableCommand(int command);
 
 // A command without a rule is enabled and unchecked.

@@ -26,6 +26,9 @@ constexpr int kNetworkGameCommand = 32790;
 constexpr int kRulesCommand = 32779;
 constexpr int kAboutCommand = 57664;
 constexpr int kNewDocumentCommand = 57600; // Ctrl+N only, no menu item
+constexpr int kExportPdnCommand = 32800;
+constexpr int kImportPdnCommand = 32801;
+constexpr int kMoveListCommand = 32802;
 
 constexpr int kSeparator = 0;
 
@@ -43,6 +46,8 @@ inline constexpr std::array kGameMenuItems{
     MenuItem{kNewGameCommand, "&Nouvelle Partie"},
     MenuItem{kLoadGameCommand, "&Charger une partie"},
     MenuItem{kSaveGameCommand, "&Enregistrer la partie"},
+    MenuItem{kExportPdnCommand, "Exporter la partie (PDN)..."},
+    MenuItem{kImportPdnCommand, "Importer une partie (PDN)..."},
     MenuItem{kSeparator, ""},
     MenuItem{kExitCommand, "&Quitter "},
 };
@@ -66,6 +71,7 @@ inline constexpr std::array kOptionsMenuItems{
     MenuItem{kHighlightLastMoveCommand, "Lumière coup "},
     MenuItem{kRightButtonHelpCommand, "Aide Bouton-droit"},
     MenuItem{kDarkBoardCommand, "Damier sombre"},
+    MenuItem{kMoveListCommand, "Liste des coups"},
 };
 
 inline constexpr std::array kTwoPlayersMenuItems{

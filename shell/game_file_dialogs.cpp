@@ -4,9 +4,9 @@
 
 namespace {
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog)
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& filter = QStringLiteral("Fichiers Velmor (*.vlm)"))
 {
-    dialog.setNameFilter(QStringLiteral("Fichiers Velmor (*.vlm)"));
+    dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -29,4 +29,21 @@ std::optional<QString> ChooseGameToSave(QWidget* parent)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("vlm"));
     return RunFileDialog(dialog);
+}
+
+std::optional<QString> ChoosePdnToExport(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("VELMOR: Exporter la partie (PDN)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdn"));
+    return RunFileDialog(dialog, QStringLiteral("Parties PDN (*.pdn)"));
+}
+
+std::optional<QString> ChoosePdnToImport(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("VELMOR: Importer une partie (PDN)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, QStringLiteral("Parties PDN (*.pdn)"));
 }

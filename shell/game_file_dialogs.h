@@ -11,3 +11,7 @@ std::optional<QString> ChooseGameToLoad(QWidget* parent);
 // Adds the .vlm extension to a name typed without one, and asks before
 // replacing an existing file.
 std::optional<QString> ChooseGameToSave(QWidget* parent);
+
+// The same for games in PDN, the draughts players' exchange format.
+std::optional<QString> ChoosePdnToExport(QWidget* parent);
+std::optional<QString> ChoosePdnToImport(QWidget* parent);

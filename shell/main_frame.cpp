@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "game_file_dialogs.h"
 #include "levels.h"
+#include "move_list_dlg.h"
+#include "pdn_commands.h"
 #include "resources/message_box.h"
 #include "new_game_dlg.h"
 #include "rules_dlg.h"
@@ -34,6 +36,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
     m_pView = new CVelmor1View;
     setCentralWidget(m_pView);
+    m_pMoveList = new CMoveListDlg(this);
+    connect(m_pView, &CVelmor1View::RecordChanged, this, &CMainFrame::RefreshMoveList);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
     BuildMenuBar();
@@ -118,7 +122,9 @@ QAction* CMainFrame::AddAccelerator(int command, const QKeySequence& keys)
 
 MenuContext CMainFrame::CurrentMenuContext() const
 {
-    return MenuContextOf(View());
+    MenuContext context = MenuContextOf(View());
+    context.m_moveListShown = m_pMoveList->isVisible();
+    return context;
 }
 
 void CMainFrame::UpdateCommandStates(const QMenu& menu) const
@@ -150,6 +156,12 @@ void CMainFrame::OnCommand(int command)
     case kSaveGameCommand:
         OnSaveGame();
         break;
+    case kExportPdnCommand:
+        OnExportPdn(this, view);
+        break;
+    case kImportPdnCommand:
+        OnImportPdn(this, view);
+        break;
     case kExitCommand:
         close();
         break;
@@ -170,6 +182,9 @@ void CMainFrame::OnCommand(int command)
         break;
     case kDarkBoardCommand:
         view.SetDarkBoard(!MenuContextOf(view).m_darkBoard);
+        break;
+    case kMoveListCommand:
+        OnMoveList();
         break;
     case kNetworkGameCommand:
         m_pNetworkSession->OnStartNetworkGame();
@@ -232,4 +247,22 @@ void CMainFrame::OnRules()
 {
     CRulesDlg dialog(this);
     dialog.exec();
+}
+
+void CMainFrame::OnMoveList()
+{
+    if (m_pMoveList->isVisible()) {
+        m_pMoveList->hide();
+        return;
+    }
+    m_pMoveList->PlaceBeside(*this, View());
+    m_pMoveList->show();
+    RefreshMoveList();
+}
+
+// A hidden list is filled when it is shown again.
+void CMainFrame::RefreshMoveList()
+{
+    if (m_pMoveList->isVisible())
+        m_pMoveList->SetLines(NumberedMoveLines(View().Core().Record()));
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+class CMoveListDlg;
 class CNetworkSession;
 class CVelmor1View;
 class CViewNetworkHost;
@@ -24,6 +25,7 @@ public:
 
     [[nodiscard]] CVelmor1View& View() const { return *m_pView; }
     [[nodiscard]] CNetworkSession& NetworkSession() const { return *m_pNetworkSession; }
+    [[nodiscard]] CMoveListDlg& MoveList() const { return *m_pMoveList; }
 
     // The action carrying a command number: a menu item, or for the
     // new-document command the Ctrl+N accelerator. Null for any other number.
@@ -46,8 +48,11 @@ private:
     void OnLevel(const LevelChoice& choice);
     void OnSetDifficulty();
     void OnRules();
+    void OnMoveList();
+    void RefreshMoveList();
 
     CVelmor1View* m_pView = nullptr; // the central widget, owned by the window
+    CMoveListDlg* m_pMoveList = nullptr; // a child window, owned by this one
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;
     std::map<int, QAction*> m_actions;

@@ -27,15 +27,30 @@ void GameCore::SetUpNewGame(int mode)
     if (mode == 1)
         m_movePending = m_position.m_humanColour == 'N';
     m_legalMoves = ComputeLegalMoves(m_position);
+    StartRecord(GameRecord(m_position));
 }
 
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
-    m_position = PositionOf(game);
     m_level = game.m_level;
     m_aggressive = game.m_aggressive;
     m_defensive = game.m_defensive;
+    InstallPosition(PositionOf(game));
+    StartRecord(GameRecord(m_position));
+}
 
+void GameCore::InstallGameRecord(const GameRecord& record)
+{
+    const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
+    m_gameMode = 1;
+    ClearHistory();
+    InstallPosition(seen.FinalPosition());
+    StartRecord(seen);
+}
+
+void GameCore::InstallPosition(const Position& position)
+{
+    m_position = position;
     m_surface.DiscardPicture();
     m_gameOver = false;
     m_moveCount = 0;
@@ -43,6 +58,18 @@ void GameCore::InstallSavedGame(const SavedGame& game)
     // A selection from the previous game would name a square of another position.
     ClearSelection();
     m_legalMoves = ComputeLegalMoves(m_position);
+}
+
+void GameCore::StartRecord(const GameRecord& record)
+{
+    m_record = record;
+    RecordChanged();
+}
+
+void GameCore::RecordChanged()
+{
+    if (m_recordListener)
+        m_recordListener();
 }
 
 SavedGame GameCore::CurrentSavedGame() const
@@ -67,7 +94,7 @@ void GameCore::SetDarkBoard(bool on)
 void GameCore::PushSnapshot()
 {
     try {
-        m_history.PushSnapshot(m_position);
+        m_history.PushSnapshot(m_position, m_record.Size());
     } catch (const std::bad_alloc&) {
         // The move is still played; it simply cannot be taken back.
         m_surface.ShowMessage("Velmor: Mémoire insuffisante pour le stockage des coups");
@@ -80,7 +107,10 @@ void GameCore::OnUndoMove()
         return;
     // The trays may get shorter: the next paint starts from a clean background.
     m_surface.DiscardPicture();
-    m_history.PopInto(m_position);
+    if (const auto plies = m_history.PopInto(m_position)) {
+        m_record.TakeBackTo(*plies);
+        RecordChanged();
+    }
     ClearSelection();
     m_legalMoves = ComputeLegalMoves(m_position);
     if (m_soundOn)

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "message_panel.h"
 #include "peer_link.h"
+#include "record/game_record.h"
 #include "record/move_history.h"
 #include "record/saved_game.h"
 #include "rules/position.h"
@@ -10,6 +11,7 @@
 #include "sound_player.h"
 #include "surface_presenter.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,10 @@ public:
     // Games. The caller sets the local player's colour before a new game.
     void SetUpNewGame(int mode);
     void InstallSavedGame(const SavedGame& game);
+    // Goes on from the record's last position against the computer, with the
+    // local player on the side to move there; the record, turned to match,
+    // becomes this game's and the undo stack starts empty.
+    void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
     void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
     void SetLevel(int level, char aggressive, char defensive);
@@ -48,6 +54,12 @@ public:
     void OnUndoMove();
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
     void ClearHistory() { m_history.ClearHistory(); }
+
+    // Every move played so far, from the position the game started from.
+    [[nodiscard]] const GameRecord& Record() const { return m_record; }
+    // Called after every change of the record: a move played, moves taken
+    // back, a game started or installed.
+    void SetRecordListener(std::function<void()> listener) { m_recordListener = std::move(listener); }
 
     // A network game's connection, not owned; none outside network games.
     void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
@@ -91,8 +103,12 @@ public:
     int m_viewHeight = 0;
 
 private:
+    void StartRecord(const GameRecord& record);
+    void InstallPosition(const Position& position);
+    void RecordChanged();
     bool PlayComputerTurn();
     void PlayReceivedMove();
+    void PlayPeerMove(const CMove& move);
     void SendLocalMove();
     void DetectEndOfGame();
     void AnnounceNetworkResult();
@@ -109,4 +125,6 @@ private:
     ISearchRunner& m_search;
     IPeerLink* m_pPeerLink = nullptr;
     bool m_sized = false;
+    GameRecord m_record;
+    std::function<void()> m_recordListener;
 };

@@ -59,7 +59,10 @@ bool InputHolder::MustHold(QObject* receiver, const QEvent* event) const
         return false;
     if (event->type() == QEvent::DeferredDelete)
         return m_busy > 0 && IsGuardedOrAncestor(receiver);
-    if (m_busy == 0 && m_held.empty())
+    // Held input waits for the input before it, except while a replayed event
+    // is still being handled: that one has opened a modal dialog, which must
+    // get its own input; the rest follows when the dialog is done.
+    if (m_busy == 0 && (m_held.empty() || m_replaying != nullptr))
         return false;
     // Events the window system delivers, and shortcuts and menu accelerators,
     // which reach their actions without a key event of their own. What Qt

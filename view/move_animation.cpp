@@ -44,6 +44,9 @@ void GameCore::PlayMove()
         m_surface.CopyPictureToWindow();
     }
     RebuildPieceLists(m_position);
+    // Every move shown, whoever made it, passes here once it is complete.
+    m_record.Append(move);
+    RecordChanged();
 }
 
 void GameCore::ShowMoveHighlight(const CSquare& square)

@@ -92,25 +92,29 @@ void GameCore::PlayReceivedMove()
 {
     if (m_pPeerLink == nullptr)
         return;
-    const std::optional<MoveMessageBytes> message = m_pPeerLink->TakeReceivedMove();
-    if (!message)
-        return;
-
-    const bool waitingForPeer = m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver;
-    const std::optional<CMove> legal =
-        AcceptReceivedMove(*message, waitingForPeer, m_position.m_board, m_position.m_whitePieces,
-                           m_position.m_blackPieces, m_position.m_humanColour);
-    if (!legal) {
+    // Everything that came in before this step is looked at now: a refused
+    // message must not leave the ones behind it waiting for another paint.
+    while (const std::optional<MoveMessageBytes> message = m_pPeerLink->TakeReceivedMove()) {
+        const bool waitingForPeer = m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver;
+        const std::optional<CMove> legal =
+            AcceptReceivedMove(*message, waitingForPeer, m_position.m_board, m_position.m_whitePieces,
+                               m_position.m_blackPieces, m_position.m_humanColour);
+        if (legal) {
+            PlayPeerMove(*legal);
+            return;
+        }
         m_pPeerLink->AppendTranscript(std::string(kRefusedMoveText));
-        return;
     }
+}
 
-    m_candidateMoves.assign(1, *legal);
+void GameCore::PlayPeerMove(const CMove& move)
+{
+    m_candidateMoves.assign(1, move);
     m_currentIndex = 0;
-    m_movingPiece = m_position.m_board[legal->From().Index()];
+    m_movingPiece = m_position.m_board[move.From().Index()];
     m_surface.SetCursor(CursorShape::Move);
     if (m_highlightLastMove)
-        ShowMoveHighlight(legal->From());
+        ShowMoveHighlight(move.From());
     PlayMove();
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);

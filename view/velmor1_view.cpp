@@ -35,8 +35,11 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
       m_services(m_real ? m_real->AsServices() : services),
       m_inputHolder(this),
       m_surface(Artwork(m_services.m_artwork), MakeHost()),
-      m_core(m_surface, *m_services.m_clock, *m_services.m_sound, *m_services.m_search)
+      m_core(m_surface, *m_services.m_clock, *m_services.m_sound, *m_services.m_search),
+      m_steps([this] { QMetaObject::invokeMethod(this, [this] { m_steps.RunPosted(); }, Qt::QueuedConnection); },
+              [this] { RunTurnStep(); })
 {
+    m_core.SetRecordListener([this] { emit RecordChanged(); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 130);
@@ -77,6 +80,12 @@ bool CVelmor1View::LoadGameFile(const std::string& path)
 
 void CVelmor1View::ClearHistory() { m_core.ClearHistory(); }
 
+void CVelmor1View::InstallGameRecord(const GameRecord& record)
+{
+    m_core.InstallGameRecord(record);
+    OnUpdate();
+}
+
 SavedGame CVelmor1View::CurrentSavedGame() const { return m_core.CurrentSavedGame(); }
 
 void CVelmor1View::OnUndoMove()
@@ -97,35 +106,15 @@ void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
 
 void CVelmor1View::AttachPeerLink(IPeerLink* link) { m_core.AttachPeerLink(link); }
 
-void CVelmor1View::ScheduleTurnStep()
-{
-    if (m_shutDown)
-        return;
-    // A paint asked for during a step is one more step after it.
-    if (m_stepRunning) {
-        m_stepAgain = true;
-        return;
-    }
-    if (m_stepScheduled)
-        return;
-    m_stepScheduled = true;
-    QMetaObject::invokeMethod(this, &CVelmor1View::RunTurnStep, Qt::QueuedConnection);
-}
+void CVelmor1View::ScheduleTurnStep() { m_steps.Request(); }
 
 void CVelmor1View::RunTurnStep()
 {
-    m_stepScheduled = false;
-    if (m_shutDown || m_stepRunning)
-        return;
     {
         InputHolder::BusyScope busy(m_inputHolder);
-        m_stepRunning = true;
         m_core.OnDraw();
-        m_stepRunning = false;
     }
     emit TurnStepFinished();
-    if (std::exchange(m_stepAgain, false))
-        ScheduleTurnStep();
 }
 
 void CVelmor1View::paintEvent(QPaintEvent*)
@@ -197,6 +186,7 @@ void CVelmor1View::Shutdown()
 {
     if (std::exchange(m_shutDown, true))
         return;
+    m_steps.Stop();
     if (m_services.m_abandon)
         m_services.m_abandon();
 }

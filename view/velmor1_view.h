@@ -4,6 +4,7 @@
 #include "board_surface.h"
 #include "game_core.h"
 #include "input_holder.h"
+#include "turn_step_scheduler.h"
 
 #include <QWidget>
 
@@ -51,6 +52,8 @@ public:
     bool LoadGameFile(const std::string& path);
     void ClearHistory();
     [[nodiscard]] SavedGame CurrentSavedGame() const;
+    // A game read from elsewhere, gone on with from its last position.
+    void InstallGameRecord(const GameRecord& record);
 
     void OnUndoMove();
     [[nodiscard]] bool CanUndo() const;
@@ -60,7 +63,7 @@ public:
     void SetRightButtonHelp(bool on);
     void SetDarkBoard(bool on);
 
-    [[nodiscard]] bool IsTurnStepRunning() const { return m_stepRunning; }
+    [[nodiscard]] bool IsTurnStepRunning() const { return m_steps.IsRunning(); }
 
     // The network game's connection, not owned.
     void AttachPeerLink(IPeerLink* link);
@@ -75,6 +78,8 @@ public slots:
 signals:
     // After every turn step: the menu's state may have changed.
     void TurnStepFinished();
+    // A move was played or taken back, or another game began.
+    void RecordChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,8 +111,6 @@ private:
     GameCore m_core;
     QObject* m_watchedWindow = nullptr;
     QObject* m_watchedHandle = nullptr;
-    bool m_stepScheduled = false;
-    bool m_stepRunning = false;
-    bool m_stepAgain = false;
+    TurnStepScheduler m_steps;
     bool m_shutDown = false;
 };

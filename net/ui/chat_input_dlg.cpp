@@ -5,6 +5,7 @@
 #include "network_peer_link.h"
 
 #include "net/chat_transcript.h"
+#include "net/text_message.h"
 #include "resources/message_box.h"
 
 #include <QPlainTextEdit>
@@ -41,8 +42,9 @@ void CChatInputDlg::SetUp(CChatLogDlg& chatLog, const QString& prefix, const QSt
 void CChatInputDlg::OnSendMessage()
 {
     m_message = m_messageEdit->toPlainText();
-    const std::string line = (m_prefix + m_message).toStdString();
-    // Shown before the send, so the player sees the line even when it fails.
+    // As the peer will read it, and shown before the send, so the player sees
+    // the line even when it fails.
+    const std::string line = ChatTextAsReceived((m_prefix + m_message).toStdString());
     if (m_pChatLog != nullptr) {
         m_pChatLog->Transcript().Append(line + "\n");
         m_pChatLog->Refresh();

@@ -99,25 +99,98 @@ TEST(FastBoard, LayoutStepsAreTheDiagonals)
         }
 }
 
+// Crowded boards of random men, with a few kings on half of them, either
+// colour at the bottom: men on the edges, long chains and rings of captures,
+// captures across the crowning row, men and kings of one side capturing
+// together. No man stands on its own crowning row, as in play.
+std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
+{
+    SplitMix rng(seed);
+    std::vector<Position> out;
+    for (int i = 0; i < count; ++i) {
+        Position p;
+        p.m_board = EmptyPatternBoard();
+        p.m_humanColour = rng.Below(2) == 0 ? 'B' : 'N';
+        p.m_opponentColour = OtherColour(p.m_humanColour);
+        const int density = 20 + rng.Below(50);
+        const int kingShare = rng.Below(2) == 0 ? 0 : 4;
+        for (int r = 0; r < kBoardSize; ++r)
+            for (int c = 0; c < kBoardSize; ++c) {
+                if (!IsDarkSquare(r, c))
+                    continue;
+                const int roll = rng.Below(100);
+                char code = 'X';
+                if (roll < kingShare)
+                    code = roll % 2 == 0 ? 'D' : 'M';
+                else if (roll < density)
+                    code = roll % 2 == 0 ? 'B' : 'N';
+                const bool man = code == 'B' || code == 'N';
+                if (man && r == (code == p.m_humanColour ? 0 : kBoardSize - 1))
+                    code = 'X';
+                p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = code;
+            }
+        RebuildPieceLists(p);
+        p.m_sideToMove = p.m_opponentColour;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Every entry point of the generator against the reference's legal list,
+// for both sides: the moves and their children, the capture test, and the
+// simple moves as counted and as visited.
+void ExpectTheReferenceMoves(const Position& p, fast::MoveStack& stack)
+{
+    const fast::State s = fast::StateOf(p.m_board);
+    const fast::Orientation o(p.m_humanColour);
+    for (const char side : {'B', 'N'}) {
+        const int c = fast::ColourIndex(side);
+        const auto board = ToReference(p.m_board);
+        const auto expected = reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
+                                                       board, side, p.m_humanColour);
+        stack.Resize(0);
+        const std::size_t n = fast::GenerateMoves(s, c, o, stack);
+        ASSERT_EQ(n, expected.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(stack[i], Compact(expected[i])) << i;
+            const auto child = Applied(board, expected[i], side, p.m_humanColour);
+            ASSERT_EQ(fast::Apply(s, stack[i], c, o), fast::StateOf(ToBoard(child)));
+        }
+        const bool capture = !expected.empty() && !expected.front().m_captured.empty();
+        ASSERT_EQ(fast::HasCapture(s, c), capture);
+        stack.Resize(0);
+        ASSERT_EQ(fast::GenerateCaptures(s, c, stack), capture ? expected.size() : 0u);
+        if (capture)
+            continue;
+        ASSERT_EQ(fast::CountSimpleMoves(s, c, o), static_cast<int>(expected.size()));
+        std::size_t visited = 0;
+        fast::ForEachSimpleMove(s, c, o, [&](const fast::State& child, bool promotes) {
+            if (visited < expected.size()) {
+                const auto& m = expected[visited];
+                EXPECT_EQ(child, fast::StateOf(ToBoard(Applied(board, m, side, p.m_humanColour)))) << visited;
+                EXPECT_EQ(promotes, board[m.m_path.front().m_row * 10 + m.m_path.front().m_col] == side
+                                        && m.m_path.back().m_row == (side == p.m_humanColour ? 0 : 9))
+                    << visited;
+            }
+            ++visited;
+            return false;
+        });
+        ASSERT_EQ(visited, expected.size());
+    }
+}
+
 TEST(FastBoard, MovesAndChildrenMatchTheReference)
 {
     fast::MoveStack stack;
-    for (const Position& p : TestPositions()) {
-        const fast::State s = fast::StateOf(p.m_board);
-        const fast::Orientation o(p.m_humanColour);
-        for (const char side : {'B', 'N'}) {
-            const auto expected = reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
-                                                           ToReference(p.m_board), side, p.m_humanColour);
-            stack.Resize(0);
-            const std::size_t n = fast::GenerateMoves(s, fast::ColourIndex(side), o, stack);
-            ASSERT_EQ(n, expected.size());
-            for (std::size_t i = 0; i < n; ++i) {
-                ASSERT_EQ(stack[i], Compact(expected[i])) << i;
-                const auto child = Applied(ToReference(p.m_board), expected[i], side, p.m_humanColour);
-                ASSERT_EQ(fast::Apply(s, stack[i], fast::ColourIndex(side), o), fast::StateOf(ToBoard(child)));
-            }
-        }
-    }
+    for (const Position& p : TestPositions())
+        ExpectTheReferenceMoves(p, stack);
+}
+
+TEST(FastBoard, MovesOnCrowdedBoardsMatchTheReference)
+{
+    fast::MoveStack stack;
+    for (const Position& p : CrowdedPositions(3000, 2024))
+        ExpectTheReferenceMoves(p, stack);
 }
 
 TEST(FastBoard, PerftMatchesAPerftOverTheReference)

@@ -2,6 +2,7 @@
 # by the regression tests that replay every input ever found.
 set(VELMOR_FUZZ_CHECKS
   ${CMAKE_CURRENT_LIST_DIR}/cp1252_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdn_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saved_game_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wire_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wire_positions.cpp

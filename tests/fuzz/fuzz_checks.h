@@ -22,3 +22,8 @@ std::optional<std::string> CheckWireStream(FuzzInput bytes);
 
 // The bytes both as UTF-8 to send and as Windows-1252 received.
 std::optional<std::string> CheckCp1252Text(FuzzInput bytes);
+
+// The bytes as a FEN and as a PDN game: refused with a reason, or read,
+// written back and read again as the same position or game, whichever
+// colour is at the bottom.
+std::optional<std::string> CheckPdnBytes(FuzzInput bytes);

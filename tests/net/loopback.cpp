@@ -98,12 +98,13 @@ int RecordingListener::UnscrolledChanges()
 }
 
 std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
-                                                   INetworkListener& listener, int& port)
+                                                   INetworkListener& listener, int& port,
+                                                   SendLimits limits)
 {
     std::unique_ptr<CNetworkLink> link;
     ForEachCandidatePort([&](int candidate) {
         port = candidate;
-        link = CNetworkLink::Open('s', "", candidate, transcript, listener);
+        link = CNetworkLink::Open('s', "", candidate, transcript, listener, limits);
         return link != nullptr;
     });
     return link;
@@ -122,9 +123,11 @@ UniqueFd ReserveClosedPort(int& port)
     return socket;
 }
 
-UniqueFd RawConnect(int port)
+UniqueFd RawConnect(int port, int receiveBuffer)
 {
     UniqueFd socket(::socket(AF_INET, SOCK_STREAM, 0));
+    if (receiveBuffer > 0)
+        ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     const sockaddr_in address = Loopback(port);
     if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         socket.Reset();

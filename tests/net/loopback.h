@@ -42,12 +42,15 @@ private:
 
 // A server link on a free port between 1024 and 9999; `port` tells which.
 std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
-                                                   INetworkListener& listener, int& port);
+                                                   INetworkListener& listener, int& port,
+                                                   SendLimits limits = {});
 
 // A port between 1024 and 9999 held bound but not listening, so that a
 // connection to it is refused at once.
 UniqueFd ReserveClosedPort(int& port);
 
-UniqueFd RawConnect(int port);
+// `receiveBuffer` bytes, when given, bound what the kernel holds for the
+// peer before it reads.
+UniqueFd RawConnect(int port, int receiveBuffer = 0);
 bool RawSend(int socket, std::span<const unsigned char> bytes);
 bool RawReceive(int socket, std::span<unsigned char> bytes);

@@ -149,6 +149,18 @@ TEST_F(NetworkSession, ChatLineTypedOnOneSideShowsOnBoth)
     EXPECT_EQ(edit->toPlainText(), QStringLiteral(" "));
 }
 
+TEST_F(NetworkSession, BothTranscriptsShowTheLineAsItTravelled)
+{
+    ConnectClient();
+    auto* edit = m_client->ChatInput()->findChild<QPlainTextEdit*>(QStringLiteral("message"));
+    edit->setPlainText(QString::fromUtf8("漢字 et 😀, à toi"));
+    QTest::mouseClick(m_client->ChatInput()->findChild<QPushButton*>(), Qt::LeftButton);
+
+    const std::string line = "NOIRS>> ?? et ?, à toi\n";
+    EXPECT_TRUE(EndsWith(LogText(*m_client), line)) << LogText(*m_client);
+    ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(m_server), line); }));
+}
+
 TEST_F(NetworkSession, EndOfGameTextIsAppendedAndShown)
 {
     ConnectClient();

@@ -187,6 +187,30 @@ TEST(Cp1252, WhatItCannotHoldBecomesAQuestionMark)
     EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80x"), "???x"); // surrogate
 }
 
+// The sender shows a chat line as the peer will read it.
+TEST(ChatText, AsReceivedIsWhatThePeerDecodes)
+{
+    struct Case {
+        std::string sent;
+        std::string read;
+    };
+    const std::string accents = "NOIRS>> ça va? 5 € — «oui» œ Ÿ";
+    const std::string longLine = "BLANCS>> " + std::string(1100, 'e');
+    const Case cases[] = {
+        {accents, accents},
+        {"NOIRS>> a漢b 😀", "NOIRS>> a?b ?"},
+        {"NOIRS>> \xC3", "NOIRS>> ?"},
+        {longLine, longLine.substr(0, 1022)},
+        {"é" + std::string(1100, 'e'), "é" + std::string(1021, 'e')},
+        {std::string("avant\0après", 12), "avant"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChatTextAsReceived(c.sent), c.read) << c.sent;
+        EXPECT_EQ(ChatTextAsReceived(c.read), c.read) << "what is shown is sent unchanged";
+    }
+}
+
 // Hands out its bytes a few at a time, as a socket may.
 class ChunkedSource : public IByteSource {
 public:

@@ -38,7 +38,7 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
     network.m_gameMode = 2;
     const std::vector<int> locked{kNewGameCommand,  kVeryEasyCommand,      kEasyCommand,       kMediumCommand,
                                   kFairlyHardCommand, kHardCommand,        kExpertCommand,     kSetDifficultyCommand,
-                                  kNetworkGameCommand};
+                                  kNetworkGameCommand, kImportPdnCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
@@ -84,7 +84,8 @@ TEST(CommandState, EachOptionChecksItsOwnItem)
     const Option options[]{{kSoundCommand, &MenuContext::m_soundOn},
                            {kHighlightLastMoveCommand, &MenuContext::m_highlightLastMove},
                            {kRightButtonHelpCommand, &MenuContext::m_rightButtonHelp},
-                           {kDarkBoardCommand, &MenuContext::m_darkBoard}};
+                           {kDarkBoardCommand, &MenuContext::m_darkBoard},
+                           {kMoveListCommand, &MenuContext::m_moveListShown}};
     for (const Option& flipped : options) {
         MenuContext context;
         context.*flipped.m_flag = !(context.*flipped.m_flag);

@@ -55,6 +55,8 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
          {{32784, "&Nouvelle Partie"},
           {57601, "&Charger une partie"},
           {57604, "&Enregistrer la partie"},
+          {32800, "Exporter la partie (PDN)..."},
+          {32801, "Importer une partie (PDN)..."},
           {0, ""},
           {57665, "&Quitter "}}},
         {"D&ifficulté   ",
@@ -73,7 +75,8 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {32785, "Son "},
           {32786, "Lumière coup "},
           {32787, "Aide Bouton-droit"},
-          {32788, "Damier sombre"}}},
+          {32788, "Damier sombre"},
+          {32802, "Liste des coups"}}},
         {"2 Joueurs", {{32790, "Démarrer une partie par Internet"}}},
         {"&?", {{32779, "&Règle du Jeu"}, {0, ""}, {57664, "&A propos de Velmor..."}}},
     };
@@ -115,11 +118,12 @@ TEST_F(ShellTest, StatesAtStartUp)
     for (const int command : {kEasyCommand, kSoundCommand, kHighlightLastMoveCommand, kRightButtonHelpCommand})
         EXPECT_TRUE(ShownAction(command)->isChecked()) << command;
     for (const int command : {kVeryEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand, kExpertCommand,
-                              kDarkBoardCommand})
+                              kDarkBoardCommand, kMoveListCommand})
         EXPECT_FALSE(ShownAction(command)->isChecked()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
-    for (const int command : {kNewGameCommand, kLoadGameCommand, kSaveGameCommand, kSetDifficultyCommand,
-                              kNetworkGameCommand, kRulesCommand, kAboutCommand, kExitCommand})
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kSaveGameCommand, kExportPdnCommand,
+                              kImportPdnCommand, kSetDifficultyCommand, kNetworkGameCommand, kRulesCommand,
+                              kAboutCommand, kExitCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
 }
 

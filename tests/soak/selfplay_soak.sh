@@ -20,6 +20,14 @@ plies() { sed -E 's/.* ([0-9]+) plies,.*/\1/' <<<"$1"; }
 [ "$(plies "$whole")" -eq $(( $(plies "$part1") + $(plies "$part2") )) ] \
   || { echo "FAIL games do not replay by themselves: [$whole] [$part1] [$part2]"; failures=$((failures + 1)); }
 
+# Every game's moves go through standard notation, FEN and PDN and come back
+# the same; these ten games hold every kind of move, a capture whose route
+# needs its landing squares included.
+kinds=$("$cli" soak --games 10 --seed 1 --max-plies 300 2>/dev/null) || { echo "FAIL soak: $kinds"; failures=$((failures + 1)); }
+for kind in "simple moves" "captures" "multiple" "written with landing squares" "king moves" "crownings"; do
+  grep -Eq "[1-9][0-9]* $kind" <<<"$kinds" || { echo "FAIL no $kind on record: [$kinds]"; failures=$((failures + 1)); }
+done
+
 for bad in "--games 0" "--seed -1" "--max-plies x" "--colour B"; do
   # shellcheck disable=SC2086
   err=$("$cli" soak $bad 2>&1 >/dev/null); status=$?

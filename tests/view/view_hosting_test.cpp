@@ -3,6 +3,8 @@
 #include "view/threaded_search_runner.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -118,6 +120,36 @@ TEST_F(HostingTest, ShortcutsDuringAStepWaitToo)
     EXPECT_FALSE(triggeredWhileRunning);
     EXPECT_EQ(view.Core().m_position.m_board[6 * 10 + 1], 'B'); // taken back after the answer
     EXPECT_FALSE(view.CanUndo());
+}
+
+// Ctrl+S pressed while the computer thinks opens the save dialog once the
+// answer is played; the dialog must then get the keys typed into it, though
+// the rest of the held input waits behind the shortcut that opened it.
+TEST_F(HostingTest, ADialogOpenedByHeldInputGetsItsOwnInput)
+{
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QAction save(&view);
+    save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    view.addAction(&save);
+    QString typed;
+    bool opened = false;
+    QObject::connect(&save, &QAction::triggered, [&] {
+        QDialog dialog(&view);
+        auto* field = new QLineEdit(&dialog);
+        QTimer::singleShot(0, &dialog, [&] {
+            opened = true;
+            QTest::keyClicks(field, QStringLiteral("partie"));
+            dialog.accept();
+        });
+        dialog.exec();
+        typed = field->text();
+    });
+    PlayerHasMoved();
+    clock.m_hook = [&] { QTest::keyClick(&view, Qt::Key_S, Qt::ControlModifier); };
+    Settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(typed, QStringLiteral("partie"));
 }
 
 TEST_F(HostingTest, RepaintAskedDuringAStepRunsOneMoreStep)

@@ -43,7 +43,13 @@ SavedGame LoadGameOrThrow(const std::string& path);
 // move, or a new game with the local player white.
 Position StartPosition(const std::optional<SavedGame>& game);
 
+// A FEN's position with `human` at the bottom, or throws UsageError; the
+// side to move must be the local player's, as in a .vlm file.
+Position PositionFromFenOrThrow(const std::string& fen, char human);
+
 int RunNewGame(std::span<char* const> args);
+int RunFen(std::span<char* const> args);
+int RunPdn(std::span<char* const> args);
 int RunMoves(std::span<char* const> args);
 int RunPerft(std::span<char* const> args);
 int RunSearch(std::span<char* const> args);

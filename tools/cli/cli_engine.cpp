@@ -2,6 +2,7 @@
 
 #include "engine/search.h"
 #include "engine/search_cache.h"
+#include "record/pdn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
 #include "tests/reference/reference.h"
@@ -167,8 +168,9 @@ namespace {
 
 // `velmor-cli selfplay`: two programs facing each other, White's computer
 // seeing its own men at the top (its local player is Black), Black's computer
-// seeing White at the bottom. visit(ply, mover, settings, chosen) sees each
-// turn before its move is played; the result line, or none at the ply limit.
+// seeing White at the bottom. visit(ply, mover, shown, blackView) sees each
+// turn before its move is played (the move as printed, and as Black's program
+// plays it); how the game ended, or none at the ply limit.
 template <class Visit>
 std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
 {
@@ -186,13 +188,13 @@ std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies
         settings.m_humanColour = mover.m_humanColour;
         const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
         if (!outcome.m_chosen)
-            return std::string("result ") + (whiteMoves ? 'B' : 'N') + " has no legal move";
+            return std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move";
         const CMove& chosen = *outcome.m_chosen;
         const CMove seen = MirroredMove(chosen);
         const auto local = LegalMoveWithPath(other, seen);
         if (!local)
             throw std::logic_error("the two boards disagree");
-        visit(ply, mover, settings, whiteMoves ? seen : chosen);
+        visit(ply, mover, whiteMoves ? seen : chosen, whiteMoves ? *local : chosen);
         Play(mover, chosen);
         Play(other, *local);
     }
@@ -204,17 +206,33 @@ std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies
 int RunSelfPlay(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
-                              {});
+                              {"--pdn"});
     const int level = arguments.IntValue("--level", 3, 1, 99);
     const int whiteLevel = arguments.IntValue("--white-level", level, 1, 99);
     const int blackLevel = arguments.IntValue("--black-level", level, 1, 99);
     const int maxPlies = arguments.IntValue("--max-plies", 200, 0, 100000);
     const int threads = ThreadsFrom(arguments);
+    const bool pdn = arguments.Flag("--pdn");
+
+    Position blackProgram;
+    SetUpInitialPosition(blackProgram, 'B');
+    // Kept as Black's program sees the board.
+    GameRecord record(blackProgram);
     const auto end = PlaySelf(whiteLevel, blackLevel, maxPlies, threads,
-                              [](int ply, const Position&, const SearchSettings&, const CMove& shown) {
-                                  std::cout << (ply % 2 == 0 ? 'B' : 'N') << ' ' << FormatMove(shown) << '\n';
+                              [&](int ply, const Position&, const CMove& shown, const CMove& blackView) {
+                                  if (!pdn)
+                                      std::cout << (ply % 2 == 0 ? 'B' : 'N') << ' ' << FormatMove(shown) << '\n';
+                                  record.Append(blackView);
                               });
-    std::cout << end.value_or("result ply limit reached") << '\n';
+    if (!pdn) {
+        std::cout << "result " << end.value_or("ply limit reached") << '\n';
+        return 0;
+    }
+    PdnTags tags;
+    tags.m_event = "velmor-cli selfplay";
+    tags.m_white = "Velmor niveau " + std::to_string(whiteLevel);
+    tags.m_black = "Velmor niveau " + std::to_string(blackLevel);
+    std::cout << WritePdn(record, tags);
     return 0;
 }
 
@@ -303,7 +321,7 @@ std::vector<ScalingPosition> ScalingPositions()
     Position initial;
     SetUpInitialPosition(initial, 'B');
     positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
-    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const SearchSettings&, const CMove&) {
+    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const CMove&, const CMove&) {
         if (ply == 40 || ply == 60)
             positions.push_back({"ply-" + std::to_string(ply), SavedGameOf(mover, 3, 'n', 'n')});
     });

@@ -21,12 +21,15 @@ std::optional<SavedGame> OptionalGame(const Arguments& arguments)
 
 int RunNewGame(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--human"}, {});
+    const Arguments arguments(args, {"--human", "--fen"}, {});
     const auto human = arguments.ColourValue("--human");
     if (!human)
         throw UsageError("newgame needs --human B|N");
     Position position;
-    SetUpInitialPosition(position, *human);
+    if (const auto fen = arguments.Value("--fen"))
+        position = PositionFromFenOrThrow(*fen, *human);
+    else
+        SetUpInitialPosition(position, *human);
     std::cout << WriteGameFile(SavedGameOf(position, 3, 'n', 'n'));
     return 0;
 }

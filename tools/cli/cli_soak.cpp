@@ -5,6 +5,7 @@
 #include "soak_invariants.h"
 
 #include "engine/search.h"
+#include "record/standard_notation.h"
 #include "rules/notation.h"
 
 #include <algorithm>
@@ -131,6 +132,33 @@ struct GameResult {
     char loser = '\0'; // none: the ply limit ended the game
 };
 
+// How many moves of each kind went through the notation and PDN checks.
+struct MoveKinds {
+    long long simple = 0;
+    long long captures = 0;
+    long long multiple = 0;  // more than one piece taken
+    long long byKings = 0;   // moves of a king, simple or capture
+    long long crownings = 0;
+    long long routed = 0;    // written with landing squares between
+
+    void Count(const Position& before, const CMove& move, const MoveList& legal)
+    {
+        const char piece = before.m_board[move.From().Index()];
+        (move.IsCapture() ? captures : simple) += 1;
+        multiple += move.m_captured.size() > 1 ? 1 : 0;
+        byKings += piece == 'D' || piece == 'M' ? 1 : 0;
+        crownings += PromotesOn(piece, move.To(), before.m_humanColour) ? 1 : 0;
+        const std::string text = StandardMoveText(move, legal, before.m_humanColour);
+        routed += std::count(text.begin(), text.end(), 'x') > 1 ? 1 : 0;
+    }
+    std::string Summary() const
+    {
+        return std::to_string(simple) + " simple moves, " + std::to_string(captures) + " captures ("
+               + std::to_string(multiple) + " multiple, " + std::to_string(routed) + " written with landing squares), "
+               + std::to_string(byKings) + " king moves, " + std::to_string(crownings) + " crownings on record";
+    }
+};
+
 std::string Describe(const GameSetUp& setUp)
 {
     const auto settings = [](const SearchSettings& s) {
@@ -147,16 +175,22 @@ std::string GameFileText(const Position& position, const SearchSettings& setting
 }
 
 // Plays one game to its end or to the ply limit; throws at the first violation.
-GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, int& ply)
+GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, int& ply, MoveKinds& kinds)
 {
     SoakRandom opening(setUp.openingSeed);
     SetUpInitialPosition(position, setUp.humanColour);
     if (auto wrong = CheckPieceLists(position))
         throw Violation{*wrong};
+    GameRecord record(position);
+    const auto ended = [&](GameResult result) {
+        if (auto wrong = CheckRecordRoundTrip(record, position))
+            throw Violation{*wrong};
+        return result;
+    };
     for (ply = 0; ply < maxPlies; ++ply) {
         const MoveList legal = ComputeLegalMoves(position);
         if (legal.empty())
-            return GameResult{ply, position.m_sideToMove};
+            return ended(GameResult{ply, position.m_sideToMove});
         const bool computerMoves = position.m_sideToMove == position.m_opponentColour;
         CMove move;
         if (ply < setUp.openingPlies)
@@ -171,8 +205,10 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, in
         position.m_sideToMove = OtherColour(position.m_sideToMove);
         if (auto wrong = CheckPly(before, position, move, legal, setUp.computer))
             throw Violation{*wrong + " after " + FormatMove(move)};
+        record.Append(move);
+        kinds.Count(before, move, legal);
     }
-    return GameResult{ply, '\0'};
+    return ended(GameResult{ply, '\0'});
 }
 
 } // namespace
@@ -194,6 +230,7 @@ int RunSoak(std::span<char* const> args)
     long long plies = 0;
     int losses[2] = {0, 0}; // local player, computer
     int unfinished = 0;
+    MoveKinds kinds;
     for (int game = first; game < first + games; ++game) {
         GameSetUp setUp = DrawGame(static_cast<std::uint64_t>(seed), game);
         if (threads != 0)
@@ -201,7 +238,7 @@ int RunSoak(std::span<char* const> args)
         Position position;
         int ply = 0;
         try {
-            const GameResult result = PlayGame(setUp, maxPlies, position, ply);
+            const GameResult result = PlayGame(setUp, maxPlies, position, ply, kinds);
             plies += result.plies;
             if (result.loser == '\0')
                 ++unfinished;
@@ -221,7 +258,7 @@ int RunSoak(std::span<char* const> args)
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::cout << "soak: " << games << " games, " << plies << " plies, local player lost " << losses[0]
               << ", computer lost " << losses[1] << ", " << unfinished << " stopped at " << maxPlies
-              << " plies; no violation\n";
+              << " plies; no violation; " << kinds.Summary() << "\n";
     std::cerr << "time " << elapsed.count() << " s\n";
     return 0;
 }

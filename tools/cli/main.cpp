@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "version.h"
 
 #include <iostream>
 #include <span>
@@ -13,11 +14,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"newgame", RunNewGame, "newgame --human B|N"},
+    {"newgame", RunNewGame, "newgame --human B|N [--fen FEN]"},
+    {"fen", RunFen, "fen --file F.vlm"},
+    {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N] [--hash MB]"},
-    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N]"},
+    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N] [--pdn]"},
     {"bench", RunBench,
      "bench [--level L] [--threads N] [--hash MB] [--compare]\n"
      "  velmor-cli bench --scaling [--level L] [--from-level L] [--threads ALL] [--hash MB] [--repeat N]"
@@ -28,6 +31,7 @@ constexpr Command kCommands[] = {
 void PrintUsage(std::ostream& out)
 {
     out << "usage: velmor-cli COMMAND [OPTIONS]\n";
+    out << "       velmor-cli --version\n";
     for (const Command& command : kCommands)
         out << "  velmor-cli " << command.usage << '\n';
 }
@@ -50,6 +54,10 @@ int main(int argc, char** argv)
             std::cerr << "velmor-cli " << name << ": " << error.what() << '\n';
             return 1;
         }
+    }
+    if (name == "--version") {
+        std::cout << "velmor-cli " << kVelmorVersion << '\n';
+        return 0;
     }
     if (name == "--help" || name == "help") {
         PrintUsage(std::cout);

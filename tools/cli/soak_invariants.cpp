@@ -1,6 +1,9 @@
 #include "soak_invariants.h"
 
+#include "record/fen.h"
+#include "record/pdn.h"
 #include "record/saved_game.h"
+#include "record/standard_notation.h"
 #include "rules/notation.h"
 
 #include <algorithm>
@@ -134,5 +137,37 @@ std::optional<std::string> CheckPly(const Position& before, const Position& afte
         return wrong;
     if (auto wrong = CheckPieceLists(after))
         return wrong;
+    if (auto wrong = CheckNotation(before, played, legal))
+        return wrong;
     return CheckSaveAndReload(after, settings);
+}
+
+std::optional<std::string> CheckNotation(const Position& before, const CMove& played, const MoveList& legal)
+{
+    const std::string fen = WriteFen(before);
+    const Parsed<Position> read = ParseFen(fen, before.m_humanColour);
+    if (!read)
+        return "the FEN " + fen + " does not read back: " + read.m_error;
+    if (read.m_value->m_board != before.m_board || read.m_value->m_sideToMove != before.m_sideToMove)
+        return "the FEN " + fen + " reads back as another position";
+    const std::string text = StandardMoveText(played, legal, before.m_humanColour);
+    const Parsed<CMove> named = ResolveStandardMove(text, legal, before.m_humanColour);
+    if (!named)
+        return "the move written " + text + " does not read back: " + named.m_error;
+    if (!SameMove(*named.m_value, played))
+        return "the move written " + text + " reads back as " + FormatMove(*named.m_value);
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckRecordRoundTrip(const GameRecord& record, const Position& final)
+{
+    if (record.FinalPosition().m_board != final.m_board)
+        return "the game record replays to another board";
+    const std::string pdn = WritePdn(record, PdnTags{});
+    const Parsed<GameRecord> read = ReadPdn(pdn, record.StartPosition().m_humanColour);
+    if (!read)
+        return "the game's PDN does not read back: " + read.m_error;
+    if (!read.m_value->SameGame(record))
+        return "the game's PDN reads back as another game";
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/search.h"
+#include "record/game_record.h"
 #include "rules/position.h"
 
 #include <optional>
@@ -30,6 +31,13 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
 // Saving the game and loading the file gives back the same position and settings.
 std::optional<std::string> CheckSaveAndReload(const Position& position, const SearchSettings& settings);
 
-// Every check above, for one ply.
+// The position written as FEN reads back the same, and the move written in
+// standard notation names that move again among the legal ones.
+std::optional<std::string> CheckNotation(const Position& before, const CMove& played, const MoveList& legal);
+
+// The game written as PDN reads back as the same game, and replays to `final`.
+std::optional<std::string> CheckRecordRoundTrip(const GameRecord& record, const Position& final);
+
+// Every check above but the record's, for one ply.
 std::optional<std::string> CheckPly(const Position& before, const Position& after, const CMove& played,
                                     const MoveList& legal, const SearchSettings& settings);

@@ -23,6 +23,7 @@ constexpr Target kTargets[] = {
     {"saved_game", CheckSavedGameBytes},
     {"wire_message", CheckWireStream},
     {"cp1252", CheckCp1252Text},
+    {"pdn", CheckPdnBytes},
 };
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)

@@ -1,0 +1,85 @@
+#include "game_record.h"
+
+#include "standard_notation.h"
+
+#include <algorithm>
+
+namespace {
+
+CSquare Turned(const CSquare& s) { return CSquare(kBoardSize - 1 - s.m_row, kBoardSize - 1 - s.m_col); }
+
+CMove Turned(const CMove& move)
+{
+    CMove turned = move;
+    for (CSquare& s : turned.m_path)
+        s = Turned(s);
+    for (CSquare& s : turned.m_captured)
+        s = Turned(s);
+    return turned;
+}
+
+bool SameMoveSquares(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
+
+} // namespace
+
+void PlayRecordedMove(Position& position, const CMove& move)
+{
+    ApplyMove(position, move, position.m_board[move.From().Index()]);
+    position.m_sideToMove = OtherColour(position.m_sideToMove);
+}
+
+GameRecord::GameRecord()
+{
+    m_start.m_board = EmptyPatternBoard();
+    RebuildPieceLists(m_start);
+}
+
+GameRecord::GameRecord(const Position& start) : m_start(start) { RebuildPieceLists(m_start); }
+
+void GameRecord::TakeBackTo(std::size_t plies)
+{
+    if (plies < m_moves.size())
+        m_moves.resize(plies);
+}
+
+Position GameRecord::PositionAfter(std::size_t plies) const
+{
+    Position position = m_start;
+    for (std::size_t i = 0; i < std::min(plies, m_moves.size()); ++i)
+        PlayRecordedMove(position, m_moves[i]);
+    return position;
+}
+
+std::vector<std::string> GameRecord::MoveTexts() const
+{
+    std::vector<std::string> texts;
+    Position position = m_start;
+    for (const CMove& move : m_moves) {
+        texts.push_back(StandardMoveText(move, ComputeLegalMoves(position), position.m_humanColour));
+        PlayRecordedMove(position, move);
+    }
+    return texts;
+}
+
+GameRecord GameRecord::SeenBy(char humanColour) const
+{
+    if (humanColour == m_start.m_humanColour)
+        return *this;
+    Position start = m_start;
+    std::reverse(start.m_board.begin(), start.m_board.end());
+    std::swap(start.m_humanColour, start.m_opponentColour);
+    std::swap(start.m_topTray, start.m_bottomTray);
+    GameRecord turned(start);
+    for (const CMove& move : m_moves)
+        turned.Append(Turned(move));
+    return turned;
+}
+
+bool GameRecord::SameGame(const GameRecord& other) const
+{
+    const Position& a = m_start;
+    const Position& b = other.m_start;
+    return a.m_board == b.m_board && a.m_sideToMove == b.m_sideToMove && a.m_humanColour == b.m_humanColour
+           && std::equal(m_moves.begin(), m_moves.end(), other.m_moves.begin(), other.m_moves.end(),
+                         SameMoveSquares);
+}

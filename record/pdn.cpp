@@ -1,0 +1,328 @@
+#include "pdn.h"
+
+#include "fen.h"
+#include "standard_notation.h"
+
+#include <cctype>
+#include <map>
+
+namespace {
+
+constexpr std::size_t kLineWidth = 79;
+constexpr std::string_view kResults[] = {"2-0", "0-2", "1-1", "0-0", "1-0", "0-1", "1/2-1/2", "*"};
+
+bool StartsFromInitialPosition(const Position& start)
+{
+    Position initial;
+    SetUpInitialPosition(initial, start.m_humanColour);
+    return start.m_board == initial.m_board && start.m_sideToMove == 'B';
+}
+
+std::string Tag(std::string_view name, std::string_view value)
+{
+    std::string escaped;
+    for (const char c : value) {
+        if (c == '"' || c == '\\')
+            escaped += '\\';
+        escaped += c;
+    }
+    return "[" + std::string(name) + " \"" + escaped + "\"]\n";
+}
+
+// Move text in lines of at most kLineWidth characters.
+class MoveTextLines {
+public:
+    void Add(const std::string& token)
+    {
+        if (!m_line.empty() && m_line.size() + 1 + token.size() > kLineWidth) {
+            m_text += m_line + '\n';
+            m_line.clear();
+        }
+        m_line += (m_line.empty() ? "" : " ") + token;
+    }
+    std::string Text() const { return m_text + m_line + '\n'; }
+
+private:
+    std::string m_text;
+    std::string m_line;
+};
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A cursor over PDN text that hands out tags and move-text words and passes
+// over everything PDN lets a game carry besides its moves.
+class PdnScanner {
+public:
+    explicit PdnScanner(std::string_view text) : m_text(text) {}
+
+    enum class Kind { End, Tag, Word, Error };
+    struct Token {
+        Kind m_kind = Kind::End;
+        std::string m_name;  // tag name
+        std::string m_value; // tag value, the word, or the error
+    };
+
+    Token Next()
+    {
+        while (true) {
+            SkipSpace();
+            if (m_pos >= m_text.size())
+                return {};
+            const char c = m_text[m_pos];
+            if (c == '%' && AtLineStart()) {
+                SkipPast('\n');
+            } else if (c == ';') {
+                SkipPast('\n');
+            } else if (c == '{') {
+                if (!SkipPast('}'))
+                    return Error("un commentaire { n'est pas fermé");
+            } else if (c == '(') {
+                if (!SkipVariation())
+                    return Error("une variante ( n'est pas fermée");
+            } else if (c == '[') {
+                return ReadTag();
+            } else {
+                return ReadWord();
+            }
+        }
+    }
+
+private:
+    static Token Error(std::string what) { return {Kind::Error, {}, std::move(what)}; }
+
+    bool AtLineStart() const { return m_pos == 0 || m_text[m_pos - 1] == '\n'; }
+
+    void SkipSpace()
+    {
+        while (m_pos < m_text.size() && IsSpace(m_text[m_pos]))
+            ++m_pos;
+    }
+
+    bool SkipPast(char end)
+    {
+        const std::size_t found = m_text.find(end, m_pos);
+        m_pos = found == std::string_view::npos ? m_text.size() : found + 1;
+        return found != std::string_view::npos;
+    }
+
+    // Variations nest, and may hold comments with parentheses in them.
+    bool SkipVariation()
+    {
+        int depth = 0;
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos++];
+            if (c == '{') {
+                if (!SkipPast('}'))
+                    return false;
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Token ReadTag()
+    {
+        ++m_pos;
+        SkipSpace();
+        Token tag{Kind::Tag, {}, {}};
+        while (m_pos < m_text.size() && !IsSpace(m_text[m_pos]) && m_text[m_pos] != '"' && m_text[m_pos] != ']')
+            tag.m_name += m_text[m_pos++];
+        SkipSpace();
+        if (m_pos >= m_text.size() || m_text[m_pos] != '"')
+            return Error("le tag [" + tag.m_name + "] n'a pas de valeur entre guillemets");
+        ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
+            if (m_text[m_pos] == '\\' && m_pos + 1 < m_text.size())
+                ++m_pos;
+            tag.m_value += m_text[m_pos++];
+        }
+        if (m_pos >= m_text.size())
+            return Error("la valeur du tag [" + tag.m_name + "] n'est pas fermée");
+        ++m_pos;
+        SkipSpace();
+        if (m_pos >= m_text.size() || m_text[m_pos] != ']')
+            return Error("le tag [" + tag.m_name + "] n'est pas fermé par ]");
+        ++m_pos;
+        return tag;
+    }
+
+    Token ReadWord()
+    {
+        Token word{Kind::Word, {}, {}};
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
+            if (IsSpace(c) || c == '{' || c == '(' || c == '[' || c == ';' || c == ')')
+                break;
+            word.m_value += c;
+            ++m_pos;
+        }
+        if (word.m_value.empty()) // a stray ')'
+            ++m_pos;
+        return word;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// The word without its move number ("12." or "12...") and its annotation
+// marks ("!", "?"); empty when nothing of a move is left.
+std::string MovePart(std::string word)
+{
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits]))
+        ++digits;
+    if (digits > 0 && digits < word.size() && word[digits] == '.') {
+        std::size_t dots = digits;
+        while (dots < word.size() && word[dots] == '.')
+            ++dots;
+        word.erase(0, dots);
+    }
+    while (!word.empty() && (word.back() == '!' || word.back() == '?'))
+        word.pop_back();
+    if (!word.empty() && word.front() == '$') // a numeric annotation glyph
+        word.clear();
+    return word;
+}
+
+bool IsResult(std::string_view word)
+{
+    for (const std::string_view result : kResults)
+        if (word == result)
+            return true;
+    return false;
+}
+
+std::string MoveName(std::size_t ply, char startSide)
+{
+    const std::size_t half = ply + (startSide == 'N' ? 1 : 0);
+    return "coup " + std::to_string(half / 2 + 1) + (half % 2 == 0 ? " des blancs" : " des noirs");
+}
+
+std::optional<std::string> CheckGameType(const std::string& value)
+{
+    std::size_t digits = 0;
+    while (digits < value.size() && IsDigit(value[digits]))
+        ++digits;
+    if (value.substr(0, digits) == "20")
+        return std::nullopt;
+    return "GameType \"" + value + "\": ce n'est pas une partie de dames internationales (GameType 20)";
+}
+
+} // namespace
+
+std::string ResultOf(const GameRecord& record)
+{
+    const Position end = record.FinalPosition();
+    if (!ComputeLegalMoves(end).empty())
+        return "*";
+    return end.m_sideToMove == 'B' ? "0-2" : "2-0";
+}
+
+std::string WritePdn(const GameRecord& record, const PdnTags& tags)
+{
+    const std::string result = ResultOf(record);
+    const Position& start = record.StartPosition();
+    std::string text = Tag("Event", tags.m_event) + Tag("Site", tags.m_site) + Tag("Date", tags.m_date)
+                       + Tag("Round", tags.m_round) + Tag("White", tags.m_white) + Tag("Black", tags.m_black)
+                       + Tag("Result", result) + Tag("GameType", "20");
+    if (!StartsFromInitialPosition(start))
+        text += Tag("FEN", WriteFen(start));
+    text += '\n';
+
+    MoveTextLines lines;
+    const std::vector<std::string> moves = record.MoveTexts();
+    const bool blackFirst = start.m_sideToMove == 'N';
+    // A move number stays on the line of the move it numbers.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::size_t half = i + (blackFirst ? 1 : 0);
+        if (half % 2 == 0)
+            lines.Add(std::to_string(half / 2 + 1) + ". " + moves[i]);
+        else if (i == 0)
+            lines.Add("1... " + moves[i]);
+        else
+            lines.Add(moves[i]);
+    }
+    lines.Add(result);
+    return text + lines.Text();
+}
+
+std::vector<std::string> NumberedMoveLines(const GameRecord& record)
+{
+    constexpr std::size_t kWhiteColumn = 12;
+    const auto padded = [](std::string text, std::size_t width) {
+        return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+    };
+    std::vector<std::string> lines;
+    const std::vector<std::string> moves = record.MoveTexts();
+    const bool blackFirst = record.StartPosition().m_sideToMove == 'N';
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::size_t half = i + (blackFirst ? 1 : 0);
+        if (half % 2 == 0 || i == 0) {
+            const std::string white = half % 2 == 0 ? moves[i] : "...";
+            lines.push_back(padded(std::to_string(half / 2 + 1) + ".", 4) + ' ' + white);
+            if (half % 2 == 0)
+                continue;
+        }
+        std::string& line = lines.back();
+        line += std::string(kWhiteColumn - std::min(kWhiteColumn - 1, line.size() - 5), ' ') + moves[i];
+    }
+    return lines;
+}
+
+Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
+{
+    using Failure = Parsed<GameRecord>;
+    PdnScanner scanner(text);
+    std::map<std::string, std::string> tags;
+    std::vector<std::string> words;
+    bool inMoves = false;
+    bool anything = false;
+    for (PdnScanner::Token token = scanner.Next(); token.m_kind != PdnScanner::Kind::End; token = scanner.Next()) {
+        if (token.m_kind == PdnScanner::Kind::Error)
+            return Failure::Failure("PDN invalide: " + token.m_value);
+        anything = true;
+        if (token.m_kind == PdnScanner::Kind::Tag) {
+            if (inMoves)
+                break; // the next game's tags
+            tags[token.m_name] = token.m_value;
+            continue;
+        }
+        inMoves = true;
+        if (IsResult(token.m_value))
+            break;
+        if (std::string move = MovePart(token.m_value); !move.empty())
+            words.push_back(std::move(move));
+    }
+    if (!anything)
+        return Failure::Failure("PDN invalide: aucune partie dans ce texte");
+    if (const auto type = tags.find("GameType"); type != tags.end())
+        if (auto wrong = CheckGameType(type->second))
+            return Failure::Failure("PDN invalide: " + *wrong);
+
+    Position start;
+    if (const auto fen = tags.find("FEN"); fen != tags.end()) {
+        Parsed<Position> parsed = ParseFen(fen->second, humanColour);
+        if (!parsed)
+            return Failure::Failure("PDN invalide, tag FEN: " + parsed.m_error);
+        start = *parsed.m_value;
+    } else {
+        SetUpInitialPosition(start, humanColour);
+    }
+
+    GameRecord record(start);
+    Position position = record.StartPosition();
+    for (std::size_t ply = 0; ply < words.size(); ++ply) {
+        const Parsed<CMove> move = ResolveStandardMove(words[ply], ComputeLegalMoves(position), humanColour);
+        if (!move)
+            return Failure::Failure("PDN invalide, " + MoveName(ply, start.m_sideToMove) + " (" + words[ply]
+                                    + "): " + move.m_error);
+        record.Append(*move.m_value);
+        PlayRecordedMove(position, *move.m_value);
+    }
+    return Parsed<GameRecord>{std::move(record), {}};
+}

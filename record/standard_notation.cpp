@@ -1,0 +1,166 @@
+#include "standard_notation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// (row, column) as White sees the board, whoever sits at the bottom.
+CSquare FromWhiteSide(const CSquare& square, char humanColour)
+{
+    if (humanColour == 'B')
+        return square;
+    return CSquare(kBoardSize - 1 - square.m_row, kBoardSize - 1 - square.m_col);
+}
+
+// The landing squares between the first and the last, in order.
+std::vector<CSquare> Interior(const CMove& move)
+{
+    if (move.m_path.size() < 3)
+        return {};
+    return {move.m_path.begin() + 1, move.m_path.end() - 1};
+}
+
+// `written` are landing squares of `move`'s route, in its order.
+bool RouteGoesThrough(const CMove& move, const std::vector<CSquare>& written)
+{
+    const std::vector<CSquare> interior = Interior(move);
+    auto next = interior.begin();
+    for (const CSquare& square : written) {
+        next = std::find(next, interior.end(), square);
+        if (next == interior.end())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+// Moves with the same squares in the same order are one move, however often
+// the generator lists it.
+bool SameRoute(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
+
+// The legal moves, one per route, that a text with these squares could mean.
+MoveList Matching(const MoveList& legal, bool capture, const CSquare& from, const CSquare& to,
+                  const std::vector<CSquare>& between)
+{
+    MoveList found;
+    for (const CMove& m : legal) {
+        if (m.IsCapture() != capture || !(m.From() == from) || !(m.To() == to) || !RouteGoesThrough(m, between))
+            continue;
+        if (std::none_of(found.begin(), found.end(), [&](const CMove& f) { return SameRoute(f, m); }))
+            found.push_back(m);
+    }
+    return found;
+}
+
+std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator,
+                   char humanColour)
+{
+    std::string text = std::to_string(StandardNumber(from, humanColour));
+    for (const CSquare& s : between)
+        text += separator + std::to_string(StandardNumber(s, humanColour));
+    return text + separator + std::to_string(StandardNumber(to, humanColour));
+}
+
+// The fewest landing squares, earliest first, that leave `move` the only
+// match; one or two almost always do, and the whole route always does.
+std::vector<CSquare> TellingSquares(const CMove& move, const MoveList& legal)
+{
+    const auto alone = [&](const std::vector<CSquare>& between) {
+        return Matching(legal, true, move.From(), move.To(), between).size() <= 1;
+    };
+    if (alone({}))
+        return {};
+    const std::vector<CSquare> interior = Interior(move);
+    for (std::size_t i = 0; i < interior.size(); ++i)
+        if (alone({interior[i]}))
+            return {interior[i]};
+    for (std::size_t i = 0; i < interior.size(); ++i)
+        for (std::size_t j = i + 1; j < interior.size(); ++j)
+            if (alone({interior[i], interior[j]}))
+                return {interior[i], interior[j]};
+    return interior;
+}
+
+struct MoveText {
+    std::vector<int> m_numbers;
+    bool m_capture = false;
+};
+
+std::optional<MoveText> SplitMoveText(std::string_view text)
+{
+    MoveText parsed;
+    char separator = '\0';
+    std::size_t pos = 0;
+    while (true) {
+        int number = 0;
+        const auto [end, ec] = std::from_chars(text.data() + pos, text.data() + text.size(), number);
+        if (ec != std::errc() || number < kFirstSquareNumber || number > kLastSquareNumber)
+            return std::nullopt;
+        parsed.m_numbers.push_back(number);
+        pos = static_cast<std::size_t>(end - text.data());
+        if (pos == text.size())
+            break;
+        const char c = text[pos] == 'X' ? 'x' : text[pos];
+        if ((c != '-' && c != 'x') || (separator != '\0' && c != separator))
+            return std::nullopt;
+        separator = c;
+        ++pos;
+    }
+    parsed.m_capture = separator == 'x';
+    // A simple move goes from one square to another; only a capture has landings between.
+    if (parsed.m_numbers.size() < 2 || (!parsed.m_capture && parsed.m_numbers.size() != 2))
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+int StandardNumber(const CSquare& square, char humanColour)
+{
+    const CSquare w = FromWhiteSide(square, humanColour);
+    if (!w.IsOnBoard() || !IsDarkSquare(w.m_row, w.m_col))
+        return 0;
+    return w.m_row * (kBoardSize / 2) + w.m_col / 2 + 1;
+}
+
+CSquare SquareOfNumber(int number, char humanColour)
+{
+    const int index = number - 1;
+    const int row = index / (kBoardSize / 2);
+    const int col = 2 * (index % (kBoardSize / 2)) + (row % 2 == 0 ? 1 : 0);
+    return FromWhiteSide(CSquare(row, col), humanColour);
+}
+
+std::string StandardMoveText(const CMove& move, const MoveList& legal, char humanColour)
+{
+    if (!move.IsCapture())
+        return Joined(move.From(), {}, move.To(), '-', humanColour);
+    return Joined(move.From(), TellingSquares(move, legal), move.To(), 'x', humanColour);
+}
+
+Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, char humanColour)
+{
+    const std::string quoted(text);
+    const std::optional<MoveText> parsed = SplitMoveText(text);
+    if (!parsed)
+        return Parsed<CMove>::Failure("\"" + quoted
+                                      + "\" n'est pas un coup: des cases de 1 à 50 séparées par - (déplacement) "
+                                        "ou par x (prise)");
+    std::vector<CSquare> squares;
+    for (const int n : parsed->m_numbers)
+        squares.push_back(SquareOfNumber(n, humanColour));
+    const std::vector<CSquare> between(squares.begin() + 1, squares.end() - 1);
+    const MoveList found = Matching(legal, parsed->m_capture, squares.front(), squares.back(), between);
+    if (found.empty())
+        return Parsed<CMove>::Failure(quoted + " n'est pas un coup permis dans cette position");
+    if (found.size() > 1) {
+        std::string routes;
+        for (const CMove& m : found)
+            routes += (routes.empty() ? "" : ", ") + Joined(m.From(), Interior(m), m.To(), 'x', humanColour);
+        return Parsed<CMove>::Failure(quoted + " peut désigner plusieurs prises (" + routes
+                                      + "): indiquer les cases d'arrivée intermédiaires");
+    }
+    return Parsed<CMove>{found.front(), {}};
+}

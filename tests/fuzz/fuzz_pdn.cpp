@@ -1,0 +1,6 @@
+#include "fuzz_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return AbortOnViolation(CheckPdnBytes(FuzzInput(data, size)));
+}

@@ -1,0 +1,334 @@
+#include "record/fen.h"
+#include "record/game_record.h"
+#include "record/pdn.h"
+#include "record/standard_notation.h"
+#include "support/board_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Position FromFen(std::string_view fen, char humanColour)
+{
+    const Parsed<Position> parsed = ParseFen(fen, humanColour);
+    EXPECT_TRUE(parsed) << parsed.m_error;
+    return parsed ? *parsed.m_value : Position{};
+}
+
+char CodeOn(const Position& position, int number)
+{
+    return position.m_board[SquareOfNumber(number, position.m_humanColour).Index()];
+}
+
+// Square 1 is the first dark square of the row farthest from White, counted
+// from White's left; the board is shown turned when the local player is Black.
+TEST(StandardNotation, NumbersSquaresFromWhitesSide)
+{
+    struct Case {
+        int number;
+        CSquare whiteBottom;
+        CSquare blackBottom;
+    };
+    constexpr Case kCases[] = {
+        {1, {0, 1}, {9, 8}},  {5, {0, 9}, {9, 0}},  {6, {1, 0}, {8, 9}}, {10, {1, 8}, {8, 1}},
+        {28, {5, 4}, {4, 5}}, {32, {6, 3}, {3, 6}}, {46, {9, 0}, {0, 9}}, {50, {9, 8}, {0, 1}},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(SquareOfNumber(c.number, 'B'), c.whiteBottom) << c.number;
+        EXPECT_EQ(SquareOfNumber(c.number, 'N'), c.blackBottom) << c.number;
+        EXPECT_EQ(StandardNumber(c.whiteBottom, 'B'), c.number);
+        EXPECT_EQ(StandardNumber(c.blackBottom, 'N'), c.number);
+    }
+    EXPECT_EQ(StandardNumber(CSquare(0, 0), 'B'), 0);
+    for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
+        for (const char human : {'B', 'N'})
+            ASSERT_EQ(StandardNumber(SquareOfNumber(n, human), human), n);
+}
+
+TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
+{
+    for (const char human : {'B', 'N'}) {
+        Position start;
+        SetUpInitialPosition(start, human);
+        const MoveList legal = ComputeLegalMoves(start);
+        std::vector<std::string> texts;
+        for (const CMove& m : legal)
+            texts.push_back(StandardMoveText(m, legal, human));
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (std::vector<std::string>{"31-26", "31-27", "32-27", "32-28", "33-28", "33-29", "34-29",
+                                                   "34-30", "35-30"}))
+            << human;
+    }
+}
+
+// White's man on 33 can take the four black men round the diamond either
+// way: both routes go from 33 back to 33, and each passes 22, 13 and 24.
+constexpr std::string_view kDiamondFen = "W:W33:B5,18,19,28,29";
+
+TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
+{
+    for (const char human : {'B', 'N'}) {
+        const Position diamond = FromFen(kDiamondFen, human);
+        const MoveList legal = ComputeLegalMoves(diamond);
+        ASSERT_EQ(legal.size(), 2u);
+        std::vector<std::string> texts;
+        for (const CMove& m : legal)
+            texts.push_back(StandardMoveText(m, legal, human));
+        std::sort(texts.begin(), texts.end());
+        // One landing square is in both routes; the first two in order tell them apart.
+        EXPECT_EQ(texts, (std::vector<std::string>{"33x22x13x33", "33x24x13x33"}));
+
+        struct Case {
+            std::string_view text;
+            int firstLanding;            // of the route it names; 0 when refused
+            std::string_view errorStart;
+        };
+        constexpr Case kCases[] = {
+            {"33x22x13x33", 22, ""},
+            {"33x22x13x24x33", 22, ""},
+            {"33x13x24x33", 22, ""},
+            {"33x24x22x33", 24, ""},
+            {"33x13x22x33", 24, ""},
+            {"33x33", 0, "33x33 peut désigner plusieurs prises (33x2"},
+            {"33x22x33", 0, "33x22x33 peut désigner plusieurs prises"},
+            {"33x24x22x13x33", 0, "33x24x22x13x33 n'est pas un coup permis"},
+            {"33-28", 0, "33-28 n'est pas un coup permis"},
+            {"33-22-13", 0, "\"33-22-13\" n'est pas un coup"},
+            {"33x51", 0, "\"33x51\" n'est pas un coup"},
+            {"33-x22", 0, "\"33-x22\" n'est pas un coup"},
+            {"", 0, "\"\" n'est pas un coup"},
+        };
+        for (const Case& c : kCases) {
+            const Parsed<CMove> move = ResolveStandardMove(c.text, legal, human);
+            if (c.firstLanding != 0) {
+                ASSERT_TRUE(move) << c.text << ": " << move.m_error;
+                EXPECT_EQ(move.m_value->m_captured.size(), 4u);
+                EXPECT_EQ(StandardNumber(move.m_value->m_path[1], human), c.firstLanding) << c.text;
+            } else {
+                EXPECT_FALSE(move) << c.text;
+                EXPECT_EQ(move.m_error.substr(0, c.errorStart.size()), c.errorStart) << move.m_error;
+            }
+        }
+    }
+}
+
+TEST(Fen, HandCheckedPositions)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
+                               ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+    SetUpInitialPosition(start, 'N');
+    EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
+                               ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+
+    // Kings on 10 (white) and 41 (black), black to move.
+    const Position kings = MakePosition({{1, 8, 'D'}, {5, 2, 'B'}, {6, 5, 'B'}, {8, 1, 'M'}, {2, 3, 'N'}}, 'B', 'N');
+    EXPECT_EQ(WriteFen(kings), "B:WK10,27,33:B12,K41");
+    const Position read = FromFen("B:W27,33,K10:BK41,12", 'B');
+    EXPECT_EQ(read.m_board, kings.m_board);
+    EXPECT_EQ(read.m_sideToMove, 'N');
+    EXPECT_EQ(read.m_whitePieces, kings.m_whitePieces);
+    // Turned: White's king on 10 is near Black's edge at the bottom.
+    const Position turned = FromFen("B:WK10,27,33:B12,K41", 'N');
+    EXPECT_EQ(turned.m_board[8 * kBoardSize + 1], 'D');
+    EXPECT_EQ(turned.m_board[1 * kBoardSize + 8], 'M');
+    EXPECT_EQ(WriteFen(turned), "B:WK10,27,33:B12,K41");
+}
+
+TEST(Fen, ReadsRangesAndMoveCountsOtherProgramsWrite)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    EXPECT_EQ(FromFen(" W:W31-50:B1-20.", 'B').m_board, start.m_board);
+    EXPECT_EQ(FromFen("W:B1-20:W31-50:H0:F1", 'B').m_board, start.m_board);
+    const Position empty = FromFen("B:W:B", 'N');
+    EXPECT_TRUE(empty.m_whitePieces.empty());
+    EXPECT_EQ(empty.m_sideToMove, 'N');
+}
+
+TEST(Fen, RefusesWhatIsNotAPosition)
+{
+    struct Case {
+        std::string_view fen;
+        std::string_view error;
+    };
+    constexpr Case kCases[] = {
+        {"", "FEN invalide: elle commence par W ou B"},
+        {"X:W31:B1", "FEN invalide: elle commence par W ou B"},
+        {"W:W31,51:B1", "FEN invalide: \"51\" n'est pas une case de 1 à 50"},
+        {"W:W31,K:B1", "FEN invalide: \"\" n'est pas une case"},
+        {"W:W31:B31", "FEN invalide: la case 31 est donnée deux fois"},
+        {"W:W31:W32:B1", "FEN invalide: les pièces d'une couleur y sont données deux fois"},
+        {"W:W31", "FEN invalide: il faut la liste des blancs (W) et celle des noirs (B)"},
+        {"W:W1-21:B50", "FEN invalide: plus de 20 pièces blanches"},
+        {"W:W30-20:B1", "FEN invalide: \"30-20\""},
+        {"W:W31:X1", "FEN invalide: \"X1\" ne commence pas par W ou B"},
+    };
+    for (const Case& c : kCases) {
+        const Parsed<Position> parsed = ParseFen(c.fen, 'B');
+        EXPECT_FALSE(parsed) << c.fen;
+        EXPECT_EQ(parsed.m_error.substr(0, c.error.size()), c.error) << c.fen << ": " << parsed.m_error;
+    }
+}
+
+GameRecord Replayed(const Position& start, std::initializer_list<std::string_view> moves)
+{
+    GameRecord record(start);
+    Position position = start;
+    for (const std::string_view text : moves) {
+        const Parsed<CMove> move = ResolveStandardMove(text, ComputeLegalMoves(position), start.m_humanColour);
+        EXPECT_TRUE(move) << move.m_error;
+        if (!move)
+            break;
+        record.Append(*move.m_value);
+        PlayRecordedMove(position, *move.m_value);
+    }
+    return record;
+}
+
+PdnTags SomeTags()
+{
+    PdnTags tags;
+    tags.m_event = "Partie \"amicale\"";
+    tags.m_date = "2026.12.18";
+    tags.m_white = "Joueur";
+    tags.m_black = "Ordinateur";
+    return tags;
+}
+
+TEST(Pdn, HandCheckedGameWithAMultipleCapture)
+{
+    // White's man on 32 takes 27 and 17 and lands on 12.
+    const GameRecord game = Replayed(FromFen("W:W32,45:B5,17,27", 'B'), {"32x12", "5-10", "12-8", "10-14"});
+    EXPECT_EQ(game.FinalPosition().m_bottomTray, "NN");
+    EXPECT_EQ(WritePdn(game, SomeTags()),
+              "[Event \"Partie \\\"amicale\\\"\"]\n"
+              "[Site \"?\"]\n"
+              "[Date \"2026.12.18\"]\n"
+              "[Round \"?\"]\n"
+              "[White \"Joueur\"]\n"
+              "[Black \"Ordinateur\"]\n"
+              "[Result \"*\"]\n"
+              "[GameType \"20\"]\n"
+              "[FEN \"W:W32,45:B5,17,27\"]\n"
+              "\n"
+              "1. 32x12 5-10 2. 12-8 10-14 *\n");
+}
+
+TEST(Pdn, HandCheckedFinishedGameFromTheStartAndBlackToMoveFirst)
+{
+    Position start;
+    SetUpInitialPosition(start, 'N');
+    const GameRecord opening = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
+    const std::string pdn = WritePdn(opening, PdnTags{});
+    EXPECT_EQ(pdn.substr(pdn.find("\n\n")), "\n\n1. 32-28 19-23 2. 28x19 14x23 *\n");
+    EXPECT_EQ(pdn.find("[FEN"), std::string::npos);
+
+    // Black moves first, and White has nothing left after it: Black won.
+    const GameRecord won = Replayed(FromFen("B:W28:B23,5", 'B'), {"23x32"});
+    EXPECT_EQ(ResultOf(won), "0-2");
+    const std::string text = WritePdn(won, PdnTags{});
+    EXPECT_NE(text.find("[Result \"0-2\"]\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.find("\n\n")), "\n\n1... 23x32 0-2\n");
+}
+
+TEST(Pdn, HandCheckedAmbiguousCaptureRoundTrips)
+{
+    const GameRecord game = Replayed(FromFen(kDiamondFen, 'B'), {"33x24x13x33", "5-10"});
+    const std::string pdn = WritePdn(game, PdnTags{});
+    EXPECT_EQ(pdn.substr(pdn.find("\n\n")), "\n\n1. 33x24x13x33 5-10 *\n");
+    const Parsed<GameRecord> back = ReadPdn(pdn, 'B');
+    ASSERT_TRUE(back) << back.m_error;
+    EXPECT_TRUE(back.m_value->SameGame(game));
+    EXPECT_EQ(StandardNumber(back.m_value->Moves()[0].m_path[1], 'B'), 24);
+}
+
+TEST(Pdn, RoundTripsWithEitherColourAtTheBottom)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    const GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23", "33-28", "23x32", "37x28"});
+    const std::string pdn = WritePdn(game, SomeTags());
+    for (const char human : {'B', 'N'}) {
+        const Parsed<GameRecord> back = ReadPdn(pdn, human);
+        ASSERT_TRUE(back) << back.m_error;
+        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy(human))) << human;
+        EXPECT_EQ(WritePdn(*back.m_value, SomeTags()), pdn);
+    }
+    EXPECT_EQ(game.SeenBy('N').SeenBy('B').FinalPosition().m_board, game.FinalPosition().m_board);
+}
+
+TEST(Pdn, ReadsTheFirstGamePassingOverWhatIsNotAMove)
+{
+    const std::string_view text = "% exported by hand\n"
+                                  "[Event \"one\"]\n[GameType \"20,W,10,10,N2,0\"]\n"
+                                  "1.32-28 {a comment (with a parenthesis} 19-23! ; to the line's end\n"
+                                  "2. 28x19 (2. 33-29 {inner} (2... 23x34) 19-23) 14x23 $1 3. 33-28?!\n"
+                                  "*\n\n"
+                                  "[Event \"two\"]\n1. 31-26 *\n";
+    const Parsed<GameRecord> game = ReadPdn(text, 'B');
+    ASSERT_TRUE(game) << game.m_error;
+    ASSERT_EQ(game.m_value->Size(), 5u);
+    EXPECT_EQ(game.m_value->MoveTexts(), (std::vector<std::string>{"32-28", "19-23", "28x19", "14x23", "33-28"}));
+
+    // Without a result the game ends at the next game's tags.
+    const Parsed<GameRecord> open = ReadPdn("1. 32-28 19-23 [Event \"next\"] 1. 31-26", 'B');
+    ASSERT_TRUE(open) << open.m_error;
+    EXPECT_EQ(open.m_value->Size(), 2u);
+}
+
+TEST(Pdn, RefusesABadGameSayingWhere)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view error;
+    };
+    constexpr Case kCases[] = {
+        {"", "PDN invalide: aucune partie dans ce texte"},
+        {"1. 32-28 19-23 2. 28-22 *",
+         "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis dans cette position"},
+        {"1. 32-28 19-23 2. 28x19 14-20 *", "PDN invalide, coup 2 des noirs (14-20): 14-20 n'est pas un coup"},
+        {"[FEN \"B:W28:B23\"] 1... 23-29 *", "PDN invalide, coup 1 des noirs (23-29): 23-29 n'est pas un coup"},
+        {"[FEN \"W:W33:B5,18,19,28,29\"] 1. 33x33 *", "PDN invalide, coup 1 des blancs (33x33): 33x33 peut désigner"},
+        {"1. 32-28 e4 *", "PDN invalide, coup 1 des noirs (e4): \"e4\" n'est pas un coup"},
+        {"[FEN \"W:W31:B31\"] *", "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
+        {"[GameType \"21\"] 1. 32-28 *", "PDN invalide: GameType \"21\": ce n'est pas une partie de dames internationales"},
+        {"1. 32-28 {never closed", "PDN invalide: un commentaire { n'est pas fermé"},
+        {"1. 32-28 (2. 31-26", "PDN invalide: une variante ( n'est pas fermée"},
+        {"[Event \"x] 1. 32-28", "PDN invalide: la valeur du tag [Event] n'est pas fermée"},
+        {"[Event x] 1. 32-28", "PDN invalide: le tag [Event] n'a pas de valeur"},
+    };
+    for (const Case& c : kCases) {
+        const Parsed<GameRecord> game = ReadPdn(c.text, 'B');
+        EXPECT_FALSE(game) << c.text;
+        EXPECT_EQ(game.m_error.substr(0, c.error.size()), c.error) << c.text << "\n -> " << game.m_error;
+    }
+}
+
+TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    EXPECT_EQ(NumberedMoveLines(Replayed(start, {"32-28", "19-23", "28x19"})),
+              (std::vector<std::string>{"  1. 32-28       19-23", "  2. 28x19"}));
+    EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", 'N'), {"23x32"})),
+              (std::vector<std::string>{"  1. ...         23x32"}));
+    EXPECT_TRUE(NumberedMoveLines(GameRecord(start)).empty());
+}
+
+TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
+{
+    Position start;
+    SetUpInitialPosition(start, 'B');
+    GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
+    const Position afterTwo = game.PositionAfter(2);
+    game.TakeBackTo(2);
+    EXPECT_EQ(game.Size(), 2u);
+    EXPECT_EQ(game.FinalPosition().m_board, afterTwo.m_board);
+    EXPECT_EQ(game.FinalPosition().m_sideToMove, 'B');
+    game.TakeBackTo(5);
+    EXPECT_EQ(game.Size(), 2u);
+}
+
+} // namespace

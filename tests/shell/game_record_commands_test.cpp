@@ -1,0 +1,150 @@
+#include "board_picture.h"
+#include "shell_fixture.h"
+
+#include "record/pdn.h"
+#include "shell/commands.h"
+#include "shell/move_list_dlg.h"
+
+#include <QTest>
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Three moves from the start: Black is to move and must take back.
+constexpr char kOpening[] = "[Event \"ouverture\"]\n[GameType \"20\"]\n"
+                            "1. 32-28 19-23 {echange} 2. 28x19 (2. 33-29) *\n";
+
+class GameRecordCommandsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The computer answers at once, without sounds or rings.
+        Choose(kSoundCommand);
+        Choose(kHighlightLastMoveCommand);
+        Choose(kVeryEasyCommand);
+    }
+
+    void Import(const QString& path, QString& title, SeenMessage* message = nullptr)
+    {
+        AnswerFileDialog(path, title, [message] {
+            if (message != nullptr)
+                AnswerMessageBox(*message);
+        });
+        Choose(kImportPdnCommand);
+        ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
+    }
+
+    // The player's two clicks, then the computer's answer.
+    bool PlayerMoves(const CSquare& from, const CSquare& to)
+    {
+        const auto at = [this](const CSquare& s) {
+            return QPoint(static_cast<int>((114 + 37 * s.m_col) * View().width() / 800.0),
+                          static_cast<int>((89 + 37 * s.m_row) * View().height() / 520.0));
+        };
+        const std::size_t before = View().Core().Record().Size();
+        QTest::mouseMove(&View(), at(from));
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(&View(), at(to));
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, at(to));
+        const GameCore& game = View().Core();
+        return WaitUntil(
+            [&] {
+                return game.Record().Size() == before + 2 && !game.m_movePending && !View().IsTurnStepRunning();
+            },
+            30000);
+    }
+};
+
+TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSince)
+{
+    QString title;
+    Import(WriteFile("ouverture.pdn", kOpening), title);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Importer une partie (PDN)"));
+    const GameCore& game = View().Core();
+    ASSERT_EQ(game.Record().Size(), 3u);
+    EXPECT_EQ(game.m_position.m_humanColour, 'N');
+    EXPECT_EQ(game.m_position.m_sideToMove, 'N');
+    QTest::qWait(50);
+    const QImage picture = View().grab().toImage();
+    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.m_position.m_board), "");
+
+    const CMove take = game.m_legalMoves.front();
+    ASSERT_TRUE(PlayerMoves(take.From(), take.To())) << "the move and its answer were not played";
+
+    const QString exported = m_dir.filePath(QStringLiteral("suite"));
+    AnswerFileDialog(exported, title);
+    Choose(kExportPdnCommand);
+    EXPECT_EQ(title, QStringLiteral("VELMOR: Exporter la partie (PDN)"));
+    const std::string text = ReadFile(exported + QStringLiteral(".pdn"));
+    EXPECT_NE(text.find("[GameType \"20\"]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[White \"Ordinateur\"]\n[Black \"Joueur\"]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1. 32-28 19-23 2. 28x19 "), std::string::npos) << text;
+    const Parsed<GameRecord> back = ReadPdn(text, 'B');
+    ASSERT_TRUE(back) << back.m_error;
+    EXPECT_EQ(back.m_value->Size(), 5u);
+    EXPECT_EQ(back.m_value->SeenBy('N').FinalPosition().m_board, game.m_position.m_board);
+}
+
+TEST_F(GameRecordCommandsTest, ABadGameShowsWhatIsWrongAndKeepsTheGameInProgress)
+{
+    QString title;
+    Import(WriteFile("ouverture.pdn", kOpening), title);
+    const SavedGame before = View().CurrentSavedGame();
+    const std::vector<std::string> movesBefore = View().Core().Record().MoveTexts();
+
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"illegal.pdn", "1. 32-28 19-23 2. 28-22 *",
+         "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis dans cette position"},
+        {"fen.pdn", "[FEN \"W:W31,31:B1\"] *",
+         "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
+        {"vide.pdn", "", "PDN invalide: aucune partie dans ce texte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeenMessage seen;
+        Import(WriteFile(c.name, c.bytes), title, &seen);
+        EXPECT_TRUE(seen.m_shown);
+        EXPECT_EQ(seen.m_text, Utf8(c.message));
+        EXPECT_EQ(View().CurrentSavedGame(), before);
+        EXPECT_EQ(View().Core().Record().MoveTexts(), movesBefore);
+    }
+}
+
+TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
+{
+    EXPECT_FALSE(ShownAction(kMoveListCommand)->isChecked());
+    EXPECT_FALSE(Frame().MoveList().isVisible());
+    QString title;
+    Import(WriteFile("ouverture.pdn", kOpening), title);
+
+    Choose(kMoveListCommand);
+    ASSERT_TRUE(Frame().MoveList().isVisible());
+    EXPECT_TRUE(ShownAction(kMoveListCommand)->isChecked());
+    EXPECT_EQ(Frame().MoveList().windowTitle(), QStringLiteral("Liste des coups"));
+    EXPECT_FALSE(Frame().MoveList().isModal());
+    // Beside the board: the board, the left 500 of the picture's 800, stays in sight.
+    EXPECT_GE(Frame().MoveList().frameGeometry().left(), View().mapToGlobal(QPoint(View().width() * 500 / 800, 0)).x());
+    EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
+
+    const CMove take = View().Core().m_legalMoves.front();
+    ASSERT_TRUE(PlayerMoves(take.From(), take.To()));
+    EXPECT_EQ(Frame().MoveList().Text().count(QLatin1Char('\n')), 2);
+    EXPECT_TRUE(Frame().MoveList().Text().startsWith(QStringLiteral("  1. 32-28       19-23\n  2. 28x19       ")));
+
+    Choose(kUndoMoveCommand);
+    ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
+    EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
+
+    Choose(kMoveListCommand);
+    EXPECT_FALSE(Frame().MoveList().isVisible());
+    EXPECT_FALSE(ShownAction(kMoveListCommand)->isChecked());
+}
+
+} // namespace

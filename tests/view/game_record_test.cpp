@@ -1,0 +1,132 @@
+#include "core_fixture.h"
+#include "net/move_message.h"
+#include "record/pdn.h"
+
+namespace {
+
+// The record, replayed on its own, reaches the board the core shows.
+void ExpectRecordMatchesBoard(const GameCore& core)
+{
+    const Position replayed = core.Record().FinalPosition();
+    EXPECT_EQ(replayed.m_board, core.m_position.m_board);
+    EXPECT_EQ(replayed.m_topTray, core.m_position.m_topTray);
+    EXPECT_EQ(replayed.m_bottomTray, core.m_position.m_bottomTray);
+}
+
+class GameRecordTest : public CoreTest {
+protected:
+    GameRecordTest()
+    {
+        core.m_soundOn = false;
+        core.SetRecordListener([this] { ++changes; });
+    }
+    int changes = 0;
+};
+
+TEST_F(GameRecordTest, KeepsTheComputersOpeningThePlayersMovesAndTheAnswers)
+{
+    core.SetHumanColour('N');
+    core.SetUpNewGame(1);
+    EXPECT_EQ(core.Record().Size(), 0u);
+    EXPECT_EQ(changes, 1);
+    core.OnDraw();
+    ASSERT_EQ(core.Record().Size(), 1u);
+    PlayerMoves({6, 1}, {5, 2});
+    PlayerMoves({6, 3}, {5, 4});
+    ASSERT_EQ(core.Record().Size(), 5u);
+    EXPECT_EQ(changes, 6);
+    ExpectRecordMatchesBoard(core);
+    // Shown with Black at the bottom, the moves still read from White's side.
+    EXPECT_EQ(core.Record().MoveTexts()[0], "35-30");
+    EXPECT_EQ(core.Record().MoveTexts()[1], "20-24");
+
+    // Undo takes back the same two plies the board loses.
+    core.OnUndoMove();
+    EXPECT_EQ(core.Record().Size(), 3u);
+    EXPECT_EQ(changes, 7);
+    ExpectRecordMatchesBoard(core);
+    core.OnUndoMove();
+    EXPECT_EQ(core.Record().Size(), 1u);
+    ExpectRecordMatchesBoard(core);
+}
+
+TEST_F(GameRecordTest, AMoveThatCouldNotBeSnapshotIsTakenBackWithTheOneBefore)
+{
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    PlayerMoves({6, 1}, {5, 0});
+    // The second move has no snapshot of its own, as when memory ran short.
+    Click({6, 3});
+    core.OnDraw();
+    core.m_gameMode = 2;
+    Click({5, 4});
+    core.m_gameMode = 1;
+    core.OnDraw();
+    ASSERT_EQ(core.Record().Size(), 4u);
+    ASSERT_EQ(core.m_history.Size(), 1u);
+    core.OnUndoMove();
+    EXPECT_EQ(core.Record().Size(), 0u);
+    ExpectRecordMatchesBoard(core);
+}
+
+TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
+{
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    PlayerMoves({6, 1}, {5, 0});
+    ASSERT_EQ(core.Record().Size(), 2u);
+
+    const SavedGame saved = core.CurrentSavedGame();
+    core.InstallSavedGame(saved);
+    EXPECT_EQ(core.Record().Size(), 0u);
+    EXPECT_EQ(core.Record().StartPosition().m_board, saved.m_board);
+    EXPECT_EQ(core.Record().StartPosition().m_sideToMove, 'B');
+
+    FakePeerLink peer;
+    core.AttachPeerLink(&peer);
+    core.SetUpNewGame(2);
+    core.OnDraw();
+    EXPECT_EQ(core.Record().Size(), 0u);
+    PlayerMoves({6, 1}, {5, 2});
+    // The peer's answer, on its board turned half a turn from ours.
+    peer.m_received.push_back(*EncodeMoveMessage(MakeMove({{6, 1}, {5, 2}})));
+    core.OnDraw();
+    ASSERT_EQ(core.Record().Size(), 2u);
+    EXPECT_EQ(core.Record().MoveTexts(), (std::vector<std::string>{"31-27", "20-24"}));
+    ExpectRecordMatchesBoard(core);
+    core.AttachPeerLink(nullptr);
+}
+
+TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
+{
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    PlayerMoves({6, 1}, {5, 0});
+    core.m_gameMode = 2;
+    // Three moves: Black is to move, so Black is at the bottom.
+    const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19", 'B');
+    ASSERT_TRUE(read) << read.m_error;
+    core.InstallGameRecord(*read.m_value);
+    EXPECT_EQ(core.m_gameMode, 1);
+    EXPECT_EQ(core.m_position.m_humanColour, 'N');
+    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    EXPECT_FALSE(core.CanUndo());
+    EXPECT_FALSE(core.m_movePending);
+    EXPECT_EQ(core.m_position.m_topTray, "N");
+    ExpectRecordMatchesBoard(core);
+    EXPECT_EQ(core.Record().MoveTexts(), (std::vector<std::string>{"32-28", "19-23", "28x19"}));
+    // Black must take back: 14x23 or 13x24, seen from the bottom.
+    ASSERT_EQ(core.m_legalMoves.size(), 2u);
+    EXPECT_TRUE(core.m_legalMoves[0].IsCapture());
+
+    // The player's answer and the computer's reply are appended to the imported moves.
+    const CMove take = core.m_legalMoves[0];
+    PlayerMoves(take.From(), take.To());
+    EXPECT_EQ(core.Record().Size(), 5u);
+    ExpectRecordMatchesBoard(core);
+    core.OnUndoMove();
+    EXPECT_EQ(core.Record().Size(), 3u);
+    ExpectRecordMatchesBoard(core);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "cli.h"
+
+#include "record/fen.h"
+#include "record/pdn.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+std::string ReadTextOrThrow(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw UsageError("cannot read '" + path + "'");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A .vlm file's position always has its local player to move.
+void RequireLocalPlayerToMove(const Position& position, char human)
+{
+    if (position.m_sideToMove != human)
+        throw UsageError(std::string("the side to move is ") + position.m_sideToMove
+                         + ", and a .vlm file's local player is always the side to move: use --human "
+                         + position.m_sideToMove);
+}
+
+} // namespace
+
+Position PositionFromFenOrThrow(const std::string& fen, char human)
+{
+    const Parsed<Position> position = ParseFen(fen, human);
+    if (!position)
+        throw UsageError(position.m_error);
+    RequireLocalPlayerToMove(*position.m_value, human);
+    return *position.m_value;
+}
+
+int RunFen(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--file"}, {});
+    const auto file = arguments.Value("--file");
+    if (!file)
+        throw UsageError("fen needs --file F.vlm");
+    std::cout << WriteFen(PositionOf(LoadGameOrThrow(*file))) << '\n';
+    return 0;
+}
+
+// pdn replay FILE.pdn [--human B|N]: every move checked as it is replayed,
+// then the final position as a .vlm file, its local player the side to move.
+int RunPdn(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--human"}, {});
+    const auto& positional = arguments.Positional();
+    if (positional.size() != 2 || positional[0] != "replay")
+        throw UsageError("usage: pdn replay FILE.pdn [--human B|N]");
+    const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(positional[1]), 'B');
+    if (!game)
+        throw UsageError(game.m_error);
+    const char toMove = game.m_value->FinalPosition().m_sideToMove;
+    const char human = arguments.ColourValue("--human").value_or(toMove);
+    const GameRecord seen = game.m_value->SeenBy(human);
+    const Position final = seen.FinalPosition();
+    RequireLocalPlayerToMove(final, human);
+    std::cout << WriteGameFile(SavedGameOf(final, 3, 'n', 'n'));
+    std::cerr << seen.Size() << " moves checked, result " << ResultOf(seen) << '\n';
+    return 0;
+}
