@@ -1,5 +1,7 @@
 #include "fast_search.h"
 
+#include "parallel_search.h"
+
 #include "rules/weights.h"
 
 #include <bit>
@@ -85,12 +87,14 @@ int EvaluatePosition(const State& s, const EvalParams& p)
     return score;
 }
 
-Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop)
+Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache)
     : m_level(settings.m_level),
       m_leafSign(leafSign),
       m_orientation(settings.m_humanColour),
       m_eval(settings),
-      m_stop(stop)
+      m_context(SearchContext(leafSign, settings.m_humanColour, settings.m_aggressive, settings.m_defensive)),
+      m_stop(stop),
+      m_cache(cache)
 {
 }
 
@@ -98,9 +102,7 @@ bool Searcher::ShouldStop() const
 {
     if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))
         return true;
-    if (m_abandoned != nullptr && m_abandoned->load(std::memory_order_relaxed))
-        return true;
-    return m_cutIndex != nullptr && m_cutIndex->load(std::memory_order_relaxed) < m_myIndex;
+    return m_splitPoint != nullptr && SplitSearch::CutAbove(m_splitPoint, m_splitChild);
 }
 
 int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
@@ -114,16 +116,51 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
         return alpha;
     if (depth + 1 == m_level)
         return Frontier(s, alpha, beta, side);
+    if (m_cache == nullptr || m_level - depth < kMinCachedRemaining)
+        return Interior(s, depth, alpha, beta, side);
 
+    const CacheKey key{s, side, m_level - depth, alpha, beta, m_context};
+    int value = 0;
+    std::uint64_t nodes = 0;
+    if (m_cache->Probe(key, value, nodes)) {
+        m_nodes += nodes - 1;
+        return value;
+    }
+    const std::uint64_t before = m_nodes - 1;
+    const std::uint64_t splits = m_splits;
+    value = Interior(s, depth, alpha, beta, side);
+    // A subtree shared with other threads was searched with other windows
+    // below: its value serves this search, its node count is not the one
+    // searching it alone would give.
+    if (!m_stopped && m_splits == splits)
+        m_cache->Store(key, value, m_nodes - before);
+    return value;
+}
+
+int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
+{
+    const bool mayShare = m_pool != nullptr && depth <= kMaxSplitDepth && m_level - depth >= kMinSplitRemaining;
     if (!HasCapture(s, side)) {
         // Simple moves, searched as they are generated: a cut-off after the
         // first child leaves the others ungenerated.
+        std::size_t searched = 0;
+        bool share = false;
         ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
             const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+            ++searched;
             if (score > alpha)
                 alpha = score;
-            return m_stopped || alpha >= beta;
+            if (m_stopped || alpha >= beta)
+                return true;
+            share = mayShare && SplitSearch::HasIdle(m_pool);
+            return share;
         });
+        if (!share)
+            return alpha;
+        const std::size_t base = m_stack.Size();
+        GenerateSimpleMoves(s, side, m_orientation, m_stack);
+        alpha = Share(s, depth, alpha, beta, side, base, m_stack.Size() - base, searched);
+        m_stack.Resize(base);
         return alpha;
     }
 
@@ -136,8 +173,37 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
             break;
         if (score > alpha)
             alpha = score;
+        if (i + 1 < n && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
+            alpha = Share(s, depth, alpha, beta, side, base, n, i + 1);
+            break;
+        }
     }
     m_stack.Resize(base);
+    return alpha;
+}
+
+// The node's moves are in the stack from `base`, the first `searched` of
+// them searched: the others go to a split point, or, when no thread is idle
+// after all, are searched here in turn.
+int Searcher::Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
+                    std::size_t searched)
+{
+    if (searched < n) {
+        std::vector<State> children;
+        children.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            children.push_back(Apply(s, m_stack[base + i], side, m_orientation));
+        if (const auto shared = m_pool->Split(*this, std::move(children), searched, depth, side, alpha, beta))
+            return *shared;
+    }
+    for (std::size_t i = searched; i < n && alpha < beta; ++i) {
+        const State child = Apply(s, m_stack[base + i], side, m_orientation);
+        const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+        if (m_stopped)
+            break;
+        if (score > alpha)
+            alpha = score;
+    }
     return alpha;
 }
 

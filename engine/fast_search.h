@@ -6,6 +6,7 @@
 
 #include "fast_board.h"
 #include "search.h"
+#include "search_cache.h"
 
 #include <atomic>
 #include <cstdint>
@@ -32,21 +33,15 @@ inline int Evaluate(const State& s, const EvalParams& p)
     return p.positional ? EvaluatePosition(s, p) : EvaluateMaterial(s);
 }
 
+class SplitSearch;
+struct SplitPoint;
+
 class Searcher {
 public:
-    Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop);
-
-    // A parallel root worker gives up once a root move before its own has
-    // reached the root's beta (its result would be discarded).
-    // It also gives up once `abandoned` is set (its result is no longer needed).
-    void AbortWhenCutBefore(const std::atomic<int>* cutIndex, int myIndex,
-                            const std::atomic<bool>* abandoned = nullptr)
-    {
-        m_cutIndex = cutIndex;
-        m_myIndex = myIndex;
-        m_abandoned = abandoned;
-        m_stopped = false;
-    }
+    // `cache`, when given, keeps the results of subtrees kMinCachedRemaining
+    // plies high and more.
+    Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
+             SearchCache* cache = nullptr);
 
     // AlphaBeta at `depth` >= 1 on `s` with `side` to move; counts itself.
     int Node(const State& s, int depth, int alpha, int beta, int side);
@@ -54,10 +49,28 @@ public:
     // The leaf value v x m_leafSign of a position (not counted).
     [[nodiscard]] int Leaf(const State& s) const { return Evaluate(s, m_eval) * m_leafSign; }
 
+    // One of the threads of `pool`: nodes high enough may share their moves
+    // after the first one with idle threads.
+    void JoinPool(SplitSearch* pool) { m_pool = pool; }
+    // The split point (and its child) this searcher works under, for the
+    // cut-off test; nullptr at the top of its stack.
+    SplitPoint* m_splitPoint = nullptr;
+    std::size_t m_splitChild = 0;
+    std::uint64_t m_splits = 0; // split points this searcher opened
+
     std::uint64_t m_nodes = 0;
-    bool m_stopped = false;
+    bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
+
+    static constexpr int kMinCachedRemaining = 3;
+    // Split points: nodes in the top plies of the tree with enough below
+    // them that sharing out their children pays for the hand-over.
+    static constexpr int kMaxSplitDepth = 8;
+    static constexpr int kMinSplitRemaining = 5;
 
 private:
+    int Interior(const State& s, int depth, int alpha, int beta, int side);
+    int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
+              std::size_t searched);
     int Frontier(const State& s, int alpha, int beta, int side);
     bool ShouldStop() const;
 
@@ -65,10 +78,10 @@ private:
     const int m_leafSign;
     const Orientation m_orientation;
     const EvalParams m_eval;
+    const std::uint32_t m_context;
     const std::atomic<bool>* m_stop;
-    const std::atomic<int>* m_cutIndex = nullptr;
-    const std::atomic<bool>* m_abandoned = nullptr;
-    int m_myIndex = 0;
+    SearchCache* m_cache;
+    SplitSearch* m_pool = nullptr;
     std::uint32_t m_poll = 0;
     MoveStack m_stack;
 };

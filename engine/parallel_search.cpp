@@ -1,10 +1,8 @@
 #include "parallel_search.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <bit>
+#include <cmath>
 
 // The parallel search rests on one fact about AlphaBeta (which
 // returns its alpha when no move raises it): searching a child with any alpha
@@ -16,269 +14,244 @@
 // scores, or any score at or above its beta -- does not depend on which alphas
 // its children were searched with, as long as each was one already justified.
 //
-// The tree is therefore split near the root: the root and, below it, nodes
-// up to kSplitDepth plies down become shared "split nodes", whose children
-// are handed to threads one by one; each child is searched with the best
-// score already known for a child before it. A child that reaches its node's
-// beta settles the node (its other children are abandoned); at the root, the
-// moves after the first one that reaches +1000000 are discarded.
-// Eldest brothers first: a node's second and later children are handed out
-// only once its first is done, unless a thread would otherwise be idle.
+// So a node in the top plies of the tree, with enough plies below it, may be
+// shared once its first child is searched (young brothers wait), and after
+// any later child, when a thread is idle: it becomes a split
+// point whose other children are taken in list order, each searched with the
+// node's alpha raised by every score reported so far -- all of them scores of
+// earlier children, so never above the sequential loop's alpha. A child that
+// reaches the beta settles the node, and every search under its brothers gives
+// up; at the root, only the moves after the first that reaches +1000000 are
+// given up. An idle thread joins the split point with the most work left; a
+// thread waiting for the brothers of its own split point helps below it.
 
 namespace fast {
 
 namespace {
 
 constexpr int kInfinity = 1000000;
-constexpr int kSplitDepth = 4;     // split nodes at depths 0 to 3
-constexpr int kMinRemaining = 3;   // a split node has at least this many plies below it
 
-struct SplitNode {
-    SplitNode* parent = nullptr;
-    std::size_t indexInParent = 0;
-    int depth = 0;
-    int side = 0; // colour index to move here
-    int alpha = -kInfinity;
-    int beta = kInfinity;
-    std::vector<State> children;
-    std::vector<std::unique_ptr<SplitNode>> expanded; // children that are split nodes themselves
-    std::vector<int> scores;
-    std::vector<char> done;
-    std::size_t next = 0; // next child to hand out
-    int outstanding = 0;  // children handed out and not yet reported
-    int best = -kInfinity;
-    bool cut = false;
-    bool complete = false;
-    std::atomic<bool> abandoned{false}; // not needed any more: its value will be ignored
-    std::atomic<bool> halt{false};      // cut or abandoned: its running children may give up
-};
+// log2 of the work left at a split point: its untaken children, each a
+// subtree about three times larger per ply.
+double WorkLeft(const SplitPoint& sp, int level)
+{
+    const auto left = static_cast<double>(sp.children.size() - sp.next);
+    return 1.585 * (level - sp.depth) + std::log2(left);
+}
 
-struct Item {
-    SplitNode* node = nullptr;
-    std::size_t child = 0;
-    int alpha = -kInfinity; // the child's window is (-node->beta, -alpha)
-};
-
-class SplitSearch {
-public:
-    SplitSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
-                const std::vector<State>& children, int side)
-        : m_settings(settings), m_leafSign(leafSign), m_stop(stop), m_orientation(settings.m_humanColour)
-    {
-        m_root.side = side;
-        Fill(m_root, children);
-    }
-
-    void Run(int threads)
-    {
-        std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back([this] { Work(); });
-        Work();
-        for (std::thread& t : pool)
-            t.join();
-    }
-
-    RootScores Result() const
-    {
-        RootScores r;
-        r.scores = m_root.scores;
-        r.nodes = 1 + m_nodes;
-        r.stopped = m_userStopped;
-        return r;
-    }
-
-private:
-    static void Fill(SplitNode& node, std::vector<State> children)
-    {
-        node.children = std::move(children);
-        const std::size_t n = node.children.size();
-        node.expanded.resize(n);
-        node.scores.assign(n, 0);
-        node.done.assign(n, 0);
-        node.best = node.alpha;
-    }
-
-    [[nodiscard]] bool IsRoot(const SplitNode& node) const { return &node == &m_root; }
-
-    // The best score already known for a child of `node` before `child`.
-    static int KnownAlpha(const SplitNode& node, std::size_t child)
-    {
-        int alpha = node.alpha;
-        for (std::size_t k = 0; k < child; ++k)
-            if (node.done[k])
-                alpha = std::max(alpha, node.scores[k]);
-        return alpha;
-    }
-
-    [[nodiscard]] std::size_t Last(const SplitNode& node) const
-    {
-        // at the root, nothing after the first move that reached the beta
-        return IsRoot(node) ? std::min<std::size_t>(node.children.size(), static_cast<std::size_t>(m_cut.load()) + 1)
-                            : node.children.size();
-    }
-
-    void Abandon(SplitNode& node)
-    {
-        if (node.abandoned.exchange(true))
-            return;
-        node.halt = true;
-        for (auto& child : node.expanded)
-            if (child)
-                Abandon(*child);
-        Settle(node);
-    }
-
-    // A child's score, or none (`valid` false) when its search was abandoned.
-    void Report(SplitNode& node, std::size_t child, int score, bool valid)
-    {
-        --node.outstanding;
-        if (valid && !node.complete) {
-            node.scores[child] = score;
-            node.done[child] = 1;
-            node.best = std::max(node.best, score);
-            if (IsRoot(node)) {
-                if (score >= kInfinity && static_cast<int>(child) < m_cut.load()) {
-                    m_cut.store(static_cast<int>(child));
-                    for (std::size_t k = child + 1; k < node.expanded.size(); ++k)
-                        if (node.expanded[k])
-                            Abandon(*node.expanded[k]);
-                }
-            } else if (score >= node.beta && !node.cut) {
-                node.cut = true; // its value is at or above its beta: the rest is not needed
-                node.halt = true;
-                for (auto& c : node.expanded)
-                    if (c)
-                        Abandon(*c);
-            }
-        }
-        Settle(node);
-    }
-
-    // A split node other than the root is done once nothing of it is out and
-    // nothing is left to hand out (or it was cut or abandoned).
-    void Settle(SplitNode& node)
-    {
-        if (IsRoot(node) || node.complete || node.outstanding > 0)
-            return;
-        if (!node.cut && !node.abandoned && node.next < node.children.size())
-            return;
-        node.complete = true;
-        Report(*node.parent, node.indexInParent, -node.best, !node.abandoned);
-    }
-
-    // Opens child c of `node` as a split node; false if it settled at once.
-    bool Expand(SplitNode& node, std::size_t c, int alpha)
-    {
-        auto child = std::make_unique<SplitNode>();
-        child->parent = &node;
-        child->indexInParent = c;
-        child->depth = node.depth + 1;
-        child->side = node.side ^ 1;
-        child->alpha = -node.beta;
-        child->beta = -alpha;
-        MoveStack stack;
-        const std::size_t n = GenerateMoves(node.children[c], child->side, m_orientation, stack);
-        std::vector<State> grandchildren;
-        grandchildren.reserve(n);
-        for (std::size_t j = 0; j < n; ++j)
-            grandchildren.push_back(Apply(node.children[c], stack[j], child->side, m_orientation));
-        Fill(*child, std::move(grandchildren));
-        ++m_nodes; // the node itself
-        SplitNode& opened = *child;
-        node.expanded[c] = std::move(child);
-        Settle(opened); // no move: it returns its alpha at once
-        return !opened.complete;
-    }
-
-    // The next piece of work under `node`, depth first, eldest brothers first when `strict`.
-    bool Take(SplitNode& node, Item& item, bool strict)
-    {
-        if (node.complete || node.cut || node.abandoned)
-            return false;
-        for (std::size_t c = 0; c < Last(node); ++c) {
-            if (c < node.next) {
-                SplitNode* child = node.expanded[c].get();
-                if (child != nullptr && Take(*child, item, strict))
-                    return true;
-                continue;
-            }
-            if (strict && c > 0 && !node.done[0])
-                return false;
-            const int alpha = KnownAlpha(node, c);
-            ++node.next;
-            ++node.outstanding;
-            const bool split = node.depth + 1 < kSplitDepth && m_settings.m_level - (node.depth + 1) >= kMinRemaining;
-            if (!split) {
-                item = {&node, c, alpha};
-                return true;
-            }
-            if (Expand(node, c, alpha) && Take(*node.expanded[c], item, strict))
-                return true;
-            if (node.complete || node.cut || node.abandoned)
-                return false;
-        }
-        return false;
-    }
-
-    [[nodiscard]] bool Finished() const
-    {
-        if (m_userStopped)
+bool IsBelow(const SplitPoint* sp, const SplitPoint* under)
+{
+    for (; sp != nullptr; sp = sp->parent)
+        if (sp == under)
             return true;
-        for (std::size_t c = 0; c < Last(m_root); ++c)
-            if (!m_root.done[c])
-                return false;
-        return true;
-    }
-
-    void Work()
-    {
-        Searcher searcher(m_settings, m_leafSign, m_stop);
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            if (Finished())
-                break;
-            Item item;
-            if (!Take(m_root, item, true) && !Take(m_root, item, false)) {
-                m_changed.wait(lock);
-                continue;
-            }
-            SplitNode& node = *item.node;
-            const bool root = IsRoot(node);
-            lock.unlock();
-            searcher.AbortWhenCutBefore(root ? &m_cut : nullptr, static_cast<int>(item.child), &node.halt);
-            const int score = -searcher.Node(node.children[item.child], node.depth + 1, -node.beta, -item.alpha,
-                                             node.side ^ 1);
-            lock.lock();
-            if (searcher.m_stopped && m_stop != nullptr && m_stop->load())
-                m_userStopped = true;
-            Report(node, item.child, score, !searcher.m_stopped);
-            m_changed.notify_all();
-        }
-        m_nodes += searcher.m_nodes;
-        m_changed.notify_all();
-    }
-
-    const SearchSettings m_settings;
-    const int m_leafSign;
-    const std::atomic<bool>* m_stop;
-    const Orientation m_orientation;
-    SplitNode m_root;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::atomic<int> m_cut{1 << 30}; // the first root move that reached +1000000
-    bool m_userStopped = false;
-    std::uint64_t m_nodes = 0;
-};
+    return false;
+}
 
 } // namespace
 
-RootScores SearchRootInParallel(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
-                                const std::vector<State>& children, int side, int threads)
+SplitSearch::SplitSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
+                         SearchCache* cache, int threads)
+    : m_level(settings.m_level), m_stop(stop)
 {
-    SplitSearch search(settings, leafSign, stop, children, side);
-    search.Run(threads);
-    return search.Result();
+    const auto count = static_cast<std::size_t>(std::max(threads, 1));
+    for (std::size_t i = 0; i < count; ++i) {
+        m_slots.push_back(std::make_unique<Slot>());
+        m_slots.back()->searcher = std::make_unique<Searcher>(settings, leafSign, stop, cache);
+        m_slots.back()->searcher->JoinPool(this);
+    }
+    for (std::size_t i = 1; i < count; ++i)
+        m_threads.emplace_back([this, i] { Help(i); });
+}
+
+SplitSearch::~SplitSearch()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_finished = true;
+    }
+    for (const auto& slot : m_slots)
+        slot->wake.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+bool SplitSearch::CutAbove(const SplitPoint* sp, std::size_t child)
+{
+    for (; sp != nullptr; child = sp->parentChild, sp = sp->parent)
+        if (sp->Cuts(child))
+            return true;
+    return false;
+}
+
+bool SplitSearch::HasWork(const SplitPoint& sp) const
+{
+    return sp.next < sp.children.size() && !CutAbove(&sp, sp.next) && !UserStopped();
+}
+
+SplitPoint* SplitSearch::MostWorkLeft(const SplitPoint* under) const
+{
+    SplitPoint* best = nullptr;
+    double most = 0;
+    for (SplitPoint* sp : m_open) {
+        if (!HasWork(*sp) || (under != nullptr && !IsBelow(sp, under)))
+            continue;
+        const double work = WorkLeft(*sp, m_level);
+        if (best == nullptr || work > most) {
+            best = sp;
+            most = work;
+        }
+    }
+    return best;
+}
+
+// Takes the next child of `sp` and searches it with the lock released.
+void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
+{
+    const std::size_t c = sp.next++;
+    const int alpha = sp.alpha;
+    ++sp.helpers;
+    SplitPoint* const outer = searcher.m_splitPoint;
+    const std::size_t outerChild = searcher.m_splitChild;
+    searcher.m_splitPoint = &sp;
+    searcher.m_splitChild = c;
+    searcher.m_stopped = false;
+    lock.unlock();
+    const int score = -searcher.Node(sp.children[c], sp.depth + 1, -sp.beta, -alpha, sp.side ^ 1);
+    lock.lock();
+    --sp.helpers;
+    if (!searcher.m_stopped) {
+        if (sp.root)
+            sp.scores[c] = score;
+        sp.alpha = std::max(sp.alpha, score);
+        if (score >= sp.beta && c < sp.cutChild.load(std::memory_order_relaxed))
+            sp.cutChild.store(c, std::memory_order_relaxed);
+    }
+    searcher.m_splitPoint = outer;
+    searcher.m_splitChild = outerChild;
+    searcher.m_stopped = false;
+    if (sp.helpers == 0)
+        m_slots[sp.master]->wake.notify_one();
+}
+
+// Masters waiting for their helpers may help at a split point just opened below them.
+void SplitSearch::WakeMastersAbove(const SplitPoint* sp)
+{
+    for (const SplitPoint* above = sp->parent; above != nullptr; above = above->parent)
+        m_slots[above->master]->wake.notify_one();
+}
+
+int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
+{
+    sp.parent = master.m_splitPoint;
+    sp.parentChild = master.m_splitChild;
+    while (m_slots[sp.master]->searcher.get() != &master)
+        ++sp.master;
+    m_open.push_back(&sp);
+    ++master.m_splits;
+    std::size_t wanted = sp.children.size() - sp.next;
+    for (std::size_t i = 1; i < m_slots.size() && wanted > 0; ++i)
+        if (m_slots[i]->waiting) {
+            m_slots[i]->waiting = false;
+            m_idle.fetch_sub(1, std::memory_order_relaxed);
+            m_slots[i]->wake.notify_one();
+            --wanted;
+        }
+    WakeMastersAbove(&sp);
+    // The master's own node stays on its stack: it leaves only once every
+    // thread under it is done.
+    for (;;) {
+        if (HasWork(sp)) {
+            SearchChild(master, sp, lock);
+            continue;
+        }
+        if (sp.helpers == 0)
+            break;
+        if (SplitPoint* below = MostWorkLeft(&sp)) {
+            SearchChild(master, *below, lock);
+            continue;
+        }
+        // Waiting, it counts as idle: a helper below may share a node with it.
+        m_idle.fetch_add(1, std::memory_order_relaxed);
+        m_slots[sp.master]->wake.wait(lock);
+        m_idle.fetch_sub(1, std::memory_order_relaxed);
+    }
+    m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
+    master.m_stopped = UserStopped() || CutAbove(sp.parent, sp.parentChild);
+    return sp.alpha;
+}
+
+std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, std::size_t searched,
+                                      int depth, int side, int alpha, int beta)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_idle.load(std::memory_order_relaxed) == 0)
+        return std::nullopt;
+    SplitPoint sp;
+    sp.children = std::move(children);
+    sp.next = searched;
+    sp.depth = depth;
+    sp.side = side;
+    sp.alpha = alpha;
+    sp.beta = beta;
+    return Run(master, sp, lock);
+}
+
+void SplitSearch::Help(std::size_t index)
+{
+    Slot& slot = *m_slots[index];
+    std::unique_lock lock(m_mutex);
+    while (!m_finished) {
+        if (SplitPoint* sp = MostWorkLeft(nullptr)) {
+            SearchChild(*slot.searcher, *sp, lock);
+            continue;
+        }
+        slot.waiting = true;
+        m_idle.fetch_add(1, std::memory_order_relaxed);
+        slot.wake.wait(lock, [&] { return m_finished || !slot.waiting; });
+        if (slot.waiting) {
+            slot.waiting = false;
+            m_idle.fetch_sub(1, std::memory_order_relaxed);
+        }
+    }
+}
+
+RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
+{
+    Searcher& master = *m_slots[0]->searcher;
+    RootScores r;
+    if (!children.empty()) {
+        const int first = -master.Node(children[0], 1, -kInfinity, kInfinity, side ^ 1);
+        r.scores.push_back(first);
+        if (!master.m_stopped && first < kInfinity && children.size() > 1) {
+            SplitPoint sp;
+            sp.children = children;
+            sp.side = side;
+            sp.alpha = first;
+            sp.beta = kInfinity;
+            sp.root = true;
+            sp.scores.assign(children.size(), 0);
+            sp.scores[0] = first;
+            std::unique_lock lock(m_mutex);
+            Run(master, sp, lock);
+            const std::size_t cut = sp.cutChild.load();
+            r.scores = std::move(sp.scores);
+            if (cut != SplitPoint::kNone)
+                r.scores.resize(cut + 1);
+        }
+    }
+    r.stopped = master.m_stopped || UserStopped();
+    std::unique_lock lock(m_mutex);
+    r.nodes = 1;
+    for (const auto& slot : m_slots)
+        r.nodes += slot->searcher->m_nodes;
+    return r;
+}
+
+RootScores SearchRootInParallel(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
+                                const std::vector<State>& children, int side, int threads, SearchCache* cache)
+{
+    SplitSearch search(settings, leafSign, stop, cache, threads);
+    return search.SearchRoot(children, side);
 }
 
 } // namespace fast

@@ -1,12 +1,18 @@
 #pragma once
 
-// The parallel search of the root's children (the root loop spread
-// over threads), with the same root entries as the sequential search.
+// The parallel search: the same AlphaBeta on several threads, with the same
+// root entries as the sequential search for any thread count.
 
 #include "fast_search.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace fast {
@@ -23,6 +29,82 @@ struct RootScores {
 // `children` are the root's children in root-list order, `side` the colour
 // index to move at the root. Levels >= 2.
 RootScores SearchRootInParallel(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
-                                const std::vector<State>& children, int side, int threads);
+                                const std::vector<State>& children, int side, int threads,
+                                SearchCache* cache = nullptr);
+
+// A node whose moves after the first are searched by whichever threads take them.
+struct SplitPoint {
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    SplitPoint* parent = nullptr; // the split point above, and the child of it this one is under
+    std::size_t parentChild = 0;
+    std::size_t master = 0; // the thread whose node it is
+    std::vector<State> children;
+    int depth = 0;
+    int side = 0;
+    int beta = 0;
+    bool root = false; // children before the first that reaches the beta are all needed
+
+    // under the pool's lock
+    std::size_t next = 1; // the first child is searched before the node is shared
+    int alpha = 0;        // the node's alpha and every score reported so far
+    int helpers = 0;      // threads searching one of its children, its own thread aside
+    std::vector<int> scores; // at the root: each child's score
+
+    std::atomic<std::size_t> cutChild{kNone}; // the first child that reached the beta
+
+    // Whether the search of child `child` is no longer needed.
+    [[nodiscard]] bool Cuts(std::size_t child) const
+    {
+        const std::size_t cut = cutChild.load(std::memory_order_relaxed);
+        return root ? cut < child : cut != kNone;
+    }
+};
+
+// The threads of one parallel search and the split points open in it.
+class SplitSearch {
+public:
+    SplitSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache,
+                int threads);
+    ~SplitSearch();
+    SplitSearch(const SplitSearch&) = delete;
+    SplitSearch& operator=(const SplitSearch&) = delete;
+
+    RootScores SearchRoot(const std::vector<State>& children, int side);
+
+    // `master` has searched the first `searched` (at least one) of
+    // `children`, its node's moves, which left `alpha` below `beta`: the
+    // node's value once all are searched, or none when no thread is idle any more.
+    std::optional<int> Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth,
+                             int side, int alpha, int beta);
+
+    static bool HasIdle(const SplitSearch* pool) { return pool->m_idle.load(std::memory_order_relaxed) > 0; }
+    // Whether a cut-off at `sp` or above it makes child `child` of `sp` unneeded.
+    static bool CutAbove(const SplitPoint* sp, std::size_t child);
+
+private:
+    void Help(std::size_t index);
+    int Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock);
+    void SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock);
+    [[nodiscard]] bool HasWork(const SplitPoint& sp) const;
+    [[nodiscard]] SplitPoint* MostWorkLeft(const SplitPoint* under) const;
+    [[nodiscard]] bool UserStopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
+
+    const int m_level;
+    const std::atomic<bool>* m_stop;
+    struct Slot {
+        std::unique_ptr<Searcher> searcher;
+        std::condition_variable wake;
+        bool waiting = false; // idle, not yet called to a split point
+    };
+    void WakeMastersAbove(const SplitPoint* sp);
+
+    std::vector<std::unique_ptr<Slot>> m_slots; // [0] is the calling thread's
+    std::vector<SplitPoint*> m_open;
+    std::mutex m_mutex;
+    std::atomic<int> m_idle{0};
+    bool m_finished = false;
+    std::vector<std::thread> m_threads;
+};
 
 } // namespace fast

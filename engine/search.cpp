@@ -45,8 +45,8 @@ SearchSettings Clamped(SearchSettings settings)
 } // namespace
 
 struct CSearch::Impl {
-    Impl(const SearchSettings& s, int sign, const std::atomic<bool>* stop)
-        : settings(s), leafSign(sign), searcher(s, sign, stop)
+    Impl(const SearchSettings& s, int sign, const std::atomic<bool>* stop, fast::SearchCache* cache)
+        : settings(s), leafSign(sign), searcher(s, sign, stop, cache)
     {
     }
     SearchSettings settings;
@@ -54,8 +54,9 @@ struct CSearch::Impl {
     fast::Searcher searcher;
 };
 
-CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop)
-    : m_impl(std::make_unique<Impl>(settings, leafSign, stop))
+CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
+                 fast::SearchCache* cache)
+    : m_impl(std::make_unique<Impl>(settings, leafSign, stop, cache))
 {
 }
 
@@ -99,7 +100,7 @@ int CSearch::AlphaBeta(int depth, int alpha, int beta, const Board& board, Piece
 namespace {
 
 SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, int threads,
-                           const std::atomic<bool>* stop)
+                           const std::atomic<bool>* stop, fast::SearchCache* cache)
 {
     SearchOutcome outcome;
     const char toMove = OtherColour(s.m_humanColour);
@@ -113,7 +114,7 @@ SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, in
     for (const CMove& m : moves)
         children.push_back(ChildOf(position.m_board, m, toMove, s.m_humanColour));
 
-    const fast::RootScores root = fast::SearchRootInParallel(s, leafSign, stop, children, side, threads);
+    const fast::RootScores root = fast::SearchRootInParallel(s, leafSign, stop, children, side, threads, cache);
     outcome.m_nodes = root.nodes;
     if (root.stopped) {
         outcome.m_stopped = true;
@@ -133,14 +134,16 @@ SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, in
 } // namespace
 
 SearchOutcome ComputerTurn(const Position& position, const SearchSettings& settings, int threads,
-                           const std::atomic<bool>* stop)
+                           const std::atomic<bool>* stop, fast::SearchCache* cache)
 {
     const SearchSettings s = Clamped(settings);
+    if (cache != nullptr)
+        cache->NewSearch();
     SearchOutcome outcome;
     if (threads > 1 && s.m_level >= 2) {
-        outcome = ParallelTurn(position, s, threads, stop);
+        outcome = ParallelTurn(position, s, threads, stop, cache);
     } else {
-        CSearch search(s, LeafSign(s.m_humanColour, s.m_level), stop);
+        CSearch search(s, LeafSign(s.m_humanColour, s.m_level), stop, cache);
         outcome.m_result = search.AlphaBeta(0, -kInfinity, +kInfinity, position.m_board, position.m_whitePieces,
                                             position.m_blackPieces, s.m_humanColour);
         outcome.m_nodes = search.m_nodes;

@@ -7,6 +7,10 @@
 #include <memory>
 #include <optional>
 
+namespace fast {
+class SearchCache;
+}
+
 // What the computer plays with: read afresh at every search.
 struct SearchSettings {
     int m_level = 3;          // plies to the evaluated positions, 1..99
@@ -36,8 +40,16 @@ struct SearchOutcome {
 // shared between calls. `stop`, when given, is polled by every thread (every
 // thousand nodes or so); once it reads true the call returns promptly with
 // m_stopped set and an empty root list. A level outside 1..99 is clamped.
+// `cache`, when given, keeps subtree results from one call to the next (and
+// between the threads of a call); the outcome is the same with or without it,
+// node count included.
 SearchOutcome ComputerTurn(const Position& position, const SearchSettings& settings, int threads = 1,
-                           const std::atomic<bool>* stop = nullptr);
+                           const std::atomic<bool>* stop = nullptr, fast::SearchCache* cache = nullptr);
+
+// The threads a game's search uses on a machine with `cores` cores: below
+// level 12 a search takes a few milliseconds, no more than starting the
+// other threads costs (`velmor-cli bench --scaling` measures where they pay).
+constexpr int GameThreads(int level, int cores) { return level < 12 ? 1 : cores < 1 ? 1 : cores; }
 
 // ---------------------------------------------------------------------------
 // Static evaluation. Both score from White's side.
@@ -59,7 +71,8 @@ bool UsesPositionEvaluation(const SearchSettings& settings);
 // The search itself, for callers that want the bare recursion.
 class CSearch {
 public:
-    CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop = nullptr);
+    CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop = nullptr,
+            fast::SearchCache* cache = nullptr);
     ~CSearch();
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;

@@ -2,9 +2,9 @@
 # Installs what is missing, then builds and runs every test twice: an optimised
 # build, and one under AddressSanitizer and UndefinedBehaviorSanitizer, where
 # any sanitizer report fails the run. Then each fuzz target runs for a bounded
-# time, where any finding fails the run. Last, the network tests and the
-# network soak, the only ones with a second thread, run under ThreadSanitizer,
-# where any race fails the run.
+# time, where any finding fails the run. Last, the network tests, the
+# network soak and the parallel search with its cache run under
+# ThreadSanitizer, where any race fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -26,7 +26,7 @@ ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 echo "== fuzz targets, 20 seconds each"
 bash scripts/fuzz.sh 20
 
-echo "== network tests and network soak under ThreadSanitizer"
+echo "== network tests, network soak, parallel search under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF >/dev/null
-cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak)$' --timeout 600
+cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests engine_parallel_tests
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak|engine-parallel)$' --timeout 600

@@ -2,10 +2,20 @@
 
 #include <QEventLoop>
 
-#include <algorithm>
 #include <thread>
 
-ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search)) {}
+ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search))
+{
+    if (m_search)
+        return;
+    // Made at the first search (on its worker thread; one search runs at a time).
+    m_search = [this](const Position& position, const SearchSettings& settings, int threads,
+                      const std::atomic<bool>* stop) {
+        if (!m_cache)
+            m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultBytes);
+        return ComputerTurn(position, settings, threads, stop, m_cache.get());
+    };
+}
 
 SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
 {
@@ -14,7 +24,7 @@ SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSe
     if (m_stop)
         return outcome;
 
-    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = GameThreads(settings.m_level, static_cast<int>(std::thread::hardware_concurrency()));
     QEventLoop loop;
     std::atomic<bool> done{false};
     std::thread worker([&] {

@@ -2,8 +2,11 @@
 
 #include "search_runner.h"
 
+#include "engine/search_cache.h"
+
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // Runs the search on a worker thread while the window thread waits in a
 // local event loop, so the window still redraws and can be closed; closing
@@ -13,13 +16,15 @@ public:
     using SearchFunction = std::function<SearchOutcome(const Position&, const SearchSettings&, int threads,
                                                        const std::atomic<bool>* stop)>;
 
-    explicit ThreadedSearchRunner(SearchFunction search = ComputerTurn);
+    // No function: the game's ComputerTurn, with a cache kept from one move to the next.
+    explicit ThreadedSearchRunner(SearchFunction search = {});
 
     SearchOutcome Run(const Position& position, const SearchSettings& settings) override;
     // The running search ends soon, and every later one at once.
     void Stop() { m_stop = true; }
 
 private:
+    std::unique_ptr<fast::SearchCache> m_cache;
     SearchFunction m_search;
     std::atomic<bool> m_stop{false};
 };

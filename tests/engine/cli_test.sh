@@ -22,6 +22,10 @@ result 0
 nodes 254
 chosen 30-41'
 same "search level 4" "$expected" "$("$cli" search --file "$dir/start.vlm" --level 4 2>/dev/null)"
+for hash in 0 1; do
+    same "search level 4, --hash $hash" "$expected" \
+        "$("$cli" search --file "$dir/start.vlm" --level 4 --hash "$hash" 2>/dev/null)"
+done
 
 # Level and options from the file unless given; --threads keeps every line but the node count.
 single=$("$cli" search --file "$dir/start.vlm" --level 7 --aggressive on 2>/dev/null)
@@ -44,5 +48,10 @@ grep -Eq '^result [BN] has no legal move$' <<<"$("$cli" selfplay --level 1 --max
     fail "selfplay to the end"
 
 same "bench fingerprint" "bench: 1485 nodes" "$("$cli" bench --level 3 2>/dev/null | tail -1)"
+scaling=$("$cli" bench --scaling --level 6 --threads 3 2>/dev/null) || fail "bench --scaling: $scaling"
+same "bench --scaling runs" 9 "$(grep -c ' threads [123]: .* speed-up .*chosen ' <<<"$scaling")"
+"$cli" bench --scaling --save "$dir" >/dev/null
+same "scaling positions saved" "$("$cli" search --file "$dir/ply-40.vlm" --level 5 --threads 3 | grep -v nodes)" \
+    "$("$cli" search --file "$dir/ply-40.vlm" --level 5 2>/dev/null | grep -v nodes)"
 same "perft" "perft 7 1049442" "$("$cli" perft 7 --unique 2>/dev/null)"
 echo "velmor-cli engine commands: all checks passed"

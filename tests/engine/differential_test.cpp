@@ -1,9 +1,13 @@
 // The engine against the literal reference: legal-move lists in order, and
 // the computer's turn (root list with scores, result, node count, chosen move)
-// at levels 1-7 with the evaluation options off and on.
+// at levels 1-7 with the evaluation options off and on, with and without a
+// cache (one large enough to keep everything, one of a single bucket) that
+// lives through all the searches of a chunk, on one thread and on several.
 
 #include "differential_positions.h"
 #include "tests/support/reference_bridge.h"
+
+#include "engine/search_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,9 @@ TEST_P(Differential, LegalMoveListsMatchTheReference)
 
 TEST_P(Differential, ComputerTurnMatchesTheReference)
 {
+    fast::SearchCache large(std::size_t{32} << 20);
+    fast::SearchCache tiny(1);
+    fast::SearchCache* const caches[] = {nullptr, &large, &tiny};
     const auto& positions = Positions();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
         const Position& p = positions[i];
@@ -86,16 +93,22 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
                 s.m_aggressive = (options & 1) != 0 ? 'a' : 'n';
                 s.m_defensive = (options & 2) != 0 ? 'd' : 'n';
                 const auto expected = Transcript(ReferenceTurn(p, s));
-                ASSERT_EQ(Transcript(ComputerTurn(p, s)), expected)
-                    << Describe(p) << "\nlevel " << level << " options " << options;
+                for (fast::SearchCache* cache : caches)
+                    ASSERT_EQ(Transcript(ComputerTurn(p, s, 1, nullptr, cache)), expected)
+                        << Describe(p) << "\nlevel " << level << " options " << options << " cache "
+                        << (cache != nullptr ? cache->Bytes() : 0);
                 // Any thread count: the same root list, result and move (not the same node count).
-                const int threads = kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
-                auto parallel = Transcript(ComputerTurn(p, s, threads));
                 auto withoutNodes = expected;
                 withoutNodes.erase(withoutNodes.end() - 2);
-                parallel.erase(parallel.end() - 2);
-                ASSERT_EQ(parallel, withoutNodes)
-                    << Describe(p) << "\nlevel " << level << " options " << options << " threads " << threads;
+                for (fast::SearchCache* cache : caches) {
+                    const int threads =
+                        kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
+                    auto parallel = Transcript(ComputerTurn(p, s, threads, nullptr, cache));
+                    parallel.erase(parallel.end() - 2);
+                    ASSERT_EQ(parallel, withoutNodes) << Describe(p) << "\nlevel " << level << " options "
+                                                      << options << " threads " << threads << " cache "
+                                                      << (cache != nullptr ? cache->Bytes() : 0);
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "engine/search.h"
+#include "engine/search_cache.h"
 #include "record/pdn.h"
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
@@ -33,6 +34,17 @@ SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
 int ThreadsFrom(const Arguments& arguments)
 {
     return arguments.IntValue("--threads", 1, 1, 256);
+}
+
+// --hash MB: the search cache's size, 0 for none.
+int HashFrom(const Arguments& arguments)
+{
+    return arguments.IntValue("--hash", static_cast<int>(fast::SearchCache::kDefaultBytes >> 20), 0, 65536);
+}
+
+std::unique_ptr<fast::SearchCache> CacheOf(int megabytes)
+{
+    return megabytes > 0 ? std::make_unique<fast::SearchCache>(static_cast<std::size_t>(megabytes) << 20) : nullptr;
 }
 
 // The computer's turn as the turn controller runs it: the computer is the
@@ -116,17 +128,18 @@ SavedGame BenchGame(const BenchPosition& bench)
 
 int RunSearch(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--file", "--level", "--aggressive", "--defensive", "--threads"}, {});
+    const Arguments arguments(args, {"--file", "--level", "--aggressive", "--defensive", "--threads", "--hash"}, {});
     const auto file = arguments.Value("--file");
     if (!file)
         throw UsageError("search needs --file F.vlm");
     const SavedGame game = LoadGameOrThrow(*file);
     const SearchSettings settings = SettingsFrom(game, arguments);
     const int threads = ThreadsFrom(arguments);
+    const auto cache = CacheOf(HashFrom(arguments));
     const Position position = ComputerToMove(game);
 
     const auto start = std::chrono::steady_clock::now();
-    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+    const SearchOutcome outcome = ComputerTurn(position, settings, threads, nullptr, cache.get());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     for (const CMove& m : outcome.m_rootMoves)
@@ -139,6 +152,45 @@ int RunSearch(std::span<char* const> args)
     return 0;
 }
 
+namespace {
+
+// `velmor-cli selfplay`: two programs facing each other, White's computer
+// seeing its own men at the top (its local player is Black), Black's computer
+// seeing White at the bottom. visit(ply, mover, shown, blackView) sees each
+// turn before its move is played (the move as printed, and as Black's program
+// plays it); how the game ended, or none at the ply limit.
+template <class Visit>
+std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
+{
+    Position whiteProgram;
+    SetUpInitialPosition(whiteProgram, 'N');
+    Position blackProgram;
+    SetUpInitialPosition(blackProgram, 'B');
+
+    for (int ply = 0; ply < maxPlies; ++ply) {
+        const bool whiteMoves = ply % 2 == 0;
+        Position& mover = whiteMoves ? whiteProgram : blackProgram;
+        Position& other = whiteMoves ? blackProgram : whiteProgram;
+        SearchSettings settings;
+        settings.m_level = whiteMoves ? whiteLevel : blackLevel;
+        settings.m_humanColour = mover.m_humanColour;
+        const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
+        if (!outcome.m_chosen)
+            return std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move";
+        const CMove& chosen = *outcome.m_chosen;
+        const CMove seen = HalfTurned(chosen);
+        const auto local = LegalMoveWithPath(other, seen);
+        if (!local)
+            throw std::logic_error("the two boards disagree");
+        visit(ply, mover, whiteMoves ? seen : chosen, whiteMoves ? *local : chosen);
+        Play(mover, chosen);
+        Play(other, *local);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int RunSelfPlay(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
@@ -150,49 +202,26 @@ int RunSelfPlay(std::span<char* const> args)
     const int threads = ThreadsFrom(arguments);
     const bool pdn = arguments.Flag("--pdn");
 
-    // Two programs facing each other: White's computer sees its own men at the
-    // top (its local player is Black), Black's computer sees White at the bottom.
-    Position whiteProgram;
-    SetUpInitialPosition(whiteProgram, 'N');
     Position blackProgram;
     SetUpInitialPosition(blackProgram, 'B');
     // Kept as Black's program sees the board.
     GameRecord record(blackProgram);
-    const auto finish = [&](const std::string& result) {
-        if (!pdn) {
-            std::cout << "result " << result << '\n';
-            return 0;
-        }
-        PdnTags tags;
-        tags.m_event = "velmor-cli selfplay";
-        tags.m_white = "Velmor niveau " + std::to_string(whiteLevel);
-        tags.m_black = "Velmor niveau " + std::to_string(blackLevel);
-        std::cout << WritePdn(record, tags);
+    const auto end = PlaySelf(whiteLevel, blackLevel, maxPlies, threads,
+                              [&](int ply, const Position&, const CMove& shown, const CMove& blackView) {
+                                  if (!pdn)
+                                      std::cout << (ply % 2 == 0 ? 'B' : 'N') << ' ' << FormatMove(shown) << '\n';
+                                  record.Append(blackView);
+                              });
+    if (!pdn) {
+        std::cout << "result " << end.value_or("ply limit reached") << '\n';
         return 0;
-    };
-
-    for (int ply = 0; ply < maxPlies; ++ply) {
-        const bool whiteMoves = ply % 2 == 0;
-        Position& mover = whiteMoves ? whiteProgram : blackProgram;
-        Position& other = whiteMoves ? blackProgram : whiteProgram;
-        SearchSettings settings;
-        settings.m_level = whiteMoves ? whiteLevel : blackLevel;
-        settings.m_humanColour = mover.m_humanColour;
-        const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
-        if (!outcome.m_chosen)
-            return finish(std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move");
-        const CMove& chosen = *outcome.m_chosen;
-        const CMove seen = HalfTurned(chosen);
-        const auto local = LegalMoveWithPath(other, seen);
-        if (!local)
-            throw std::logic_error("the two boards disagree");
-        if (!pdn)
-            std::cout << (whiteMoves ? 'B' : 'N') << ' ' << FormatMove(whiteMoves ? seen : chosen) << '\n';
-        record.Append(whiteMoves ? *local : chosen);
-        Play(mover, chosen);
-        Play(other, *local);
     }
-    return finish("ply limit reached");
+    PdnTags tags;
+    tags.m_event = "velmor-cli selfplay";
+    tags.m_white = "Velmor niveau " + std::to_string(whiteLevel);
+    tags.m_black = "Velmor niveau " + std::to_string(blackLevel);
+    std::cout << WritePdn(record, tags);
+    return 0;
 }
 
 namespace {
@@ -212,11 +241,13 @@ std::string Transcript(const MoveList& moves, int result, std::uint64_t nodes, c
     return text + "result " + std::to_string(result) + "\nnodes " + std::to_string(nodes) + "\nchosen " + chosen;
 }
 
-BenchRun RunEngine(const Position& position, const SearchSettings& settings, int threads)
+// A fresh cache of `hash` MB for each run, so that no run profits from another.
+BenchRun RunEngine(const Position& position, const SearchSettings& settings, int threads, int hash)
 {
     BenchRun run;
+    const auto cache = CacheOf(hash);
     const auto start = std::chrono::steady_clock::now();
-    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
+    const SearchOutcome outcome = ComputerTurn(position, settings, threads, nullptr, cache.get());
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.nodes = outcome.m_nodes;
     run.chosen = outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none");
@@ -258,6 +289,110 @@ BenchRun RunReference(const Position& position, const SearchSettings& settings)
 
 double Rate(std::uint64_t nodes, double seconds) { return static_cast<double>(nodes) / std::max(seconds, 1e-9); }
 
+std::string WithoutNodes(const std::string& transcript)
+{
+    const auto at = transcript.find("\nnodes ");
+    const auto end = transcript.find('\n', at + 1);
+    return transcript.substr(0, at) + transcript.substr(end);
+}
+
+struct ScalingPosition {
+    std::string name;
+    SavedGame game; // the level is the benchmark's
+};
+
+// The start, and the positions at plies 40 and 60 of `velmor-cli selfplay
+// --level 5`, as saved games (what `velmor-cli search --file` reads).
+std::vector<ScalingPosition> ScalingPositions()
+{
+    std::vector<ScalingPosition> positions;
+    Position initial;
+    SetUpInitialPosition(initial, 'B');
+    positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
+    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const CMove&, const CMove&) {
+        if (ply == 40 || ply == 60)
+            positions.push_back({"ply-" + std::to_string(ply), SavedGameOf(mover, 3, 'n', 'n')});
+    });
+    return positions;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each position at each level with 1, 2, 4, 8 and all threads (the median
+// time of --repeat runs, each with a fresh cache): nodes per second, the
+// speed-up over one thread and the nodes searched over one thread's. Every
+// run must give the one-thread root list, result and move.
+int RunScaling(const Arguments& arguments)
+{
+    const int top = arguments.IntValue("--level", 17, 2, 99);
+    const int from = arguments.IntValue("--from-level", top, 2, top);
+    const int hash = HashFrom(arguments);
+    const int repeat = arguments.IntValue("--repeat", 1, 1, 100);
+    const int all = arguments.IntValue("--threads", std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+                                       1, 256);
+    std::vector<int> counts;
+    for (const int n : {1, 2, 4, 8, all})
+        if (n <= all && std::find(counts.begin(), counts.end(), n) == counts.end())
+            counts.push_back(n);
+    const auto only = arguments.Value("--position");
+    const auto save = arguments.Value("--save");
+    bool agree = true;
+    std::cout << std::fixed;
+    for (const ScalingPosition& p : ScalingPositions()) {
+        if (only && *only != p.name)
+            continue;
+        if (save) {
+            const std::string path = *save + '/' + p.name + ".vlm";
+            if (!SaveGameFile(path, p.game))
+                throw UsageError("cannot write " + path);
+            std::cout << "saved " << path << '\n';
+            continue;
+        }
+        const Position position = ComputerToMove(p.game);
+        for (int level = from; level <= top; ++level) {
+            SearchSettings settings;
+            settings.m_humanColour = p.game.m_humanColour;
+            settings.m_level = level;
+            double oneTime = 0;
+            std::uint64_t oneNodes = 0;
+            std::string oneAnswer;
+            for (const int threads : counts) {
+                std::vector<double> times;
+                BenchRun run;
+                for (int r = 0; r < repeat; ++r) {
+                    run = RunEngine(position, settings, threads, hash);
+                    times.push_back(run.seconds);
+                    if (threads == 1 && r == 0) {
+                        oneNodes = run.nodes;
+                        oneAnswer = WithoutNodes(run.transcript);
+                    }
+                    if (WithoutNodes(run.transcript) != oneAnswer)
+                        agree = false;
+                }
+                const double time = Median(times);
+                if (threads == 1)
+                    oneTime = time;
+                const bool same = WithoutNodes(run.transcript) == oneAnswer;
+                std::cout.precision(3);
+                std::cout << p.name << " level " << level << " threads " << threads << ": " << time << " s, ";
+                std::cout.precision(2);
+                std::cout << Rate(run.nodes, time) / 1e6 << " M nodes/s, speed-up " << oneTime / time
+                          << "x, nodes " << static_cast<double>(run.nodes) / static_cast<double>(oneNodes)
+                          << "x, chosen " << run.chosen << (same ? "" : " DIFFERS") << '\n'
+                          << std::flush;
+            }
+        }
+    }
+    if (!agree)
+        std::cout << "the thread counts DISAGREE\n";
+    return agree ? 0 : 1;
+}
+
 } // namespace
 
 // Prints per position the nodes and the chosen move, then "bench: N nodes"
@@ -266,9 +401,14 @@ double Rate(std::uint64_t nodes, double seconds) { return static_cast<double>(no
 // ratio are printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--level", "--threads"}, {"--compare"});
+    const Arguments arguments(args, {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position",
+                                     "--save"},
+                              {"--compare", "--scaling"});
+    if (arguments.Flag("--scaling"))
+        return RunScaling(arguments);
     const auto level = arguments.Value("--level");
     const int threads = ThreadsFrom(arguments);
+    const int hash = HashFrom(arguments);
     const bool compare = arguments.Flag("--compare");
     std::uint64_t total = 0;
     double seconds = 0;
@@ -285,10 +425,10 @@ int RunBench(std::span<char* const> args)
         settings.m_aggressive = game.m_aggressive;
         settings.m_defensive = game.m_defensive;
         const Position position = ComputerToMove(game);
-        BenchRun run = RunEngine(position, settings, threads);
+        BenchRun run = RunEngine(position, settings, threads, hash);
         if (compare)
             for (int repeat = 0; repeat < 4; ++repeat)
-                run.seconds = std::min(run.seconds, RunEngine(position, settings, threads).seconds);
+                run.seconds = std::min(run.seconds, RunEngine(position, settings, threads, hash).seconds);
         seconds += run.seconds;
         total += run.nodes;
         std::cout << bench.name << " level " << game.m_level << " nodes " << run.nodes << " chosen " << run.chosen

@@ -19,9 +19,12 @@ constexpr Command kCommands[] = {
     {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
-    {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N]"},
+    {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N] [--hash MB]"},
     {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N] [--pdn]"},
-    {"bench", RunBench, "bench [--level L] [--threads N] [--compare]"},
+    {"bench", RunBench,
+     "bench [--level L] [--threads N] [--hash MB] [--compare]\n"
+     "  velmor-cli bench --scaling [--level L] [--from-level L] [--threads ALL] [--hash MB] [--repeat N]"
+     " [--position start|ply-40|ply-60] [--save DIR]"},
     {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
 };
 
