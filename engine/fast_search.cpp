@@ -10,8 +10,6 @@ namespace fast {
 
 namespace {
 
-constexpr int kInfinity = 1000000;
-
 // The +-1000000 term: -1000000 without white pieces, then +1000000 without
 // black ones (the second test overrides the first).
 constexpr int NoPiecesTerm(int whiteCount, int blackCount)

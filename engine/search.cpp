@@ -18,7 +18,6 @@ int LeafSign(char humanColour, int level)
 
 namespace {
 
-constexpr int kInfinity = 1000000;
 
 // The child of a node given as a board: the search's board effect on a copy of the
 // board, then the compact position of its dark squares (the rebuilt lists).

@@ -11,6 +11,9 @@ namespace fast {
 class SearchCache;
 }
 
+// The score of a side left without pieces, and so the bound of every window.
+constexpr int kInfinity = 1000000;
+
 // What the computer plays with: read afresh at every search.
 struct SearchSettings {
     int m_level = 3;          // plies to the evaluated positions, 1..99
@@ -23,7 +26,7 @@ struct SearchSettings {
 int LeafSign(char humanColour, int level);
 
 struct SearchOutcome {
-    int m_result = -1000000;
+    int m_result = -kInfinity;
     MoveList m_rootMoves;   // the root's moves, each scored with the running best value
     std::uint64_t m_nodes = 0; // every AlphaBeta call, the root included
     std::optional<CMove> m_chosen; // first root move whose score equals the result; none: cannot move
