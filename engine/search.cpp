@@ -37,7 +37,7 @@ fast::State ChildOf(const Board& board, const CMove& m, char toMove, char humanC
 SearchSettings Clamped(SearchSettings settings)
 {
     // A saved game is held to 1..99 by the reader; anything else is clamped.
-    settings.m_level = std::clamp(settings.m_level, 1, 99);
+    settings.m_level = std::clamp(settings.m_level, kMinLevel, kMaxLevel);
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/level.h"
 #include "rules/position.h"
 
 #include <atomic>
@@ -16,7 +17,7 @@ constexpr int kInfinity = 1000000;
 
 // What the computer plays with: read afresh at every search.
 struct SearchSettings {
-    int m_level = 3;          // plies to the evaluated positions, 1..99
+    int m_level = 3;          // plies to the evaluated positions, kMinLevel..kMaxLevel
     char m_aggressive = 'n';  // 'a' on
     char m_defensive = 'n';   // 'd' on
     char m_humanColour = 'B'; // passed to the root as the side that has just moved

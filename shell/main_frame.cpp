@@ -13,6 +13,7 @@
 #include "view_settings.h"
 
 #include "record/saved_game.h"
+#include "view/layout.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>
@@ -22,9 +23,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr int kPictureWidth = 800;
-constexpr int kPictureHeight = 520;
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -56,7 +54,7 @@ CMainFrame::~CMainFrame()
 // window manager. The picture's own 800 x 520 fits it best.
 void CMainFrame::FitNormalSize()
 {
-    QSize size(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
+    QSize size(kLogicalWidth, kLogicalHeight + menuBar()->sizeHint().height());
     if (const QScreen* display = screen())
         size = size.boundedTo(display->availableGeometry().size());
     resize(size);

@@ -396,10 +396,7 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     choose(kNewGameCommand);
     QTest::qWait(50);
 
-    const auto at = [&view](int row, int col) {
-        return QPoint(static_cast<int>((114 + 37 * col) * view.width() / 800.0),
-                      static_cast<int>((89 + 37 * row) * view.height() / 520.0));
-    };
+    const auto at = [&view](int row, int col) { return SquareCentreInView(view.size(), row, col); };
     QTest::mouseMove(&view, at(6, 1));
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(6, 1));
     QTest::mouseMove(&view, at(5, 0));
@@ -552,8 +549,7 @@ void StartServer(int port, const std::function<void(int)>& choose)
 // The centre of a square in the view's window pixels.
 QPoint SquareAt(const CVelmor1View& view, int row, int col)
 {
-    return {static_cast<int>((114 + 37 * col) * view.width() / 800.0),
-            static_cast<int>((89 + 37 * row) * view.height() / 520.0)};
+    return SquareCentreInView(view.size(), row, col);
 }
 
 void ClickSquare(CVelmor1View& view, int row, int col)

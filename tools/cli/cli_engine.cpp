@@ -21,7 +21,7 @@ SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
 {
     SearchSettings settings;
     settings.m_humanColour = game.m_humanColour;
-    settings.m_level = arguments.IntValue("--level", game.m_level, 1, 99);
+    settings.m_level = arguments.IntValue("--level", game.m_level, kMinLevel, kMaxLevel);
     settings.m_aggressive = game.m_aggressive;
     settings.m_defensive = game.m_defensive;
     if (const auto on = arguments.OnOffValue("--aggressive"))
@@ -195,9 +195,9 @@ int RunSelfPlay(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
                               {"--pdn"});
-    const int level = arguments.IntValue("--level", 3, 1, 99);
-    const int whiteLevel = arguments.IntValue("--white-level", level, 1, 99);
-    const int blackLevel = arguments.IntValue("--black-level", level, 1, 99);
+    const int level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
+    const int whiteLevel = arguments.IntValue("--white-level", level, kMinLevel, kMaxLevel);
+    const int blackLevel = arguments.IntValue("--black-level", level, kMinLevel, kMaxLevel);
     const int maxPlies = arguments.IntValue("--max-plies", 200, 0, 100000);
     const int threads = ThreadsFrom(arguments);
     const bool pdn = arguments.Flag("--pdn");
@@ -418,7 +418,7 @@ int RunBench(std::span<char* const> args)
     for (const BenchPosition& bench : kBenchPositions) {
         SavedGame game = BenchGame(bench);
         if (level)
-            game.m_level = ParseInt(*level, "--level", 1, 99);
+            game.m_level = ParseInt(*level, "--level", kMinLevel, kMaxLevel);
         SearchSettings settings;
         settings.m_level = game.m_level;
         settings.m_humanColour = game.m_humanColour;
