@@ -19,8 +19,7 @@ protected:
     // The position, with the side to move's legal moves listed as a paint leaves them.
     void Place(const Position& position)
     {
-        core.m_position = position;
-        core.m_legalMoves = ComputeLegalMoves(position);
+        core.SetPosition(position);
     }
     void Hover(const CSquare& s)
     {
