@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "record/pdn.h"
+#include "resources/utf8.h"
 #include "shell/commands.h"
 #include "shell/move_list_dlg.h"
 #include "view/layout.h"
@@ -9,8 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Three moves from the start: Black is to move and must take back.
 constexpr char kOpening[] = "[Event \"ouverture\"]\n[GameType \"20\"]\n"
@@ -109,7 +108,7 @@ TEST_F(GameRecordCommandsTest, ABadGameShowsWhatIsWrongAndKeepsTheGameInProgress
         SeenMessage seen;
         Import(WriteFile(c.name, c.bytes), title, &seen);
         EXPECT_TRUE(seen.m_shown);
-        EXPECT_EQ(seen.m_text, Utf8(c.message));
+        EXPECT_EQ(seen.m_text, FromUtf8(c.message));
         EXPECT_EQ(View().CurrentSavedGame(), before);
         EXPECT_EQ(View().Core().Record().MoveTexts(), movesBefore);
     }
