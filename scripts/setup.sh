@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info libglib2.0-bin qt6-translations-l10n
+  fonts-comic-neue
 )
 
 missing=()
