@@ -62,8 +62,13 @@ QProcessEnvironment XSession::Environment() const
 
 std::optional<QString> XSession::Run(const QString& program, const QStringList& arguments) const
 {
+    // Qt writes the arguments in UTF-8 and the X tools read them in the
+    // encoding of their locale: words with accents need a UTF-8 locale,
+    // whatever the machine's.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess tool;
-    tool.setProcessEnvironment(Environment());
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     if (!tool.waitForFinished(kToolTimeoutMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
