@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "../support/screen_scaling.h"
+
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -57,6 +59,8 @@ QProcessEnvironment XSession::Environment() const
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* scaling : kScreenScalingVariables)
+        environment.remove(QString::fromLatin1(scaling));
     return environment;
 }
 
