@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info libglib2.0-bin qt6-translations-l10n
   dpkg-dev file appstream groff-base
+  fonts-comic-neue
 )
 
 missing=()

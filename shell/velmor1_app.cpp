@@ -6,6 +6,7 @@
 #include "main_frame.h"
 #include "resources/message_box.h"
 
+#include "net/ui/chat_log_dlg.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@ CVelmor1App::~CVelmor1App() = default;
 bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
 {
     LoadQtTranslations();
+    InstallChatLogFontSubstitute();
 
     // The settings key of the program; it never stores anything there.
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));

@@ -48,7 +48,7 @@ void CChatInputDlg::OnSendMessage()
     if (m_pChatLog != nullptr) {
         m_pChatLog->Transcript().Append(line + "\n");
         m_pChatLog->Refresh();
-        m_pChatLog->ScrollToNewestLines(kLinesBackAfterLocalLine);
+        m_pChatLog->ScrollToNewestLines();
     }
     if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected())
         m_pPeerLink->SendText(line);

@@ -8,12 +8,15 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include <algorithm>
+void InstallChatLogFontSubstitute()
+{
+    QFont::insertSubstitution(QString::fromLatin1(kChatLogFontFamily), QStringLiteral("Comic Neue"));
+}
 
 CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner)
     : QDialog(owner), m_transcript(transcript)
 {
-    setFont(QFont(QStringLiteral("Comic Sans MS"), 8));
+    setFont(QFont(QString::fromLatin1(kChatLogFontFamily), 8));
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("transcript"));
     m_text->setReadOnly(true);
@@ -23,11 +26,11 @@ CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner)
 
 void CChatLogDlg::Refresh() { m_text->setPlainText(FromUtf8(m_transcript.Text())); }
 
-void CChatLogDlg::ScrollToNewestLines(int linesBack)
+// A fixed count of lines back from the end would hide the newest line in a
+// font taller than the designed one; the control's end, the newest line at
+// the bottom, is the same picture in any font.
+void CChatLogDlg::ScrollToNewestLines()
 {
-    // Forward as far as it goes leaves the last line at the top; the steps
-    // back then bring the lines before it into view.
     QScrollBar* bar = m_text->verticalScrollBar();
-    const int lastLine = m_text->document()->lineCount() - 1;
-    bar->setValue(std::clamp(lastLine - linesBack, 0, bar->maximum()));
+    bar->setValue(bar->maximum());
 }

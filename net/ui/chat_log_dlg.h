@@ -5,10 +5,13 @@
 class ChatTranscript;
 class QPlainTextEdit;
 
-// How far the transcript scrolls back from its end: after a local chat line,
-// and after a text received from the peer.
-inline constexpr int kLinesBackAfterLocalLine = 15;
-inline constexpr int kLinesBackAfterReceivedText = 16;
+// The transcript's font, as the window was designed with it on Windows.
+inline constexpr char kChatLogFontFamily[] = "Comic Sans MS";
+
+// Lets Comic Neue, a free font drawn after Comic Sans, stand in for it where
+// the machine lacks the Windows font. Called once at start-up; without either
+// font the toolkit's own fallback draws the transcript.
+void InstallChatLogFontSubstitute();
 
 // The transcript window: frameless, floating over the game, showing the
 // whole transcript as plain text, so that nothing a peer sends is ever read
@@ -23,8 +26,9 @@ public:
 
     // Writes the whole transcript into the window, which then shows its start.
     void Refresh();
-    // Scrolls as far forward as the text goes, then `linesBack` lines back.
-    void ScrollToNewestLines(int linesBack);
+    // Scrolls to the end of the text: the newest line at the bottom, the
+    // lines before it above, as many as the window holds in its font.
+    void ScrollToNewestLines();
 
     // Stays open for the rest of the run: Escape does not hide it.
     void reject() override {}

@@ -64,7 +64,7 @@ void CNetworkPeerLink::OnTranscriptChanged(bool scrollToNewest)
         [this, scrollToNewest] {
             m_chatLog.Refresh();
             if (scrollToNewest)
-                m_chatLog.ScrollToNewestLines(kLinesBackAfterReceivedText);
+                m_chatLog.ScrollToNewestLines();
         },
         Qt::QueuedConnection);
 }

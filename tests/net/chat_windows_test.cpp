@@ -4,10 +4,13 @@
 #include "message_box_watch.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -23,24 +26,68 @@ int FirstVisibleBlock(QPlainTextEdit* text)
     return text->cursorForPosition(QPoint(2, 2)).blockNumber();
 }
 
-int LastVisibleBlock(QPlainTextEdit* text)
+QRect RowOf(QPlainTextEdit* text, int position)
 {
-    return text->cursorForPosition(QPoint(2, text->viewport()->height() - 2)).blockNumber();
+    QTextCursor cursor(text->document());
+    cursor.setPosition(position);
+    return text->cursorRect(cursor);
+}
+
+// The first pixel row below the end of the text, in viewport coordinates.
+int BelowTheEnd(QPlainTextEdit* text)
+{
+    const QTextBlock end = text->document()->lastBlock();
+    return RowOf(text, end.position() + end.length() - 1).bottom() + 1;
+}
+
+// Wholly in view, from its first character to the end of the text.
+void ExpectTheNewestLineInView(QPlainTextEdit* text)
+{
+    const QTextBlock end = text->document()->lastBlock();
+    const QTextBlock newest = end.text().isEmpty() ? end.previous() : end;
+    EXPECT_GE(RowOf(text, newest.position()).top(), 0);
+    EXPECT_LE(BelowTheEnd(text), text->viewport()->height());
+}
+
+// The newest line is at the bottom, and the lines above it are as many as
+// the window holds: below the end there is no room for one more line in the
+// window's own line height, the control keeping the document's margins, top
+// and bottom, free when it counts what fits.
+void ExpectNoRoomBelowTheEnd(QPlainTextEdit* text)
+{
+    const int lineHeight = RowOf(text, 0).height();
+    const int margins = 2 * qCeil(text->document()->documentMargin());
+    EXPECT_LE(text->viewport()->height() - BelowTheEnd(text), lineHeight + margins);
+}
+
+// As the game places it.
+void ShowLikeTheGame(CChatLogDlg& log)
+{
+    log.resize(245, 285);
+    log.show();
+}
+
+// Enough words to wrap over `rows` rows of the window in its font.
+std::string WordsFilling(const QPlainTextEdit& text, int rows)
+{
+    const int wordsPerRow = text.viewport()->width() / text.fontMetrics().horizontalAdvance(QStringLiteral("mot "));
+    std::string words;
+    for (int word = 0; word < rows * wordsPerRow; ++word)
+        words += "mot ";
+    return words;
+}
+
+void AppendNumberedLines(ChatTranscript& transcript, int count)
+{
+    for (int i = 0; i < count; ++i)
+        transcript.Append("ligne " + std::to_string(i) + "\n");
 }
 
 class ChatLog : public testing::Test {
 protected:
-    ChatLog()
-    {
-        m_log.resize(245, 285);
-        m_log.show();
-    }
+    ChatLog() { ShowLikeTheGame(m_log); }
 
-    void AppendNumberedLines(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            m_transcript.Append("ligne " + std::to_string(i) + "\n");
-    }
+    QPlainTextEdit* Text() const { return TextControl(m_log, "transcript"); }
 
     ChatTranscript m_transcript;
     CChatLogDlg m_log{m_transcript, nullptr};
@@ -58,38 +105,60 @@ TEST_F(ChatLog, ShowsThePeersTextAsPlainText)
     const std::string sent = "<b>gras</b> &amp; <img src=x> <a href='y'>lien</a>\n";
     m_transcript.Append(sent);
     m_log.Refresh();
-    QPlainTextEdit* text = TextControl(m_log, "transcript");
+    QPlainTextEdit* text = Text();
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText().toStdString(), sent);
 }
 
-TEST_F(ChatLog, RefreshShowsTheStartScrollingShowsTheNewestLines)
+TEST_F(ChatLog, DrawsTheDesignedFontWhereItIsInstalled)
 {
-    AppendNumberedLines(60);
-    m_log.Refresh();
-    QPlainTextEdit* text = TextControl(m_log, "transcript");
-    QTest::qWait(0);
-    EXPECT_EQ(FirstVisibleBlock(text), 0);
-
-    m_log.ScrollToNewestLines(kLinesBackAfterReceivedText);
-    QTest::qWait(0);
-    EXPECT_GE(LastVisibleBlock(text), 59);
-    EXPECT_GE(FirstVisibleBlock(text), 60 - 16);
-
-    m_log.Refresh();
-    QTest::qWait(0);
-    EXPECT_EQ(FirstVisibleBlock(text), 0);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Comic Neue")))
+        GTEST_SKIP() << "Comic Neue is not installed; the toolkit's fallback draws the transcript";
+    EXPECT_EQ(QFontInfo(Text()->font()).family(), QStringLiteral("Comic Neue"));
 }
 
-TEST_F(ChatLog, ScrollingBackMoreLinesThanTheWindowHoldsLeavesTheNewestBelow)
+struct ScrollCase {
+    const char* m_what;
+    int m_lines;
+    int m_newestRows;  // of a last line after the numbered ones, as wrapped in
+                       // the window; 0 for none, -1 for one without its line feed
+    bool m_fillsTheWindow;
+};
+
+constexpr ScrollCase kScrollCases[]{
+    {"fewer lines than the window holds", 2, 0, false},
+    {"many short lines", 60, 0, true},
+    {"many lines, the newest wrapping over several rows", 60, 3, true},
+    {"a transcript without its last line feed", 60, -1, true},
+};
+
+TEST_F(ChatLog, RefreshShowsTheStartScrollingShowsTheNewestLineAtTheBottom)
 {
-    AppendNumberedLines(60);
-    m_log.Refresh();
-    m_log.ScrollToNewestLines(40);
-    QPlainTextEdit* text = TextControl(m_log, "transcript");
-    QTest::qWait(0);
-    EXPECT_EQ(FirstVisibleBlock(text), 20);
+    for (const ScrollCase& c : kScrollCases) {
+        SCOPED_TRACE(c.m_what);
+        m_transcript.Replace("");
+        AppendNumberedLines(m_transcript, c.m_lines);
+        if (c.m_newestRows > 0)
+            m_transcript.Append(WordsFilling(*Text(), c.m_newestRows) + "\n");
+        if (c.m_newestRows < 0)
+            m_transcript.Append("sans fin de ligne");
+        m_log.Refresh();
+        QTest::qWait(0);
+        EXPECT_EQ(FirstVisibleBlock(Text()), 0);
+
+        m_log.ScrollToNewestLines();
+        QTest::qWait(0);
+        ExpectTheNewestLineInView(Text());
+        if (c.m_fillsTheWindow)
+            ExpectNoRoomBelowTheEnd(Text());
+        else
+            EXPECT_EQ(FirstVisibleBlock(Text()), 0);
+
+        m_log.Refresh();
+        QTest::qWait(0);
+        EXPECT_EQ(FirstVisibleBlock(Text()), 0);
+    }
 }
 
 class ChatInput : public testing::Test {
@@ -150,6 +219,23 @@ TEST_F(ChatInput, WithoutAConnectionTheLineIsShownThenTheProblemIsTold)
     EXPECT_EQ(transcriptWhenTold, "BLANCS>>  salut\n");
     EXPECT_EQ(TextControl(m_log, "transcript")->toPlainText(), QStringLiteral("BLANCS>>  salut\n"));
     EXPECT_EQ(MessageEdit()->toPlainText(), QStringLiteral(" "));
+}
+
+TEST_F(ChatInput, TheSentLineIsShownAtTheBottomOfALongTranscript)
+{
+    ShowLikeTheGame(m_log);
+    AppendNumberedLines(m_transcript, 60);
+    m_log.Refresh();
+    MessageEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(MessageEdit(), QStringLiteral("dernier"));
+    {
+        const MessageBoxWatch watch;
+        QTest::mouseClick(SendButton(), Qt::LeftButton);
+    }
+    QTest::qWait(0);
+    QPlainTextEdit* log = TextControl(m_log, "transcript");
+    ExpectTheNewestLineInView(log);
+    ExpectNoRoomBelowTheEnd(log);
 }
 
 TEST_F(ChatInput, AnEmptiedInputShowsThePrefixAloneOnALine)

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "screen_scaling.h"
+
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -57,13 +59,20 @@ QProcessEnvironment XSession::Environment() const
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const char* scaling : kScreenScalingVariables)
+        environment.remove(QString::fromLatin1(scaling));
     return environment;
 }
 
 std::optional<QString> XSession::Run(const QString& program, const QStringList& arguments) const
 {
+    // Qt writes the arguments in UTF-8 and the X tools read them in the
+    // encoding of their locale: words with accents need a UTF-8 locale,
+    // whatever the machine's.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess tool;
-    tool.setProcessEnvironment(Environment());
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     if (!tool.waitForFinished(kToolTimeoutMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
