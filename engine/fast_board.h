@@ -273,65 +273,26 @@ inline bool HasCapture(const State& s, int side)
     return jumpers != 0 || (s.kings[side] != 0 && KingsCanCapture(s.kings[side], enemy, empty));
 }
 
-// Appends the simple moves of `side` in generation order (valid when it has no capture).
-inline void GenerateSimpleMoves(const State& s, int side, const Orientation& o, MoveStack& out)
-{
-    const Bits empty = s.Empty();
-    const Bits occupied = ~empty;
-    const Bits kings = s.kings[side];
-    const int d0 = o.manDir[side][0];
-    const int d1 = o.manDir[side][1];
-    const Bits steps0 = CanStep(s.men[side], empty, d0);
-    const Bits steps1 = CanStep(s.men[side], empty, d1);
-    for (Bits p = steps0 | steps1 | kings; p != 0; p &= p - 1) {
-        const int from = std::countr_zero(p);
-        const Bits fromBit = BitAt(from);
-        const auto push = [&](int to) {
-            out.Push({0, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0});
-        };
-        if ((kings & fromBit) == 0) {
-            if ((steps0 & fromBit) != 0)
-                push(std::countr_zero(Shift(fromBit, d0)));
-            if ((steps1 & fromBit) != 0)
-                push(std::countr_zero(Shift(fromBit, d1)));
-            continue;
-        }
-        for (int d = 0; d < 4; ++d)
-            for (Bits run = FreeRun(from, d, occupied); run != 0; run &= ~BitAt(Nearest(run, d)))
-                push(Nearest(run, d));
-    }
-}
-
-// Calls visit(child, promotes) for each simple move of `side` in generation
-// order (valid when it has no capture) until it returns true; true if it did.
+// Calls visit(fromBit, toBit, king) for each simple move of `side` in
+// generation order (valid when it has no capture) until it returns true;
+// true if it did.
 template <class Visit>
-inline bool ForEachSimpleMove(const State& s, int side, const Orientation& o, Visit&& visit)
+inline bool WalkSimpleMoves(const State& s, int side, const Orientation& o, Visit&& visit)
 {
     const Bits empty = s.Empty();
     const Bits occupied = ~empty;
     const Bits kings = s.kings[side];
-    const Bits promotion = o.promotion[side];
     const int d0 = o.manDir[side][0];
     const int d1 = o.manDir[side][1];
     const Bits steps0 = CanStep(s.men[side], empty, d0);
     const Bits steps1 = CanStep(s.men[side], empty, d1);
-    const auto manTo = [&](Bits fromBit, Bits toBit) {
-        State child = s;
-        child.men[side] &= ~fromBit;
-        const bool promotes = (promotion & toBit) != 0;
-        if (promotes)
-            child.kings[side] |= toBit;
-        else
-            child.men[side] |= toBit;
-        return visit(child, promotes);
-    };
     for (Bits p = steps0 | steps1 | kings; p != 0; p &= p - 1) {
         const int from = std::countr_zero(p);
         const Bits fromBit = BitAt(from);
         if ((kings & fromBit) == 0) {
-            if ((steps0 & fromBit) != 0 && manTo(fromBit, Shift(fromBit, d0)))
+            if ((steps0 & fromBit) != 0 && visit(fromBit, Shift(fromBit, d0), false))
                 return true;
-            if ((steps1 & fromBit) != 0 && manTo(fromBit, Shift(fromBit, d1)))
+            if ((steps1 & fromBit) != 0 && visit(fromBit, Shift(fromBit, d1), false))
                 return true;
             continue;
         }
@@ -339,13 +300,43 @@ inline bool ForEachSimpleMove(const State& s, int side, const Orientation& o, Vi
             for (Bits run = FreeRun(from, d, occupied); run != 0;) {
                 const Bits toBit = BitAt(Nearest(run, d));
                 run &= ~toBit;
-                State child = s;
-                child.kings[side] ^= fromBit | toBit;
-                if (visit(child, false))
+                if (visit(fromBit, toBit, true))
                     return true;
             }
     }
     return false;
+}
+
+// Appends the simple moves of `side` in generation order (valid when it has no capture).
+inline void GenerateSimpleMoves(const State& s, int side, const Orientation& o, MoveStack& out)
+{
+    WalkSimpleMoves(s, side, o, [&](Bits fromBit, Bits toBit, bool) {
+        out.Push({0, static_cast<std::uint8_t>(std::countr_zero(fromBit)),
+                  static_cast<std::uint8_t>(std::countr_zero(toBit)), 0});
+        return false;
+    });
+}
+
+// Calls visit(child, promotes) for each simple move of `side` in generation
+// order (valid when it has no capture) until it returns true; true if it did.
+template <class Visit>
+inline bool ForEachSimpleMove(const State& s, int side, const Orientation& o, Visit&& visit)
+{
+    const Bits promotion = o.promotion[side];
+    return WalkSimpleMoves(s, side, o, [&](Bits fromBit, Bits toBit, bool king) {
+        State child = s;
+        if (king) {
+            child.kings[side] ^= fromBit | toBit;
+            return visit(child, false);
+        }
+        child.men[side] &= ~fromBit;
+        const bool promotes = (promotion & toBit) != 0;
+        if (promotes)
+            child.kings[side] |= toBit;
+        else
+            child.men[side] |= toBit;
+        return visit(child, promotes);
+    });
 }
 
 // Number of simple moves of `side` (valid when it has no capture). The free

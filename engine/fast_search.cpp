@@ -10,8 +10,6 @@ namespace fast {
 
 namespace {
 
-constexpr int kInfinity = 1000000;
-
 // The +-1000000 term: -1000000 without white pieces, then +1000000 without
 // black ones (the second test overrides the first).
 constexpr int NoPiecesTerm(int whiteCount, int blackCount)
@@ -27,6 +25,23 @@ constexpr int NoPiecesTerm(int whiteCount, int blackCount)
 constexpr int MaterialFromCounts(int wm, int wk, int bm, int bk)
 {
     return NoPiecesTerm(wm + wk, bm + bk) + wm + 3 * wk - bm - 3 * bk;
+}
+
+// A frontier node's captures, each counted and scored as a leaf until one
+// reaches beta: the best of alpha and their scores.
+template <class Score>
+int BestCapture(const State& s, int side, int alpha, int beta, MoveStack& stack, std::uint64_t& nodes, Score&& score)
+{
+    const std::size_t base = stack.Size();
+    const std::size_t n = GenerateCaptures(s, side, stack);
+    for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+        ++nodes;
+        const int value = score(stack[base + i]);
+        if (value > alpha)
+            alpha = value;
+    }
+    stack.Resize(base);
+    return alpha;
 }
 
 } // namespace
@@ -256,22 +271,14 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
             });
             return alpha;
         }
-        const std::size_t base = m_stack.Size();
-        const std::size_t n = GenerateCaptures(s, side, m_stack);
         const Bits men = s.men[side];
-        for (std::size_t i = 0; i < n && alpha < beta; ++i) {
-            const Move& m = m_stack[base + i];
-            ++m_nodes;
+        return BestCapture(s, side, alpha, beta, m_stack, m_nodes, [&](const Move& m) {
             const bool promotes = (men & BitAt(m.from)) != 0 && (promotion & BitAt(m.to)) != 0;
             const int capturedMen = std::popcount(m.captured & s.men[enemy]);
             const int capturedKings = std::popcount(m.captured & s.kings[enemy]);
-            const int score = sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em - capturedMen,
-                                           ek - capturedKings);
-            if (score > alpha)
-                alpha = score;
-        }
-        m_stack.Resize(base);
-        return alpha;
+            return sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em - capturedMen,
+                                ek - capturedKings);
+        });
     }
 
     if (!capture) {
@@ -284,16 +291,9 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
         });
         return alpha;
     }
-    const std::size_t base = m_stack.Size();
-    const std::size_t n = GenerateCaptures(s, side, m_stack);
-    for (std::size_t i = 0; i < n && alpha < beta; ++i) {
-        ++m_nodes;
-        const int score = sign * EvaluatePosition(Apply(s, m_stack[base + i], side, m_orientation), m_eval);
-        if (score > alpha)
-            alpha = score;
-    }
-    m_stack.Resize(base);
-    return alpha;
+    return BestCapture(s, side, alpha, beta, m_stack, m_nodes, [&](const Move& m) {
+        return sign * EvaluatePosition(Apply(s, m, side, m_orientation), m_eval);
+    });
 }
 
 } // namespace fast

@@ -29,7 +29,6 @@ namespace fast {
 
 namespace {
 
-constexpr int kInfinity = 1000000;
 
 // log2 of the work left at a split point: its untaken children, each a
 // subtree about three times larger per ply.

@@ -18,27 +18,20 @@ int LeafSign(char humanColour, int level)
 
 namespace {
 
-constexpr int kInfinity = 1000000;
 
 // The child of a node given as a board: the search's board effect on a copy of the
 // board, then the compact position of its dark squares (the rebuilt lists).
 fast::State ChildOf(const Board& board, const CMove& m, char toMove, char humanColour)
 {
-    Board buffer = board;
-    const int from = m.From().Index();
-    const int to = m.To().Index();
-    const char piece = board[static_cast<std::size_t>(from)];
-    buffer[static_cast<std::size_t>(from)] = 'X';
-    buffer[static_cast<std::size_t>(to)] = m.To().m_row == PromotionRow(toMove, humanColour) ? KingCode(toMove) : piece;
-    for (const CSquare& c : m.m_captured)
-        buffer[static_cast<std::size_t>(c.Index())] = 'X';
-    return fast::StateOf(buffer);
+    Board child = board;
+    ApplyMoveToBoard(child, m, toMove, humanColour);
+    return fast::StateOf(child);
 }
 
 SearchSettings Clamped(SearchSettings settings)
 {
-    // A saved game is held to 1..99 by the reader; anything else is clamped.
-    settings.m_level = std::clamp(settings.m_level, 1, 99);
+    // A saved game is held to the level range by its reader; anything else is clamped.
+    settings.m_level = std::clamp(settings.m_level, kMinLevel, kMaxLevel);
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/level.h"
 #include "rules/position.h"
 
 #include <atomic>
@@ -11,9 +12,12 @@ namespace fast {
 class SearchCache;
 }
 
+// The score of a side left without pieces, and so the bound of every window.
+constexpr int kInfinity = 1000000;
+
 // What the computer plays with: read afresh at every search.
 struct SearchSettings {
-    int m_level = 3;          // plies to the evaluated positions, 1..99
+    int m_level = 3;          // plies to the evaluated positions, kMinLevel..kMaxLevel
     char m_aggressive = 'n';  // 'a' on
     char m_defensive = 'n';   // 'd' on
     char m_humanColour = 'B'; // passed to the root as the side that has just moved
@@ -23,7 +27,7 @@ struct SearchSettings {
 int LeafSign(char humanColour, int level);
 
 struct SearchOutcome {
-    int m_result = -1000000;
+    int m_result = -kInfinity;
     MoveList m_rootMoves;   // the root's moves, each scored with the running best value
     std::uint64_t m_nodes = 0; // every AlphaBeta call, the root included
     std::optional<CMove> m_chosen; // first root move whose score equals the result; none: cannot move

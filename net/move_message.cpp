@@ -1,5 +1,7 @@
 #include "move_message.h"
 
+#include "rules/half_turn.h"
+
 namespace {
 
 constexpr std::size_t kFirstSquareOffset = 3;
@@ -12,7 +14,7 @@ void WriteSquare(MoveMessageBytes& message, std::size_t offset, const CSquare& s
 
 CSquare ReadTurnedSquare(const MoveMessageBytes& message, std::size_t offset)
 {
-    return CSquare(kBoardSize - 1 - message[offset], kBoardSize - 1 - message[offset + 1]);
+    return HalfTurned(CSquare(message[offset], message[offset + 1]));
 }
 
 } // namespace

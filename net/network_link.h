@@ -64,7 +64,7 @@ public:
     // Wakes the network thread wherever it waits and waits for it, so the
     // program ends promptly and the thread never outlives what it reports to.
     // What is queued then and fits in the socket at once still goes out.
-    virtual ~CNetworkLink();
+    ~CNetworkLink();
 
     CNetworkLink(const CNetworkLink&) = delete;
     CNetworkLink& operator=(const CNetworkLink&) = delete;

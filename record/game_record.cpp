@@ -2,21 +2,11 @@
 
 #include "standard_notation.h"
 
+#include "rules/half_turn.h"
+
 #include <algorithm>
 
 namespace {
-
-CSquare Turned(const CSquare& s) { return CSquare(kBoardSize - 1 - s.m_row, kBoardSize - 1 - s.m_col); }
-
-CMove Turned(const CMove& move)
-{
-    CMove turned = move;
-    for (CSquare& s : turned.m_path)
-        s = Turned(s);
-    for (CSquare& s : turned.m_captured)
-        s = Turned(s);
-    return turned;
-}
 
 bool SameMoveSquares(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a.m_captured == b.m_captured; }
 
@@ -71,7 +61,7 @@ GameRecord GameRecord::SeenBy(char humanColour) const
     std::swap(start.m_topTray, start.m_bottomTray);
     GameRecord turned(start);
     for (const CMove& move : m_moves)
-        turned.Append(Turned(move));
+        turned.Append(HalfTurned(move));
     return turned;
 }
 

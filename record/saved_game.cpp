@@ -1,5 +1,7 @@
 #include "saved_game.h"
 
+#include "rules/level.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -173,7 +175,7 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
     if (!colour || (*colour != 'B' && *colour != 'N'))
         return std::nullopt;
     const auto level = in.Integer();
-    if (!level || *level < 1 || *level > 99)
+    if (!level || *level < kMinLevel || *level > kMaxLevel)
         return std::nullopt;
     const auto aggressive = in.Char();
     if (!aggressive || (*aggressive != 'a' && *aggressive != 'n'))

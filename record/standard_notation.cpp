@@ -1,5 +1,7 @@
 #include "standard_notation.h"
 
+#include "rules/half_turn.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -11,7 +13,7 @@ CSquare FromWhiteSide(const CSquare& square, char humanColour)
 {
     if (humanColour == 'B')
         return square;
-    return CSquare(kBoardSize - 1 - square.m_row, kBoardSize - 1 - square.m_col);
+    return HalfTurned(square);
 }
 
 // The landing squares between the first and the last, in order.

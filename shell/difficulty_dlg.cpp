@@ -2,6 +2,7 @@
 
 #include "dialog_buttons.h"
 #include "resources/message_box.h"
+#include "rules/level.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,9 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kMinLevel = 1;
-constexpr int kMaxLevel = 99;
 
 QLabel* WrappedLabel(const char* text)
 {

@@ -7,12 +7,14 @@
 #include "move_list_dlg.h"
 #include "pdn_commands.h"
 #include "resources/message_box.h"
+#include "resources/utf8.h"
 #include "new_game_dlg.h"
 #include "rules_dlg.h"
 #include "view_network_host.h"
 #include "view_settings.h"
 
 #include "record/saved_game.h"
+#include "view/layout.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>
@@ -22,11 +24,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr int kPictureWidth = 800;
-constexpr int kPictureHeight = 520;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -56,7 +53,7 @@ CMainFrame::~CMainFrame()
 // window manager. The picture's own 800 x 520 fits it best.
 void CMainFrame::FitNormalSize()
 {
-    QSize size(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
+    QSize size(kLogicalWidth, kLogicalHeight + menuBar()->sizeHint().height());
     if (const QScreen* display = screen())
         size = size.boundedTo(display->availableGeometry().size());
     resize(size);
@@ -71,7 +68,7 @@ QAction* CMainFrame::Action(int command) const
 void CMainFrame::BuildMenuBar()
 {
     for (const MenuPopup& popup : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(Utf8(popup.m_title));
+        QMenu* menu = menuBar()->addMenu(FromUtf8(popup.m_title));
         // The difficulty menu opens with a separator line; keep it.
         menu->setSeparatorsCollapsible(false);
         for (const MenuItem& item : popup.m_items) {
@@ -79,7 +76,7 @@ void CMainFrame::BuildMenuBar()
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(Utf8(item.m_text));
+            QAction* action = menu->addAction(FromUtf8(item.m_text));
             action->setData(item.m_command);
             action->setObjectName(QString::number(item.m_command));
             action->setCheckable(IsCheckableCommand(item.m_command));

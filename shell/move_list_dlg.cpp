@@ -1,5 +1,7 @@
 #include "move_list_dlg.h"
 
+#include "resources/utf8.h"
+
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -37,7 +39,7 @@ void CMoveListDlg::SetLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += QString::fromStdString(line);
+        text += FromUtf8(line);
     }
     m_pText->setPlainText(text);
     // The last move is the one the player wants to see.

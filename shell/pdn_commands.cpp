@@ -2,16 +2,11 @@
 
 #include "game_file_dialogs.h"
 #include "resources/message_box.h"
+#include "resources/utf8.h"
 #include "view/velmor1_view.h"
 
 #include <QDate>
 #include <QFile>
-
-namespace {
-
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-} // namespace
 
 PdnTags WindowGameTags(const GameCore& game, const QDate& date)
 {
@@ -54,7 +49,7 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view)
     const QByteArray bytes = file.readAll();
     const Parsed<GameRecord> game = ReadPdn(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 'B');
     if (!game) {
-        ShowMessage(parent, Utf8(game.m_error));
+        ShowMessage(parent, FromUtf8(game.m_error));
         return;
     }
     view.InstallGameRecord(*game.m_value);

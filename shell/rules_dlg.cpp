@@ -3,6 +3,8 @@
 #include "dialog_buttons.h"
 #include "rules_text.h"
 
+#include "resources/utf8.h"
+
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -29,7 +31,7 @@ CRulesDlg::CRulesDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8("Règles du jeu de dames internationales:"));
 
-    const QString text = QString::fromUtf8(kRulesText.data(), static_cast<qsizetype>(kRulesText.size()));
+    const QString text = FromUtf8(kRulesText);
     m_text = new QTextEdit;
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QTextEdit::NoWrap);

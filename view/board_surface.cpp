@@ -2,6 +2,8 @@
 
 #include "layout.h"
 
+#include "resources/utf8.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -230,6 +232,6 @@ void BoardSurface::DrawWindowText(LogicalPoint topLeft, std::string_view text)
         painter.setPen(Qt::black);
         painter.drawText(QRectF(topLeft.m_x, topLeft.m_y, kLogicalWidth - topLeft.m_x, 15),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                         FromUtf8(text));
     });
 }

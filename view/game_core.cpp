@@ -27,7 +27,7 @@ void GameCore::SetUpNewGame(int mode)
     // computer's first move is pending for the next paint.
     if (mode == 1)
         m_movePending = m_position.m_humanColour == 'N';
-    m_legalMoves = ComputeLegalMoves(m_position);
+    ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
         m_surface.SetCursor(CursorShape::Wait);
@@ -68,6 +68,14 @@ void GameCore::InstallGameRecord(const GameRecord& record)
     StartRecord(seen);
 }
 
+void GameCore::SetPosition(const Position& position)
+{
+    m_position = position;
+    ListLegalMoves();
+}
+
+void GameCore::ListLegalMoves() { m_legalMoves = ComputeLegalMoves(m_position); }
+
 void GameCore::InstallPosition(const Position& position)
 {
     m_position = position;
@@ -77,7 +85,7 @@ void GameCore::InstallPosition(const Position& position)
     m_movePending = false;
     // A selection from the previous game would name a square of another position.
     ClearSelection();
-    m_legalMoves = ComputeLegalMoves(m_position);
+    ListLegalMoves();
 }
 
 void GameCore::StartRecord(const GameRecord& record)
@@ -132,7 +140,7 @@ void GameCore::OnUndoMove()
         RecordChanged();
     }
     ClearSelection();
-    m_legalMoves = ComputeLegalMoves(m_position);
+    ListLegalMoves();
     if (m_soundOn)
         m_sound.PlayToEnd("RETOUR_ARRIERE");
     m_surface.RequestRepaint();

@@ -33,6 +33,9 @@ public:
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
     void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
+    // Puts `position` on the board with its side to move's legal moves, as a
+    // paint leaves them; the rest of the game stays as it is.
+    void SetPosition(const Position& position);
     void SetLevel(int level, char aggressive, char defensive);
     void SetDarkBoard(bool on);
 
@@ -115,6 +118,7 @@ public:
 private:
     void StartRecord(const GameRecord& record);
     void InstallPosition(const Position& position);
+    void ListLegalMoves();
     void RecordChanged();
     bool PlayComputerTurn();
     void PlayReceivedMove();

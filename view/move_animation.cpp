@@ -1,6 +1,20 @@
 #include "game_core.h"
 #include "layout.h"
 
+namespace {
+
+// How long each step of a move stays on screen, in ms: a step (as long as its
+// sound when sounds are on), the pause after each step of a multiple capture,
+// a captured piece leaving for the tray, then its sound; and one frame of the
+// rings around the piece about to move.
+constexpr int kStepMs = 280;
+constexpr int kMultipleCaptureStepPauseMs = 400;
+constexpr int kCapturedPiecePauseMs = 300;
+constexpr int kCaptureSoundMs = 270;
+constexpr int kHighlightFrameMs = 50;
+
+} // namespace
+
 void GameCore::PlayMove()
 {
     const CMove move = m_candidateMoves[m_currentIndex];
@@ -22,10 +36,10 @@ void GameCore::PlayMove()
         }
         m_surface.DrawSquare('X', SquareOrigin(from));
         m_surface.DrawSquare(piece, SquareOrigin(to));
-        PlayToEndOrWait("mvtPion1", 280);
+        PlayToEndOrWait("mvtPion1", kStepMs);
         m_surface.CopyPictureToWindow();
         if (severalCaptures)
-            m_clock.WaitMs(400);
+            m_clock.WaitMs(kMultipleCaptureStepPauseMs);
     }
     m_movingPiece = piece;
 
@@ -39,8 +53,8 @@ void GameCore::PlayMove()
         const int slot = static_cast<int>(tray.size()) - 1;
         m_surface.DrawTrayPiece(tray.back(), localMover ? BottomTraySlot(slot) : TopTraySlot(slot));
         board[s.Index()] = 'X';
-        m_clock.WaitMs(300);
-        PlayToEndOrWait("prisePion1", 270);
+        m_clock.WaitMs(kCapturedPiecePauseMs);
+        PlayToEndOrWait("prisePion1", kCaptureSoundMs);
         m_surface.CopyPictureToWindow();
     }
     RebuildPieceLists(m_position);
@@ -51,7 +65,6 @@ void GameCore::PlayMove()
 
 void GameCore::ShowMoveHighlight(const CSquare& square)
 {
-    constexpr int kFrameMs = 50;
     const LogicalPoint origin = SquareOrigin(square);
     m_surface.CopyPictureToWindow();
     StartSound("PREPARE");
@@ -63,8 +76,8 @@ void GameCore::ShowMoveHighlight(const CSquare& square)
             const Pen pen = HighlightPen(k / 2);
             if (k == 0 || k == 8 || k == 16) {
                 const std::int64_t elapsed = m_clock.NowMs() - frameStart;
-                if (elapsed < kFrameMs)
-                    m_clock.WaitMs(static_cast<int>(kFrameMs - elapsed));
+                if (elapsed < kHighlightFrameMs)
+                    m_clock.WaitMs(static_cast<int>(kHighlightFrameMs - elapsed));
                 m_surface.CopyPictureToWindow();
                 frameStart = m_clock.NowMs();
             }
@@ -73,6 +86,6 @@ void GameCore::ShowMoveHighlight(const CSquare& square)
                                          origin.m_y + kSquareSize + d},
                                         pen, std::nullopt);
         }
-    m_clock.WaitMs(kFrameMs);
+    m_clock.WaitMs(kHighlightFrameMs);
     m_surface.CopyPictureToWindow();
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "net/move_message.h"
 #include "rules/types.h"
 
-#include <array>
 #include <optional>
 #include <string>
-
-using MoveMessageBytes = std::array<unsigned char, 88>;
 
 // What the turn controller needs from a network connection. The network code
 // implements it; the turn controller never touches sockets or threads.

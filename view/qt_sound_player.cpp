@@ -25,17 +25,6 @@ QUrl SourceUrl(const QString& path)
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Qt Multimedia loads sounds on a thread of its own and leaves a load behind
-// when a sound effect goes away first. The frames of that thread are found
-// only by the full unwinder, which lets the suppression name the library;
-// every program that plays sounds through this class gets it.
-extern "C" const char* __lsan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-#endif
-
 QtSoundPlayer::QtSoundPlayer(IClock& clock, const QString& directory) : m_clock(clock)
 {
     const QDir dir(directory);

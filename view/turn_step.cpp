@@ -36,7 +36,7 @@ void GameCore::OnDraw()
 
     if (m_gameOver)
         return;
-    m_legalMoves = ComputeLegalMoves(m_position);
+    ListLegalMoves();
     DetectEndOfGame();
 }
 

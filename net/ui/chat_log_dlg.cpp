@@ -3,6 +3,7 @@
 #include "chat_window_frame.h"
 
 #include "net/chat_transcript.h"
+#include "resources/utf8.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -23,7 +24,7 @@ CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner)
     FramelessChatWindowLayout(this)->addWidget(m_text);
 }
 
-void CChatLogDlg::Refresh() { m_text->setPlainText(QString::fromStdString(m_transcript.Text())); }
+void CChatLogDlg::Refresh() { m_text->setPlainText(FromUtf8(m_transcript.Text())); }
 
 // A fixed count of lines back from the end would hide the newest line in a
 // font taller than the designed one; the control's end, the newest line at

@@ -15,8 +15,6 @@ class CChatLogDlg;
 // is posted to the window thread: the chat log is refreshed there, and
 // `requestRepaint` and `clientAccepted` are called there.
 class CNetworkPeerLink : public QObject, public IPeerLink, private INetworkListener {
-    Q_OBJECT
-
 public:
     // `chatLog` must outlive this object.
     CNetworkPeerLink(CChatLogDlg& chatLog, std::function<void()> requestRepaint,

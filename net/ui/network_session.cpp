@@ -6,15 +6,14 @@
 
 #include "net/network_link.h"
 #include "resources/message_box.h"
+#include "view/layout.h"
 
 namespace {
 
 constexpr int kNetworkGameMode = 2;
 constexpr char kInitialMessage[] = " ";
 
-// Window positions in the view's logical 800 x 520 space, sizes in pixels.
-constexpr int kLogicalWidth = 800;
-constexpr int kLogicalHeight = 520;
+// Window positions in the view's logical space, sizes in pixels.
 constexpr QPoint kChatLogAt(530, 90);
 constexpr QSize kChatLogSize(245, 285);
 constexpr QPoint kChatInputAt(540, 370);

@@ -43,8 +43,6 @@ inline constexpr char kPortUnavailableMessage[] =
 // server accepts its client on the receive thread, and the window stays live
 // meanwhile.
 class CNetworkSession : public QObject {
-    Q_OBJECT
-
 public:
     explicit CNetworkSession(INetworkGameHost& host);
     ~CNetworkSession() override;

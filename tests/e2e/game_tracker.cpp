@@ -1,7 +1,8 @@
 #include "game_tracker.h"
 
 #include "engine/search.h"
-#include "support/moves.h"
+#include "rules/half_turn.h"
+#include "tests/support/moves.h"
 
 #include <algorithm>
 
@@ -39,14 +40,14 @@ CMove GameTracker::EngineChoice(int level) const
     const Position& opponentView = ViewOf(OtherColour(mover));
     const SearchOutcome outcome =
         ComputerTurn(opponentView, SearchSettings{level, 'n', 'n', opponentView.m_humanColour});
-    return TurnedHalfRound(outcome.m_chosen.value());
+    return HalfTurned(outcome.m_chosen.value());
 }
 
 void GameTracker::Play(const CMove& move)
 {
     Position& mover = MoverView();
     Position& other = &mover == &m_white ? m_black : m_white;
-    const CMove turned = TurnedHalfRound(move);
+    const CMove turned = HalfTurned(move);
     ApplyMove(mover, move, mover.m_board[move.From().Index()]);
     ApplyMove(other, turned, other.m_board[turned.From().Index()]);
     const char next = OtherColour(mover.m_sideToMove);

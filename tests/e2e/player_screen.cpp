@@ -3,7 +3,7 @@
 #include "x_display.h"
 
 #include "rules/position.h"
-#include "shell/board_picture.h"
+#include "tests/support/board_picture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

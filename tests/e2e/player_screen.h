@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/types.h"
-#include "shell/x_session.h"
+#include "tests/support/x_session.h"
 
 #include <QImage>
 #include <QProcess>

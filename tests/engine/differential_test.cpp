@@ -5,8 +5,9 @@
 // lives through all the searches of a chunk, on one thread and on several.
 
 #include "differential_positions.h"
-#include "reference_bridge.h"
+#include "tests/support/reference_bridge.h"
 
+#include "engine/fast_search.h"
 #include "engine/search_cache.h"
 
 #include <gtest/gtest.h>
@@ -115,5 +116,34 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, Differential, ::testing::Range(0, kChunks));
+
+// The search's leaf score on the compact board against the piece-list
+// evaluators of the game and of the reference, for every pair of options.
+TEST(DifferentialEvaluation, FastEvaluatorEqualsThePieceListEvaluators)
+{
+    for (const Position& p : Positions()) {
+        for (const char aggressive : {'n', 'a'}) {
+            for (const char defensive : {'n', 'd'}) {
+                SearchSettings settings;
+                settings.m_humanColour = p.m_humanColour;
+                settings.m_aggressive = aggressive;
+                settings.m_defensive = defensive;
+                const bool positional = UsesPositionEvaluation(settings);
+                const int pieceList = positional
+                                          ? EvaluatePosition(p.m_whitePieces, p.m_blackPieces, p.m_board, settings)
+                                          : EvaluateMaterial(p.m_whitePieces, p.m_blackPieces);
+                const reference::RPieces white = ToReference(p.m_whitePieces);
+                const reference::RPieces black = ToReference(p.m_blackPieces);
+                const int literal = positional ? reference::EvaluatePosition(white, black, ToReference(p.m_board),
+                                                                             ToReference(settings))
+                                               : reference::EvaluateMaterial(white, black);
+                const std::string options{aggressive, defensive};
+                EXPECT_EQ(fast::Evaluate(fast::StateOf(p.m_board), fast::EvalParams(settings)), pieceList)
+                    << options << '\n' << Describe(p);
+                EXPECT_EQ(pieceList, literal) << options << '\n' << Describe(p);
+            }
+        }
+    }
+}
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "differential_positions.h"
 #include "engine/fast_board.h"
-#include "reference_bridge.h"
+#include "tests/support/reference_bridge.h"
 #include "engine/perft.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // chosen move at levels 1-5, as the literal reference computed them; both
 // the engine and the reference must keep giving exactly these.
 
-#include "reference_bridge.h"
+#include "tests/support/reference_bridge.h"
 #include "test_positions.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the outcome or the node count of a later search on one thread.
 
 #include "differential_positions.h"
-#include "reference_bridge.h"
+#include "tests/support/reference_bridge.h"
 #include "test_positions.h"
 
 #include "engine/search_cache.h"

@@ -6,6 +6,5 @@ set(VELMOR_FUZZ_CHECKS
   ${CMAKE_CURRENT_LIST_DIR}/saved_game_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wire_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wire_positions.cpp
-  ${PROJECT_SOURCE_DIR}/tools/cli/soak_invariants.cpp
 )
-set(VELMOR_FUZZ_CHECK_LIBRARIES velmor_wire velmor_record velmor_engine velmor_reference)
+set(VELMOR_FUZZ_CHECK_LIBRARIES velmor_wire velmor_soak velmor_test_reference)

@@ -5,8 +5,8 @@
 #include "rules/movegen.h"
 #include "rules/notation.h"
 #include "engine/perft.h"
-#include "tests/engine/reference_bridge.h"
-#include "tools/cli/soak_invariants.h"
+#include "tests/support/reference_bridge.h"
+#include "tools/soak/soak_invariants.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,9 +4,10 @@
 #include "net/message_reader.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "tools/cli/soak_invariants.h"
+#include "tools/soak/soak_invariants.h"
 #include "wire_positions.h"
 
 #include <algorithm>
@@ -69,17 +70,12 @@ std::optional<std::string> CheckDecoding(const MoveMessageBytes& message, const 
     std::size_t offset = 3;
     for (std::size_t i = 0; i < pathCount + decoded->m_captured.size(); ++i, offset += 2) {
         const CSquare& s = i < pathCount ? decoded->m_path[i] : decoded->m_captured[i - pathCount];
-        if (s.m_row != 9 - message[offset] || s.m_col != 9 - message[offset + 1])
+        if (s != HalfTurned(CSquare(message[offset], message[offset + 1])))
             return "square " + std::to_string(i) + " of the decoded move is not turned half a turn";
     }
 
     // The peer would have sent exactly these bytes for this move.
-    CMove seenByPeer = *decoded;
-    for (CSquare& s : seenByPeer.m_path)
-        s = CSquare(9 - s.m_row, 9 - s.m_col);
-    for (CSquare& s : seenByPeer.m_captured)
-        s = CSquare(9 - s.m_row, 9 - s.m_col);
-    const std::optional<MoveMessageBytes> encoded = EncodeMoveMessage(seenByPeer);
+    const std::optional<MoveMessageBytes> encoded = EncodeMoveMessage(HalfTurned(*decoded));
     if (!encoded || !std::equal(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(offset),
                                 encoded->begin()))
         return "encoding the decoded move does not give the message back";

@@ -1,11 +1,12 @@
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/move_message.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
 
+#include "rules/half_turn.h"
 #include "rules/position.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ protected:
                                                  board.m_blackPieces, board.m_humanColour);
         EXPECT_TRUE(accepted);
         if (accepted) {
-            EXPECT_EQ(accepted->m_path, TurnedHalfRound(move).m_path);
-            EXPECT_EQ(accepted->m_captured, TurnedHalfRound(move).m_captured);
+            EXPECT_EQ(accepted->m_path, HalfTurned(move).m_path);
+            EXPECT_EQ(accepted->m_captured, HalfTurned(move).m_captured);
             Play(receiver.m_position, *accepted);
         }
         return move;

@@ -1,4 +1,4 @@
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/text_message.h"
 #include "net/ui/chat_input_dlg.h"
@@ -6,7 +6,7 @@
 #include "net/ui/network_session.h"
 #include "net/ui/network_setup_dlg.h"
 #include "message_box_watch.h"
-#include "tests/shell/modal_helpers.h"
+#include "tests/support/modal_helpers.h"
 
 #include "rules/position.h"
 #include "view/peer_link.h"

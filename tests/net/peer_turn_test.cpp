@@ -2,14 +2,15 @@
 // program, over 127.0.0.1. The window's event loop is a queue of posted calls
 // run by the test, which plays the window thread: a move that arrives posts a
 // paint request exactly as the window does, and nothing else wakes the game.
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/move_message.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
+#include "rules/half_turn.h"
 #include "rules/position.h"
-#include "support/moves.h"
-#include "view/fakes.h"
+#include "tests/support/moves.h"
+#include "tests/support/core_fakes.h"
 #include "view/game_core.h"
 #include "view/layout.h"
 #include "view/turn_step_scheduler.h"
@@ -195,7 +196,7 @@ protected:
         return ComputeLegalMoves(peerToMove);
     }
 
-    static MoveMessageBytes AsSent(const CMove& move) { return *EncodeMoveMessage(TurnedHalfRound(move)); }
+    static MoveMessageBytes AsSent(const CMove& move) { return *EncodeMoveMessage(HalfTurned(move)); }
 
     // All in one write, so they arrive together.
     void SendAsOne(const std::vector<MoveMessageBytes>& messages)

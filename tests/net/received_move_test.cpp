@@ -1,9 +1,10 @@
 #include "net/move_message.h"
 #include "net/received_move.h"
 
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/position.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ Position PositionFromRows(const std::array<std::string_view, 10>& rows, char hum
 // What the peer sends for a move it sees as `onReceiverBoard` on ours.
 MoveMessageBytes MessageFromPeer(const CMove& onReceiverBoard)
 {
-    return *EncodeMoveMessage(TurnedHalfRound(onReceiverBoard));
+    return *EncodeMoveMessage(HalfTurned(onReceiverBoard));
 }
 
 class ReceivedMove : public testing::Test {

@@ -1,7 +1,7 @@
 // The send side of a connection: the window thread only queues, the network
 // thread writes, and a peer that stops reading is given up without the
 // window ever waiting for it.
-#include "loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/cp1252.h"
 #include "net/send_queue.h"

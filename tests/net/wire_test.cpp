@@ -2,7 +2,8 @@
 #include "net/message_reader.h"
 #include "net/move_message.h"
 #include "net/text_message.h"
-#include "support/moves.h"
+#include "rules/half_turn.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,9 @@ TEST(MoveMessage, TwentyCapturesFillEightyFiveBytesAndKeepTheLastZero)
     const auto received = DecodeMoveMessage(*message);
     ASSERT_TRUE(received);
     for (std::size_t i = 0; i < move.m_path.size(); ++i)
-        EXPECT_EQ(received->m_path[i], CSquare(9 - move.m_path[i].m_row, 9 - move.m_path[i].m_col));
+        EXPECT_EQ(received->m_path[i], HalfTurned(move.m_path[i]));
     for (std::size_t i = 0; i < move.m_captured.size(); ++i)
-        EXPECT_EQ(received->m_captured[i],
-                  CSquare(9 - move.m_captured[i].m_row, 9 - move.m_captured[i].m_col));
+        EXPECT_EQ(received->m_captured[i], HalfTurned(move.m_captured[i]));
 }
 
 TEST(MoveMessage, MoveThatCannotFitIsNotEncoded)

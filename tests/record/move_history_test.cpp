@@ -1,5 +1,5 @@
 #include "record/move_history.h"
-#include "support/board_builder.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 

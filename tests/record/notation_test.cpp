@@ -2,7 +2,7 @@
 #include "record/game_record.h"
 #include "record/pdn.h"
 #include "record/standard_notation.h"
-#include "support/board_builder.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 

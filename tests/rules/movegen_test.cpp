@@ -1,6 +1,6 @@
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "support/board_builder.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 

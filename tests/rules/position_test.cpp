@@ -1,8 +1,11 @@
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "support/board_builder.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,6 +155,36 @@ TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
         EXPECT_EQ(position.m_board[0], '_');
         position.m_sideToMove = OtherColour(position.m_sideToMove);
     }
+}
+
+// The other program's board: its own colour at the bottom, the same legal
+// moves, seen from the other side of the table.
+TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
+{
+    Position whiteAtBottom;
+    SetUpInitialPosition(whiteAtBottom, 'B');
+    Position blackAtBottom;
+    SetUpInitialPosition(blackAtBottom, 'N');
+    whiteAtBottom.m_bottomTray = "N";
+
+    const Position turned = HalfTurned(whiteAtBottom);
+    EXPECT_EQ(turned.m_board, blackAtBottom.m_board);
+    EXPECT_EQ(turned.m_whitePieces, blackAtBottom.m_whitePieces);
+    EXPECT_EQ(turned.m_blackPieces, blackAtBottom.m_blackPieces);
+    EXPECT_EQ(turned.m_humanColour, 'N');
+    EXPECT_EQ(turned.m_opponentColour, 'B');
+    EXPECT_EQ(turned.m_topTray, whiteAtBottom.m_bottomTray);
+    EXPECT_TRUE(turned.m_bottomTray.empty());
+
+    const MoveList seen = ComputeLegalMoves(blackAtBottom);
+    for (const CMove& move : ComputeLegalMoves(whiteAtBottom)) {
+        const CMove other = HalfTurned(move);
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const CMove& m) {
+            return m.m_path == other.m_path && m.m_captured == other.m_captured;
+        })) << FormatMove(move);
+    }
+    EXPECT_EQ(HalfTurned(CSquare(0, 1)), CSquare(9, 8));
+    EXPECT_EQ(HalfTurned(HalfTurned(CSquare(3, 6))), CSquare(3, 6));
 }
 
 } // namespace

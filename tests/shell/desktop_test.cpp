@@ -1,6 +1,6 @@
-#include "board_picture.h"
+#include "tests/support/board_picture.h"
 #include "test_games.h"
-#include "x_session.h"
+#include "tests/support/x_session.h"
 
 #include "record/saved_game.h"
 

@@ -1,4 +1,4 @@
-#include "modal_helpers.h"
+#include "tests/support/modal_helpers.h"
 
 #include "shell/about_dlg.h"
 #include "shell/difficulty_dlg.h"

@@ -1,4 +1,4 @@
-#include "board_picture.h"
+#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
 #include "test_games.h"
 
@@ -7,7 +7,7 @@
 #include "shell/commands.h"
 #include "shell/difficulty_dlg.h"
 #include "shell/new_game_dlg.h"
-#include "tests/net/loopback.h"
+#include "tests/support/loopback.h"
 #include "net/text_message.h"
 
 #include <QCheckBox>
@@ -396,10 +396,7 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     choose(kNewGameCommand);
     QTest::qWait(50);
 
-    const auto at = [&view](int row, int col) {
-        return QPoint(static_cast<int>((114 + 37 * col) * view.width() / 800.0),
-                      static_cast<int>((89 + 37 * row) * view.height() / 520.0));
-    };
+    const auto at = [&view](int row, int col) { return SquareCentreInView(view.size(), row, col); };
     QTest::mouseMove(&view, at(6, 1));
     QTest::mouseClick(&view, Qt::LeftButton, {}, at(6, 1));
     QTest::mouseMove(&view, at(5, 0));
@@ -552,8 +549,7 @@ void StartServer(int port, const std::function<void(int)>& choose)
 // The centre of a square in the view's window pixels.
 QPoint SquareAt(const CVelmor1View& view, int row, int col)
 {
-    return {static_cast<int>((114 + 37 * col) * view.width() / 800.0),
-            static_cast<int>((89 + 37 * row) * view.height() / 520.0)};
+    return SquareCentreInView(view.size(), row, col);
 }
 
 void ClickSquare(CVelmor1View& view, int row, int col)

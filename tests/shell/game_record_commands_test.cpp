@@ -1,15 +1,15 @@
-#include "board_picture.h"
+#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
 
 #include "record/pdn.h"
+#include "resources/utf8.h"
 #include "shell/commands.h"
 #include "shell/move_list_dlg.h"
+#include "view/layout.h"
 
 #include <QTest>
 
 namespace {
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Three moves from the start: Black is to move and must take back.
 constexpr char kOpening[] = "[Event \"ouverture\"]\n[GameType \"20\"]\n"
@@ -39,10 +39,7 @@ protected:
     // The player's two clicks, then the computer's answer.
     bool PlayerMoves(const CSquare& from, const CSquare& to)
     {
-        const auto at = [this](const CSquare& s) {
-            return QPoint(static_cast<int>((114 + 37 * s.m_col) * View().width() / 800.0),
-                          static_cast<int>((89 + 37 * s.m_row) * View().height() / 520.0));
-        };
+        const auto at = [this](const CSquare& s) { return SquareCentreInView(View().size(), s.m_row, s.m_col); };
         const std::size_t before = View().Core().Record().Size();
         QTest::mouseMove(&View(), at(from));
         QTest::mouseClick(&View(), Qt::LeftButton, {}, at(from));
@@ -111,7 +108,7 @@ TEST_F(GameRecordCommandsTest, ABadGameShowsWhatIsWrongAndKeepsTheGameInProgress
         SeenMessage seen;
         Import(WriteFile(c.name, c.bytes), title, &seen);
         EXPECT_TRUE(seen.m_shown);
-        EXPECT_EQ(seen.m_text, Utf8(c.message));
+        EXPECT_EQ(seen.m_text, FromUtf8(c.message));
         EXPECT_EQ(View().CurrentSavedGame(), before);
         EXPECT_EQ(View().Core().Record().MoveTexts(), movesBefore);
     }
@@ -130,7 +127,7 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     EXPECT_EQ(Frame().MoveList().windowTitle(), QStringLiteral("Liste des coups"));
     EXPECT_FALSE(Frame().MoveList().isModal());
     // Beside the board: the board, the left 500 of the picture's 800, stays in sight.
-    EXPECT_GE(Frame().MoveList().frameGeometry().left(), View().mapToGlobal(QPoint(View().width() * 500 / 800, 0)).x());
+    EXPECT_GE(Frame().MoveList().frameGeometry().left(), View().mapToGlobal(QPoint(View().width() * 500 / kLogicalWidth, 0)).x());
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
     const CMove take = View().Core().m_legalMoves.front();

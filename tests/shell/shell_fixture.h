@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modal_helpers.h"
+#include "tests/support/modal_helpers.h"
 
 #include "shell/main_frame.h"
 #include "shell/velmor1_app.h"

@@ -2,11 +2,12 @@
 // they play; then peers that are not this program misbehave in every way a
 // connection allows. Whatever arrives, a move is played only when it is the
 // peer's legal move, no chat line is lost, and the receive thread ends.
-#include "tests/net/loopback.h"
+#include "tests/support/loopback.h"
 
 #include "net/cp1252.h"
 #include "net/received_move.h"
 #include "net/text_message.h"
+#include "rules/half_turn.h"
 #include "rules/position.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,6 @@ namespace {
 
 constexpr int kGames = 12;
 constexpr int kMaxPliesPerGame = 240;
-
-CMove Turned(const CMove& move)
-{
-    CMove turned;
-    for (const CSquare& s : move.m_path)
-        turned.m_path.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    for (const CSquare& s : move.m_captured)
-        turned.m_captured.push_back(CSquare(9 - s.m_row, 9 - s.m_col));
-    return turned;
-}
 
 // Threads of this process: a receive thread that has ended is gone from the list.
 int ThreadCount()
@@ -301,7 +292,7 @@ std::vector<MoveMessageBytes> LegalMessages(const Position& board)
     peerToMove.m_sideToMove = board.m_opponentColour;
     std::vector<MoveMessageBytes> messages;
     for (const CMove& move : ComputeLegalMoves(peerToMove))
-        messages.push_back(MessageOf(Turned(move)));
+        messages.push_back(MessageOf(HalfTurned(move)));
     return messages;
 }
 

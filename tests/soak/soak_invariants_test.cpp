@@ -1,6 +1,6 @@
 // The soak is only as good as its checks: each kind of damage to a position
 // after a ply must be reported, and a sound ply must not be.
-#include "tools/cli/soak_invariants.h"
+#include "tools/soak/soak_invariants.h"
 
 #include "tests/support/board_builder.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fakes.h"
-#include "support/board_builder.h"
+#include "tests/support/core_fakes.h"
+#include "tests/support/board_builder.h"
 #include "view/game_core.h"
 #include "view/layout.h"
-#include "support/moves.h"
+#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ protected:
     // The position, with the side to move's legal moves listed as a paint leaves them.
     void Place(const Position& position)
     {
-        core.m_position = position;
-        core.m_legalMoves = ComputeLegalMoves(position);
+        core.SetPosition(position);
     }
     void Hover(const CSquare& s)
     {

@@ -1,17 +1,13 @@
 #include "core_fixture.h"
 #include "net/move_message.h"
+#include "rules/half_turn.h"
 
 namespace {
 
 // A move as the peer sends it: on its own board, turned half a turn from ours.
 MoveMessageBytes FromPeer(const CMove& onOurBoard)
 {
-    CMove turned;
-    for (const CSquare& s : onOurBoard.m_path)
-        turned.m_path.push_back({9 - s.m_row, 9 - s.m_col});
-    for (const CSquare& s : onOurBoard.m_captured)
-        turned.m_captured.push_back({9 - s.m_row, 9 - s.m_col});
-    return *EncodeMoveMessage(turned);
+    return *EncodeMoveMessage(HalfTurned(onOurBoard));
 }
 
 class NetworkTurnTest : public CoreTest {

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "tests/support/core_fakes.h"
 #include "view/qt_sound_player.h"
 #include "wave_bytes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fakes.h"
-#include "support/board_builder.h"
+#include "tests/support/core_fakes.h"
+#include "tests/support/board_builder.h"
 #include "view/layout.h"
 #include "view/velmor1_view.h"
 

@@ -1,4 +1,4 @@
-#include "support/screen_scaling.h"
+#include "tests/support/screen_scaling.h"
 
 #include <QApplication>
 

@@ -66,8 +66,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 {
     view.SetUpNewGame(1);
-    view.Core().m_position = MakePosition({{5, 2, 'B'}, {4, 3, 'N'}});
-    view.Core().m_legalMoves = ComputeLegalMoves(view.Core().m_position);
+    view.Core().SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({5, 2});
     Click({3, 4});
@@ -90,8 +89,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 TEST_F(ViewTest, LosingLineIsOneLine)
 {
     view.SetUpNewGame(1);
-    view.Core().m_position = MakePosition({{6, 1, 'B'}, {4, 3, 'N'}});
-    view.Core().m_legalMoves = ComputeLegalMoves(view.Core().m_position);
+    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({6, 1});
     Click({5, 2});
@@ -118,8 +116,7 @@ TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
 TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 {
     view.SetUpNewGame(1);
-    view.Core().m_position = MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}});
-    view.Core().m_legalMoves = ComputeLegalMoves(view.Core().m_position);
+    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     Settle();
     const QPoint start = Centre({8, 3});
     const QPoint end = Centre({6, 5});
@@ -235,8 +232,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 TEST_F(ViewTest, UndoneCaptureLeavesTheTray)
 {
     view.SetUpNewGame(1);
-    view.Core().m_position = MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}});
-    view.Core().m_legalMoves = ComputeLegalMoves(view.Core().m_position);
+    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     Settle();
     Click({6, 1});
     Click({4, 3});

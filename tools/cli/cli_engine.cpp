@@ -3,9 +3,10 @@
 #include "engine/search.h"
 #include "engine/search_cache.h"
 #include "record/pdn.h"
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "tests/reference/reference.h"
+#include "reference/reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
 {
     SearchSettings settings;
     settings.m_humanColour = game.m_humanColour;
-    settings.m_level = arguments.IntValue("--level", game.m_level, 1, 99);
+    settings.m_level = arguments.IntValue("--level", game.m_level, kMinLevel, kMaxLevel);
     settings.m_aggressive = game.m_aggressive;
     settings.m_defensive = game.m_defensive;
     if (const auto on = arguments.OnOffValue("--aggressive"))
@@ -53,19 +54,6 @@ Position ComputerToMove(const SavedGame& game)
     Position position = StartPosition(game);
     position.m_sideToMove = OtherColour(game.m_humanColour);
     return position;
-}
-
-// The same square seen from the other side of the table.
-CSquare Mirrored(const CSquare& s) { return CSquare(9 - s.m_row, 9 - s.m_col); }
-
-CMove MirroredMove(const CMove& move)
-{
-    CMove mirrored = move;
-    for (CSquare& s : mirrored.m_path)
-        s = Mirrored(s);
-    for (CSquare& s : mirrored.m_captured)
-        s = Mirrored(s);
-    return mirrored;
 }
 
 // Plays `move` (a legal move of the side to move) and passes the turn.
@@ -190,7 +178,7 @@ std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies
         if (!outcome.m_chosen)
             return std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move";
         const CMove& chosen = *outcome.m_chosen;
-        const CMove seen = MirroredMove(chosen);
+        const CMove seen = HalfTurned(chosen);
         const auto local = LegalMoveWithPath(other, seen);
         if (!local)
             throw std::logic_error("the two boards disagree");
@@ -207,9 +195,9 @@ int RunSelfPlay(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--level", "--white-level", "--black-level", "--max-plies", "--threads"},
                               {"--pdn"});
-    const int level = arguments.IntValue("--level", 3, 1, 99);
-    const int whiteLevel = arguments.IntValue("--white-level", level, 1, 99);
-    const int blackLevel = arguments.IntValue("--black-level", level, 1, 99);
+    const int level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
+    const int whiteLevel = arguments.IntValue("--white-level", level, kMinLevel, kMaxLevel);
+    const int blackLevel = arguments.IntValue("--black-level", level, kMinLevel, kMaxLevel);
     const int maxPlies = arguments.IntValue("--max-plies", 200, 0, 100000);
     const int threads = ThreadsFrom(arguments);
     const bool pdn = arguments.Flag("--pdn");
@@ -430,7 +418,7 @@ int RunBench(std::span<char* const> args)
     for (const BenchPosition& bench : kBenchPositions) {
         SavedGame game = BenchGame(bench);
         if (level)
-            game.m_level = ParseInt(*level, "--level", 1, 99);
+            game.m_level = ParseInt(*level, "--level", kMinLevel, kMaxLevel);
         SearchSettings settings;
         settings.m_level = game.m_level;
         settings.m_humanColour = game.m_humanColour;

@@ -2,10 +2,11 @@
 // every ply the invariants of the position are checked; the first violation
 // stops the run with a report from which the game can be replayed.
 #include "cli.h"
-#include "soak_invariants.h"
+#include "tools/soak/soak_invariants.h"
 
 #include "engine/search.h"
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 #include "rules/notation.h"
 
 #include <algorithm>
@@ -71,30 +72,6 @@ GameSetUp DrawGame(std::uint64_t seed, int game)
     return setUp;
 }
 
-CSquare Turned(const CSquare& s) { return CSquare(kBoardSize - 1 - s.m_row, kBoardSize - 1 - s.m_col); }
-
-CMove Turned(const CMove& move)
-{
-    CMove turned = move;
-    for (CSquare& s : turned.m_path)
-        s = Turned(s);
-    for (CSquare& s : turned.m_captured)
-        s = Turned(s);
-    return turned;
-}
-
-// The same game as the other player's program shows it: board turned half a
-// turn, the other colour at the bottom.
-Position Turned(const Position& position)
-{
-    Position turned = position;
-    std::reverse(turned.m_board.begin(), turned.m_board.end());
-    std::swap(turned.m_humanColour, turned.m_opponentColour);
-    std::swap(turned.m_topTray, turned.m_bottomTray);
-    RebuildPieceLists(turned);
-    return turned;
-}
-
 struct Violation {
     std::string what;
 };
@@ -121,10 +98,10 @@ CMove ComputerMove(const Position& position, const SearchSettings& settings, con
 // side of the table; it comes back turned onto this board.
 CMove LocalPlayerMove(const Position& position, const SearchSettings& settings, int threads)
 {
-    const Position seen = Turned(position);
+    const Position seen = HalfTurned(position);
     const SearchOutcome outcome = ComputerTurn(seen, settings, threads);
     CheckRootMoves(outcome, ComputeLegalMoves(seen));
-    return Turned(*outcome.m_chosen);
+    return HalfTurned(*outcome.m_chosen);
 }
 
 struct GameResult {

@@ -2,6 +2,7 @@
 #include "../wire_positions.h"
 
 #include "net/received_move.h"
+#include "rules/half_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +57,6 @@ TEST_P(FuzzInputs, PassTheirChecks)
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzInputs, testing::ValuesIn(kTargets),
                          [](const testing::TestParamInfo<Target>& info) { return info.param.name; });
 
-CMove TurnedHalfATurn(const CMove& move)
-{
-    CMove turned = move;
-    for (CSquare& s : turned.m_path)
-        s = CSquare(9 - s.m_row, 9 - s.m_col);
-    for (CSquare& s : turned.m_captured)
-        s = CSquare(9 - s.m_row, 9 - s.m_col);
-    return turned;
-}
-
 // The fuzzer can only tell a refusal from an acceptance where acceptance is
 // possible: every legal move of the peer, sent as the peer sends it, is played.
 TEST(WirePositions, AcceptEveryLegalMoveOfThePeer)
@@ -74,7 +65,7 @@ TEST(WirePositions, AcceptEveryLegalMoveOfThePeer)
         const MoveList peerMoves = ComputeLegalMoves(position);
         ASSERT_FALSE(peerMoves.empty());
         for (const CMove& move : peerMoves) {
-            const std::optional<MoveMessageBytes> message = EncodeMoveMessage(TurnedHalfATurn(move));
+            const std::optional<MoveMessageBytes> message = EncodeMoveMessage(HalfTurned(move));
             ASSERT_TRUE(message);
             const auto accepted = AcceptReceivedMove(*message, true, position.m_board, position.m_whitePieces,
                                                      position.m_blackPieces, position.m_humanColour);

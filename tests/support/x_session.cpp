@@ -1,6 +1,6 @@
 #include "x_session.h"
 
-#include "../support/screen_scaling.h"
+#include "screen_scaling.h"
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>

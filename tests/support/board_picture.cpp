@@ -1,5 +1,7 @@
 #include "board_picture.h"
 
+#include "view/layout.h"
+
 #include <QColor>
 
 #include <array>
@@ -9,35 +11,31 @@
 
 namespace {
 
-// Square centres in the 800 x 520 logical picture, and the side of a square.
-constexpr double kLogicalWidth = 800.0;
-constexpr double kLogicalHeight = 520.0;
-constexpr double kSquareSide = 37.0;
-constexpr double kCentreX0 = 114.0;
-constexpr double kCentreY0 = 89.0;
+constexpr double kSquareSide = kSquareSize;
 
 // Two codes whose mean colours are closer than this cannot be told apart.
 constexpr double kMinCodeDistance = 24.0;
 
-struct Rgb {
+struct MeanColour {
     double r = 0, g = 0, b = 0;
 };
 
-double Distance(const Rgb& a, const Rgb& b)
+double Distance(const MeanColour& a, const MeanColour& b)
 {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
 // Mean colour of the middle third of the square.
-Rgb SampleSquare(const QImage& image, const QRect& view, int row, int col)
+MeanColour SampleSquare(const QImage& image, const QRect& view, int row, int col)
 {
-    const double sx = view.width() / kLogicalWidth;
-    const double sy = view.height() / kLogicalHeight;
-    const int cx = view.left() + static_cast<int>(std::lround((kCentreX0 + kSquareSide * col) * sx));
-    const int cy = view.top() + static_cast<int>(std::lround((kCentreY0 + kSquareSide * row) * sy));
+    const double sx = view.width() / double{kLogicalWidth};
+    const double sy = view.height() / double{kLogicalHeight};
+    const LogicalPoint centre = SquareCentre(CSquare(row, col));
+    const int cx = view.left() + static_cast<int>(std::lround(centre.m_x * sx));
+    const int cy = view.top() + static_cast<int>(std::lround(centre.m_y * sy));
     const int hx = std::max(1, static_cast<int>(kSquareSide * sx / 6));
     const int hy = std::max(1, static_cast<int>(kSquareSide * sy / 6));
-    Rgb sum;
+    MeanColour sum;
     int count = 0;
     for (int y = cy - hy; y <= cy + hy; ++y)
         for (int x = cx - hx; x <= cx + hx; ++x) {
@@ -56,10 +54,17 @@ Rgb SampleSquare(const QImage& image, const QRect& view, int row, int col)
 
 } // namespace
 
+QPoint SquareCentreInView(QSize view, int row, int col)
+{
+    const LogicalPoint centre = SquareCentre(CSquare(row, col));
+    return {static_cast<int>(centre.m_x * view.width() / double{kLogicalWidth}),
+            static_cast<int>(centre.m_y * view.height() / double{kLogicalHeight})};
+}
+
 std::string DescribeBoardMismatch(const QImage& image, const QRect& view, const Board& board)
 {
-    std::array<Rgb, kSquareCount> samples{};
-    std::map<char, std::pair<Rgb, int>> sums;
+    std::array<MeanColour, kSquareCount> samples{};
+    std::map<char, std::pair<MeanColour, int>> sums;
     for (int i = 0; i < kSquareCount; ++i) {
         samples[i] = SampleSquare(image, view, i / kBoardSize, i % kBoardSize);
         auto& [sum, count] = sums[board[i]];
@@ -68,7 +73,7 @@ std::string DescribeBoardMismatch(const QImage& image, const QRect& view, const 
         sum.b += samples[i].b;
         ++count;
     }
-    std::map<char, Rgb> means;
+    std::map<char, MeanColour> means;
     for (const auto& [code, entry] : sums)
         means[code] = {entry.first.r / entry.second, entry.first.g / entry.second, entry.first.b / entry.second};
 

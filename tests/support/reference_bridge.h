@@ -4,7 +4,7 @@
 
 #include "engine/search.h"
 #include "rules/notation.h"
-#include "tests/reference/reference.h"
+#include "reference/reference.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,9 @@
 #include "rules/types.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <string>
 
@@ -15,6 +17,9 @@
 // `view` is where the 800 x 520 picture lies in `image`. Empty when it
 // matches, otherwise what was wrong.
 std::string DescribeBoardMismatch(const QImage& image, const QRect& view, const Board& board);
+
+// The centre of a square in the pixels of a view of the given size.
+QPoint SquareCentreInView(QSize view, int row, int col);
 
 // Where the view lies in a screenshot of the main window: below the menu bar,
 // found as the first row that stops looking like the bar's right end.

@@ -1,0 +1,20 @@
+# Each library publishes its own folder and nothing else. An include names a
+# header by its path from the project root ("rules/position.h"), and that
+# path resolves only through the include roots of the libraries a target
+# links: the root of a folder is a directory of the build tree that holds a
+# single link, named like the folder, to it. The project root itself is on
+# no include path, so an include of a library the target does not link fails
+# to build.
+function(velmor_public_folder target folder)
+  string(REPLACE "/" "_" root_name ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include/${root_name})
+  get_filename_component(link_parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "position.h"
+#include "types.h"
+
+// The same square, move or position as the other player's program shows it:
+// its board is turned half a turn, its own colour at the bottom.
+
+constexpr CSquare HalfTurned(const CSquare& s) { return CSquare(kBoardSize - 1 - s.m_row, kBoardSize - 1 - s.m_col); }
+
+CMove HalfTurned(const CMove& move);
+
+// The other program's own colour is the local player's opponent, and the
+// trays change sides with the board.
+Position HalfTurned(const Position& position);
