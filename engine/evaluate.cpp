@@ -27,8 +27,7 @@ bool IsBlackCode(char code) { return code == 'N' || code == 'M'; }
 
 // One side's share of EvaluatePosition, counted for that side. `bottom`: the
 // side plays from the bottom of the board, up towards row 0.
-int PositionTerms(const PieceList& pieces, bool white, bool bottom, const Board& board, bool aggressive,
-                  bool defensive)
+int PositionTerms(const PieceList& pieces, bool white, bool bottom, const Board& board, bool aggressive, bool defensive)
 {
     const auto isOwn = white ? IsWhiteCode : IsBlackCode;
     const int behindStep = bottom ? 1 : -1;
@@ -71,12 +70,11 @@ int EvaluateMaterial(const PieceList& white, const PieceList& black)
     return NoPiecesTerm(white, black) + Material(white) - Material(black);
 }
 
-int EvaluatePosition(const PieceList& white, const PieceList& black, const Board& board,
-                     const SearchSettings& settings)
+int EvaluatePosition(const PieceList& white, const PieceList& black, const Board& board, const SearchSettings& settings)
 {
     const bool aggressive = settings.m_aggressive == 'a';
     const bool defensive = settings.m_defensive == 'd';
     const bool whiteAtBottom = settings.m_humanColour == 'B';
     return NoPiecesTerm(white, black) + PositionTerms(white, true, whiteAtBottom, board, aggressive, defensive)
-         - PositionTerms(black, false, !whiteAtBottom, board, aggressive, defensive);
+           - PositionTerms(black, false, !whiteAtBottom, board, aggressive, defensive);
 }

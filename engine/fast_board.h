@@ -100,10 +100,7 @@ constexpr Bits kOnBoard = kTables.onBoard;
 
 // One step of every square of `b` in direction d, as one rotation: no bit
 // above 57 is ever set, so nothing wraps round onto the board.
-constexpr Bits Shift(Bits b, int d)
-{
-    return std::rotl(b, kOffset[d]) & kOnBoard;
-}
+constexpr Bits Shift(Bits b, int d) { return std::rotl(b, kOffset[d]) & kOnBoard; }
 constexpr Bits BitAt(int bit) { return Bits{1} << bit; }
 constexpr int Step(int bit, int d) { return kTables.step[static_cast<std::size_t>(bit)][static_cast<std::size_t>(d)]; }
 constexpr Bits Ray(int bit, int d) { return kTables.ray[static_cast<std::size_t>(bit)][static_cast<std::size_t>(d)]; }
@@ -247,10 +244,7 @@ private:
 inline Bits CanStep(Bits men, Bits empty, int d) { return men & Shift(empty, d ^ 3); }
 
 // The pieces among `men` with a first jump in direction d over an enemy.
-inline Bits CanJump(Bits men, Bits enemy, Bits empty, int d)
-{
-    return men & Shift(Shift(empty, d ^ 3) & enemy, d ^ 3);
-}
+inline Bits CanJump(Bits men, Bits enemy, Bits empty, int d) { return men & Shift(Shift(empty, d ^ 3) & enemy, d ^ 3); }
 
 // True when some king of `kings` has a first jump: the first piece on one of
 // its rays is an enemy with an empty square beyond.
@@ -583,8 +577,8 @@ inline std::size_t GenerateCaptures(const State& s, int side, const CaptureMasks
                 if ((masks.jumpers[d] & BitAt(from)) == 0)
                     continue;
                 const int jumped = Step(from, d);
-                out.Push({BitAt(jumped), static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(Step(jumped, d)),
-                          1});
+                out.Push(
+                    {BitAt(jumped), static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(Step(jumped, d)), 1});
             }
         }
         return out.Size() - base;

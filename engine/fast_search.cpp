@@ -47,8 +47,7 @@ int BestCapture(const State& s, int side, int alpha, int beta, MoveStack& stack,
 } // namespace
 
 EvalParams::EvalParams(const SearchSettings& settings)
-    : positional(UsesPositionEvaluation(settings)),
-      aggressive(settings.m_aggressive == 'a'),
+    : positional(UsesPositionEvaluation(settings)), aggressive(settings.m_aggressive == 'a'),
       defensive(settings.m_defensive == 'd')
 {
     const bool whiteBottom = settings.m_humanColour == 'B';
@@ -103,13 +102,9 @@ int EvaluatePosition(const State& s, const EvalParams& p)
 }
 
 Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache)
-    : m_level(settings.m_level),
-      m_leafSign(leafSign),
-      m_orientation(settings.m_humanColour),
-      m_eval(settings),
+    : m_level(settings.m_level), m_leafSign(leafSign), m_orientation(settings.m_humanColour), m_eval(settings),
       m_context(SearchContext(leafSign, settings.m_humanColour, settings.m_aggressive, settings.m_defensive)),
-      m_stop(stop),
-      m_cache(cache)
+      m_stop(stop), m_cache(cache)
 {
 }
 
@@ -247,8 +242,9 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
         if (!capture) {
             const Bits empty = s.Empty();
             const Bits men = s.men[side];
-            const Bits promoting = (Shift(men, m_orientation.manDir[side][0]) | Shift(men, m_orientation.manDir[side][1]))
-                                   & empty & promotion;
+            const Bits promoting =
+                (Shift(men, m_orientation.manDir[side][0]) | Shift(men, m_orientation.manDir[side][1])) & empty
+                & promotion;
             if (promoting == 0) {
                 const Bits movers = CanStep(men, empty, m_orientation.manDir[side][0])
                                     | CanStep(men, empty, m_orientation.manDir[side][1]);
@@ -276,8 +272,7 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
             const bool promotes = (men & BitAt(m.from)) != 0 && (promotion & BitAt(m.to)) != 0;
             const int capturedMen = std::popcount(m.captured & s.men[enemy]);
             const int capturedKings = std::popcount(m.captured & s.kings[enemy]);
-            return sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em - capturedMen,
-                                ek - capturedKings);
+            return sign * value(mm - (promotes ? 1 : 0), mk + (promotes ? 1 : 0), em - capturedMen, ek - capturedKings);
         });
     }
 

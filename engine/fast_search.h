@@ -40,8 +40,7 @@ class Searcher {
 public:
     // `cache`, when given, keeps the results of subtrees kMinCachedRemaining
     // plies high and more.
-    Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
-             SearchCache* cache = nullptr);
+    Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache = nullptr);
 
     // AlphaBeta at `depth` >= 1 on `s` with `side` to move; counts itself.
     int Node(const State& s, int depth, int alpha, int beta, int side);

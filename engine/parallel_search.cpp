@@ -29,7 +29,6 @@ namespace fast {
 
 namespace {
 
-
 // log2 of the work left at a split point: its untaken children, each a
 // subtree about three times larger per ply.
 double WorkLeft(const SplitPoint& sp, int level)
@@ -179,8 +178,8 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
     return sp.alpha;
 }
 
-std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, std::size_t searched,
-                                      int depth, int side, int alpha, int beta)
+std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth,
+                                      int side, int alpha, int beta)
 {
     std::unique_lock lock(m_mutex);
     if (m_idle.load(std::memory_order_relaxed) == 0)

@@ -46,9 +46,9 @@ struct SplitPoint {
     bool root = false; // children before the first that reaches the beta are all needed
 
     // under the pool's lock
-    std::size_t next = 1; // the first child is searched before the node is shared
-    int alpha = 0;        // the node's alpha and every score reported so far
-    int helpers = 0;      // threads searching one of its children, its own thread aside
+    std::size_t next = 1;    // the first child is searched before the node is shared
+    int alpha = 0;           // the node's alpha and every score reported so far
+    int helpers = 0;         // threads searching one of its children, its own thread aside
     std::vector<int> scores; // at the root: each child's score
 
     std::atomic<std::size_t> cutChild{kNone}; // the first child that reached the beta
@@ -75,8 +75,8 @@ public:
     // `master` has searched the first `searched` (at least one) of
     // `children`, its node's moves, which left `alpha` below `beta`: the
     // node's value once all are searched, or none when no thread is idle any more.
-    std::optional<int> Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth,
-                             int side, int alpha, int beta);
+    std::optional<int> Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth, int side,
+                             int alpha, int beta);
 
     static bool HasIdle(const SplitSearch* pool) { return pool->m_idle.load(std::memory_order_relaxed) > 0; }
     // Whether a cut-off at `sp` or above it makes child `child` of `sp` unneeded.

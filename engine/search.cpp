@@ -18,7 +18,6 @@ int LeafSign(char humanColour, int level)
 
 namespace {
 
-
 // The child of a node given as a board: the search's board effect on a copy of the
 // board, then the compact position of its dark squares (the rebuilt lists).
 fast::State ChildOf(const Board& board, const CMove& m, char toMove, char humanColour)
@@ -47,8 +46,7 @@ struct CSearch::Impl {
     fast::Searcher searcher;
 };
 
-CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop,
-                 fast::SearchCache* cache)
+CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, fast::SearchCache* cache)
     : m_impl(std::make_unique<Impl>(settings, leafSign, stop, cache))
 {
 }

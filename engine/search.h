@@ -28,10 +28,10 @@ int LeafSign(char humanColour, int level);
 
 struct SearchOutcome {
     int m_result = -kInfinity;
-    MoveList m_rootMoves;   // the root's moves, each scored with the running best value
-    std::uint64_t m_nodes = 0; // every AlphaBeta call, the root included
+    MoveList m_rootMoves;          // the root's moves, each scored with the running best value
+    std::uint64_t m_nodes = 0;     // every AlphaBeta call, the root included
     std::optional<CMove> m_chosen; // first root move whose score equals the result; none: cannot move
-    bool m_stopped = false; // interrupted through the stop flag: nothing else is meaningful
+    bool m_stopped = false;        // interrupted through the stop flag: nothing else is meaningful
 };
 
 // One computer move as the turn controller runs it, on the position's board
@@ -84,8 +84,7 @@ public:
     // Exactly the program's AlphaBeta: the board is read only, the two lists are
     // the callee's own copies. At depth 0 it appends each examined move,
     // scored with the running alpha, to m_legalMoves.
-    int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white,
-                  PieceList black, char justMoved);
+    int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black, char justMoved);
 
     MoveList m_legalMoves;
     std::uint64_t m_nodes = 0;

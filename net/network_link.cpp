@@ -107,8 +107,7 @@ public:
     {
         if (m_abandoned)
             return;
-        for (std::span<const unsigned char> waiting = m_queue.Front(); !waiting.empty();
-             waiting = m_queue.Front()) {
+        for (std::span<const unsigned char> waiting = m_queue.Front(); !waiting.empty(); waiting = m_queue.Front()) {
             const ssize_t sent = ::send(m_socket, waiting.data(), waiting.size(), MSG_NOSIGNAL);
             if (sent <= 0 && errno == EINTR)
                 continue;
@@ -174,8 +173,8 @@ private:
 } // namespace
 
 std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAddress, int port,
-                                                 ChatTranscript& transcript,
-                                                 INetworkListener& listener, SendLimits limits)
+                                                 ChatTranscript& transcript, INetworkListener& listener,
+                                                 SendLimits limits)
 {
     std::unique_ptr<CNetworkLink> link(
         new CNetworkLink(mode, std::move(serverAddress), port, transcript, listener, limits));
@@ -195,16 +194,10 @@ std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAd
     return link;
 }
 
-CNetworkLink::CNetworkLink(char mode, std::string serverAddress, int port,
-                           ChatTranscript& transcript, INetworkListener& listener,
-                           SendLimits limits)
-    : m_mode(mode),
-      m_port(port),
-      m_serverAddress(std::move(serverAddress)),
-      m_transcript(transcript),
-      m_listener(listener),
-      m_stallBound(limits.m_stallBound),
-      m_sendQueue(limits.m_maxQueuedBytes)
+CNetworkLink::CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript,
+                           INetworkListener& listener, SendLimits limits)
+    : m_mode(mode), m_port(port), m_serverAddress(std::move(serverAddress)), m_transcript(transcript),
+      m_listener(listener), m_stallBound(limits.m_stallBound), m_sendQueue(limits.m_maxQueuedBytes)
 {
 }
 
@@ -224,10 +217,7 @@ void CNetworkLink::SendMove(const CMove& move)
         Queue(*message);
 }
 
-void CNetworkLink::SendText(std::string_view utf8Text)
-{
-    Queue(BuildTextMessage(Utf8ToCp1252(utf8Text)));
-}
+void CNetworkLink::SendText(std::string_view utf8Text) { Queue(BuildTextMessage(Utf8ToCp1252(utf8Text))); }
 
 void CNetworkLink::Queue(std::span<const unsigned char> message)
 {
@@ -264,8 +254,7 @@ bool CNetworkLink::Listen()
     const int reuse = 1;
     ::setsockopt(m_listenSocket.Get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     const sockaddr_in address = AddressOf(htonl(INADDR_ANY), m_port);
-    return ::bind(m_listenSocket.Get(), reinterpret_cast<const sockaddr*>(&address),
-                  sizeof address) == 0
+    return ::bind(m_listenSocket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
            && ::listen(m_listenSocket.Get(), kListenBacklog) == 0;
 }
 

@@ -22,8 +22,7 @@
 inline constexpr std::string_view kWaitingForClientText = "*** En attente de connection du client...\n";
 inline constexpr std::string_view kClientConnectedText = "*** Client Connecte ***\n\n";
 inline constexpr std::string_view kGreetingText = " CONNECTION avec serveur OK ***\n";
-inline constexpr std::string_view kServerLossText =
-    "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
+inline constexpr std::string_view kServerLossText = "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
 inline constexpr std::string_view kClientLossText = ">> *** ?????Erreur: SERVEUR DECONNECTE ***";
 
 // What the network thread reports. Called on that thread: an implementation
@@ -59,8 +58,8 @@ class CNetworkLink {
 public:
     // Nothing when the server's port cannot be bound or listened on.
     static std::unique_ptr<CNetworkLink> Open(char mode, std::string serverAddress, int port,
-                                              ChatTranscript& transcript,
-                                              INetworkListener& listener, SendLimits limits = {});
+                                              ChatTranscript& transcript, INetworkListener& listener,
+                                              SendLimits limits = {});
     // Wakes the network thread wherever it waits and waits for it, so the
     // program ends promptly and the thread never outlives what it reports to.
     // What is queued then and fits in the socket at once still goes out.
@@ -79,8 +78,8 @@ public:
     std::optional<MoveMessageBytes> TakeReceivedMove();
 
 private:
-    CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript,
-                 INetworkListener& listener, SendLimits limits);
+    CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript, INetworkListener& listener,
+                 SendLimits limits);
 
     bool Listen();
     void ServerReceiveThread();
@@ -100,7 +99,7 @@ private:
     const std::chrono::milliseconds m_stallBound;
 
     UniqueFd m_listenSocket;
-    UniqueFd m_connection;              // made by the network thread, closed after it has ended
+    UniqueFd m_connection;               // made by the network thread, closed after it has ended
     std::atomic<bool> m_accepted{false}; // the server has greeted its client
     // Written when the link goes and when the send queue stops being empty.
     UniqueFd m_wakeRead;

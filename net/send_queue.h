@@ -14,10 +14,10 @@ public:
     explicit SendQueue(std::size_t capacity) : m_capacity(capacity) {}
 
     enum class Appended {
-        Dropped,     // the queue is not open
-        Queued,      // behind bytes the network thread already knows of
-        First,       // the queue was empty: the network thread must be woken
-        Overflowed,  // more than the capacity waits: the queue has closed
+        Dropped,    // the queue is not open
+        Queued,     // behind bytes the network thread already knows of
+        First,      // the queue was empty: the network thread must be woken
+        Overflowed, // more than the capacity waits: the queue has closed
     };
     Appended Append(std::span<const unsigned char> message);
 

@@ -70,6 +70,5 @@ bool GameRecord::SameGame(const GameRecord& other) const
     const Position& a = m_start;
     const Position& b = other.m_start;
     return a.m_board == b.m_board && a.m_sideToMove == b.m_sideToMove && a.m_humanColour == b.m_humanColour
-           && std::equal(m_moves.begin(), m_moves.end(), other.m_moves.begin(), other.m_moves.end(),
-                         SameMoveSquares);
+           && std::equal(m_moves.begin(), m_moves.end(), other.m_moves.begin(), other.m_moves.end(), SameMoveSquares);
 }

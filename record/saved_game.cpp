@@ -113,7 +113,8 @@ bool HoldsPossiblePieces(const SavedGame& game)
 {
     for (const char colour : {'B', 'N'}) {
         const Tray& taken = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
-        const auto onBoard = std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
+        const auto onBoard =
+            std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
         if (onBoard + std::ssize(taken) > kPiecesPerColour)
             return false;
     }
@@ -124,7 +125,7 @@ bool HoldsPossiblePieces(const SavedGame& game)
 
 SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive)
 {
-    return SavedGame{position.m_board, position.m_humanColour, level, aggressive, defensive,
+    return SavedGame{position.m_board,   position.m_humanColour, level, aggressive, defensive,
                      position.m_topTray, position.m_bottomTray};
 }
 

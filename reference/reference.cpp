@@ -180,8 +180,7 @@ RMoves GeneratePieceMoves(const CPiece& piece, const RBoard& board, char colour,
     return result;
 }
 
-RMoves LegalMovesFor(const RPieces& white, const RPieces& black, const RBoard& board, char colour,
-                     char humanColour)
+RMoves LegalMovesFor(const RPieces& white, const RPieces& black, const RBoard& board, char colour, char humanColour)
 {
     const RPieces& pieces = colour == 'N' ? black : white;
     std::size_t best = 0;

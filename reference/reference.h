@@ -32,8 +32,7 @@ struct RSettings {
 };
 
 // Legal move generation.
-RMoves LegalMovesFor(const RPieces& white, const RPieces& black, const RBoard& board, char colour,
-                     char humanColour);
+RMoves LegalMovesFor(const RPieces& white, const RPieces& black, const RBoard& board, char colour, char humanColour);
 RMoves GeneratePieceMoves(const CPiece& piece, const RBoard& board, char colour, char humanColour);
 void CollectManCaptures(RMoves& result, const RMove& m, const RBoard& board, char colour);
 void ContinueKingCapture(RMoves& result, const RMove& m, int dr, int dc, const RBoard& board, char colour);

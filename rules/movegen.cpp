@@ -33,13 +33,8 @@ template <class Sink>
 class PieceGenerator {
 public:
     PieceGenerator(const Board& board, char colour, int startSquare, Sink& sink)
-        : m_board(board),
-          m_man(colour),
-          m_king(KingCode(colour)),
-          m_enemyMan(OtherColour(colour)),
-          m_enemyKing(KingCode(OtherColour(colour))),
-          m_start(startSquare),
-          m_sink(sink)
+        : m_board(board), m_man(colour), m_king(KingCode(colour)), m_enemyMan(OtherColour(colour)),
+          m_enemyKing(KingCode(OtherColour(colour))), m_start(startSquare), m_sink(sink)
     {
     }
 
@@ -168,8 +163,8 @@ private:
             m_sink.Add(m_move);
         }
         const int beyondStraight = s >= 0 ? kNext[s][d] : -1;
-        const bool canGoStraight = s >= 0 && IsEnemy(s) && NotCaptured(s) && beyondStraight >= 0
-                                   && CountsAsEmpty(beyondStraight);
+        const bool canGoStraight =
+            s >= 0 && IsEnemy(s) && NotCaptured(s) && beyondStraight >= 0 && CountsAsEmpty(beyondStraight);
 
         for (int j = n; j >= 0; --j) {
             m_move.m_path.back() = SquareOf(landing[j]);
@@ -225,8 +220,8 @@ void GenerateFor(const CPiece& piece, const Board& board, char colour, char huma
 
 } // namespace
 
-void GenerateLegalMoves(const PieceList& white, const PieceList& black, const Board& board,
-                        char colour, char humanColour, MoveList& out)
+void GenerateLegalMoves(const PieceList& white, const PieceList& black, const Board& board, char colour,
+                        char humanColour, MoveList& out)
 {
     out.clear();
     LongestCaptures sink{out};
@@ -234,8 +229,8 @@ void GenerateLegalMoves(const PieceList& white, const PieceList& black, const Bo
         GenerateFor(piece, board, colour, humanColour, sink);
 }
 
-MoveList LegalMovesFor(const PieceList& white, const PieceList& black, const Board& board,
-                       char colour, char humanColour)
+MoveList LegalMovesFor(const PieceList& white, const PieceList& black, const Board& board, char colour,
+                       char humanColour)
 {
     MoveList moves;
     GenerateLegalMoves(white, black, board, colour, humanColour, moves);
@@ -257,8 +252,8 @@ void CollectManCaptures(MoveList& result, const CMove& partial, const Board& boa
     gen.ManCapturesFrom(partial);
 }
 
-void ContinueKingCapture(MoveList& result, const CMove& capture, int rowStep, int colStep,
-                         const Board& board, char colour)
+void ContinueKingCapture(MoveList& result, const CMove& capture, int rowStep, int colStep, const Board& board,
+                         char colour)
 {
     AllMoves sink{result};
     PieceGenerator<AllMoves> gen(board, colour, capture.m_path.front().Index(), sink);

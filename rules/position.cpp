@@ -70,8 +70,7 @@ char ApplyMove(Position& position, const CMove& move, char movingPiece)
         movingPiece = KingCode(movingPiece);
         board[move.To().Index()] = movingPiece;
     }
-    Tray& tray = position.m_sideToMove == position.m_humanColour ? position.m_bottomTray
-                                                                  : position.m_topTray;
+    Tray& tray = position.m_sideToMove == position.m_humanColour ? position.m_bottomTray : position.m_topTray;
     for (const CSquare& s : move.m_captured) {
         tray.push_back(board[s.Index()]);
         board[s.Index()] = 'X';
@@ -82,8 +81,8 @@ char ApplyMove(Position& position, const CMove& move, char movingPiece)
 
 MoveList ComputeLegalMoves(const Position& position)
 {
-    return LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board,
-                         position.m_sideToMove, position.m_humanColour);
+    return LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board, position.m_sideToMove,
+                         position.m_humanColour);
 }
 
 void ApplyMoveToBoard(Board& board, const CMove& move, char toMove, char humanColour)

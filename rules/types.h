@@ -26,10 +26,7 @@ struct CSquare {
     std::int8_t m_col = 0;
 
     constexpr CSquare() = default;
-    constexpr CSquare(int row, int col)
-        : m_row(static_cast<std::int8_t>(row)), m_col(static_cast<std::int8_t>(col))
-    {
-    }
+    constexpr CSquare(int row, int col) : m_row(static_cast<std::int8_t>(row)), m_col(static_cast<std::int8_t>(col)) {}
     [[nodiscard]] constexpr int Index() const { return m_row * kBoardSize + m_col; }
     [[nodiscard]] constexpr bool IsOnBoard() const
     {
@@ -55,8 +52,8 @@ using SquarePath = FixedList<CSquare, kMaxPathSquares>;
 using CapturedSquares = FixedList<CSquare, kMaxCaptures>;
 
 struct CMove {
-    int m_score = 0;          // captured count as generated; the search reuses it at the root
-    SquarePath m_path;        // start square, then every landing square
+    int m_score = 0;            // captured count as generated; the search reuses it at the root
+    SquarePath m_path;          // start square, then every landing square
     CapturedSquares m_captured; // jumped squares, in the order they are jumped
 
     [[nodiscard]] const CSquare& From() const { return m_path.front(); }
@@ -72,10 +69,7 @@ using Tray = std::string; // captured codes in capture order
 constexpr char OtherColour(char colour) { return colour == 'N' ? 'B' : 'N'; }
 constexpr char KingCode(char colour) { return colour == 'N' ? 'M' : 'D'; }
 constexpr bool IsDarkSquare(int row, int col) { return ((row + col) & 1) != 0; }
-constexpr bool IsPieceCode(char code)
-{
-    return code == 'B' || code == 'N' || code == 'D' || code == 'M';
-}
+constexpr bool IsPieceCode(char code) { return code == 'B' || code == 'N' || code == 'D' || code == 'M'; }
 constexpr char ColourOfCode(char code)
 {
     return (code == 'B' || code == 'D') ? 'B' : (code == 'N' || code == 'M') ? 'N' : '\0';

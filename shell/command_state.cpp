@@ -25,27 +25,18 @@ bool IsChecked(int command, const MenuContext& context)
     if (const auto choice = LevelChoiceForCommand(command))
         return choice->m_level == context.m_level;
     switch (command) {
-    case kSoundCommand:
-        return context.m_soundOn;
-    case kHighlightLastMoveCommand:
-        return context.m_highlightLastMove;
-    case kRightButtonHelpCommand:
-        return context.m_rightButtonHelp;
-    case kDarkBoardCommand:
-        return context.m_darkBoard;
-    case kMoveListCommand:
-        return context.m_moveListShown;
-    default:
-        return false;
+    case kSoundCommand: return context.m_soundOn;
+    case kHighlightLastMoveCommand: return context.m_highlightLastMove;
+    case kRightButtonHelpCommand: return context.m_rightButtonHelp;
+    case kDarkBoardCommand: return context.m_darkBoard;
+    case kMoveListCommand: return context.m_moveListShown;
+    default: return false;
     }
 }
 
 } // namespace
 
-bool IsCheckableCommand(int command)
-{
-    return LevelChoiceForCommand(command).has_value() || IsOptionToggle(command);
-}
+bool IsCheckableCommand(int command) { return LevelChoiceForCommand(command).has_value() || IsOptionToggle(command); }
 
 CommandState CommandStateFor(int command, const MenuContext& context)
 {

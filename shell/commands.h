@@ -33,7 +33,7 @@ constexpr int kMoveListCommand = 32802;
 constexpr int kSeparator = 0;
 
 struct MenuItem {
-    int m_command;          // kSeparator for a separator line
+    int m_command;           // kSeparator for a separator line
     std::string_view m_text; // UTF-8; '&' marks the mnemonic, text after '\t' is the hint
 };
 

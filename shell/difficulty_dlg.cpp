@@ -30,7 +30,8 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     setWindowTitle(QString::fromUtf8("Paramétrage de la difficulté"));
 
     m_levelEdit = new QLineEdit(QString::number(initial.m_level));
-    m_levelEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_levelEdit));
+    m_levelEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_levelEdit));
     m_levelEdit->setMaximumWidth(m_levelEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
 
     auto* levelRow = new QHBoxLayout;

@@ -51,8 +51,7 @@ protected:
         const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         if (m_nameEdit == nullptr || buttons == nullptr)
             return;
-        m_acceptButton =
-            buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+        m_acceptButton = buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
         // The dialog greys its button whenever the names it reads between
         // the quotes are not files; the whole name may well be one.
         connect(m_nameEdit, &QLineEdit::textChanged, this, [this] { KeepQuotedNameAcceptable(); });
@@ -109,19 +108,18 @@ private:
     bool ConfirmReplace(const QString& path)
     {
         const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-        return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::No)
+        return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     }
 
     void ReportMissing(const QString& path)
     {
-        const QString message = tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                    .arg(QFileInfo(path).fileName());
+        const QString message =
+            tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(QFileInfo(path).fileName());
         QMessageBox::warning(this, windowTitle(), message);
     }
 
-    QLineEdit* m_nameEdit = nullptr;        // none in a native dialog
+    QLineEdit* m_nameEdit = nullptr;       // none in a native dialog
     QPushButton* m_acceptButton = nullptr; // Open or Save
     std::optional<QString> m_typedPath;
 };

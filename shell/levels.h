@@ -15,12 +15,9 @@ struct LevelChoice {
 };
 
 inline constexpr std::array kLevelChoices{
-    LevelChoice{kVeryEasyCommand, 1, 'a', 'd'},
-    LevelChoice{kEasyCommand, 3, 'n', 'n'},
-    LevelChoice{kMediumCommand, 5, 'n', 'n'},
-    LevelChoice{kFairlyHardCommand, 7, 'n', 'n'},
-    LevelChoice{kHardCommand, 9, 'n', 'n'},
-    LevelChoice{kExpertCommand, 11, 'n', 'n'},
+    LevelChoice{kVeryEasyCommand, 1, 'a', 'd'}, LevelChoice{kEasyCommand, 3, 'n', 'n'},
+    LevelChoice{kMediumCommand, 5, 'n', 'n'},   LevelChoice{kFairlyHardCommand, 7, 'n', 'n'},
+    LevelChoice{kHardCommand, 9, 'n', 'n'},     LevelChoice{kExpertCommand, 11, 'n', 'n'},
 };
 
 constexpr std::optional<LevelChoice> LevelChoiceForCommand(int command)

@@ -5,10 +5,10 @@
 #include "game_file_dialogs.h"
 #include "levels.h"
 #include "move_list_dlg.h"
+#include "new_game_dlg.h"
 #include "pdn_commands.h"
 #include "resources/message_box.h"
 #include "resources/utf8.h"
-#include "new_game_dlg.h"
 #include "rules_dlg.h"
 #include "view_network_host.h"
 #include "view_settings.h"
@@ -43,10 +43,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 }
 
 // The connection goes before the view: the view must not keep a link to it.
-CMainFrame::~CMainFrame()
-{
-    m_pView->AttachPeerLink(nullptr);
-}
+CMainFrame::~CMainFrame() { m_pView->AttachPeerLink(nullptr); }
 
 // Shown maximised, the window still needs a size of its own: the one it
 // returns to when restored, and the one it keeps on a desktop without a
@@ -147,53 +144,22 @@ void CMainFrame::OnCommand(int command)
     }
     CVelmor1View& view = View();
     switch (command) {
-    case kNewGameCommand:
-        OnNewGame();
-        break;
-    case kLoadGameCommand:
-        OnLoadGame();
-        break;
-    case kSaveGameCommand:
-        OnSaveGame();
-        break;
-    case kExportPdnCommand:
-        OnExportPdn(this, view);
-        break;
-    case kImportPdnCommand:
-        OnImportPdn(this, view);
-        break;
-    case kExitCommand:
-        close();
-        break;
-    case kSetDifficultyCommand:
-        OnSetDifficulty();
-        break;
-    case kUndoMoveCommand:
-        view.OnUndoMove();
-        break;
-    case kSoundCommand:
-        view.SetSoundOn(!MenuContextOf(view).m_soundOn);
-        break;
-    case kHighlightLastMoveCommand:
-        view.SetHighlightLastMove(!MenuContextOf(view).m_highlightLastMove);
-        break;
-    case kRightButtonHelpCommand:
-        view.SetRightButtonHelp(!MenuContextOf(view).m_rightButtonHelp);
-        break;
-    case kDarkBoardCommand:
-        view.SetDarkBoard(!MenuContextOf(view).m_darkBoard);
-        break;
-    case kMoveListCommand:
-        OnMoveList();
-        break;
-    case kNetworkGameCommand:
-        m_pNetworkSession->OnStartNetworkGame();
-        break;
-    case kRulesCommand:
-        OnRules();
-        break;
-    default:
-        break; // the application's commands (about, new document) are connected there
+    case kNewGameCommand: OnNewGame(); break;
+    case kLoadGameCommand: OnLoadGame(); break;
+    case kSaveGameCommand: OnSaveGame(); break;
+    case kExportPdnCommand: OnExportPdn(this, view); break;
+    case kImportPdnCommand: OnImportPdn(this, view); break;
+    case kExitCommand: close(); break;
+    case kSetDifficultyCommand: OnSetDifficulty(); break;
+    case kUndoMoveCommand: view.OnUndoMove(); break;
+    case kSoundCommand: view.SetSoundOn(!MenuContextOf(view).m_soundOn); break;
+    case kHighlightLastMoveCommand: view.SetHighlightLastMove(!MenuContextOf(view).m_highlightLastMove); break;
+    case kRightButtonHelpCommand: view.SetRightButtonHelp(!MenuContextOf(view).m_rightButtonHelp); break;
+    case kDarkBoardCommand: view.SetDarkBoard(!MenuContextOf(view).m_darkBoard); break;
+    case kMoveListCommand: OnMoveList(); break;
+    case kNetworkGameCommand: m_pNetworkSession->OnStartNetworkGame(); break;
+    case kRulesCommand: OnRules(); break;
+    default: break; // the application's commands (about, new document) are connected there
     }
 }
 

@@ -51,7 +51,7 @@ private:
     void OnMoveList();
     void RefreshMoveList();
 
-    CVelmor1View* m_pView = nullptr; // the central widget, owned by the window
+    CVelmor1View* m_pView = nullptr;     // the central widget, owned by the window
     CMoveListDlg* m_pMoveList = nullptr; // a child window, owned by this one
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;

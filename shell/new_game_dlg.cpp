@@ -12,8 +12,8 @@ namespace {
 // One per entry of kLevelChoices; the runs of spaces line the levels up in
 // the dialog's original font.
 constexpr std::array<const char*, kLevelChoices.size()> kLevelRadioTexts{
-    "Très Facile    (Niveau 1)",     "Facile            (Niveau 3)",  "Moyen           (Niveau 5)",
-    "Assez difficile (Niveau 7)",    "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
+    "Très Facile    (Niveau 1)",  "Facile            (Niveau 3)",   "Moyen           (Niveau 5)",
+    "Assez difficile (Niveau 7)", "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
 };
 
 QRadioButton* ManualRadio(const char* text)

@@ -29,9 +29,10 @@ void OnExportPdn(QWidget* parent, const CVelmor1View& view)
         return;
     const std::string text = WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate()));
     QFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                         && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-                         && file.flush();
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
+        && file.flush();
     if (!written)
         ShowMessage(parent, QStringLiteral("Impossible d'écrire le fichier PDN: ") + file.errorString());
 }
@@ -47,7 +48,8 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view)
         return;
     }
     const QByteArray bytes = file.readAll();
-    const Parsed<GameRecord> game = ReadPdn(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 'B');
+    const Parsed<GameRecord> game =
+        ReadPdn(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 'B');
     if (!game) {
         ShowMessage(parent, FromUtf8(game.m_error));
         return;

@@ -43,7 +43,4 @@ CRulesDlg::CRulesDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(OkButton(this));
 }
 
-QString CRulesDlg::RulesText() const
-{
-    return m_text->toPlainText();
-}
+QString CRulesDlg::RulesText() const { return m_text->toPlainText(); }

@@ -68,10 +68,7 @@ void CVelmor1App::OnAppAbout()
     dialog.exec();
 }
 
-void CVelmor1App::OnFileNew()
-{
-    m_document.OnNewDocument();
-}
+void CVelmor1App::OnFileNew() { m_document.OnNewDocument(); }
 
 // The standard dialogs (file choice, overwrite question) speak French like
 // the rest of the program, when Qt's translations are installed.

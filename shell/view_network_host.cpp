@@ -2,32 +2,14 @@
 
 #include "view/velmor1_view.h"
 
-QSize CViewNetworkHost::ViewSize() const
-{
-    return {m_view.Core().m_viewWidth, m_view.Core().m_viewHeight};
-}
+QSize CViewNetworkHost::ViewSize() const { return {m_view.Core().m_viewWidth, m_view.Core().m_viewHeight}; }
 
-void CViewNetworkHost::SetHumanColour(char colour)
-{
-    m_view.SetHumanColour(colour);
-}
+void CViewNetworkHost::SetHumanColour(char colour) { m_view.SetHumanColour(colour); }
 
-void CViewNetworkHost::AttachPeerLink(IPeerLink* link)
-{
-    m_view.AttachPeerLink(link);
-}
+void CViewNetworkHost::AttachPeerLink(IPeerLink* link) { m_view.AttachPeerLink(link); }
 
-void CViewNetworkHost::SetUpNewGame(int gameMode)
-{
-    m_view.SetUpNewGame(gameMode);
-}
+void CViewNetworkHost::SetUpNewGame(int gameMode) { m_view.SetUpNewGame(gameMode); }
 
-void CViewNetworkHost::RequestRepaint()
-{
-    m_view.OnUpdate();
-}
+void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 
-void CViewNetworkHost::ClientConnected()
-{
-    m_view.Core().OnPeerConnected();
-}
+void CViewNetworkHost::ClientConnected() { m_view.Core().OnPeerConnected(); }

@@ -40,10 +40,7 @@ Artwork::Artwork(Loader load) : m_load(std::move(load))
     UseSquareImages(false);
 }
 
-QImage Artwork::LoadFromResources(const QString& name)
-{
-    return QImage(QStringLiteral(":/images/%1.png").arg(name));
-}
+QImage Artwork::LoadFromResources(const QString& name) { return QImage(QStringLiteral(":/images/%1.png").arg(name)); }
 
 ArtImage Artwork::Load(const QString& name, QSizeF logical, QColor fallback) const
 {

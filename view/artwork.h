@@ -11,15 +11,12 @@
 // The files are stored at a higher pixel density than their logical size,
 // so they stay sharp when the board is scaled up.
 struct ArtImage {
-    QImage m_image;      // null when the file is missing or unreadable
-    QSizeF m_logical;    // size in the 800 x 520 space
-    QColor m_fallback;   // drawn instead when there is no image
+    QImage m_image;    // null when the file is missing or unreadable
+    QSizeF m_logical;  // size in the 800 x 520 space
+    QColor m_fallback; // drawn instead when there is no image
 
     // Pixels per logical pixel of the file.
-    [[nodiscard]] double Ratio() const
-    {
-        return m_image.isNull() ? 1.0 : m_image.width() / m_logical.width();
-    }
+    [[nodiscard]] double Ratio() const { return m_image.isNull() ? 1.0 : m_image.width() / m_logical.width(); }
 };
 
 // The images of the game by role, read through `load` (resource names such

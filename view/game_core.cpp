@@ -100,10 +100,7 @@ void GameCore::RecordChanged()
         m_recordListener();
 }
 
-SavedGame GameCore::CurrentSavedGame() const
-{
-    return SavedGameOf(m_position, m_level, m_aggressive, m_defensive);
-}
+SavedGame GameCore::CurrentSavedGame() const { return SavedGameOf(m_position, m_level, m_aggressive, m_defensive); }
 
 void GameCore::SetLevel(int level, char aggressive, char defensive)
 {

@@ -16,10 +16,7 @@ constexpr int kTraySlot = 32;
 constexpr LogicalPoint kFrameAt{60, 30};
 constexpr int kBottomTrayY = 482;
 
-constexpr LogicalPoint SquareOrigin(int row, int col)
-{
-    return {95 + kSquareSize * col, 70 + kSquareSize * row};
-}
+constexpr LogicalPoint SquareOrigin(int row, int col) { return {95 + kSquareSize * col, 70 + kSquareSize * row}; }
 constexpr LogicalPoint SquareOrigin(const CSquare& s) { return SquareOrigin(s.m_row, s.m_col); }
 constexpr LogicalPoint SquareCentre(const CSquare& s)
 {
@@ -57,22 +54,18 @@ constexpr SquareOutline kHoverOutline{{
 constexpr Outline OutlineAt(const CSquare& square, const OutlineRing& ring)
 {
     const LogicalPoint origin = SquareOrigin(square);
-    return {{origin.m_x + ring.m_offset, origin.m_y + ring.m_offset}, ring.m_size, ring.m_topLeft,
-            ring.m_bottomRight};
+    return {{origin.m_x + ring.m_offset, origin.m_y + ring.m_offset}, ring.m_size, ring.m_topLeft, ring.m_bottomRight};
 }
 
 // Right-button help.
 constexpr Rgb kHelpFill{250, 0, 10};
-constexpr Pen kHelpEndPen{{120, 0, 0}, 4};  // the square marking a move's last square
-constexpr Pen kHelpLinePen{{250, 0, 10}, 4}; // dots and the path's broad line
+constexpr Pen kHelpEndPen{{120, 0, 0}, 4};     // the square marking a move's last square
+constexpr Pen kHelpLinePen{{250, 0, 10}, 4};   // dots and the path's broad line
 constexpr Pen kHelpInnerPen{{180, 50, 10}, 2}; // drawn over the broad line
 
 // Rings around the piece about to move: red at the square, yellow outwards.
 constexpr int kHighlightPenCount = 11;
-constexpr Pen HighlightPen(int i)
-{
-    return {{250, static_cast<std::uint8_t>(24 * i), 0}, 3};
-}
+constexpr Pen HighlightPen(int i) { return {{250, static_cast<std::uint8_t>(24 * i), 0}, 3}; }
 
 // The message panel beside the board.
 constexpr LogicalPoint MessageLineAt(int line) { return {560, 90 + 15 * line}; }

@@ -82,9 +82,9 @@ void GameCore::ShowMoveHighlight(const CSquare& square)
                 frameStart = m_clock.NowMs();
             }
             const int d = pass == 1 ? 20 - k : k;
-            m_surface.DrawWindowEllipse({origin.m_x - d, origin.m_y - d, origin.m_x + kSquareSize + d,
-                                         origin.m_y + kSquareSize + d},
-                                        pen, std::nullopt);
+            m_surface.DrawWindowEllipse(
+                {origin.m_x - d, origin.m_y - d, origin.m_x + kSquareSize + d, origin.m_y + kSquareSize + d}, pen,
+                std::nullopt);
         }
     m_clock.WaitMs(kHighlightFrameMs);
     m_surface.CopyPictureToWindow();

@@ -53,7 +53,8 @@ MoveList GameCore::CandidateMovesOf(const CSquare& square) const
 bool GameCore::HasRouteChoice() const
 {
     for (auto m = m_candidateMoves.begin(); m != m_candidateMoves.end(); ++m)
-        if (std::any_of(std::next(m), m_candidateMoves.end(), [&](const CMove& other) { return other.To() == m->To(); }))
+        if (std::any_of(std::next(m), m_candidateMoves.end(),
+                        [&](const CMove& other) { return other.To() == m->To(); }))
             return true;
     return false;
 }

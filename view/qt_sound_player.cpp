@@ -35,8 +35,8 @@ QtSoundPlayer::QtSoundPlayer(IClock& clock, const QString& directory) : m_clock(
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QByteArray bytes = f.readAll();
-        const auto length = WaveLengthMs(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+        const auto length = WaveLengthMs(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   static_cast<std::size_t>(bytes.size())));
         if (!length)
             continue; // cannot be played: skipped like a missing sound
         // Loaded now, so that the first play does not wait for the decoder.

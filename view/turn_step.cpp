@@ -47,8 +47,8 @@ bool GameCore::PlayComputerTurn()
     m_legalMoves.clear();
 
     const std::int64_t t0 = m_clock.NowMs();
-    SearchOutcome outcome = m_search.Run(
-        m_position, SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour});
+    SearchOutcome outcome =
+        m_search.Run(m_position, SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour});
     if (outcome.m_stopped)
         return false; // the window is closing
     m_legalMoves = std::move(outcome.m_rootMoves);
@@ -67,9 +67,8 @@ bool GameCore::PlayComputerTurn()
     }
 
     // The first root move that reached the best value; the last one always did.
-    const auto chosen = std::find_if(m_legalMoves.begin(), m_legalMoves.end(), [&](const CMove& m) {
-        return m.m_score == outcome.m_result;
-    });
+    const auto chosen = std::find_if(m_legalMoves.begin(), m_legalMoves.end(),
+                                     [&](const CMove& m) { return m.m_score == outcome.m_result; });
     m_candidateMoves.assign(1, chosen != m_legalMoves.end() ? *chosen : m_legalMoves.back());
     m_currentIndex = 0;
     m_movingPiece = m_position.m_board[m_candidateMoves.front().From().Index()];

@@ -30,14 +30,15 @@ CVelmor1View::CVelmor1View(QWidget* parent) : CVelmor1View(std::make_unique<Real
 CVelmor1View::CVelmor1View(const Services& services, QWidget* parent) : CVelmor1View(nullptr, services, parent) {}
 
 CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& services, QWidget* parent)
-    : QWidget(parent),
-      m_real(std::move(real)),
-      m_services(m_real ? m_real->AsServices() : services),
-      m_inputHolder(this),
-      m_surface(Artwork(m_services.m_artwork), MakeHost()),
+    : QWidget(parent), m_real(std::move(real)), m_services(m_real ? m_real->AsServices() : services),
+      m_inputHolder(this), m_surface(Artwork(m_services.m_artwork), MakeHost()),
       m_core(m_surface, *m_services.m_clock, *m_services.m_sound, *m_services.m_search),
-      m_steps([this] { QMetaObject::invokeMethod(this, [this] { m_steps.RunPosted(); }, Qt::QueuedConnection); },
-              [this] { RunTurnStep(); })
+      m_steps(
+          [this] {
+              QMetaObject::invokeMethod(
+                  this, [this] { m_steps.RunPosted(); }, Qt::QueuedConnection);
+          },
+          [this] { RunTurnStep(); })
 {
     m_core.SetRecordListener([this] { emit RecordChanged(); });
     setMouseTracking(true);
@@ -64,7 +65,10 @@ void CVelmor1View::SetUpNewGame(int mode)
     OnUpdate();
 }
 
-void CVelmor1View::SetLevel(int level, char aggressive, char defensive) { m_core.SetLevel(level, aggressive, defensive); }
+void CVelmor1View::SetLevel(int level, char aggressive, char defensive)
+{
+    m_core.SetLevel(level, aggressive, defensive);
+}
 
 void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
 
@@ -176,8 +180,8 @@ bool CVelmor1View::eventFilter(QObject* watched, QEvent* event)
     else if (watched == m_watchedWindow && event->type() == QEvent::Destroy)
         m_watchedWindow = nullptr;
     // The window system wants the window drawn again: that is a paint, so a step.
-    else if (watched == m_watchedHandle && event->type() == QEvent::Expose &&
-             static_cast<QWindow*>(watched)->isExposed())
+    else if (watched == m_watchedHandle && event->type() == QEvent::Expose
+             && static_cast<QWindow*>(watched)->isExposed())
         ScheduleTurnStep();
     return QWidget::eventFilter(watched, event);
 }

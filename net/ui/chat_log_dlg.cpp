@@ -13,8 +13,7 @@ void InstallChatLogFontSubstitute()
     QFont::insertSubstitution(QString::fromLatin1(kChatLogFontFamily), QStringLiteral("Comic Neue"));
 }
 
-CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner)
-    : QDialog(owner), m_transcript(transcript)
+CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner) : QDialog(owner), m_transcript(transcript)
 {
     setFont(QFont(QString::fromLatin1(kChatLogFontFamily), 8));
     m_text = new QPlainTextEdit;

@@ -4,9 +4,7 @@
 
 CNetworkPeerLink::CNetworkPeerLink(CChatLogDlg& chatLog, std::function<void()> requestRepaint,
                                    std::function<void()> clientAccepted)
-    : m_chatLog(chatLog),
-      m_requestRepaint(std::move(requestRepaint)),
-      m_clientAccepted(std::move(clientAccepted))
+    : m_chatLog(chatLog), m_requestRepaint(std::move(requestRepaint)), m_clientAccepted(std::move(clientAccepted))
 {
 }
 
@@ -49,12 +47,14 @@ void CNetworkPeerLink::SendText(const std::string& utf8Text)
 
 void CNetworkPeerLink::OnClientAccepted()
 {
-    QMetaObject::invokeMethod(this, [this] { m_clientAccepted(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_clientAccepted(); }, Qt::QueuedConnection);
 }
 
 void CNetworkPeerLink::OnMoveArrived()
 {
-    QMetaObject::invokeMethod(this, [this] { m_requestRepaint(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_requestRepaint(); }, Qt::QueuedConnection);
 }
 
 void CNetworkPeerLink::OnTranscriptChanged(bool scrollToNewest)

@@ -17,8 +17,7 @@ class CChatLogDlg;
 class CNetworkPeerLink : public QObject, public IPeerLink, private INetworkListener {
 public:
     // `chatLog` must outlive this object.
-    CNetworkPeerLink(CChatLogDlg& chatLog, std::function<void()> requestRepaint,
-                     std::function<void()> clientAccepted);
+    CNetworkPeerLink(CChatLogDlg& chatLog, std::function<void()> requestRepaint, std::function<void()> clientAccepted);
     ~CNetworkPeerLink() override;
 
     // False when a server cannot bind or listen on the port.

@@ -21,8 +21,8 @@ constexpr QSize kChatInputSize(225, 135);
 
 QRect PlacedOver(QSize view, QPoint logical, QSize size)
 {
-    return QRect(view.width() * logical.x() / kLogicalWidth,
-                 view.height() * logical.y() / kLogicalHeight, size.width(), size.height());
+    return QRect(view.width() * logical.x() / kLogicalWidth, view.height() * logical.y() / kLogicalHeight, size.width(),
+                 size.height());
 }
 
 } // namespace
@@ -51,8 +51,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
 
     auto peerLink = std::make_unique<CNetworkPeerLink>(
         *m_chatLog, [this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); });
-    if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(),
-                        static_cast<int>(fields.m_port))) {
+    if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port))) {
         peerLink.reset();
         m_chatLog.reset();
         ShowMessage(m_host.OwnerWindow(), QString::fromUtf8(kPortUnavailableMessage));
@@ -62,8 +61,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_peerLink = std::move(peerLink);
 
     m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
-    m_chatInput->SetUp(*m_chatLog, fields.m_playerName + QStringLiteral(">> "),
-                       QString::fromUtf8(kInitialMessage));
+    m_chatInput->SetUp(*m_chatLog, fields.m_playerName + QStringLiteral(">> "), QString::fromUtf8(kInitialMessage));
     m_chatInput->AttachPeerLink(m_peerLink.get());
     m_chatLog->Refresh();
     PlaceChatWindows();

@@ -35,8 +35,7 @@ public:
     virtual void ClientConnected() = 0;
 };
 
-inline constexpr char kPortUnavailableMessage[] =
-    "Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé.";
+inline constexpr char kPortUnavailableMessage[] = "Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé.";
 
 // The one network game of a run: the set-up, the chat windows and the
 // connection. The game is set up as soon as the connection is opened; a

@@ -61,8 +61,7 @@ CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* p
     connect(m_clientRadio, &QRadioButton::clicked, this, &CNetworkSetupDlg::OnClientRadio);
 
     m_portEdit = LimitedEdit(kMaxPortDigits);
-    m_portEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_portEdit));
+    m_portEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_portEdit));
     m_addressEdit = LimitedEdit(kMaxAddressLength);
     m_nameEdit = LimitedEdit(kMaxNameLength);
 
@@ -72,8 +71,7 @@ CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* p
     fields->addRow(QString::fromUtf8("Entrer votre nom:"), m_nameEdit);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* connectButton =
-        buttons->addButton(QString::fromUtf8("Connection"), QDialogButtonBox::AcceptRole);
+    QPushButton* connectButton = buttons->addButton(QString::fromUtf8("Connection"), QDialogButtonBox::AcceptRole);
     connectButton->setDefault(true);
     buttons->addButton(QString::fromUtf8("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CNetworkSetupDlg::accept);
@@ -145,19 +143,16 @@ bool CNetworkSetupDlg::CheckFields()
         return false;
     };
     if (m_fields.m_port < kMinPort || m_fields.m_port > kMaxPort)
-        return refuse(m_portEdit, QString::fromUtf8("Entrez un entier compris entre %1 et %2.")
-                                      .arg(kMinPort)
-                                      .arg(kMaxPort));
+        return refuse(m_portEdit,
+                      QString::fromUtf8("Entrez un entier compris entre %1 et %2.").arg(kMinPort).arg(kMaxPort));
     if (m_fields.m_serverAddress.size() > kMaxAddressLength)
-        return refuse(m_addressEdit,
-                      QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxAddressLength));
+        return refuse(m_addressEdit, QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxAddressLength));
     // Only the client connects to it; the server's disabled field is not its business.
     if (m_fields.m_mode == 'c' && !IsDottedIPv4Address(m_fields.m_serverAddress.toStdString()))
-        return refuse(m_addressEdit,
-                      QString::fromUtf8("Entrez une adresse IP de la forme %1.")
-                          .arg(QString::fromLatin1(kDefaultServerAddress)));
+        return refuse(
+            m_addressEdit,
+            QString::fromUtf8("Entrez une adresse IP de la forme %1.").arg(QString::fromLatin1(kDefaultServerAddress)));
     if (m_fields.m_playerName.size() > kMaxNameLength)
-        return refuse(m_nameEdit,
-                      QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxNameLength));
+        return refuse(m_nameEdit, QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxNameLength));
     return true;
 }

@@ -20,22 +20,14 @@ struct ImageCase {
 };
 
 constexpr ImageCase kImages[] = {
-    {":/images/background.png", 800, 582, 2.5},
-    {":/images/frame.png", 439, 452, 4.0},
-    {":/images/light.png", 53, 53, 4.0},
-    {":/images/empty.png", 40, 40, 4.0},
-    {":/images/white_man.png", 40, 40, 4.0},
-    {":/images/white_king.png", 40, 40, 4.0},
-    {":/images/black_man.png", 40, 40, 4.0},
-    {":/images/black_king.png", 40, 40, 4.0},
-    {":/images/dark_empty.png", 53, 53, 4.0},
-    {":/images/dark_white_man.png", 40, 40, 4.0},
-    {":/images/dark_white_king.png", 40, 40, 4.0},
-    {":/images/dark_black_man.png", 40, 40, 4.0},
-    {":/images/dark_black_king.png", 40, 40, 4.0},
-    {":/images/tray_white_man.png", 32, 32, 4.0},
-    {":/images/tray_black_man.png", 32, 32, 4.0},
-    {":/images/tray_white_king.png", 32, 32, 4.0},
+    {":/images/background.png", 800, 582, 2.5},    {":/images/frame.png", 439, 452, 4.0},
+    {":/images/light.png", 53, 53, 4.0},           {":/images/empty.png", 40, 40, 4.0},
+    {":/images/white_man.png", 40, 40, 4.0},       {":/images/white_king.png", 40, 40, 4.0},
+    {":/images/black_man.png", 40, 40, 4.0},       {":/images/black_king.png", 40, 40, 4.0},
+    {":/images/dark_empty.png", 53, 53, 4.0},      {":/images/dark_white_man.png", 40, 40, 4.0},
+    {":/images/dark_white_king.png", 40, 40, 4.0}, {":/images/dark_black_man.png", 40, 40, 4.0},
+    {":/images/dark_black_king.png", 40, 40, 4.0}, {":/images/tray_white_man.png", 32, 32, 4.0},
+    {":/images/tray_black_man.png", 32, 32, 4.0},  {":/images/tray_white_king.png", 32, 32, 4.0},
     {":/images/tray_black_king.png", 32, 32, 4.0},
 };
 

@@ -19,7 +19,7 @@ struct SoundCase {
 };
 
 constexpr SoundCase kSounds[] = {
-    {"mvtPion1", 0.28}, {"prisePion1", 0.28}, {"dameOK", 0.81},          {"PREPARE", 1.02},
+    {"mvtPion1", 0.28}, {"prisePion1", 0.28}, {"dameOK", 0.81},         {"PREPARE", 1.02},
     {"VICTOIRE", 4.80}, {"DEFAITE", 5.93},    {"RETOUR_ARRIERE", 0.58},
 };
 

@@ -12,15 +12,9 @@ GameTracker::GameTracker()
     SetUpInitialPosition(m_black, 'N');
 }
 
-const Position& GameTracker::ViewOf(char colour) const
-{
-    return colour == 'B' ? m_white : m_black;
-}
+const Position& GameTracker::ViewOf(char colour) const { return colour == 'B' ? m_white : m_black; }
 
-MoveList GameTracker::LegalMoves() const
-{
-    return ComputeLegalMoves(MoverView());
-}
+MoveList GameTracker::LegalMoves() const { return ComputeLegalMoves(MoverView()); }
 
 std::optional<CMove> GameTracker::MoveClicked(const CSquare& from, const CSquare& to) const
 {

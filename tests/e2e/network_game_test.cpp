@@ -72,8 +72,8 @@ protected:
     // wins in a few dozen moves, with single and multiple captures on the way.
     [[nodiscard]] CMove NextMove() const
     {
-        const CMove wanted = m_tracker.SideToMove() == 'B' ? m_tracker.LegalMoves().front()
-                                                           : m_tracker.EngineChoice(kLevel);
+        const CMove wanted =
+            m_tracker.SideToMove() == 'B' ? m_tracker.LegalMoves().front() : m_tracker.EngineChoice(kLevel);
         return m_tracker.MoveClicked(wanted.From(), wanted.To()).value();
     }
 
@@ -85,8 +85,7 @@ protected:
         PlayerScreen& otherScreen = ScreenOf(OtherColour(mover));
         ASSERT_TRUE(moverScreen.ClickMove(move.From(), move.To())) << moverScreen.Error();
         m_tracker.Play(move);
-        ASSERT_TRUE(moverScreen.WaitForBoard(m_tracker.ViewOf(mover).m_board, kMoveTimeoutMs))
-            << moverScreen.Error();
+        ASSERT_TRUE(moverScreen.WaitForBoard(m_tracker.ViewOf(mover).m_board, kMoveTimeoutMs)) << moverScreen.Error();
         ASSERT_TRUE(otherScreen.WaitForBoard(m_tracker.ViewOf(OtherColour(mover)).m_board, kMoveTimeoutMs))
             << otherScreen.Error();
     }
@@ -97,8 +96,8 @@ protected:
     {
         PlayerScreen& speaker = ScreenOf(colour);
         ASSERT_TRUE(speaker.SendChatLine(words)) << speaker.Error();
-        const QString line = (colour == 'B' ? kServerPrefix : kClientPrefix) + kEmptyChatInput + words +
-                             QLatin1Char('\n');
+        const QString line =
+            (colour == 'B' ? kServerPrefix : kClientPrefix) + kEmptyChatInput + words + QLatin1Char('\n');
         m_serverTranscript += line;
         m_clientTranscript += line;
         ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
@@ -175,8 +174,8 @@ TEST_F(WholeNetworkGame, PlaysToTheEndAndBothProgramsAnnounceTheResult)
         QStringLiteral("VELMOR_E2E_SHOTS"), QDir::temp().filePath(QStringLiteral("velmor-whole-game")));
     ASSERT_TRUE(QDir().mkpath(shots));
     for (const char colour : {'B', 'N'}) {
-        const QString path = QDir(shots).filePath(colour == 'B' ? QStringLiteral("server.png")
-                                                                : QStringLiteral("client.png"));
+        const QString path =
+            QDir(shots).filePath(colour == 'B' ? QStringLiteral("server.png") : QStringLiteral("client.png"));
         EXPECT_TRUE(ScreenOf(colour).Screenshot().save(path)) << path.toStdString();
     }
     std::cout << ply << " moves in " << clock.elapsed() / 1000 << " s, " << (loser == 'B' ? "Black" : "White")

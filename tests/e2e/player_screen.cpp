@@ -100,8 +100,8 @@ bool PlayerScreen::Start()
     std::optional<QString> window;
     while (!window && !deadline.hasExpired()) {
         if (m_velmor.state() == QProcess::NotRunning)
-            return Fail(QStringLiteral("velmor ended with status %1 before showing its window")
-                            .arg(m_velmor.exitCode()));
+            return Fail(
+                QStringLiteral("velmor ended with status %1 before showing its window").arg(m_velmor.exitCode()));
         window = m_x->WaitForWindow(kMainWindowTitle, kPollMs);
     }
     if (!window)
@@ -135,7 +135,7 @@ bool PlayerScreen::OpenSetUpDialog(QString& dialog)
 {
     // "2 Joueurs" is the fourth menu and has no mnemonic of its own.
     if (!m_x->TypeKeys(m_mainWindow, {QStringLiteral("alt+d"), QStringLiteral("Right"), QStringLiteral("Right"),
-                                     QStringLiteral("Right"), QStringLiteral("Return")}))
+                                      QStringLiteral("Right"), QStringLiteral("Return")}))
         return Fail(QStringLiteral("could not open the menu"));
     const auto found = m_x->WaitForWindow(kSetUpDialogTitle, kDialogTimeoutMs);
     if (!found)
@@ -154,9 +154,9 @@ bool PlayerScreen::SetUpAsServer(int port)
     QString dialog;
     if (!OpenSetUpDialog(dialog))
         return false;
-    if (!m_x->TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                               QStringLiteral("ctrl+a")}) ||
-        !Type(QString::number(port)) || !Key(QStringLiteral("Return")))
+    if (!m_x->TypeKeys(dialog,
+                       {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")})
+        || !Type(QString::number(port)) || !Key(QStringLiteral("Return")))
         return Fail(QStringLiteral("could not fill the set-up dialog"));
     return WaitForChatWindows();
 }
@@ -167,9 +167,9 @@ bool PlayerScreen::SetUpAsClient(int port, const QString& serverAddress)
     if (!OpenSetUpDialog(dialog))
         return false;
     if (!m_x->TypeKeys(dialog, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space"),
-                               QStringLiteral("Tab"), QStringLiteral("ctrl+a")}) ||
-        !Type(QString::number(port)) || !Key(QStringLiteral("Tab")) || !Key(QStringLiteral("ctrl+a")) ||
-        !Type(serverAddress) || !Key(QStringLiteral("Return")))
+                                QStringLiteral("Tab"), QStringLiteral("ctrl+a")})
+        || !Type(QString::number(port)) || !Key(QStringLiteral("Tab")) || !Key(QStringLiteral("ctrl+a"))
+        || !Type(serverAddress) || !Key(QStringLiteral("Return")))
         return Fail(QStringLiteral("could not fill the set-up dialog"));
     return WaitForChatWindows();
 }
@@ -199,8 +199,8 @@ bool PlayerScreen::SendChatLine(const QString& words)
     if (!size)
         return Fail(QStringLiteral("no chat input window"));
     // The text box fills the top, the button "Envoyer Message" the bottom.
-    if (!ClickAt(m_chat.m_input, QPoint(size->width() / 2, 40)) || !Key(QStringLiteral("ctrl+End")) ||
-        !Type(words) || !ClickAt(m_chat.m_input, QPoint(size->width() / 2, size->height() - 21)))
+    if (!ClickAt(m_chat.m_input, QPoint(size->width() / 2, 40)) || !Key(QStringLiteral("ctrl+End")) || !Type(words)
+        || !ClickAt(m_chat.m_input, QPoint(size->width() / 2, size->height() - 21)))
         return Fail(QStringLiteral("could not send a chat line"));
     return true;
 }
@@ -244,8 +244,8 @@ bool PlayerScreen::WaitForTranscript(const QString& expected, int timeoutMs)
             return true;
         QThread::msleep(kPollMs);
     } while (!deadline.hasExpired());
-    return Fail(QString::fromStdString("the transcript holds " + (text ? Shown(*text) : "nothing readable") +
-                                       ", not " + Shown(expected)));
+    return Fail(QString::fromStdString("the transcript holds " + (text ? Shown(*text) : "nothing readable") + ", not "
+                                       + Shown(expected)));
 }
 
 bool PlayerScreen::WaitForChatInput(const QString& expected, int timeoutMs)
@@ -258,8 +258,8 @@ bool PlayerScreen::WaitForChatInput(const QString& expected, int timeoutMs)
             return true;
         QThread::msleep(kPollMs);
     } while (!deadline.hasExpired());
-    return Fail(QString::fromStdString("the chat input holds " + (text ? Shown(*text) : "nothing readable") +
-                                       ", not " + Shown(expected)));
+    return Fail(QString::fromStdString("the chat input holds " + (text ? Shown(*text) : "nothing readable") + ", not "
+                                       + Shown(expected)));
 }
 
 bool PlayerScreen::WaitForBoard(const Board& board, int timeoutMs)
@@ -285,8 +285,8 @@ bool PlayerScreen::WaitForBoard(const Board& board, int timeoutMs)
     // Kept outside any temporary directory, for a look after the run.
     const QString saved = QDir::temp().filePath(QStringLiteral("velmor-e2e-%1.png").arg(m_name));
     last.save(saved);
-    return Fail(QString::fromStdString("the board does not show the game: " + mismatch + " (last screenshot: " +
-                                       saved.toStdString() + ")"));
+    return Fail(QString::fromStdString("the board does not show the game: " + mismatch
+                                       + " (last screenshot: " + saved.toStdString() + ")"));
 }
 
 bool PlayerScreen::IsRunningWithoutMessage() const
@@ -315,7 +315,7 @@ QImage PlayerScreen::Screenshot() const
 QStringList PlayerScreen::VisibleWindows() const
 {
     const auto found = m_x->Run(kXdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"), QString::number(m_velmor.processId())});
+                                           QStringLiteral("--pid"), QString::number(m_velmor.processId())});
     return found ? found->split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList{};
 }
 
@@ -353,25 +353,26 @@ bool PlayerScreen::Type(const QString& text) const
 {
     if (!GiveKeysTo(DisplayName(), text.toStdU32String()))
         return false;
-    return m_x->Run(kXdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs),
-                              text})
+    return m_x
+        ->Run(kXdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(kTypingDelayMs), text})
         .has_value();
 }
 
 bool PlayerScreen::MovePointer(QPoint at) const
 {
-    return m_x->Run(kXdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow,
-                              QString::number(at.x()), QString::number(at.y())})
+    return m_x
+        ->Run(kXdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow, QString::number(at.x()),
+                         QString::number(at.y())})
         .has_value();
 }
 
 // Also gives the window the keyboard, for the keys that follow.
 bool PlayerScreen::ClickAt(const QString& window, QPoint at) const
 {
-    return m_x->Run(kXdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window,
-                              QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                              QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                              QStringLiteral("1")})
+    return m_x
+        ->Run(kXdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("mousemove"),
+                         QStringLiteral("--window"), window, QString::number(at.x()), QString::number(at.y()),
+                         QStringLiteral("click"), QStringLiteral("1")})
         .has_value();
 }
 

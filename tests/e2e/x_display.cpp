@@ -38,8 +38,8 @@ struct KeyboardMap {
     [[nodiscard]] int UnusedCode() const
     {
         for (int code = 0; code < m_codeCount; ++code) {
-            const auto syms = All().subspan(static_cast<std::size_t>(code * m_perCode),
-                                            static_cast<std::size_t>(m_perCode));
+            const auto syms =
+                All().subspan(static_cast<std::size_t>(code * m_perCode), static_cast<std::size_t>(m_perCode));
             if (std::ranges::all_of(syms, [](KeySym sym) { return sym == NoSymbol; }))
                 return m_minCode + code;
         }
@@ -53,8 +53,7 @@ KeyboardMap ReadKeyboardMap(Display* x)
     int maxCode = 0;
     XDisplayKeycodes(x, &map.m_minCode, &maxCode);
     map.m_codeCount = maxCode - map.m_minCode + 1;
-    map.m_syms.reset(
-        XGetKeyboardMapping(x, static_cast<KeyCode>(map.m_minCode), map.m_codeCount, &map.m_perCode));
+    map.m_syms.reset(XGetKeyboardMapping(x, static_cast<KeyCode>(map.m_minCode), map.m_codeCount, &map.m_perCode));
     return map;
 }
 

@@ -49,7 +49,8 @@ TEST(Allocation, NoHeapUsePerNode)
     EXPECT_GT(AllocationsOf(start, 3, 'n', 'n'), 0); // the counter works: the root list, the move stack
     EXPECT_EQ(AllocationsOf(start, 3, 'n', 'n'), AllocationsOf(start, 11, 'n', 'n'));
     EXPECT_EQ(AllocationsOf(start, 3, 'a', 'd'), AllocationsOf(start, 9, 'a', 'd'));
-    const Position kings = MakePosition('N', {{{2, 5}, 'D'}, {{7, 4}, 'M'}, {{3, 2}, 'B'}, {{6, 7}, 'N'}, {{5, 2}, 'N'}});
+    const Position kings =
+        MakePosition('N', {{{2, 5}, 'D'}, {{7, 4}, 'M'}, {{3, 2}, 'B'}, {{6, 7}, 'N'}, {{5, 2}, 'N'}});
     EXPECT_EQ(AllocationsOf(kings, 3, 'n', 'n'), AllocationsOf(kings, 9, 'n', 'n'));
 }
 

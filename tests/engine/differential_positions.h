@@ -58,27 +58,27 @@ inline std::vector<Position> HandMadeKingPositions()
 {
     const std::vector<std::vector<const char*>> boards = {
         // The king (5,8) takes three, landing anywhere from (5,4) to (9,8)
-        {"_X_X_X_X_X", "X_X_X_X_N_", "_X_N_X_X_X", "X_X_X_N_X_", "_X_N_X_X_N", "X_X_X_X_D_", "_X_X_X_X_X",
-         "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+        {"_X_X_X_X_X", "X_X_X_X_N_", "_X_N_X_X_X", "X_X_X_N_X_", "_X_N_X_X_N", "X_X_X_X_D_", "_X_X_X_X_X", "X_X_X_X_X_",
+         "_X_X_X_X_X", "X_X_X_X_X_"},
         // The king (2,7) takes four, passing its own start square
-        {"_X_N_X_X_X", "X_X_N_X_X_", "_X_X_X_D_X", "X_X_N_N_N_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
-         "N_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+        {"_X_N_X_X_X", "X_X_N_X_X_", "_X_X_X_D_X", "X_X_N_N_N_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "N_X_X_X_X_",
+         "_X_X_X_X_X", "X_X_X_X_X_"},
         // The king (9,0) takes (7,2) then (3,4)
-        {"_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X",
-         "X_N_X_X_X_", "_X_X_X_X_X", "D_X_X_X_X_"},
+        {"_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_N_X_X_X_",
+         "_X_X_X_X_X", "D_X_X_X_X_"},
         // the bench's king positions
-        {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X",
-         "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"},
-        {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X",
-         "X_X_N_X_N_", "_X_X_X_N_N", "M_X_X_X_X_"},
+        {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X", "X_D_X_B_X_",
+         "_X_B_B_X_X", "B_B_X_X_X_"},
+        {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X", "X_X_N_X_N_",
+         "_X_X_X_N_N", "M_X_X_X_X_"},
         // kings on the long diagonals, men scattered for them to take
-        {"_X_X_X_X_D", "X_X_X_X_X_", "_X_X_N_X_X", "X_X_X_X_X_", "_X_N_X_N_X", "X_X_X_X_X_", "_X_N_X_X_X",
-         "X_X_X_X_X_", "_N_X_X_X_X", "M_X_X_X_X_"},
-        {"_X_X_X_X_M", "X_B_X_X_X_", "_X_X_X_X_X", "X_X_B_X_B_", "_X_X_X_X_X", "X_X_X_X_B_", "_X_X_B_X_X",
-         "X_X_X_X_X_", "_X_B_X_X_X", "D_X_X_X_X_"},
+        {"_X_X_X_X_D", "X_X_X_X_X_", "_X_X_N_X_X", "X_X_X_X_X_", "_X_N_X_N_X", "X_X_X_X_X_", "_X_N_X_X_X", "X_X_X_X_X_",
+         "_N_X_X_X_X", "M_X_X_X_X_"},
+        {"_X_X_X_X_M", "X_B_X_X_X_", "_X_X_X_X_X", "X_X_B_X_B_", "_X_X_X_X_X", "X_X_X_X_B_", "_X_X_B_X_X", "X_X_X_X_X_",
+         "_X_B_X_X_X", "D_X_X_X_X_"},
         // two kings a side in the open
-        {"_X_X_X_X_X", "X_X_M_X_X_", "_X_X_X_X_X", "X_N_X_X_B_", "_X_X_D_X_X", "X_X_X_X_X_", "_X_M_X_N_X",
-         "X_X_X_X_X_", "_X_X_B_X_D", "X_X_X_X_X_"},
+        {"_X_X_X_X_X", "X_X_M_X_X_", "_X_X_X_X_X", "X_N_X_X_B_", "_X_X_D_X_X", "X_X_X_X_X_", "_X_M_X_N_X", "X_X_X_X_X_",
+         "_X_X_B_X_D", "X_X_X_X_X_"},
     };
     std::vector<Position> out;
     for (const auto& rows : boards)

@@ -102,13 +102,12 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
                 auto withoutNodes = expected;
                 withoutNodes.erase(withoutNodes.end() - 2);
                 for (fast::SearchCache* cache : caches) {
-                    const int threads =
-                        kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
+                    const int threads = kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
                     auto parallel = Transcript(ComputerTurn(p, s, threads, nullptr, cache));
                     parallel.erase(parallel.end() - 2);
-                    ASSERT_EQ(parallel, withoutNodes) << Describe(p) << "\nlevel " << level << " options "
-                                                      << options << " threads " << threads << " cache "
-                                                      << (cache != nullptr ? cache->Bytes() : 0);
+                    ASSERT_EQ(parallel, withoutNodes)
+                        << Describe(p) << "\nlevel " << level << " options " << options << " threads " << threads
+                        << " cache " << (cache != nullptr ? cache->Bytes() : 0);
                 }
             }
         }
@@ -139,7 +138,8 @@ TEST(DifferentialEvaluation, FastEvaluatorEqualsThePieceListEvaluators)
                                                : reference::EvaluateMaterial(white, black);
                 const std::string options{aggressive, defensive};
                 EXPECT_EQ(fast::Evaluate(fast::StateOf(p.m_board), fast::EvalParams(settings)), pieceList)
-                    << options << '\n' << Describe(p);
+                    << options << '\n'
+                    << Describe(p);
                 EXPECT_EQ(pieceList, literal) << options << '\n' << Describe(p);
             }
         }

@@ -5,8 +5,8 @@
 
 #include "differential_positions.h"
 #include "engine/fast_board.h"
-#include "tests/support/reference_bridge.h"
 #include "engine/perft.h"
+#include "tests/support/reference_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -212,8 +212,7 @@ TEST(FastBoard, PerftFromTheStart)
     SetUpInitialPosition(p, 'B');
     EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, false), 167140u);
     EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, true), 167140u);
-    EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, false),
-              ReferencePerft(ToReference(p.m_board), 'B', 'B', 6, false));
+    EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, false), ReferencePerft(ToReference(p.m_board), 'B', 'B', 6, false));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // the outcome or the node count of a later search on one thread.
 
 #include "differential_positions.h"
-#include "tests/support/reference_bridge.h"
 #include "test_positions.h"
+#include "tests/support/reference_bridge.h"
 
 #include "engine/search_cache.h"
 

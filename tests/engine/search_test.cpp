@@ -68,8 +68,8 @@ TEST(Search, EqualScoresKeepTheFirstMoveAndRepeat)
 {
     const Position start = StartingPosition('B');
     const SearchOutcome a = ComputerTurn(start, Level(1));
-    EXPECT_EQ(RootList(a), (std::vector<std::string>{"0 30-41", "0 32-43", "0 32-41", "0 34-45", "0 34-43",
-                                                      "0 36-47", "0 36-45", "0 38-49", "0 38-47"}));
+    EXPECT_EQ(RootList(a), (std::vector<std::string>{"0 30-41", "0 32-43", "0 32-41", "0 34-45", "0 34-43", "0 36-47",
+                                                     "0 36-45", "0 38-49", "0 38-47"}));
     EXPECT_EQ(a.m_result, 0);
     EXPECT_EQ(a.m_nodes, 10u);
     ASSERT_TRUE(a.m_chosen);
@@ -125,11 +125,11 @@ TEST(Search, LevelOneCaptureOfTheLastPieceScoresMillionPlusMaterial)
 TEST(Search, ClosedCaptureLoopLeavesTheManOnItsStartSquare)
 {
     // The black man on (2,3) takes the four white men around it and comes back.
-    const Position p = MakePosition(
-        'B', {{{2, 3}, 'N'}, {{3, 2}, 'B'}, {{3, 4}, 'B'}, {{5, 2}, 'B'}, {{5, 4}, 'B'}, {{9, 0}, 'B'}});
+    const Position p =
+        MakePosition('B', {{{2, 3}, 'N'}, {{3, 2}, 'B'}, {{3, 4}, 'B'}, {{5, 2}, 'B'}, {{5, 4}, 'B'}, {{9, 0}, 'B'}});
     const SearchOutcome o = ComputerTurn(p, Level(1));
-    EXPECT_EQ(RootList(o), (std::vector<std::string>{"0 23-41-63-45-23 x 32 52 54 34",
-                                                      "0 23-45-63-41-23 x 34 54 52 32"}));
+    EXPECT_EQ(RootList(o),
+              (std::vector<std::string>{"0 23-41-63-45-23 x 32 52 54 34", "0 23-45-63-41-23 x 34 54 52 32"}));
     EXPECT_EQ(o.m_result, 0); // one man each: the black man is still there
 }
 
@@ -228,7 +228,8 @@ TEST(ParallelSearch, DeeperSplitsGiveTheSingleThreadedAnswerAtHigherLevels)
     int index = 0;
     for (const Position& p : positions) {
         for (const char options : {'n', 'a'}) {
-            const SearchSettings s = Level(index % 2 == 0 ? 9 : 8, p.m_humanColour, options, options == 'a' ? 'd' : 'n');
+            const SearchSettings s =
+                Level(index % 2 == 0 ? 9 : 8, p.m_humanColour, options, options == 'a' ? 'd' : 'n');
             const SearchOutcome single = ComputerTurn(p, s);
             for (const int threads : {3, 16}) {
                 const SearchOutcome parallel = ComputerTurn(p, s, threads);

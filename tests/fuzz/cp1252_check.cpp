@@ -49,7 +49,8 @@ std::optional<std::vector<char32_t>> CodePoints(std::string_view text)
                                        [&](const SequenceForm& f) { return InRange(lead, f.lead); });
         if (form == SequenceForms().end() || pos + 1 + form->rest.size() > text.size())
             return std::nullopt;
-        const unsigned char leadMask = form->rest.empty() ? 0x7F : static_cast<unsigned char>(0x3F >> form->rest.size());
+        const unsigned char leadMask =
+            form->rest.empty() ? 0x7F : static_cast<unsigned char>(0x3F >> form->rest.size());
         char32_t point = lead & leadMask;
         for (std::size_t i = 0; i < form->rest.size(); ++i) {
             const auto next = static_cast<unsigned char>(text[pos + 1 + i]);

@@ -35,8 +35,7 @@ std::optional<std::string> CheckPdnBytes(FuzzInput bytes)
     if (static_cast<bool>(game) != static_cast<bool>(turned) || game.m_error != turned.m_error)
         return "the game reads differently with Black at the bottom";
     if (!game)
-        return game.m_error.empty() ? std::optional<std::string>("a game was refused without a reason")
-                                    : std::nullopt;
+        return game.m_error.empty() ? std::optional<std::string>("a game was refused without a reason") : std::nullopt;
     if (!turned.m_value->SameGame(game.m_value->SeenBy('N')))
         return "the game read with Black at the bottom is not the same game turned";
     const std::string written = WritePdn(*game.m_value, PdnTags{});

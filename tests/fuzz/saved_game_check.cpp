@@ -1,10 +1,10 @@
 #include "fuzz_checks.h"
 
+#include "engine/perft.h"
 #include "engine/search.h"
 #include "record/saved_game.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "engine/perft.h"
 #include "tests/support/reference_bridge.h"
 #include "tools/soak/soak_invariants.h"
 

@@ -76,8 +76,8 @@ std::optional<std::string> CheckDecoding(const MoveMessageBytes& message, const 
 
     // The peer would have sent exactly these bytes for this move.
     const std::optional<MoveMessageBytes> encoded = EncodeMoveMessage(HalfTurned(*decoded));
-    if (!encoded || !std::equal(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(offset),
-                                encoded->begin()))
+    if (!encoded
+        || !std::equal(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(offset), encoded->begin()))
         return "encoding the decoded move does not give the message back";
     if ((*encoded)[kMoveMessageSize - 1] != 0)
         return "an encoded move does not end with a zero";
@@ -91,12 +91,11 @@ std::optional<std::string> CheckLegality(const MoveMessageBytes& message, const 
                                          const Position& position, const MoveList& peerMoves)
 {
     const bool listed = decoded && std::any_of(peerMoves.begin(), peerMoves.end(), [&](const CMove& m) {
-        return m.m_path == decoded->m_path && m.m_captured == decoded->m_captured;
-    });
+                            return m.m_path == decoded->m_path && m.m_captured == decoded->m_captured;
+                        });
     for (const bool waiting : {false, true}) {
-        const std::optional<CMove> accepted =
-            AcceptReceivedMove(message, waiting, position.m_board, position.m_whitePieces,
-                               position.m_blackPieces, position.m_humanColour);
+        const std::optional<CMove> accepted = AcceptReceivedMove(
+            message, waiting, position.m_board, position.m_whitePieces, position.m_blackPieces, position.m_humanColour);
         if (accepted.has_value() != (waiting && listed))
             return std::string(accepted ? "accepted" : "refused") + " a move "
                    + (decoded ? FormatMove(*decoded) : std::string("(malformed)"))
@@ -173,8 +172,8 @@ std::optional<std::string> CheckWireStream(FuzzInput bytes)
         expectedStart += length;
         if (source.Position() != expectedStart)
             return "the reader took bytes beyond its message";
-        if (auto wrong = move != nullptr ? CheckMoveMessage(*move)
-                                         : CheckTextMessage(std::get<TextMessageBytes>(*message)))
+        if (auto wrong =
+                move != nullptr ? CheckMoveMessage(*move) : CheckTextMessage(std::get<TextMessageBytes>(*message)))
             return wrong;
     }
     // Only a last, partial message may be left over, and it is dropped.

@@ -1,7 +1,7 @@
+#include "message_box_watch.h"
 #include "net/chat_transcript.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
-#include "message_box_watch.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -21,10 +21,7 @@ QPlainTextEdit* TextControl(const QWidget& window, const char* name)
     return window.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
 }
 
-int FirstVisibleBlock(QPlainTextEdit* text)
-{
-    return text->cursorForPosition(QPoint(2, 2)).blockNumber();
-}
+int FirstVisibleBlock(QPlainTextEdit* text) { return text->cursorForPosition(QPoint(2, 2)).blockNumber(); }
 
 QRect RowOf(QPlainTextEdit* text, int position)
 {
@@ -121,8 +118,8 @@ TEST_F(ChatLog, DrawsTheDesignedFontWhereItIsInstalled)
 struct ScrollCase {
     const char* m_what;
     int m_lines;
-    int m_newestRows;  // of a last line after the numbered ones, as wrapped in
-                       // the window; 0 for none, -1 for one without its line feed
+    int m_newestRows; // of a last line after the numbered ones, as wrapped in
+                      // the window; 0 for none, -1 for one without its line feed
     bool m_fillsTheWindow;
 };
 

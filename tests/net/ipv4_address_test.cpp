@@ -16,21 +16,12 @@ TEST_P(DottedAddress, IsRecognised)
     EXPECT_EQ(IsDottedIPv4Address(GetParam().text), GetParam().dotted) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DottedAddress,
-                         testing::Values(AddressCase{"192.168.1.10", true},
-                                         AddressCase{"127.0.0.1", true},
-                                         AddressCase{"0.0.0.0", true},
-                                         AddressCase{"255.255.255.255", true},
-                                         AddressCase{"256.1.1.1", false},
-                                         AddressCase{"1.2.3", false},
-                                         AddressCase{"1.2.3.4.", false},
-                                         AddressCase{".1.2.3", false},
-                                         AddressCase{"1..2.3", false},
-                                         AddressCase{"1.2.3.4.5", false},
-                                         AddressCase{"1.2.3.0004", false},
-                                         AddressCase{"1.2.3.-4", false},
-                                         AddressCase{"1.2.3.4 ", false},
-                                         AddressCase{"localhost", false},
-                                         AddressCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DottedAddress,
+    testing::Values(AddressCase{"192.168.1.10", true}, AddressCase{"127.0.0.1", true}, AddressCase{"0.0.0.0", true},
+                    AddressCase{"255.255.255.255", true}, AddressCase{"256.1.1.1", false}, AddressCase{"1.2.3", false},
+                    AddressCase{"1.2.3.4.", false}, AddressCase{".1.2.3", false}, AddressCase{"1..2.3", false},
+                    AddressCase{"1.2.3.4.5", false}, AddressCase{"1.2.3.0004", false}, AddressCase{"1.2.3.-4", false},
+                    AddressCase{"1.2.3.4 ", false}, AddressCase{"localhost", false}, AddressCase{"", false}));
 
 } // namespace

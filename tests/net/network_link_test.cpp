@@ -31,10 +31,7 @@ struct Player {
     Position m_position;
 };
 
-void Play(Position& position, const CMove& move)
-{
-    ApplyMove(position, move, position.m_board[move.From().Index()]);
-}
+void Play(Position& position, const CMove& move) { ApplyMove(position, move, position.m_board[move.From().Index()]); }
 
 class LoopbackGame : public testing::Test {
 protected:
@@ -42,8 +39,7 @@ protected:
     {
         m_server.m_link = OpenServerOnFreePort(m_server.m_transcript, m_server.m_listener, m_port);
         ASSERT_TRUE(m_server.m_link);
-        m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript,
-                                             m_client.m_listener);
+        m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript, m_client.m_listener);
         ASSERT_TRUE(m_client.m_link);
         ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return m_server.m_listener.Accepted() == 1; }));
         ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return !m_client.m_transcript.Text().empty(); }));
@@ -60,8 +56,7 @@ protected:
         Play(mover.m_position, move);
         mover.m_link->SendMove(move);
 
-        EXPECT_TRUE(receiver.m_listener.WaitUntil(
-            [&] { return receiver.m_listener.MovesArrived() > arrivedBefore; }));
+        EXPECT_TRUE(receiver.m_listener.WaitUntil([&] { return receiver.m_listener.MovesArrived() > arrivedBefore; }));
         const auto message = receiver.m_link->TakeReceivedMove();
         EXPECT_TRUE(message);
         if (!message)
@@ -137,18 +132,15 @@ TEST_F(LoopbackGame, ChatLinesTravelBothWaysInWindows1252)
     m_server.m_link->SendText("BLANCS>> oui\net toi?");
     ASSERT_TRUE(m_client.m_listener.WaitUntil(
         [&] { return EndsWith(m_client.m_transcript.Text(), "BLANCS>> oui\net toi?\n"); }));
-    EXPECT_EQ(m_client.m_transcript.Text(),
-              " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
+    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
 }
 
 TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
 {
     m_client.m_link.reset();
-    ASSERT_TRUE(m_server.m_listener.WaitUntil(
-        [&] { return EndsWith(m_server.m_transcript.Text(), kServerLossText); }));
-    EXPECT_EQ(m_server.m_transcript.Text(),
-              "*** Client Connecte ***\n\n"
-              "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
+    ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return EndsWith(m_server.m_transcript.Text(), kServerLossText); }));
+    EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n"
+                                            "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
 
     const MoveList moves = ComputeLegalMoves(m_server.m_position);
     for (int i = 0; i < 3; ++i) {
@@ -162,8 +154,7 @@ TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
 TEST_F(LoopbackGame, ServerLeavingShowsTheClientLossText)
 {
     m_server.m_link.reset();
-    ASSERT_TRUE(m_client.m_listener.WaitUntil(
-        [&] { return EndsWith(m_client.m_transcript.Text(), kClientLossText); }));
+    ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return EndsWith(m_client.m_transcript.Text(), kClientLossText); }));
     EXPECT_EQ(m_client.m_transcript.Text(),
               " CONNECTION avec serveur OK ***\n\n>> *** ?????Erreur: SERVEUR DECONNECTE ***");
     m_client.m_link->SendText("NOIRS>> allo?");
@@ -206,8 +197,7 @@ TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
     ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 3; }));
 
     const auto accept = [&](const MoveMessageBytes& message) {
-        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces,
-                                  board.m_blackPieces, 'B');
+        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces, board.m_blackPieces, 'B');
     };
     for (const MoveMessageBytes& expected : {takesAPieceNeverJumped, offTheBoard, legal}) {
         const auto message = m_link->TakeReceivedMove();

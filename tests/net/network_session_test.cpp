@@ -1,11 +1,11 @@
 #include "tests/support/loopback.h"
 
+#include "message_box_watch.h"
 #include "net/text_message.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/network_session.h"
 #include "net/ui/network_setup_dlg.h"
-#include "message_box_watch.h"
 #include "tests/support/modal_helpers.h"
 
 #include "rules/position.h"
@@ -38,10 +38,7 @@ public:
         m_link = link;
         m_calls.emplace_back("attach");
     }
-    void SetUpNewGame(int gameMode) override
-    {
-        m_calls.push_back("new game " + std::to_string(gameMode));
-    }
+    void SetUpNewGame(int gameMode) override { m_calls.push_back("new game " + std::to_string(gameMode)); }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
 
@@ -53,9 +50,7 @@ public:
 
 std::string LogText(const CNetworkSession& session)
 {
-    return session.ChatLog()->findChild<QPlainTextEdit*>(QStringLiteral("transcript"))
-        ->toPlainText()
-        .toStdString();
+    return session.ChatLog()->findChild<QPlainTextEdit*>(QStringLiteral("transcript"))->toPlainText().toStdString();
 }
 
 bool EndsWith(const std::string& text, std::string_view end)
@@ -65,8 +60,7 @@ bool EndsWith(const std::string& text, std::string_view end)
 
 NetworkSetupFields Fields(char mode, int port, const char* name)
 {
-    return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"),
-            QString::fromUtf8(name)};
+    return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"), QString::fromUtf8(name)};
 }
 
 const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game 2"};
@@ -266,8 +260,7 @@ TEST(NetworkSessionSetUp, CommandRunsTheDialogThenStartsTheClient)
     session.OnStartNetworkGame();
 
     EXPECT_EQ(host.m_calls, kClientGameStart);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return LogText(session) == ">> *** ?????Erreur: SERVEUR DECONNECTE ***"; }));
+    ASSERT_TRUE(WaitUntil([&] { return LogText(session) == ">> *** ?????Erreur: SERVEUR DECONNECTE ***"; }));
     EXPECT_TRUE(session.IsNetworkStarted());
 }
 

@@ -9,8 +9,8 @@
 #include "net/text_message.h"
 #include "rules/half_turn.h"
 #include "rules/position.h"
-#include "tests/support/moves.h"
 #include "tests/support/core_fakes.h"
+#include "tests/support/moves.h"
 #include "view/game_core.h"
 #include "view/layout.h"
 #include "view/turn_step_scheduler.h"
@@ -309,8 +309,8 @@ TEST_F(PeerTurn, FiftyRefusedThenRealBurstsAreAllPlayed)
         if (m_core.m_position.m_board == expected && m_core.m_position.m_sideToMove == 'B')
             ++played;
     }
-    std::cout << "[ figures  ] refused-then-real bursts played: " << played << " of " << kBursts << " over "
-              << games << " game(s); longest send call "
+    std::cout << "[ figures  ] refused-then-real bursts played: " << played << " of " << kBursts << " over " << games
+              << " game(s); longest send call "
               << std::chrono::duration<double, std::milli>(m_peerLink->m_longestCall).count() << " ms\n";
     EXPECT_EQ(played, kBursts);
     EXPECT_EQ(Count(m_transcript.Text(), kRefusal), kBursts);

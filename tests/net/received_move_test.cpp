@@ -16,16 +16,8 @@ namespace {
 // The server's board ('B' at the bottom) with black, the peer, to move: its
 // man on (3, 4) must take (4, 5) and (6, 7), landing on (7, 8).
 constexpr std::array<std::string_view, 10> kPeerCanDoubleCapture = {
-    "_N_X_X_X_X",
-    "X_X_X_X_X_",
-    "_X_X_X_X_X",
-    "X_X_N_X_X_",
-    "_X_X_B_X_X",
-    "X_X_X_X_X_",
-    "_X_X_X_B_X",
-    "X_X_X_X_X_",
-    "_X_X_X_X_X",
-    "B_X_X_X_X_",
+    "_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_B_X_X",
+    "X_X_X_X_X_", "_X_X_X_B_X", "X_X_X_X_X_", "_X_X_X_X_X", "B_X_X_X_X_",
 };
 
 Position PositionFromRows(const std::array<std::string_view, 10>& rows, char humanColour)
@@ -60,8 +52,8 @@ protected:
 
 TEST_F(ReceivedMove, PlaysTheListedLegalMoveItNames)
 {
-    const MoveList peerMoves = LegalMovesFor(m_position.m_whitePieces, m_position.m_blackPieces,
-                                             m_position.m_board, 'N', 'B');
+    const MoveList peerMoves =
+        LegalMovesFor(m_position.m_whitePieces, m_position.m_blackPieces, m_position.m_board, 'N', 'B');
     ASSERT_EQ(peerMoves.size(), 1U);
     const auto accepted = Accept(MessageFromPeer(peerMoves[0]));
     ASSERT_TRUE(accepted);
@@ -75,8 +67,7 @@ struct RefusalCase {
     CMove move; // on the receiver's board
 };
 
-class ReceivedMoveRefusal : public ReceivedMove,
-                            public testing::WithParamInterface<RefusalCase> {};
+class ReceivedMoveRefusal : public ReceivedMove, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ReceivedMoveRefusal, IsNotPlayed) { EXPECT_FALSE(Accept(MessageFromPeer(GetParam().move))); }
 
@@ -84,10 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReceivedMoveRefusal,
     testing::Values(
         // The right path, but a piece that was never jumped would be removed.
-        RefusalCase{"CapturedSquaresNotJumped",
-                    MakeMove({{3, 4}, {5, 6}, {7, 8}}, {{4, 5}, {9, 0}})},
-        RefusalCase{"CapturedSquaresInAnotherOrder",
-                    MakeMove({{3, 4}, {5, 6}, {7, 8}}, {{6, 7}, {4, 5}})},
+        RefusalCase{"CapturedSquaresNotJumped", MakeMove({{3, 4}, {5, 6}, {7, 8}}, {{4, 5}, {9, 0}})},
+        RefusalCase{"CapturedSquaresInAnotherOrder", MakeMove({{3, 4}, {5, 6}, {7, 8}}, {{6, 7}, {4, 5}})},
         RefusalCase{"QuietMoveWhenCaptureIsCompulsory", MakeMove({{0, 1}, {1, 2}}, {})},
         RefusalCase{"ShorterCaptureThanTheLongest", MakeMove({{3, 4}, {5, 6}}, {{4, 5}})},
         RefusalCase{"ReceiversOwnPiece", MakeMove({{9, 0}, {8, 1}}, {})}),

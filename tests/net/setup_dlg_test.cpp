@@ -1,5 +1,5 @@
-#include "net/ui/network_setup_dlg.h"
 #include "message_box_watch.h"
+#include "net/ui/network_setup_dlg.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,13 +78,12 @@ TEST_F(SetupDialog, OpensAsTheServerNamedBlancs)
     const auto* info = m_dialog.findChild<QPlainTextEdit*>(QStringLiteral("info"));
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->isReadOnly());
-    EXPECT_EQ(info->toPlainText(),
-              QString::fromUtf8("   Connectez vous d'abord à internet, si vous voulez jouer\n"
-                                "sur deux ordinateurs différents et qui ne sont pas déjà\n"
-                                "en réseau. Si vous êtes serveur, tapez IPCONFIG sous \n"
-                                "DOS pour connaître votre adresse IP.\n"
-                                "Communiquez la alors à l'autre joueur(le client). \n"
-                                "Le numéro de port doît être identique chez les deux joueurs.\n"));
+    EXPECT_EQ(info->toPlainText(), QString::fromUtf8("   Connectez vous d'abord à internet, si vous voulez jouer\n"
+                                                     "sur deux ordinateurs différents et qui ne sont pas déjà\n"
+                                                     "en réseau. Si vous êtes serveur, tapez IPCONFIG sous \n"
+                                                     "DOS pour connaître votre adresse IP.\n"
+                                                     "Communiquez la alors à l'autre joueur(le client). \n"
+                                                     "Le numéro de port doît être identique chez les deux joueurs.\n"));
 }
 
 TEST_F(SetupDialog, DefaultsAreThePrivateAddressAndPort8080)
@@ -190,18 +189,17 @@ TEST_P(SetupDialogChecks, RefuseABadFieldAndStayOpen)
 constexpr char kPortRule[] = "Entrez un entier compris entre 1 et 9999.";
 constexpr char kAddressRule[] = "Entrez une adresse IP de la forme 192.168.1.10.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetupDialogChecks,
-    testing::Values(FieldCase{"PortZero", 's', "0", "", kPortRule},
-                    FieldCase{"Port10000", 's', "10000", "", kPortRule},
-                    FieldCase{"PortEmpty", 's', "", "", kPortRule},
-                    FieldCase{"Port9999", 's', "9999", "", nullptr},
-                    FieldCase{"Port1", 's', "1", "", nullptr},
-                    FieldCase{"ThreePartAddress", 'c', "8080", "192.168.1", kAddressRule},
-                    FieldCase{"PartAbove255", 'c', "8080", "192.168.1.256", kAddressRule},
-                    FieldCase{"EmptyAddress", 'c', "8080", "", kAddressRule},
-                    FieldCase{"HostName", 'c', "8080", "localhost", kAddressRule},
-                    FieldCase{"LoopbackAddress", 'c', "8080", "127.0.0.1", nullptr}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, SetupDialogChecks,
+                         testing::Values(FieldCase{"PortZero", 's', "0", "", kPortRule},
+                                         FieldCase{"Port10000", 's', "10000", "", kPortRule},
+                                         FieldCase{"PortEmpty", 's', "", "", kPortRule},
+                                         FieldCase{"Port9999", 's', "9999", "", nullptr},
+                                         FieldCase{"Port1", 's', "1", "", nullptr},
+                                         FieldCase{"ThreePartAddress", 'c', "8080", "192.168.1", kAddressRule},
+                                         FieldCase{"PartAbove255", 'c', "8080", "192.168.1.256", kAddressRule},
+                                         FieldCase{"EmptyAddress", 'c', "8080", "", kAddressRule},
+                                         FieldCase{"HostName", 'c', "8080", "localhost", kAddressRule},
+                                         FieldCase{"LoopbackAddress", 'c', "8080", "127.0.0.1", nullptr}),
+                         [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
 } // namespace

@@ -110,18 +110,14 @@ TEST_P(WellFormedness, DecidesWhetherTheMessageIsDecoded)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WellFormedness,
-    testing::Values(WellFormedCase{"SimpleMove", 2, 0, -1, true},
-                    WellFormedCase{"OneCapture", 2, 1, -1, true},
-                    WellFormedCase{"TwentyCaptures", 21, 20, -1, true},
-                    WellFormedCase{"NoPath", 0, 0, -1, false},
-                    WellFormedCase{"OneSquarePath", 1, 0, -1, false},
-                    WellFormedCase{"LongSimpleMove", 3, 0, -1, false},
+    testing::Values(WellFormedCase{"SimpleMove", 2, 0, -1, true}, WellFormedCase{"OneCapture", 2, 1, -1, true},
+                    WellFormedCase{"TwentyCaptures", 21, 20, -1, true}, WellFormedCase{"NoPath", 0, 0, -1, false},
+                    WellFormedCase{"OneSquarePath", 1, 0, -1, false}, WellFormedCase{"LongSimpleMove", 3, 0, -1, false},
                     WellFormedCase{"PathTooLongForCaptures", 3, 1, -1, false},
                     WellFormedCase{"PathTooShortForCaptures", 2, 2, -1, false},
                     WellFormedCase{"MoreThanFortyTwoSquares", 22, 21, -1, false},
                     WellFormedCase{"CountsWrapAround", 255, 254, -1, false},
-                    WellFormedCase{"RowTenInPath", 2, 0, 3, false},
-                    WellFormedCase{"ColumnTenInPath", 2, 0, 6, false},
+                    WellFormedCase{"RowTenInPath", 2, 0, 3, false}, WellFormedCase{"ColumnTenInPath", 2, 0, 6, false},
                     WellFormedCase{"RowTenInCaptured", 2, 1, 7, false},
                     WellFormedCase{"TenPastTheSquaresIsNotSignificant", 2, 1, 9, true}),
     [](const testing::TestParamInfo<WellFormedCase>& info) { return info.param.name; });
@@ -166,8 +162,7 @@ TEST(Cp1252, AccentsAndEuroTakeOneByteEachAndComeBack)
                                              "5");
     EXPECT_EQ(Cp1252ToUtf8("\xE9"), "é");
     EXPECT_EQ(Cp1252ToUtf8("\x80"), "€");
-    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("Problème: œuvre « ça » — ‰ ™ Ÿ")),
-              "Problème: œuvre « ça » — ‰ ™ Ÿ");
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252("Problème: œuvre « ça » — ‰ ™ Ÿ")), "Problème: œuvre « ça » — ‰ ™ Ÿ");
 }
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip)
@@ -214,10 +209,7 @@ TEST(ChatText, AsReceivedIsWhatThePeerDecodes)
 // Hands out its bytes a few at a time, as a socket may.
 class ChunkedSource : public IByteSource {
 public:
-    ChunkedSource(std::vector<unsigned char> bytes, std::size_t chunk)
-        : m_bytes(std::move(bytes)), m_chunk(chunk)
-    {
-    }
+    ChunkedSource(std::vector<unsigned char> bytes, std::size_t chunk) : m_bytes(std::move(bytes)), m_chunk(chunk) {}
     std::ptrdiff_t ReadSome(std::span<unsigned char> buffer) override
     {
         const std::size_t count = std::min({buffer.size(), m_chunk, m_bytes.size() - m_pos});

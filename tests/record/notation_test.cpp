@@ -30,7 +30,7 @@ TEST(StandardNotation, NumbersSquaresFromWhitesSide)
         CSquare blackBottom;
     };
     constexpr Case kCases[] = {
-        {1, {0, 1}, {9, 8}},  {5, {0, 9}, {9, 0}},  {6, {1, 0}, {8, 9}}, {10, {1, 8}, {8, 1}},
+        {1, {0, 1}, {9, 8}},  {5, {0, 9}, {9, 0}},  {6, {1, 0}, {8, 9}},  {10, {1, 8}, {8, 1}},
         {28, {5, 4}, {4, 5}}, {32, {6, 3}, {3, 6}}, {46, {9, 0}, {0, 9}}, {50, {9, 8}, {0, 1}},
     };
     for (const Case& c : kCases) {
@@ -80,7 +80,7 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
 
         struct Case {
             std::string_view text;
-            int firstLanding;            // of the route it names; 0 when refused
+            int firstLanding; // of the route it names; 0 when refused
             std::string_view errorStart;
         };
         constexpr Case kCases[] = {
@@ -202,18 +202,17 @@ TEST(Pdn, HandCheckedGameWithAMultipleCapture)
     // White's man on 32 takes 27 and 17 and lands on 12.
     const GameRecord game = Replayed(FromFen("W:W32,45:B5,17,27", 'B'), {"32x12", "5-10", "12-8", "10-14"});
     EXPECT_EQ(game.FinalPosition().m_bottomTray, "NN");
-    EXPECT_EQ(WritePdn(game, SomeTags()),
-              "[Event \"Partie \\\"amicale\\\"\"]\n"
-              "[Site \"?\"]\n"
-              "[Date \"2026.12.18\"]\n"
-              "[Round \"?\"]\n"
-              "[White \"Joueur\"]\n"
-              "[Black \"Ordinateur\"]\n"
-              "[Result \"*\"]\n"
-              "[GameType \"20\"]\n"
-              "[FEN \"W:W32,45:B5,17,27\"]\n"
-              "\n"
-              "1. 32x12 5-10 2. 12-8 10-14 *\n");
+    EXPECT_EQ(WritePdn(game, SomeTags()), "[Event \"Partie \\\"amicale\\\"\"]\n"
+                                          "[Site \"?\"]\n"
+                                          "[Date \"2026.12.18\"]\n"
+                                          "[Round \"?\"]\n"
+                                          "[White \"Joueur\"]\n"
+                                          "[Black \"Ordinateur\"]\n"
+                                          "[Result \"*\"]\n"
+                                          "[GameType \"20\"]\n"
+                                          "[FEN \"W:W32,45:B5,17,27\"]\n"
+                                          "\n"
+                                          "1. 32x12 5-10 2. 12-8 10-14 *\n");
 }
 
 TEST(Pdn, HandCheckedFinishedGameFromTheStartAndBlackToMoveFirst)
@@ -293,7 +292,8 @@ TEST(Pdn, RefusesABadGameSayingWhere)
         {"[FEN \"W:W33:B5,18,19,28,29\"] 1. 33x33 *", "PDN invalide, coup 1 des blancs (33x33): 33x33 peut désigner"},
         {"1. 32-28 e4 *", "PDN invalide, coup 1 des noirs (e4): \"e4\" n'est pas un coup"},
         {"[FEN \"W:W31:B31\"] *", "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
-        {"[GameType \"21\"] 1. 32-28 *", "PDN invalide: GameType \"21\": ce n'est pas une partie de dames internationales"},
+        {"[GameType \"21\"] 1. 32-28 *",
+         "PDN invalide: GameType \"21\": ce n'est pas une partie de dames internationales"},
         {"1. 32-28 {never closed", "PDN invalide: un commentaire { n'est pas fermé"},
         {"1. 32-28 (2. 31-26", "PDN invalide: une variante ( n'est pas fermée"},
         {"[Event \"x] 1. 32-28", "PDN invalide: la valeur du tag [Event] n'est pas fermée"},

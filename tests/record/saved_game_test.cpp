@@ -11,22 +11,21 @@ namespace {
 
 // The file of a new game with White at the bottom, level 3, options off,
 // written out by hand.
-const std::string kNewGameFile =
-    "_N_N_N_N_N\r\n"
-    "N_N_N_N_N_\r\n"
-    "_N_N_N_N_N\r\n"
-    "N_N_N_N_N_\r\n"
-    "_X_X_X_X_X\r\n"
-    "X_X_X_X_X_\r\n"
-    "_B_B_B_B_B\r\n"
-    "B_B_B_B_B_\r\n"
-    "_B_B_B_B_B\r\n"
-    "B_B_B_B_B_\r\n"
-    "B\r\n"
-    "3\r\n"
-    "n\r\n"
-    "n\r\n"
-    "\r\n";
+const std::string kNewGameFile = "_N_N_N_N_N\r\n"
+                                 "N_N_N_N_N_\r\n"
+                                 "_N_N_N_N_N\r\n"
+                                 "N_N_N_N_N_\r\n"
+                                 "_X_X_X_X_X\r\n"
+                                 "X_X_X_X_X_\r\n"
+                                 "_B_B_B_B_B\r\n"
+                                 "B_B_B_B_B_\r\n"
+                                 "_B_B_B_B_B\r\n"
+                                 "B_B_B_B_B_\r\n"
+                                 "B\r\n"
+                                 "3\r\n"
+                                 "n\r\n"
+                                 "n\r\n"
+                                 "\r\n";
 
 SavedGame NewGame(char human)
 {
@@ -58,10 +57,7 @@ SavedGame WithTrays(SavedGame game, const char* top, const char* bottom)
     return game;
 }
 
-TEST(SavedGameFile, NewGameIsWrittenByteForByte)
-{
-    EXPECT_EQ(WriteGameFile(NewGame('B')), kNewGameFile);
-}
+TEST(SavedGameFile, NewGameIsWrittenByteForByte) { EXPECT_EQ(WriteGameFile(NewGame('B')), kNewGameFile); }
 
 TEST(SavedGameFile, RoundTripsBoardColourLevelOptionsAndTrays)
 {
@@ -85,8 +81,8 @@ TEST(SavedGameFile, AcceptsLeadingSpaceLoneLineFeedsAndMissingTrayLines)
     const std::string accepted[] = {
         "\r\n  " + kNewGameFile,
         Replace(kNewGameFile, "\r\n", "\n"),
-        kNewGameFile.substr(0, kNewGameFile.size() - 2),                 // no tray lines at all
-        WriteGameFile(WithTrays(NewGame('B'), "", "NM")),                // only the bottom tray
+        kNewGameFile.substr(0, kNewGameFile.size() - 2),  // no tray lines at all
+        WriteGameFile(WithTrays(NewGame('B'), "", "NM")), // only the bottom tray
         Replace(kNewGameFile, "3\r\n", "+03\r\n"),
         // Every piece taken: 20 a colour, the longest trays there can be.
         WriteGameFile(WithTrays(NewGame('B'), "BBBBBBBBBBDBBBBBBBBB", "NNNNNMNNNNNNNNNNNNNN")),
@@ -134,10 +130,12 @@ std::vector<InvalidCase> InvalidFiles()
         {"TwentyOneBlackWithAKingTaken", kNewGameFile + "M"},
         {"TrayOfFortyFiveWhitePieces",
          Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\n" + std::string(45, 'B') + "\r\n")},
-        {"TrayLongerThanTwenty", WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', std::string(21, 'B'), ""})},
+        {"TrayLongerThanTwenty",
+         WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', std::string(21, 'B'), ""})},
         // Each side's captures go to its own tray.
         {"TopTrayHoldsTheOpponentsPiece", WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', "BN", ""})},
-        {"BottomTrayHoldsTheLocalPlayersKing", WriteGameFile(SavedGame{EmptyPatternBoard(), 'N', 3, 'n', 'n', "", "BBM"})},
+        {"BottomTrayHoldsTheLocalPlayersKing",
+         WriteGameFile(SavedGame{EmptyPatternBoard(), 'N', 3, 'n', 'n', "", "BBM"})},
     };
 }
 

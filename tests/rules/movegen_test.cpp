@@ -18,10 +18,7 @@ std::vector<std::string> Notations(const MoveList& moves)
     return out;
 }
 
-std::vector<std::string> LegalOf(const Position& position)
-{
-    return Notations(ComputeLegalMoves(position));
-}
+std::vector<std::string> LegalOf(const Position& position) { return Notations(ComputeLegalMoves(position)); }
 
 using Lines = std::vector<std::string>;
 
@@ -53,8 +50,7 @@ TEST(LegalMoves, ManMustTakeTheLongerOfTwoCaptures)
 TEST(LegalMoves, KingListsEveryLandingSquareOfTheLongestCapture)
 {
     const Position position = MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {3, 4, 'N'}});
-    EXPECT_EQ(LegalOf(position),
-              (Lines{"90-45-23 x 72 34", "90-45-12 x 72 34", "90-45-01 x 72 34"}));
+    EXPECT_EQ(LegalOf(position), (Lines{"90-45-23 x 72 34", "90-45-12 x 72 34", "90-45-01 x 72 34"}));
     // Dropped by the maximal-capture rule, but generated.
     const Lines all = Notations(GeneratePieceMoves(CPiece('d', 9, 0), position.m_board, 'B', 'B'));
     EXPECT_NE(std::find(all.begin(), all.end(), "90-81"), all.end());
@@ -66,22 +62,20 @@ TEST(LegalMoves, KingScanStopsAtAPieceItHasAlreadyTaken)
 {
     const Position position =
         MakePosition({{5, 8, 'D'}, {1, 8, 'N'}, {2, 3, 'N'}, {3, 6, 'N'}, {4, 3, 'N'}, {4, 9, 'N'}});
-    EXPECT_EQ(LegalOf(position), (Lines{"58-14-32-54 x 36 23 43", "58-14-32-65 x 36 23 43",
-                                        "58-14-32-76 x 36 23 43", "58-14-32-87 x 36 23 43",
-                                        "58-14-32-98 x 36 23 43"}));
+    EXPECT_EQ(LegalOf(position), (Lines{"58-14-32-54 x 36 23 43", "58-14-32-65 x 36 23 43", "58-14-32-76 x 36 23 43",
+                                        "58-14-32-87 x 36 23 43", "58-14-32-98 x 36 23 43"}));
 }
 
 TEST(LegalMoves, KingPassesItsOwnStartSquareAsEmpty)
 {
-    const Position position = MakePosition(
-        {{2, 7, 'D'}, {0, 3, 'N'}, {1, 4, 'N'}, {3, 4, 'N'}, {3, 6, 'N'}, {3, 8, 'N'}, {7, 0, 'N'}});
+    const Position position =
+        MakePosition({{2, 7, 'D'}, {0, 3, 'N'}, {1, 4, 'N'}, {3, 4, 'N'}, {3, 6, 'N'}, {3, 8, 'N'}, {7, 0, 'N'}});
     EXPECT_EQ(LegalOf(position), (Lines{"27-45-23-05-49 x 36 34 14 38"}));
 }
 
 TEST(LegalMoves, TakingTwoMenOutranksTakingOneKing)
 {
-    const Position position =
-        MakePosition({{6, 1, 'B'}, {5, 2, 'M'}, {6, 7, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}});
+    const Position position = MakePosition({{6, 1, 'B'}, {5, 2, 'M'}, {6, 7, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}});
     EXPECT_EQ(LegalOf(position), (Lines{"67-45-27 x 56 36"}));
 }
 
@@ -161,9 +155,9 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
 // distinct, complete and of the greatest length.
 TEST(LegalMoves, KingCapturesOnLongDiagonalsListEachPathOnce)
 {
-    const Position position = MakePosition({{9, 0, 'D'}, {0, 9, 'D'}, {7, 2, 'N'}, {4, 5, 'M'},
-                                            {2, 3, 'N'}, {6, 7, 'N'}, {3, 8, 'N'}, {5, 2, 'N'}},
-                                           'B', 'B');
+    const Position position = MakePosition(
+        {{9, 0, 'D'}, {0, 9, 'D'}, {7, 2, 'N'}, {4, 5, 'M'}, {2, 3, 'N'}, {6, 7, 'N'}, {3, 8, 'N'}, {5, 2, 'N'}}, 'B',
+        'B');
     const MoveList moves = ComputeLegalMoves(position);
     ASSERT_FALSE(moves.empty());
     std::set<std::string> paths;

@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Promotion, ::testing::ValuesIn(kPromotionCases),
 
 TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
 {
-    Position position = MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}},
-                                     'B', 'B');
+    Position position = MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, 'B', 'B');
     const MoveList moves = ComputeLegalMoves(position);
     ASSERT_FALSE(moves.empty());
     const CMove move = moves.front();
@@ -129,8 +128,7 @@ TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
 
 TEST(ApplyMove, ACaptureReturningToItsStartLeavesThePieceThere)
 {
-    Position position =
-        MakePosition({{6, 3, 'B'}, {5, 2, 'N'}, {3, 2, 'N'}, {3, 4, 'N'}, {5, 4, 'N'}, {0, 9, 'N'}});
+    Position position = MakePosition({{6, 3, 'B'}, {5, 2, 'N'}, {3, 2, 'N'}, {3, 4, 'N'}, {5, 4, 'N'}, {0, 9, 'N'}});
     const CMove move = ComputeLegalMoves(position).front();
     ApplyMove(position, move, 'B');
     EXPECT_EQ(position.m_board[CSquare(6, 3).Index()], 'B');

@@ -25,10 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuoteRemoval,
                                            QuoteCase{"\"/home/anne/ma partie.vlm\"", "/home/anne/ma partie.vlm"},
                                            QuoteCase{"\"/home/anne/partie.vlm", "\"/home/anne/partie.vlm"},
                                            QuoteCase{"/home/anne/partie.vlm\"", "/home/anne/partie.vlm\""},
-                                           QuoteCase{"\"\"a.vlm\"\"", "\"a.vlm\""},
-                                           QuoteCase{"\"\"", ""},
-                                           QuoteCase{"\"", "\""},
-                                           QuoteCase{"a", "a"}));
+                                           QuoteCase{"\"\"a.vlm\"\"", "\"a.vlm\""}, QuoteCase{"\"\"", ""},
+                                           QuoteCase{"\"", "\""}, QuoteCase{"a", "a"}));
 
 TEST(GamePathFromCommandLine, NoArgumentMeansNoGame)
 {

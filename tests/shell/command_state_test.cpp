@@ -36,8 +36,8 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
     network.m_gameMode = 2;
-    const std::vector<int> locked{kNewGameCommand,  kVeryEasyCommand,      kEasyCommand,       kMediumCommand,
-                                  kFairlyHardCommand, kHardCommand,        kExpertCommand,     kSetDifficultyCommand,
+    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,   kMediumCommand,
+                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand, kSetDifficultyCommand,
                                   kNetworkGameCommand, kImportPdnCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);

@@ -1,5 +1,5 @@
-#include "tests/support/board_picture.h"
 #include "test_games.h"
+#include "tests/support/board_picture.h"
 #include "tests/support/x_session.h"
 
 #include "record/saved_game.h"
@@ -73,8 +73,8 @@ protected:
         // Kept outside the temporary directory, for a look after the run.
         const QString saved = QDir::temp().filePath(QStringLiteral("velmor-desktop-test.png"));
         m_lastShot.save(saved);
-        ADD_FAILURE() << "the window does not show the saved game: " << mismatch << " (last screenshot: "
-                      << saved.toStdString() << ")";
+        ADD_FAILURE() << "the window does not show the saved game: " << mismatch
+                      << " (last screenshot: " << saved.toStdString() << ")";
     }
 
     // "&Démarrer/Sauvegarder     " then "&Quitter ", from the keyboard.
@@ -146,9 +146,9 @@ TEST_F(DesktopTest, FileManagerOpensAVlmFileWithTheGame)
                   {QStringLiteral("--install"), QStringLiteral(VELMOR_BUILD_DIR), QStringLiteral("--prefix"), prefix});
     ASSERT_TRUE(install.waitForFinished(kExitTimeoutMs));
     ASSERT_EQ(install.exitCode(), 0);
-    for (const char* installed : {"bin/velmor", "share/applications/velmor.desktop", "share/mime/packages/velmor.xml",
-                                  "share/icons/hicolor/48x48/apps/velmor.png",
-                                  "share/icons/hicolor/256x256/apps/velmor.png"})
+    for (const char* installed :
+         {"bin/velmor", "share/applications/velmor.desktop", "share/mime/packages/velmor.xml",
+          "share/icons/hicolor/48x48/apps/velmor.png", "share/icons/hicolor/256x256/apps/velmor.png"})
         EXPECT_TRUE(QFile::exists(prefix + QLatin1Char('/') + QLatin1String(installed))) << installed;
     QFile globs(prefix + QStringLiteral("/share/mime/globs2"));
     ASSERT_TRUE(globs.open(QIODevice::ReadOnly)) << "the MIME database under the prefix was not updated";
@@ -164,7 +164,8 @@ TEST_F(DesktopTest, FileManagerOpensAVlmFileWithTheGame)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("XDG_DATA_DIRS"), prefix + QStringLiteral("/share:/usr/share"));
-    environment.insert(QStringLiteral("PATH"), prefix + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       prefix + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
     QProcess open;
     open.setProcessEnvironment(environment);
     open.setProcessChannelMode(QProcess::ForwardedChannels);

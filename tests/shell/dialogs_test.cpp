@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +36,7 @@ Button* ButtonWithText(QWidget& parent, const QString& text)
     return nullptr;
 }
 
-QPushButton* OkButtonOf(QWidget& dialog)
-{
-    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-}
+QPushButton* OkButtonOf(QWidget& dialog) { return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
 
 // ---- difficulty dialog
 
@@ -125,7 +122,7 @@ TEST(DifficultyDlg, CancelKeepsTheInitialSettings)
 // ---- new-game dialog
 
 const char* const kLevelRadioTexts[]{
-    "Très Facile    (Niveau 1)",  "Facile            (Niveau 3)",  "Moyen           (Niveau 5)",
+    "Très Facile    (Niveau 1)",  "Facile            (Niveau 3)",   "Moyen           (Niveau 5)",
     "Assez difficile (Niveau 7)", "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
 };
 constexpr int kRadioLevels[]{1, 3, 5, 7, 9, 11};
@@ -305,8 +302,8 @@ protected:
     // Checks the dialog's set-up, then types `name` and accepts it, or
     // cancels when `name` is null. A dialog still open after that is cancelled.
     // `beforeAccept` runs while the file dialog is the active modal.
-    void WhenFileDialogAppears(QFileDialog::AcceptMode mode, const char* name,
-                               std::function<void()> beforeAccept = [] {})
+    void WhenFileDialogAppears(
+        QFileDialog::AcceptMode mode, const char* name, std::function<void()> beforeAccept = [] {})
     {
         WhenModalAppears([this, mode, name, beforeAccept](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -329,7 +326,8 @@ protected:
 
     // Types `name` into the dialog's name field key by key and presses Enter,
     // as a user would.
-    void WhenNameIsTyped(const QString& name, std::function<void()> beforeEnter = [] {})
+    void WhenNameIsTyped(
+        const QString& name, std::function<void()> beforeEnter = [] {})
     {
         WhenModalAppears([this, name, beforeEnter](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);

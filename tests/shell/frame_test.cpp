@@ -1,14 +1,14 @@
-#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
 #include "test_games.h"
+#include "tests/support/board_picture.h"
 
+#include "net/text_message.h"
 #include "record/saved_game.h"
 #include "rules/position.h"
 #include "shell/commands.h"
 #include "shell/difficulty_dlg.h"
 #include "shell/new_game_dlg.h"
 #include "tests/support/loopback.h"
-#include "net/text_message.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -123,9 +123,8 @@ TEST_F(ShellTest, StatesAtStartUp)
                               kDarkBoardCommand, kMoveListCommand})
         EXPECT_FALSE(ShownAction(command)->isChecked()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
-    for (const int command : {kNewGameCommand, kLoadGameCommand, kSaveGameCommand, kExportPdnCommand,
-                              kImportPdnCommand, kSetDifficultyCommand, kNetworkGameCommand, kRulesCommand,
-                              kAboutCommand, kExitCommand})
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kSaveGameCommand, kExportPdnCommand, kImportPdnCommand,
+                              kSetDifficultyCommand, kNetworkGameCommand, kRulesCommand, kAboutCommand, kExitCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
 }
 
@@ -200,8 +199,8 @@ TEST_F(ShellTest, DifficultyDialogSetsAnyLevel)
     EXPECT_EQ(now.m_level, 4);
     EXPECT_EQ(now.m_aggressive, 'a');
     EXPECT_EQ(now.m_defensive, 'n');
-    for (const int command : {kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand,
-                              kExpertCommand})
+    for (const int command :
+         {kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand, kExpertCommand})
         EXPECT_FALSE(ShownAction(command)->isChecked()) << command;
 
     AnswerDifficultyDialog("9", false, true, false);
@@ -405,8 +404,8 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     const GameCore& game = view.Core();
     return WaitUntil(
         [&] {
-            return view.CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B'
-                   && game.m_moveCount >= 2 && !view.IsTurnStepRunning();
+            return view.CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B' && game.m_moveCount >= 2
+                   && !view.IsTurnStepRunning();
         },
         30000);
 }
@@ -529,9 +528,9 @@ TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
     for (const int command : {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand,
                               kHardCommand, kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand})
         EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
-    for (const int command : {kLoadGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand,
-                              kHighlightLastMoveCommand, kRightButtonHelpCommand, kDarkBoardCommand, kRulesCommand,
-                              kAboutCommand})
+    for (const int command :
+         {kLoadGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand, kHighlightLastMoveCommand,
+          kRightButtonHelpCommand, kDarkBoardCommand, kRulesCommand, kAboutCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
 }
@@ -547,10 +546,7 @@ void StartServer(int port, const std::function<void(int)>& choose)
 }
 
 // The centre of a square in the view's window pixels.
-QPoint SquareAt(const CVelmor1View& view, int row, int col)
-{
-    return SquareCentreInView(view.size(), row, col);
-}
+QPoint SquareAt(const CVelmor1View& view, int row, int col) { return SquareCentreInView(view.size(), row, col); }
 
 void ClickSquare(CVelmor1View& view, int row, int col)
 {

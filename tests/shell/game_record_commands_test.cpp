@@ -1,5 +1,5 @@
-#include "tests/support/board_picture.h"
 #include "shell_fixture.h"
+#include "tests/support/board_picture.h"
 
 #include "record/pdn.h"
 #include "resources/utf8.h"
@@ -47,9 +47,7 @@ protected:
         QTest::mouseClick(&View(), Qt::LeftButton, {}, at(to));
         const GameCore& game = View().Core();
         return WaitUntil(
-            [&] {
-                return game.Record().Size() == before + 2 && !game.m_movePending && !View().IsTurnStepRunning();
-            },
+            [&] { return game.Record().Size() == before + 2 && !game.m_movePending && !View().IsTurnStepRunning(); },
             30000);
     }
 };
@@ -99,8 +97,7 @@ TEST_F(GameRecordCommandsTest, ABadGameShowsWhatIsWrongAndKeepsTheGameInProgress
     const Case cases[] = {
         {"illegal.pdn", "1. 32-28 19-23 2. 28-22 *",
          "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis dans cette position"},
-        {"fen.pdn", "[FEN \"W:W31,31:B1\"] *",
-         "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
+        {"fen.pdn", "[FEN \"W:W31,31:B1\"] *", "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
         {"vide.pdn", "", "PDN invalide: aucune partie dans ce texte"},
     };
     for (const Case& c : cases) {
@@ -127,7 +124,8 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     EXPECT_EQ(Frame().MoveList().windowTitle(), QStringLiteral("Liste des coups"));
     EXPECT_FALSE(Frame().MoveList().isModal());
     // Beside the board: the board, the left 500 of the picture's 800, stays in sight.
-    EXPECT_GE(Frame().MoveList().frameGeometry().left(), View().mapToGlobal(QPoint(View().width() * 500 / kLogicalWidth, 0)).x());
+    EXPECT_GE(Frame().MoveList().frameGeometry().left(),
+              View().mapToGlobal(QPoint(View().width() * 500 / kLogicalWidth, 0)).x());
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
     const CMove take = View().Core().m_legalMoves.front();

@@ -42,4 +42,5 @@ protected:
 // Answers the next file dialog with `path`, or cancels it for an empty path,
 // recording its title. `afterward` runs once the dialog has closed, before
 // the command goes on: the place to watch for what the command shows next.
-void AnswerFileDialog(const QString& path, QString& seenTitle, std::function<void()> afterward = [] {});
+void AnswerFileDialog(
+    const QString& path, QString& seenTitle, std::function<void()> afterward = [] {});

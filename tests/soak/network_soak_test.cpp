@@ -48,9 +48,8 @@ bool ThreadCountFallsTo(int count)
 
 bool IsListed(const MoveList& moves, const CMove& move)
 {
-    return std::any_of(moves.begin(), moves.end(), [&](const CMove& m) {
-        return m.m_path == move.m_path && m.m_captured == move.m_captured;
-    });
+    return std::any_of(moves.begin(), moves.end(),
+                       [&](const CMove& m) { return m.m_path == move.m_path && m.m_captured == move.m_captured; });
 }
 
 void Play(Position& position, const CMove& move)
@@ -77,10 +76,7 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines
 }
 
 // What the peer's transcript shows for a line this program sends.
-std::string AsReceived(const std::string& line)
-{
-    return Cp1252ToUtf8(Utf8ToCp1252(line).substr(0, kMaxTextBytes));
-}
+std::string AsReceived(const std::string& line) { return Cp1252ToUtf8(Utf8ToCp1252(line).substr(0, kMaxTextBytes)); }
 
 // A chat line with accents, the euro sign, sometimes a character the code
 // page cannot hold, and now and then longer than a message can carry.
@@ -205,19 +201,18 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     ASSERT_EQ(client.m_failure, "");
     ASSERT_EQ(server.m_ends.size(), static_cast<std::size_t>(kGames));
     EXPECT_EQ(server.m_ends, client.m_ends);
-    EXPECT_TRUE(std::any_of(server.m_ends.begin(), server.m_ends.end(), [](const GameEnd& e) { return e.loser != '\0'; }));
+    EXPECT_TRUE(
+        std::any_of(server.m_ends.begin(), server.m_ends.end(), [](const GameEnd& e) { return e.loser != '\0'; }));
     for (int i = 0; i < kSquareCount; ++i)
         ASSERT_EQ(server.m_position.m_board[i], client.m_position.m_board[kSquareCount - 1 - i]);
     EXPECT_FALSE(server.m_link->TakeReceivedMove());
     EXPECT_FALSE(client.m_link->TakeReceivedMove());
 
     // The greeting counts as one received text on the client.
-    ASSERT_TRUE(server.m_listener.WaitUntil([&] {
-        return server.m_listener.ScrolledChanges() == static_cast<int>(client.m_sentLines.size());
-    }));
-    ASSERT_TRUE(client.m_listener.WaitUntil([&] {
-        return client.m_listener.ScrolledChanges() == 1 + static_cast<int>(server.m_sentLines.size());
-    }));
+    ASSERT_TRUE(server.m_listener.WaitUntil(
+        [&] { return server.m_listener.ScrolledChanges() == static_cast<int>(client.m_sentLines.size()); }));
+    ASSERT_TRUE(client.m_listener.WaitUntil(
+        [&] { return client.m_listener.ScrolledChanges() == 1 + static_cast<int>(server.m_sentLines.size()); }));
     ExpectWholeTranscript(server, client, 2);
     ExpectWholeTranscript(client, server, 2);
 
@@ -317,8 +312,8 @@ PeerScript ScriptFor(Misbehaviour misbehaviour, const Position& board, std::mt19
     case Misbehaviour::ClosesMidMessage: {
         for (int i = 0, count = static_cast<int>(random() % 4); i < count; ++i)
             script.whole.emplace_back(RandomTextMessage(random));
-        const WholeMessage last = random() % 2 == 0 ? WholeMessage(legal[random() % legal.size()])
-                                                    : WholeMessage(RandomTextMessage(random));
+        const WholeMessage last =
+            random() % 2 == 0 ? WholeMessage(legal[random() % legal.size()]) : WholeMessage(RandomTextMessage(random));
         const auto bytes = BytesOf(last);
         script.cutShort.assign(bytes.begin(), bytes.begin() + 1 + random() % (bytes.size() - 1));
         break;
@@ -331,11 +326,8 @@ PeerScript ScriptFor(Misbehaviour misbehaviour, const Position& board, std::mt19
             script.whole.emplace_back(move);
         }
         break;
-    case Misbehaviour::SendsNothing:
-        script.closes = false;
-        break;
-    case Misbehaviour::SendsNothingThenCloses:
-        break;
+    case Misbehaviour::SendsNothing: script.closes = false; break;
+    case Misbehaviour::SendsNothingThenCloses: break;
     }
     return script;
 }
@@ -412,8 +404,9 @@ protected:
             const bool waiting = m_board.m_sideToMove == m_board.m_opponentColour;
             const std::optional<CMove> decoded = DecodeMoveMessage(*message);
             const bool shouldPlay = waiting && decoded && IsListed(ComputeLegalMoves(m_board), *decoded);
-            const std::optional<CMove> accepted = AcceptReceivedMove(
-                *message, waiting, m_board.m_board, m_board.m_whitePieces, m_board.m_blackPieces, m_board.m_humanColour);
+            const std::optional<CMove> accepted =
+                AcceptReceivedMove(*message, waiting, m_board.m_board, m_board.m_whitePieces, m_board.m_blackPieces,
+                                   m_board.m_humanColour);
             ASSERT_EQ(accepted.has_value(), shouldPlay) << "move message " << i;
             if (!accepted)
                 continue;
@@ -475,9 +468,8 @@ protected:
             // Nothing arrives, and the program can still be closed at once.
             ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text() == expectedTranscript; }));
         }
-        ASSERT_TRUE(m_listener.WaitUntil([&] {
-            return m_listener.MovesArrived() - movesBefore == static_cast<int>(m_expectedMoves.size());
-        }));
+        ASSERT_TRUE(m_listener.WaitUntil(
+            [&] { return m_listener.MovesArrived() - movesBefore == static_cast<int>(m_expectedMoves.size()); }));
         EXPECT_EQ(m_transcript.Text(), expectedTranscript) << "round " << m_round;
         ASSERT_NO_FATAL_FAILURE(TakeMoves(random));
 
@@ -508,14 +500,14 @@ TEST_P(MisbehavingPeer, NeverPlaysARefusedMoveNorLosesALine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Peers, MisbehavingPeer,
-    testing::Combine(testing::Values(Misbehaviour::Garbage, Misbehaviour::ClosesMidMessage,
-                                     Misbehaviour::MovesOutOfTurn, Misbehaviour::SendsNothing,
-                                     Misbehaviour::SendsNothingThenCloses),
-                     testing::Values('s', 'c')),
-    [](const testing::TestParamInfo<std::tuple<Misbehaviour, char>>& info) {
-        return std::string(NameOf(std::get<0>(info.param))) + (std::get<1>(info.param) == 's' ? "ToServer" : "ToClient");
-    });
+INSTANTIATE_TEST_SUITE_P(Peers, MisbehavingPeer,
+                         testing::Combine(testing::Values(Misbehaviour::Garbage, Misbehaviour::ClosesMidMessage,
+                                                          Misbehaviour::MovesOutOfTurn, Misbehaviour::SendsNothing,
+                                                          Misbehaviour::SendsNothingThenCloses),
+                                          testing::Values('s', 'c')),
+                         [](const testing::TestParamInfo<std::tuple<Misbehaviour, char>>& info) {
+                             return std::string(NameOf(std::get<0>(info.param)))
+                                    + (std::get<1>(info.param) == 's' ? "ToServer" : "ToClient");
+                         });
 
 } // namespace

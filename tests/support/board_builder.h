@@ -11,8 +11,7 @@ struct Placement {
 };
 
 // A position with only the given pieces on the light/dark pattern.
-inline Position MakePosition(std::initializer_list<Placement> pieces, char humanColour = 'B',
-                             char sideToMove = 'B')
+inline Position MakePosition(std::initializer_list<Placement> pieces, char humanColour = 'B', char sideToMove = 'B')
 {
     Position position;
     position.m_board = EmptyPatternBoard();

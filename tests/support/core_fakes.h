@@ -103,10 +103,7 @@ public:
     }
     void UseSquareImages(bool dark) override { m_log.Add(dark ? "images dark" : "images normal"); }
     void DrawFrame(LogicalPoint at) override { m_log.Add("frame " + Point(at)); }
-    void DrawSquare(char code, LogicalPoint at) override
-    {
-        m_log.Add(std::string("square ") + code + " " + Point(at));
-    }
+    void DrawSquare(char code, LogicalPoint at) override { m_log.Add(std::string("square ") + code + " " + Point(at)); }
     void DrawTrayPiece(char code, LogicalPoint at) override
     {
         m_log.Add(std::string("tray ") + code + " " + Point(at));
@@ -135,7 +132,7 @@ public:
     }
     void SetCursor(CursorShape shape) override
     {
-        m_log.Add(shape == CursorShape::Arrow ? "cursor arrow"
+        m_log.Add(shape == CursorShape::Arrow  ? "cursor arrow"
                   : shape == CursorShape::Wait ? "cursor wait"
                                                : "cursor move");
     }

@@ -97,8 +97,7 @@ int RecordingListener::UnscrolledChanges()
     return m_unscrolledChanges;
 }
 
-std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
-                                                   INetworkListener& listener, int& port,
+std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript, INetworkListener& listener, int& port,
                                                    SendLimits limits)
 {
     std::unique_ptr<CNetworkLink> link;
@@ -117,8 +116,7 @@ UniqueFd ReserveClosedPort(int& port)
         socket.Reset(::socket(AF_INET, SOCK_STREAM, 0));
         const sockaddr_in address = Loopback(candidate);
         port = candidate;
-        return ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address)
-               == 0;
+        return ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     });
     return socket;
 }

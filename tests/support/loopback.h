@@ -41,8 +41,7 @@ private:
 };
 
 // A server link on a free port between 1024 and 9999; `port` tells which.
-std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript,
-                                                   INetworkListener& listener, int& port,
+std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript, INetworkListener& listener, int& port,
                                                    SendLimits limits = {});
 
 // A port between 1024 and 9999 held bound but not listening, so that a

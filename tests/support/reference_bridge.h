@@ -3,8 +3,8 @@
 // Conversions between the engine's types and the literal reference's.
 
 #include "engine/search.h"
-#include "rules/notation.h"
 #include "reference/reference.h"
+#include "rules/notation.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +71,6 @@ inline std::vector<std::string> Transcript(const reference::ROutcome& o)
 
 inline reference::ROutcome ReferenceTurn(const Position& p, const SearchSettings& s)
 {
-    return reference::ComputerTurn(ToReference(p.m_board), ToReference(p.m_whitePieces),
-                                   ToReference(p.m_blackPieces), ToReference(s));
+    return reference::ComputerTurn(ToReference(p.m_board), ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
+                                   ToReference(s));
 }

@@ -23,18 +23,15 @@ XSession::~XSession()
     }
 }
 
-bool XSession::IsAvailable()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
-}
+bool XSession::IsAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
 
 bool XSession::Start(QString& error)
 {
     // -displayfd 1: the server picks a free display and writes its number on
     // its standard output once it accepts connections.
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(kToolTimeoutMs)) {
         error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
         return false;
@@ -83,9 +80,9 @@ std::optional<QString> XSession::WaitForWindow(const QString& name, int timeoutM
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        const auto found = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                           QStringLiteral("--name"),
-                                                           QLatin1Char('^') + name + QLatin1Char('$')});
+        const auto found =
+            Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QLatin1Char('^') + name + QLatin1Char('$')});
         if (found && !found->trimmed().isEmpty())
             return found->split(QLatin1Char('\n')).constFirst().trimmed();
         QThread::msleep(kPollMs);
@@ -93,10 +90,7 @@ std::optional<QString> XSession::WaitForWindow(const QString& name, int timeoutM
     return std::nullopt;
 }
 
-bool XSession::HasWindow(const QString& name) const
-{
-    return WaitForWindow(name, 0).has_value();
-}
+bool XSession::HasWindow(const QString& name) const { return WaitForWindow(name, 0).has_value(); }
 
 QImage XSession::Screenshot(const QString& window) const
 {

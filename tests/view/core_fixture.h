@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/support/core_fakes.h"
 #include "tests/support/board_builder.h"
+#include "tests/support/core_fakes.h"
+#include "tests/support/moves.h"
 #include "view/game_core.h"
 #include "view/layout.h"
-#include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,7 @@ protected:
     CoreTest() { core.OnSize(kLogicalWidth, kLogicalHeight); }
 
     // The position, with the side to move's legal moves listed as a paint leaves them.
-    void Place(const Position& position)
-    {
-        core.SetPosition(position);
-    }
+    void Place(const Position& position) { core.SetPosition(position); }
     void Hover(const CSquare& s)
     {
         const LogicalPoint c = SquareCentre(s);

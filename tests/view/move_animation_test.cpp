@@ -67,9 +67,9 @@ TEST_F(AnimationTest, SingleCaptureHasNoPathPause)
 {
     Place(MakePosition({{6, 1, 'B'}, {5, 2, 'N'}}));
     Animate(MakeMove({{6, 1}, {4, 3}}, {{5, 2}}));
-    EXPECT_EQ(Timeline(), (std::vector<std::string>{"square X 132,292", "square B 206,218", "play mvtPion1",
-                                                    "copy", "square X 169,255", "tray N 0,482", "wait 300",
-                                                    "play prisePion1", "copy"}));
+    EXPECT_EQ(Timeline(),
+              (std::vector<std::string>{"square X 132,292", "square B 206,218", "play mvtPion1", "copy",
+                                        "square X 169,255", "tray N 0,482", "wait 300", "play prisePion1", "copy"}));
     EXPECT_EQ(core.m_position.m_bottomTray, "N");
     EXPECT_EQ(At(5, 2), 'X');
 }
@@ -85,8 +85,8 @@ TEST_F(AnimationTest, TripleCapturePausesOnEveryLandingThenRemovesInCaptureOrder
         for (const char* e : {"play mvtPion1", "copy", "wait 400"})
             expected.push_back(e);
     for (const char* tray : {"tray N 0,482", "tray M 32,482", "tray N 64,482"})
-        for (const std::string& e : {std::string(tray), std::string("wait 300"), std::string("play prisePion1"),
-                                     std::string("copy")})
+        for (const std::string& e :
+             {std::string(tray), std::string("wait 300"), std::string("play prisePion1"), std::string("copy")})
             expected.push_back(e);
     EXPECT_EQ(log.Only({"play", "wait", "copy", "tray"}), expected);
     EXPECT_EQ(core.m_position.m_bottomTray, "NMN");

@@ -23,28 +23,20 @@ constexpr CSquare kOff{10, 10};
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, HitTestTable,
-    ::testing::Values(HitCase{94, 70, 800, 520, {0, 0}},   // lx 94 is column 0
-                      HitCase{93, 70, 800, 520, kOff},     // just left of the band
-                      HitCase{95, 68, 800, 520, {0, 0}},   // ly 68 and 69 are row 0
-                      HitCase{95, 67, 800, 520, kOff},
-                      HitCase{464, 439, 800, 520, {9, 9}}, // the board's last pixel
-                      HitCase{465, 100, 800, 520, {0, 10}},
-                      HitCase{100, 440, 800, 520, {10, 0}},
-                      HitCase{100, 441, 800, 520, {10, 0}},
-                      HitCase{100, 442, 800, 520, kOff},
-                      HitCase{466, 100, 800, 520, kOff},
-                      HitCase{131, 106, 800, 520, {0, 0}}, // a square's last pixel
+    ::testing::Values(HitCase{94, 70, 800, 520, {0, 0}},                                    // lx 94 is column 0
+                      HitCase{93, 70, 800, 520, kOff},                                      // just left of the band
+                      HitCase{95, 68, 800, 520, {0, 0}},                                    // ly 68 and 69 are row 0
+                      HitCase{95, 67, 800, 520, kOff}, HitCase{464, 439, 800, 520, {9, 9}}, // the board's last pixel
+                      HitCase{465, 100, 800, 520, {0, 10}}, HitCase{100, 440, 800, 520, {10, 0}},
+                      HitCase{100, 441, 800, 520, {10, 0}}, HitCase{100, 442, 800, 520, kOff},
+                      HitCase{466, 100, 800, 520, kOff}, HitCase{131, 106, 800, 520, {0, 0}}, // a square's last pixel
                       HitCase{132, 107, 800, 520, {1, 1}},
                       // Twice the size: every logical pixel is two window pixels.
-                      HitCase{188, 140, 1600, 1040, {0, 0}},
-                      HitCase{187, 140, 1600, 1040, kOff},
-                      HitCase{929, 879, 1600, 1040, {9, 9}},
-                      HitCase{930, 879, 1600, 1040, {9, 10}},
+                      HitCase{188, 140, 1600, 1040, {0, 0}}, HitCase{187, 140, 1600, 1040, kOff},
+                      HitCase{929, 879, 1600, 1040, {9, 9}}, HitCase{930, 879, 1600, 1040, {9, 10}},
                       // Stretched vertically only.
-                      HitCase{94, 140, 800, 1040, {0, 0}},
-                      HitCase{94, 135, 800, 1040, kOff},
-                      HitCase{-5, -5, 800, 520, kOff},
-                      HitCase{100, 100, 0, 0, kOff}));
+                      HitCase{94, 140, 800, 1040, {0, 0}}, HitCase{94, 135, 800, 1040, kOff},
+                      HitCase{-5, -5, 800, 520, kOff}, HitCase{100, 100, 0, 0, kOff}));
 
 TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
 {
@@ -53,10 +45,9 @@ TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
     log.Clear();
     Hover({6, 1});
     EXPECT_EQ(log.Only({"window-outline"}),
-              (std::vector<std::string>{"window-outline 131,291 41 (240,30,0)(250,0,50)",
-                                        "window-outline 132,292 39 (180,0,0)(230,0,50)",
-                                        "window-outline 133,293 37 (210,0,50)(210,0,0)",
-                                        "window-outline 134,294 35 (230,0,0)(180,0,50)"}));
+              (std::vector<std::string>{
+                  "window-outline 131,291 41 (240,30,0)(250,0,50)", "window-outline 132,292 39 (180,0,0)(230,0,50)",
+                  "window-outline 133,293 37 (210,0,50)(210,0,0)", "window-outline 134,294 35 (230,0,0)(180,0,50)"}));
     EXPECT_EQ(core.m_candidateMoves.size(), 2u);
 
     // A man of the second row cannot move: the previous outline is cleared, none drawn.
@@ -359,11 +350,10 @@ TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
     ASSERT_EQ(core.m_legalMoves.size(), 1u);
     log.Clear();
     core.OnRButtonDown();
-    EXPECT_EQ(log.m_events,
-              (std::vector<std::string>{"ellipse 221,381-229,389 pen(250,0,10)w4 filled (250,0,10)",
-                                        "rectangle 296,308-302,314 pen(120,0,0)w4 filled (250,0,10)",
-                                        "polyline pen(250,0,10)w4 225,385 299,311",
-                                        "polyline pen(180,50,10)w2 225,385 299,311"}));
+    EXPECT_EQ(log.m_events, (std::vector<std::string>{"ellipse 221,381-229,389 pen(250,0,10)w4 filled (250,0,10)",
+                                                      "rectangle 296,308-302,314 pen(120,0,0)w4 filled (250,0,10)",
+                                                      "polyline pen(250,0,10)w4 225,385 299,311",
+                                                      "polyline pen(180,50,10)w2 225,385 299,311"}));
     log.Clear();
     core.OnRButtonUp();
     EXPECT_EQ(log.m_events, std::vector<std::string>{"copy"});

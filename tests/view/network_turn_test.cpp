@@ -5,10 +5,7 @@
 namespace {
 
 // A move as the peer sends it: on its own board, turned half a turn from ours.
-MoveMessageBytes FromPeer(const CMove& onOurBoard)
-{
-    return *EncodeMoveMessage(HalfTurned(onOurBoard));
-}
+MoveMessageBytes FromPeer(const CMove& onOurBoard) { return *EncodeMoveMessage(HalfTurned(onOurBoard)); }
 
 class NetworkTurnTest : public CoreTest {
 protected:
@@ -113,7 +110,8 @@ TEST_F(NetworkTurnTest, PeerWithoutMovesLosesAndWeWin)
     log.Clear();
     core.OnDraw();
     EXPECT_TRUE(core.m_gameOver);
-    EXPECT_EQ(peer.m_transcript, "***  tu as gagné, Bravo! ***\n*** déconnection puis reconnection pour recommencer ***\n");
+    EXPECT_EQ(peer.m_transcript,
+              "***  tu as gagné, Bravo! ***\n*** déconnection puis reconnection pour recommencer ***\n");
     EXPECT_EQ(log.Count("start VICTOIRE"), 1);
     EXPECT_TRUE(log.Only({"text"}).empty());
 }

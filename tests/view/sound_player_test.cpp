@@ -39,8 +39,8 @@ TEST(QtSoundPlayer, TheProgramsSoundsHaveTheirLengths)
     EventLog log;
     FakeClock clock(log);
     QtSoundPlayer player(clock);
-    const std::pair<const char*, int> sounds[] = {{"mvtPion1", 280}, {"prisePion1", 280}, {"dameOK", 810},
-                                                  {"PREPARE", 1020}, {"VICTOIRE", 4800}, {"DEFAITE", 5930},
+    const std::pair<const char*, int> sounds[] = {{"mvtPion1", 280},      {"prisePion1", 280}, {"dameOK", 810},
+                                                  {"PREPARE", 1020},      {"VICTOIRE", 4800},  {"DEFAITE", 5930},
                                                   {"RETOUR_ARRIERE", 580}};
     for (const auto& [name, length] : sounds) {
         log.Clear();

@@ -29,9 +29,9 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
 
     // The player's step, then the search, the rings, the pause up to one
     // second after the search began, and the computer's step.
-    const std::vector<std::string> expected = Concat(
-        Concat({"play mvtPion1", "copy", "cursor wait", "search level 3", "cursor move"}, HighlightTimeline()),
-        {"wait 500", "play mvtPion1", "copy", "cursor arrow"});
+    const std::vector<std::string> expected =
+        Concat(Concat({"play mvtPion1", "copy", "cursor wait", "search level 3", "cursor move"}, HighlightTimeline()),
+               {"wait 500", "play mvtPion1", "copy", "cursor arrow"});
     EXPECT_EQ(Timeline(log), expected);
 
     EXPECT_EQ(At(6, 3), 'X');
@@ -211,8 +211,8 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
         o.m_result = 9;
         return o;
     };
-    const MoveList black = LegalMovesFor(core.m_position.m_whitePieces, core.m_position.m_blackPieces,
-                                         core.m_position.m_board, 'N', 'B');
+    const MoveList black =
+        LegalMovesFor(core.m_position.m_whitePieces, core.m_position.m_blackPieces, core.m_position.m_board, 'N', 'B');
     PlayerMoves({6, 1}, {5, 2});
     const CMove& second = black[1];
     EXPECT_EQ(core.m_position.m_board[second.From().Index()], 'X');

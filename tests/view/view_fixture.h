@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/core_fakes.h"
 #include "tests/support/board_builder.h"
+#include "tests/support/core_fakes.h"
 #include "view/layout.h"
 #include "view/velmor1_view.h"
 
@@ -24,14 +24,22 @@ inline void PrintTo(const QColor& c, std::ostream* os)
 inline const std::map<QString, QColor>& ArtColours()
 {
     static const std::map<QString, QColor> colours{
-        {"background", {20, 120, 20}},       {"frame", {120, 60, 20}},
-        {"light", {240, 240, 200}},          {"empty", {200, 100, 0}},
-        {"white_man", {255, 255, 255}},      {"white_king", {255, 255, 100}},
-        {"black_man", {0, 0, 0}},            {"black_king", {80, 0, 80}},
-        {"dark_empty", {90, 50, 20}},        {"dark_white_man", {220, 220, 255}},
-        {"dark_white_king", {220, 220, 100}}, {"dark_black_man", {40, 40, 60}},
-        {"dark_black_king", {100, 40, 100}}, {"tray_white_man", {250, 250, 240}},
-        {"tray_black_man", {10, 10, 30}},    {"tray_white_king", {250, 250, 120}},
+        {"background", {20, 120, 20}},
+        {"frame", {120, 60, 20}},
+        {"light", {240, 240, 200}},
+        {"empty", {200, 100, 0}},
+        {"white_man", {255, 255, 255}},
+        {"white_king", {255, 255, 100}},
+        {"black_man", {0, 0, 0}},
+        {"black_king", {80, 0, 80}},
+        {"dark_empty", {90, 50, 20}},
+        {"dark_white_man", {220, 220, 255}},
+        {"dark_white_king", {220, 220, 100}},
+        {"dark_black_man", {40, 40, 60}},
+        {"dark_black_king", {100, 40, 100}},
+        {"tray_white_man", {250, 250, 240}},
+        {"tray_black_man", {10, 10, 30}},
+        {"tray_white_king", {250, 250, 120}},
         {"tray_black_king", {60, 10, 60}},
     };
     return colours;
@@ -78,8 +86,8 @@ protected:
     }
     void MoveMouse(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&view, &move);
     }
     void Click(const CSquare& s)

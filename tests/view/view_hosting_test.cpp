@@ -1,11 +1,11 @@
-#include "view_fixture.h"
 #include "view/qt_clock.h"
 #include "view/threaded_search_runner.h"
+#include "view_fixture.h"
 
 #include <QAction>
 #include <QDialog>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
@@ -51,8 +51,8 @@ protected:
     // As the window system would send it.
     void SpontaneousMove(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QSpontaneKeyEvent::setSpontaneous(&move);
         QApplication::sendEvent(&view, &move);
     }
@@ -215,22 +215,23 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
     RecordingSoundPlayer sound(log, fakeTime);
     QtClock clock;
     std::atomic<bool> sawStop{false};
-    ThreadedSearchRunner runner([&](const Position&, const SearchSettings&, int threads, const std::atomic<bool>* stop) {
-        EXPECT_GE(threads, 1);
-        // Far longer than the test: only the stop flag ends it.
-        QElapsedTimer t;
-        t.start();
-        while (!stop->load() && t.elapsed() < 20000)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sawStop = stop->load();
-        SearchOutcome o;
-        o.m_stopped = true;
-        return o;
-    });
+    ThreadedSearchRunner runner(
+        [&](const Position&, const SearchSettings&, int threads, const std::atomic<bool>* stop) {
+            EXPECT_GE(threads, 1);
+            // Far longer than the test: only the stop flag ends it.
+            QElapsedTimer t;
+            t.start();
+            while (!stop->load() && t.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawStop = stop->load();
+            SearchOutcome o;
+            o.m_stopped = true;
+            return o;
+        });
     CVelmor1View view(CVelmor1View::Services{&clock, &sound, &runner, FlatArt, [&] {
-                          runner.Stop();
-                          clock.Abandon();
-                      }});
+                                                 runner.Stop();
+                                                 clock.Abandon();
+                                             }});
     view.resize(kLogicalWidth, kLogicalHeight);
     view.show();
     view.SetHumanColour('N');

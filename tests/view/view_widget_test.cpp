@@ -106,9 +106,9 @@ TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
     Settle();
     const QColor under = Pixel(131, 291);
     MoveMouse(Centre({6, 1}));
-    EXPECT_EQ(Pixel(131, 291), QColor(240, 30, 0));  // outline 1, top-left
-    EXPECT_EQ(Pixel(171, 300), QColor(250, 0, 50));  // outline 1, right edge
-    EXPECT_EQ(Pixel(133, 300), QColor(210, 0, 50));  // outline 3, left edge
+    EXPECT_EQ(Pixel(131, 291), QColor(240, 30, 0)); // outline 1, top-left
+    EXPECT_EQ(Pixel(171, 300), QColor(250, 0, 50)); // outline 1, right edge
+    EXPECT_EQ(Pixel(133, 300), QColor(210, 0, 50)); // outline 3, left edge
     MoveMouse(Centre({5, 4}));
     EXPECT_EQ(Pixel(131, 291), under);
 }

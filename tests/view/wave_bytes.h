@@ -6,8 +6,8 @@
 
 // A mono 8-bit WAVE file of `samples` samples; `format` 1 is PCM. An odd-sized
 // chunk before the data checks that chunks are walked with their padding.
-inline std::vector<std::uint8_t> MakeWave(std::uint32_t samples, std::uint32_t rate = 22050,
-                                          std::uint16_t format = 1, bool oddChunk = false)
+inline std::vector<std::uint8_t> MakeWave(std::uint32_t samples, std::uint32_t rate = 22050, std::uint16_t format = 1,
+                                          bool oddChunk = false)
 {
     std::vector<std::uint8_t> b;
     const auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };

@@ -71,8 +71,7 @@ bool WriteAllAssets(const QString& directory)
     QDir root(directory);
     for (const char* folder : {"images", "icons", "sounds"})
         if (!root.mkpath(QString::fromLatin1(folder)))
-            return Complain(root.filePath(QString::fromLatin1(folder)),
-                            QStringLiteral("cannot create the folder"));
+            return Complain(root.filePath(QString::fromLatin1(folder)), QStringLiteral("cannot create the folder"));
 
     const BoardSet set = RenderBoardSet();
     for (const auto& [name, image] : ImageFiles(set))

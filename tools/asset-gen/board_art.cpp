@@ -98,10 +98,8 @@ WoodStyle TableWood(int board)
 // A soft-edged box: 1 inside, 0 outside, blurred over `blur` pixels.
 double SoftBox(double x, double y, double left, double top, double right, double bottom, double blur)
 {
-    const double inX =
-        SmoothStep(left - blur, left + blur, x) * (1.0 - SmoothStep(right - blur, right + blur, x));
-    const double inY =
-        SmoothStep(top - blur, top + blur, y) * (1.0 - SmoothStep(bottom - blur, bottom + blur, y));
+    const double inX = SmoothStep(left - blur, left + blur, x) * (1.0 - SmoothStep(right - blur, right + blur, x));
+    const double inY = SmoothStep(top - blur, top + blur, y) * (1.0 - SmoothStep(bottom - blur, bottom + blur, y));
     return inX * inY;
 }
 
@@ -124,8 +122,8 @@ Rgb TableAt(double x, double y)
     light *= 1.0 - 0.5 * (1.0 - SmoothStep(0.0, 1.1, std::abs(x - joint)));
 
     // The board and its frame rest on the table and cast a soft shadow.
-    const double shadow = SoftBox(x, y, kFrameX + 2.0, kFrameY + 4.0, kFrameX + kFrameWidth + 5.0,
-                                  kFrameY + kFrameHeight + 7.0, 9.0);
+    const double shadow =
+        SoftBox(x, y, kFrameX + 2.0, kFrameY + 4.0, kFrameX + kFrameWidth + 5.0, kFrameY + kFrameHeight + 7.0, 9.0);
     light *= 1.0 - 0.5 * shadow;
 
     // A lamp above the board: the corners of the table fall off into shade.
@@ -176,16 +174,16 @@ double MouldingHeight(double t)
 }
 
 struct FrameSide {
-    double width;  // from the outer edge to the opening
+    double width; // from the outer edge to the opening
     double inwardX;
     double inwardY;
 };
 
 constexpr std::array<FrameSide, 4> kFrameSides = {{
-    {kOpeningLeft, 1.0, 0.0},                                  // left
-    {kOpeningTop, 0.0, 1.0},                                   // top
-    {kFrameWidth - kOpeningLeft - kOpeningSize, -1.0, 0.0},    // right
-    {kFrameHeight - kOpeningTop - kOpeningSize, 0.0, -1.0},    // bottom
+    {kOpeningLeft, 1.0, 0.0},                               // left
+    {kOpeningTop, 0.0, 1.0},                                // top
+    {kFrameWidth - kOpeningLeft - kOpeningSize, -1.0, 0.0}, // right
+    {kFrameHeight - kOpeningTop - kOpeningSize, 0.0, -1.0}, // bottom
 }};
 
 Rgb FrameAt(double x, double y)
@@ -246,20 +244,13 @@ Rgb SquareAt(const WoodStyle& wood, double x, double y)
 
 } // namespace
 
-QImage DrawBackground(double ratio)
-{
-    return RenderPixels(kBackgroundWidth, kBackgroundHeight, ratio, TableAt);
-}
+QImage DrawBackground(double ratio) { return RenderPixels(kBackgroundWidth, kBackgroundHeight, ratio, TableAt); }
 
-QImage DrawFrame(double ratio)
-{
-    return RenderPixels(kFrameWidth, kFrameHeight, ratio, FrameAt);
-}
+QImage DrawFrame(double ratio) { return RenderPixels(kFrameWidth, kFrameHeight, ratio, FrameAt); }
 
 QImage DrawSquare(const WoodStyle& wood, int logicalSize, double ratio)
 {
-    return RenderPixels(logicalSize, logicalSize, ratio,
-                        [&wood](double x, double y) { return SquareAt(wood, x, y); });
+    return RenderPixels(logicalSize, logicalSize, ratio, [&wood](double x, double y) { return SquareAt(wood, x, y); });
 }
 
 WoodStyle LightSquareWood()

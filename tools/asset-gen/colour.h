@@ -19,10 +19,7 @@ struct Rgb {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-[[nodiscard]] constexpr Rgb Scaled(const Rgb& c, double factor)
-{
-    return {c.r * factor, c.g * factor, c.b * factor};
-}
+[[nodiscard]] constexpr Rgb Scaled(const Rgb& c, double factor) { return {c.r * factor, c.g * factor, c.b * factor}; }
 
 [[nodiscard]] constexpr double Clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
 
@@ -32,15 +29,9 @@ struct Rgb {
     return t * t * (3.0 - 2.0 * t);
 }
 
-[[nodiscard]] inline int ToChannel(double v)
-{
-    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
-}
+[[nodiscard]] inline int ToChannel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); }
 
-[[nodiscard]] inline QRgb ToQRgb(const Rgb& c)
-{
-    return qRgb(ToChannel(c.r), ToChannel(c.g), ToChannel(c.b));
-}
+[[nodiscard]] inline QRgb ToQRgb(const Rgb& c) { return qRgb(ToChannel(c.r), ToChannel(c.g), ToChannel(c.b)); }
 
 [[nodiscard]] inline QColor ToQColor(const Rgb& c, int alpha = 255)
 {

@@ -32,8 +32,8 @@ double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 
 double CornerContribution(int ix, int iy, double dx, double dy, std::uint32_t seed)
 {
-    const std::uint32_t h = MixBits(static_cast<std::uint32_t>(ix) * 0x8da6b343U
-                                    ^ static_cast<std::uint32_t>(iy) * 0xd8163841U ^ seed);
+    const std::uint32_t h =
+        MixBits(static_cast<std::uint32_t>(ix) * 0x8da6b343U ^ static_cast<std::uint32_t>(iy) * 0xd8163841U ^ seed);
     const Gradient& g = Gradients()[h % kGradientCount];
     return g.x * dx + g.y * dy;
 }

@@ -22,8 +22,7 @@
 
 // Sum of octaves of gradient noise, each twice the frequency and `gain` times
 // the amplitude of the one before; the result stays within about [-1, 1].
-[[nodiscard]] double FractalNoise(double x, double y, std::uint32_t seed, int octaves,
-                                  double gain = 0.5);
+[[nodiscard]] double FractalNoise(double x, double y, std::uint32_t seed, int octaves, double gain = 0.5);
 
 // A small deterministic generator for sequences (dither, noise bursts).
 class SeededRandom {

@@ -15,14 +15,14 @@
 namespace {
 
 struct PieceColours {
-    Rgb highlight;   // the face where the light strikes it
+    Rgb highlight; // the face where the light strikes it
     Rgb face;
-    Rgb faceEdge;    // the face turning away at its rim
+    Rgb faceEdge; // the face turning away at its rim
     Rgb sideLit;
     Rgb sideShaded;
     Rgb grooveShade;
     Rgb grooveLight;
-    Rgb rim;         // bright bevel catching the light on the rim
+    Rgb rim; // bright bevel catching the light on the rim
 };
 
 constexpr PieceColours kWhite = {
@@ -66,8 +66,8 @@ void PaintShadow(QPainter& painter, QPointF centre, double radius, double thickn
 
 // The edge of the disc below the face: a cylinder lit from the left, with
 // the milled notches that give a draughtsman its grip.
-void PaintSide(QPainter& painter, const PieceColours& c, QPointF centre, double radius,
-               double thickness, bool fineDetail)
+void PaintSide(QPainter& painter, const PieceColours& c, QPointF centre, double radius, double thickness,
+               bool fineDetail)
 {
     QPainterPath body;
     body.addEllipse(Offset(centre, 0.0, thickness), radius, radius);
@@ -105,8 +105,7 @@ void PaintFace(QPainter& painter, const PieceColours& c, QPointF centre, double 
     painter.drawEllipse(centre, radius, radius);
 
     // The rounded rim: bright towards the light, dark away from it.
-    QLinearGradient bevel(Offset(centre, -0.7 * radius, -0.7 * radius),
-                          Offset(centre, 0.7 * radius, 0.7 * radius));
+    QLinearGradient bevel(Offset(centre, -0.7 * radius, -0.7 * radius), Offset(centre, 0.7 * radius, 0.7 * radius));
     bevel.setColorAt(0.0, ToQColor(c.rim, 230));
     bevel.setColorAt(0.5, ToQColor(c.face, 0));
     bevel.setColorAt(1.0, ToQColor(c.sideShaded, 200));
@@ -116,8 +115,7 @@ void PaintFace(QPainter& painter, const PieceColours& c, QPointF centre, double 
 }
 
 // A turned groove: its wall nearer the light lies in shade, the far wall is lit.
-void PaintGroove(QPainter& painter, const PieceColours& c, QPointF centre, double grooveRadius,
-                 double width)
+void PaintGroove(QPainter& painter, const PieceColours& c, QPointF centre, double grooveRadius, double width)
 {
     painter.setBrush(Qt::NoBrush);
     const double shift = width * 0.45;
@@ -146,9 +144,8 @@ QPainterPath CrownOutline(QPointF centre, double radius)
         double y;
     };
     static constexpr Point kOutline[] = {
-        {-0.56, 0.40}, {-0.56, 0.20}, {-0.64, -0.22}, {-0.44, 0.04}, {-0.31, -0.32},
-        {-0.15, 0.02}, {0.0, -0.44},  {0.15, 0.02},   {0.31, -0.32}, {0.44, 0.04},
-        {0.64, -0.22}, {0.56, 0.20},  {0.56, 0.40},
+        {-0.56, 0.40}, {-0.56, 0.20}, {-0.64, -0.22}, {-0.44, 0.04}, {-0.31, -0.32}, {-0.15, 0.02}, {0.0, -0.44},
+        {0.15, 0.02},  {0.31, -0.32}, {0.44, 0.04},   {0.64, -0.22}, {0.56, 0.20},   {0.56, 0.40},
     };
     QPolygonF outline;
     for (const Point& p : kOutline)

@@ -11,8 +11,7 @@ class QPainter;
 // Paints a man (or a king, with its crown) seen from slightly above, in the
 // painter's logical units: its shadow, its milled side and its grooved face.
 // `fineDetail` off leaves out what would only blur at a few pixels across.
-void PaintPiece(QPainter& painter, char colour, bool king, QPointF centre, double radius,
-                bool fineDetail = true);
+void PaintPiece(QPainter& painter, char colour, bool king, QPointF centre, double radius, bool fineDetail = true);
 
 // The piece on a copy of `square` (a 40 x 40 logical square image), placed
 // so that it and its shadow fit in the visible top-left cell.

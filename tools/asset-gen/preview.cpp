@@ -14,16 +14,8 @@ constexpr int kPreviewHeight = 1248;
 
 // A middle game with men and kings of both colours; '_' light, 'X' empty dark.
 constexpr std::array<std::string_view, 10> kPosition = {
-    "_N_N_X_N_N",
-    "N_N_N_X_N_",
-    "_X_N_N_X_M",
-    "N_X_X_X_N_",
-    "_X_N_X_X_X",
-    "X_B_X_B_X_",
-    "_D_X_B_B_X",
-    "B_X_B_B_X_",
-    "_B_B_X_B_B",
-    "B_B_B_B_X_",
+    "_N_N_X_N_N", "N_N_N_X_N_", "_X_N_N_X_M", "N_X_X_X_N_", "_X_N_X_X_X",
+    "X_B_X_B_X_", "_D_X_B_B_X", "B_X_B_B_X_", "_B_B_X_B_B", "B_B_B_B_X_",
 };
 constexpr std::string_view kTopTray = "BBD";
 constexpr std::string_view kBottomTray = "NNMN";
@@ -103,8 +95,7 @@ QImage ComposePreview(const BoardSet& set, bool darkBoard)
     QImage picture(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(static_cast<double>(kPreviewWidth) / kSceneWidth,
-                  static_cast<double>(kPreviewHeight) / kSceneHeight);
+    painter.scale(static_cast<double>(kPreviewWidth) / kSceneWidth, static_cast<double>(kPreviewHeight) / kSceneHeight);
 
     DrawPart(painter, QRectF(0, 0, kSceneWidth, kSceneHeight), set.background, kBackgroundRatio);
     DrawPart(painter, QRectF(kFrameX, kFrameY, kFrameWidth, kFrameHeight), set.frame, kDetailRatio);
@@ -112,8 +103,8 @@ QImage ComposePreview(const BoardSet& set, bool darkBoard)
         for (int col = 0; col < 10; ++col) {
             const char code = kPosition[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
             if (const QImage* image = SquareImage(set, darkBoard, code))
-                DrawPart(painter, QRectF(kBoardX + kCell * col, kBoardY + kCell * row, kCell, kCell),
-                         *image, kDetailRatio);
+                DrawPart(painter, QRectF(kBoardX + kCell * col, kBoardY + kCell * row, kCell, kCell), *image,
+                         kDetailRatio);
         }
     DrawTray(painter, set, kTopTray, 0);
     DrawTray(painter, set, kBottomTray, kBottomTrayY);

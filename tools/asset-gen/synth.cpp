@@ -19,8 +19,7 @@ std::size_t SampleAt(double seconds)
 double NoteEnvelope(const Instrument& instrument, const Note& note, double t)
 {
     const double attack = std::min(1.0, t / instrument.attack);
-    const double struck =
-        instrument.sustain + (1.0 - instrument.sustain) * std::exp(-t / instrument.decay);
+    const double struck = instrument.sustain + (1.0 - instrument.sustain) * std::exp(-t / instrument.decay);
     if (t <= note.duration)
         return attack * struck;
     const double atRelease =
@@ -38,8 +37,8 @@ void AddNote(Signal& signal, const Instrument& instrument, const Note& note)
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / kSampleRate;
         // Vibrato creeps in over the first quarter second, as a player's would.
-        const double vibrato = 1.0 + instrument.vibratoDepth * std::min(1.0, t / 0.25)
-                                         * std::sin(kTwoPi * instrument.vibratoRate * t);
+        const double vibrato =
+            1.0 + instrument.vibratoDepth * std::min(1.0, t / 0.25) * std::sin(kTwoPi * instrument.vibratoRate * t);
         phase += kTwoPi * note.frequency * vibrato / kSampleRate;
         double sample = 0.0;
         for (std::size_t h = 0; h < instrument.harmonics.size(); ++h) {
@@ -102,14 +101,13 @@ void AddStrike(Signal& signal, double start, std::span<const Mode> modes, double
         for (std::size_t i = first; i < last; ++i) {
             const double t = static_cast<double>(i - first) / kSampleRate;
             const double onset = std::min(1.0, t / attack);
-            signal[i] += mode.amplitude * onset * std::exp(-t / mode.decay)
-                         * std::sin(kTwoPi * mode.frequency * t);
+            signal[i] += mode.amplitude * onset * std::exp(-t / mode.decay) * std::sin(kTwoPi * mode.frequency * t);
         }
     }
 }
 
-void AddNoiseBurst(Signal& signal, double start, double centre, double bandwidth,
-                   double amplitude, double decay, std::uint32_t seed)
+void AddNoiseBurst(Signal& signal, double start, double centre, double bandwidth, double amplitude, double decay,
+                   std::uint32_t seed)
 {
     // A two-pole resonator: poles at radius r and angle w give a band of
     // about `bandwidth` Hz around `centre`.

@@ -16,9 +16,9 @@ using Signal = std::vector<double>;
 
 // A damped sinusoid, the building block of struck wood and bells.
 struct Mode {
-    double frequency;  // Hz
+    double frequency; // Hz
     double amplitude;
-    double decay;      // seconds for the amplitude to fall by e
+    double decay; // seconds for the amplitude to fall by e
 };
 
 // Adds the modes struck at `start` seconds, each with a short attack so the
@@ -27,8 +27,8 @@ void AddStrike(Signal& signal, double start, std::span<const Mode> modes, double
 
 // A burst of noise through a resonant band-pass, decaying exponentially: the
 // contact noise of two hard surfaces.
-void AddNoiseBurst(Signal& signal, double start, double centre, double bandwidth,
-                   double amplitude, double decay, std::uint32_t seed);
+void AddNoiseBurst(Signal& signal, double start, double centre, double bandwidth, double amplitude, double decay,
+                   std::uint32_t seed);
 
 // The timbre of a pitched voice.
 struct Instrument {

@@ -31,14 +31,12 @@ Rgb SampleWood(const WoodStyle& style, double along, double across)
     // The log is neither straight nor round: let the axis wander and the
     // distance to the cut change slowly along the plank.
     const double axis = style.pithOffset + 18.0 * FractalNoise(along * 0.0025, 0.5, seed, 2);
-    const double depth =
-        style.pithDepth * (1.0 + 0.45 * FractalNoise(along * 0.004, 3.5, seed + 1U, 2));
+    const double depth = style.pithDepth * (1.0 + 0.45 * FractalNoise(along * 0.004, 3.5, seed + 1U, 2));
     const double warp = 2.5 * FractalNoise(along * 0.012, across * 0.04, seed + 2U, 3);
 
     const double offAxis = across - axis + warp;
     const double radius = std::sqrt(offAxis * offAxis + depth * depth);
-    const double ring = radius / style.ringWidth
-                        + 0.25 * FractalNoise(along * 0.02, across * 0.08, seed + 3U, 2);
+    const double ring = radius / style.ringWidth + 0.25 * FractalNoise(along * 0.02, across * 0.08, seed + 3U, 2);
     const double phase = ring - std::floor(ring);
     const double late = LatewoodAt(phase) * RingStrength(ring, seed);
 
@@ -49,7 +47,7 @@ Rgb SampleWood(const WoodStyle& style, double along, double across)
     const double pores = SmoothStep(0.35, 0.75, poreField) * (1.0 - SmoothStep(0.15, 0.45, phase));
     const double drift = FractalNoise(along * 0.005, across * 0.02, seed + 5U, 3);
 
-    const double shade = style.figure * late + style.fibre * (0.5 + 0.5 * streaks)
-                         + style.pores * pores + style.variation * drift;
+    const double shade =
+        style.figure * late + style.fibre * (0.5 + 0.5 * streaks) + style.pores * pores + style.variation * drift;
     return Mix(style.earlywood, style.latewood, Clamp01(shade));
 }

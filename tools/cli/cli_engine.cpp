@@ -3,10 +3,10 @@
 #include "engine/search.h"
 #include "engine/search_cache.h"
 #include "record/pdn.h"
+#include "reference/reference.h"
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "reference/reference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +31,7 @@ SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
     return settings;
 }
 
-int ThreadsFrom(const Arguments& arguments)
-{
-    return arguments.IntValue("--threads", 1, 1, 256);
-}
+int ThreadsFrom(const Arguments& arguments) { return arguments.IntValue("--threads", 1, 1, 256); }
 
 // --hash MB: the search cache's size, 0 for none.
 int HashFrom(const Arguments& arguments)
@@ -86,25 +83,40 @@ constexpr BenchPosition kBenchPositions[] = {
     {"start-white-bottom", {}, 'B', 11, 'n', 'n'},
     {"start-white-top", {}, 'N', 10, 'a', 'd'},
     {"middle-1",
-     {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X", "B_X_X_X_X_", "_X_X_B_B_B",
-      "X_B_B_X_B_", "_B_B_B_B_B", "B_B_B_X_B_"},
-     'B', 11, 'n', 'n'},
+     {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X", "B_X_X_X_X_", "_X_X_B_B_B", "X_B_B_X_B_",
+      "_B_B_B_B_B", "B_B_B_X_B_"},
+     'B',
+     11,
+     'n',
+     'n'},
     {"middle-2",
-     {"_X_X_B_B_B", "B_B_B_B_B_", "_X_B_B_B_B", "B_X_B_B_B_", "_X_B_B_X_X", "X_X_X_X_N_", "_N_N_X_N_N",
-      "N_N_N_N_N_", "_N_N_N_X_N", "X_N_N_N_X_"},
-     'N', 10, 'a', 'd'},
+     {"_X_X_B_B_B", "B_B_B_B_B_", "_X_B_B_B_B", "B_X_B_B_B_", "_X_B_B_X_X", "X_X_X_X_N_", "_N_N_X_N_N", "N_N_N_N_N_",
+      "_N_N_N_X_N", "X_N_N_N_X_"},
+     'N',
+     10,
+     'a',
+     'd'},
     {"middle-3",
-     {"_X_X_X_N_N", "N_X_X_N_N_", "_N_N_N_N_N", "X_N_N_N_N_", "_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_B_B",
-      "X_B_B_B_B_", "_B_B_B_X_X", "B_B_B_X_X_"},
-     'B', 10, 'a', 'n'},
+     {"_X_X_X_N_N", "N_X_X_N_N_", "_N_N_N_N_N", "X_N_N_N_N_", "_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_B_B", "X_B_B_B_B_",
+      "_B_B_B_X_X", "B_B_B_X_X_"},
+     'B',
+     10,
+     'a',
+     'n'},
     {"kings-1",
-     {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X",
-      "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"},
-     'B', 9, 'n', 'n'},
+     {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X", "X_D_X_B_X_",
+      "_X_B_B_X_X", "B_B_X_X_X_"},
+     'B',
+     9,
+     'n',
+     'n'},
     {"kings-2",
-     {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X",
-      "X_X_N_X_N_", "_X_X_X_N_N", "M_X_X_X_X_"},
-     'N', 8, 'n', 'd'},
+     {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X", "X_X_N_X_N_",
+      "_X_X_X_N_N", "M_X_X_X_X_"},
+     'N',
+     8,
+     'n',
+     'd'},
 };
 
 SavedGame BenchGame(const BenchPosition& bench)
@@ -333,8 +345,8 @@ int RunScaling(const Arguments& arguments)
     const int from = arguments.IntValue("--from-level", top, 2, top);
     const int hash = HashFrom(arguments);
     const int repeat = arguments.IntValue("--repeat", 1, 1, 100);
-    const int all = arguments.IntValue("--threads", std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
-                                       1, 256);
+    const int all =
+        arguments.IntValue("--threads", std::max(1, static_cast<int>(std::thread::hardware_concurrency())), 1, 256);
     std::vector<int> counts;
     for (const int n : {1, 2, 4, 8, all})
         if (n <= all && std::find(counts.begin(), counts.end(), n) == counts.end())
@@ -381,9 +393,9 @@ int RunScaling(const Arguments& arguments)
                 std::cout.precision(3);
                 std::cout << p.name << " level " << level << " threads " << threads << ": " << time << " s, ";
                 std::cout.precision(2);
-                std::cout << Rate(run.nodes, time) / 1e6 << " M nodes/s, speed-up " << oneTime / time
-                          << "x, nodes " << static_cast<double>(run.nodes) / static_cast<double>(oneNodes)
-                          << "x, chosen " << run.chosen << (same ? "" : " DIFFERS") << '\n'
+                std::cout << Rate(run.nodes, time) / 1e6 << " M nodes/s, speed-up " << oneTime / time << "x, nodes "
+                          << static_cast<double>(run.nodes) / static_cast<double>(oneNodes) << "x, chosen "
+                          << run.chosen << (same ? "" : " DIFFERS") << '\n'
                           << std::flush;
             }
         }
@@ -401,8 +413,8 @@ int RunScaling(const Arguments& arguments)
 // ratio are printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position",
-                                     "--save"},
+    const Arguments arguments(args,
+                              {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position", "--save"},
                               {"--compare", "--scaling"});
     if (arguments.Flag("--scaling"))
         return RunScaling(arguments);

@@ -1,8 +1,8 @@
 #include "cli.h"
 
+#include "engine/perft.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "engine/perft.h"
 
 #include <chrono>
 #include <iostream>

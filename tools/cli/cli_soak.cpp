@@ -46,7 +46,7 @@ struct GameSetUp {
     SearchSettings localPlayer; // the other side, played by a second search
     int openingPlies = 0;       // first plies drawn at random from the legal list
     std::uint64_t openingSeed = 0;
-    int threads = 1;            // the game's searches use this many, as a machine's cores
+    int threads = 1; // the game's searches use this many, as a machine's cores
 };
 
 SearchSettings DrawSettings(SoakRandom& random, char humanColour)
@@ -113,10 +113,10 @@ struct GameResult {
 struct MoveKinds {
     long long simple = 0;
     long long captures = 0;
-    long long multiple = 0;  // more than one piece taken
-    long long byKings = 0;   // moves of a king, simple or capture
+    long long multiple = 0; // more than one piece taken
+    long long byKings = 0;  // moves of a king, simple or capture
     long long crownings = 0;
-    long long routed = 0;    // written with landing squares between
+    long long routed = 0; // written with landing squares between
 
     void Count(const Position& before, const CMove& move, const MoveList& legal)
     {
@@ -222,11 +222,10 @@ int RunSoak(std::span<char* const> args)
             else
                 ++losses[result.loser == setUp.humanColour ? 0 : 1];
         } catch (const Violation& violation) {
-            std::cout << "VIOLATION in game " << game << " of seed " << seed << " (" << Describe(setUp)
-                      << "), ply " << ply + 1 << ": " << violation.what << "\n"
-                      << "replay: velmor-cli soak --games 1 --seed " << seed << " --first " << game
-                      << " --max-plies " << maxPlies
-                      << (threads != 0 ? " --threads " + std::to_string(threads) : std::string())
+            std::cout << "VIOLATION in game " << game << " of seed " << seed << " (" << Describe(setUp) << "), ply "
+                      << ply + 1 << ": " << violation.what << "\n"
+                      << "replay: velmor-cli soak --games 1 --seed " << seed << " --first " << game << " --max-plies "
+                      << maxPlies << (threads != 0 ? " --threads " + std::to_string(threads) : std::string())
                       << "\nposition at that point (.vlm):\n"
                       << GameFileText(position, setUp.computer) << '\n';
             return 1;

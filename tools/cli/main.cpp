@@ -19,8 +19,10 @@ constexpr Command kCommands[] = {
     {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
-    {"search", RunSearch, "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N] [--hash MB]"},
-    {"selfplay", RunSelfPlay, "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N] [--pdn]"},
+    {"search", RunSearch,
+     "search --file F.vlm [--level L] [--aggressive on|off] [--defensive on|off] [--threads N] [--hash MB]"},
+    {"selfplay", RunSelfPlay,
+     "selfplay [--level L] [--white-level L] [--black-level L] [--max-plies N] [--threads N] [--pdn]"},
     {"bench", RunBench,
      "bench [--level L] [--threads N] [--hash MB] [--compare]\n"
      "  velmor-cli bench --scaling [--level L] [--from-level L] [--threads ALL] [--hash MB] [--repeat N]"

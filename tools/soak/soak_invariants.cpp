@@ -32,8 +32,7 @@ void ScanBoard(const Board& board, PieceList& white, PieceList& black)
     }
 }
 
-std::optional<std::string> CheckTray(const Tray& before, const Tray& after, const std::string& taken,
-                                     const char* which)
+std::optional<std::string> CheckTray(const Tray& before, const Tray& after, const std::string& taken, const char* which)
 {
     if (after != before + taken)
         return std::string(which) + " tray is '" + after + "', expected '" + before + taken + "'";
