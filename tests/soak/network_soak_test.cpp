@@ -35,10 +35,12 @@ int ThreadCount()
     return static_cast<int>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
 }
 
+// At most, not exactly: a thread of the runtime's own that ends meanwhile
+// must not hide the receive thread's end.
 bool ThreadCountFallsTo(int count)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ThreadCount() != count) {
+    while (ThreadCount() > count) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
