@@ -21,7 +21,7 @@ bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_SANI
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 # Qt Multimedia loads sounds on a thread of its own; the frames of that thread
 # are found only by the full unwinder, which lets the suppression name the library.
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 
