@@ -158,9 +158,15 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
     if (found.empty())
         return Parsed<CMove>::Failure(quoted + " n'est pas un coup permis dans cette position");
     if (found.size() > 1) {
-        std::string routes;
+        // Sorted, so the message reads the same whichever side is at the
+        // bottom: the list order of the moves follows the board as shown.
+        std::vector<std::string> texts;
         for (const CMove& m : found)
-            routes += (routes.empty() ? "" : ", ") + Joined(m.From(), Interior(m), m.To(), 'x', humanColour);
+            texts.push_back(Joined(m.From(), Interior(m), m.To(), 'x', humanColour));
+        std::sort(texts.begin(), texts.end());
+        std::string routes;
+        for (const std::string& t : texts)
+            routes += (routes.empty() ? "" : ", ") + t;
         return Parsed<CMove>::Failure(quoted + " peut désigner plusieurs prises (" + routes
                                       + "): indiquer les cases d'arrivée intermédiaires");
     }
