@@ -132,7 +132,10 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     const CacheKey key{s, side, m_level - depth, alpha, beta, m_context};
     int value = 0;
     std::uint64_t nodes = 0;
-    if (m_cache->Probe(key, value, nodes)) {
+    CacheKey shared = key;
+    shared.context |= kSharedSubtree;
+    const bool mayHaveShared = m_pool != nullptr && m_level - depth >= kMinSplitRemaining;
+    if (m_cache->Probe(key, value, nodes) || (mayHaveShared && m_cache->Probe(shared, value, nodes))) {
         m_nodes += nodes - 1;
         return value;
     }
@@ -140,10 +143,10 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     const std::uint64_t splits = m_splits;
     value = Interior(s, depth, alpha, beta, side);
     // A subtree shared with other threads was searched with other windows
-    // below: its value serves this search, its node count is not the one
-    // searching it alone would give.
-    if (!m_stopped && m_splits == splits)
-        m_cache->Store(key, value, m_nodes - before);
+    // below: its value serves parallel searches, its node count is not the
+    // one searching it alone would give.
+    if (!m_stopped)
+        m_cache->Store(m_splits == splits ? key : shared, value, m_nodes - before);
     return value;
 }
 

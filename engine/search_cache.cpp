@@ -9,7 +9,7 @@ namespace {
 
 // Words 0-4 and the low bits of word 5 are the key; word 5 also holds the
 // value and the generation, word 6 the node count (0: the entry is empty).
-constexpr std::uint64_t kKeyBits = (1u << 13) - 1;
+constexpr std::uint64_t kKeyBits = (1u << 14) - 1;
 
 struct Packed {
     std::uint64_t word[5];
@@ -22,7 +22,7 @@ Packed Pack(const CacheKey& k)
     return {{s.men[kWhite], s.men[kBlack], s.kings[kWhite], s.kings[kBlack],
              static_cast<std::uint32_t>(k.alpha) | std::uint64_t{static_cast<std::uint32_t>(k.beta)} << 32},
             static_cast<std::uint64_t>(k.remaining & 0xff) | std::uint64_t(k.side & 1) << 8
-                | std::uint64_t(k.context & 0xf) << 9};
+                | std::uint64_t(k.context & 0x1f) << 9};
 }
 
 std::uint64_t Hash(const Packed& p)

@@ -42,6 +42,11 @@ constexpr std::uint32_t SearchContext(int leafSign, char humanColour, char aggre
            | (defensive == 'd' ? 8u : 0u);
 }
 
+// Marks the key of a subtree whose search was shared between threads: its
+// value holds for any parallel search of the same key, but neither it nor its
+// node count is what one thread alone finds, so single-threaded searches never ask for it.
+constexpr std::uint32_t kSharedSubtree = 16u;
+
 class SearchCache {
 public:
     static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
