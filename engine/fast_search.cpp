@@ -120,9 +120,15 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     ++m_nodes;
     if (depth == m_level)
         return Leaf(s);
-    if ((++m_poll & 1023) == 0 && ShouldStop())
-        m_stopped = true;
-    if (m_stopped)
+    if ((++m_poll & 1023) == 0) {
+        if (ShouldStop()) {
+            m_stopped = true;
+        } else if (m_splitPoint != nullptr) {
+            NarrowFromAbove(depth - 1);
+            Inherit(depth, alpha, beta);
+        }
+    }
+    if (m_stopped || alpha >= beta)
         return alpha;
     if (depth + 1 == m_level)
         return Frontier(s, alpha, beta, side);
@@ -141,18 +147,29 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     }
     const std::uint64_t before = m_nodes - 1;
     const std::uint64_t splits = m_splits;
+    const std::uint32_t narrowings = m_narrowings;
     value = Interior(s, depth, alpha, beta, side);
+    if (m_stopped)
+        return value;
     // A subtree shared with other threads was searched with other windows
     // below: its value serves parallel searches, its node count is not the
-    // one searching it alone would give.
-    if (!m_stopped)
-        m_cache->Store(m_splits == splits ? key : shared, value, m_nodes - before);
+    // one searching it alone would give. So does one whose window narrowed
+    // on the way, for the window it ended with.
+    CacheKey stored = key;
+    if (narrowings != m_narrowings && m_splitPoint != nullptr)
+        Inherit(depth, stored.alpha, stored.beta);
+    if (m_splits != splits || stored.alpha != key.alpha || stored.beta != key.beta)
+        stored.context |= kSharedSubtree;
+    m_cache->Store(stored, value, m_nodes - before);
     return value;
 }
 
 int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
 {
     const bool mayShare = m_pool != nullptr && depth <= kMaxSplitDepth && m_level - depth >= kMinSplitRemaining;
+    m_alphaAt[depth] = alpha;
+    m_betaAt[depth] = beta;
+    std::uint32_t seen = m_narrowings;
     if (!HasCapture(s, side)) {
         // Simple moves, searched as they are generated: a cut-off after the
         // first child leaves the others ungenerated.
@@ -161,8 +178,8 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
         ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
             const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
             ++searched;
-            if (score > alpha)
-                alpha = score;
+            TakeNarrowing(depth, alpha, beta, seen);
+            Raise(depth, alpha, score);
             if (m_stopped || alpha >= beta)
                 return true;
             share = mayShare && SplitSearch::HasIdle(m_pool);
@@ -184,8 +201,8 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
         const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
         if (m_stopped)
             break;
-        if (score > alpha)
-            alpha = score;
+        TakeNarrowing(depth, alpha, beta, seen);
+        Raise(depth, alpha, score);
         if (i + 1 < n && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
             alpha = Share(s, depth, alpha, beta, side, base, n, i + 1);
             break;
@@ -193,6 +210,34 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
     }
     m_stack.Resize(base);
     return alpha;
+}
+
+void Searcher::Inherit(int depth, int& alpha, int& beta) const
+{
+    if (depth == m_splitPoint->depth + 1) {
+        alpha = std::max(alpha, -m_splitPoint->beta.load(std::memory_order_relaxed));
+        beta = std::min(beta, -m_splitPoint->Justified(m_splitChild));
+    } else {
+        alpha = std::max(alpha, -m_betaAt[depth - 1]);
+        beta = std::min(beta, -m_alphaAt[depth - 1]);
+    }
+}
+
+void Searcher::NarrowFromAbove(int bottom)
+{
+    bool narrowed = false;
+    for (int d = m_splitPoint->depth + 1; d <= bottom; ++d) {
+        int alpha = m_alphaAt[d];
+        int beta = m_betaAt[d];
+        Inherit(d, alpha, beta);
+        if (alpha != m_alphaAt[d] || beta != m_betaAt[d]) {
+            m_alphaAt[d] = alpha;
+            m_betaAt[d] = beta;
+            narrowed = true;
+        }
+    }
+    if (narrowed)
+        ++m_narrowings;
 }
 
 // The node's moves are in the stack from `base`, the first `searched` of
@@ -209,13 +254,14 @@ int Searcher::Share(const State& s, int depth, int alpha, int beta, int side, st
         if (const auto shared = m_pool->Split(*this, std::move(children), searched, depth, side, alpha, beta))
             return *shared;
     }
+    std::uint32_t seen = m_narrowings;
     for (std::size_t i = searched; i < n && alpha < beta; ++i) {
         const State child = Apply(s, m_stack[base + i], side, m_orientation);
         const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
         if (m_stopped)
             break;
-        if (score > alpha)
-            alpha = score;
+        TakeNarrowing(depth, alpha, beta, seen);
+        Raise(depth, alpha, score);
     }
     return alpha;
 }

@@ -8,6 +8,7 @@
 #include "search.h"
 #include "search_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -60,6 +61,17 @@ public:
     std::uint64_t m_nodes = 0;
     bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
 
+    // The window of this searcher's node at each depth of its stack, kept as
+    // its alpha rises. A score reported at a split point above can narrow the
+    // window of the child searched there; the nodes under it take the
+    // narrower window the next time one of their children returns.
+    int m_alphaAt[kMaxLevel + 1] = {};
+    int m_betaAt[kMaxLevel + 1] = {};
+    std::uint32_t m_narrowings = 0; // how often the windows on the stack were narrowed
+    // Narrows the windows of the stack's nodes from the split point's child
+    // down to `bottom` by what the split point now justifies.
+    void NarrowFromAbove(int bottom);
+
     static constexpr int kMinCachedRemaining = 3;
     // Split points: nodes in the top plies of the tree with enough below
     // them that sharing out their children pays for the hand-over.
@@ -72,6 +84,25 @@ private:
               std::size_t searched);
     int Frontier(const State& s, int alpha, int beta, int side);
     bool ShouldStop() const;
+    // The window of the stack's node at `depth` narrowed to what its parent
+    // (or the split point, for the child searched there) now allows.
+    void Inherit(int depth, int& alpha, int& beta) const;
+    // After a child's search: the node's window as narrowed meanwhile.
+    void TakeNarrowing(int depth, int& alpha, int& beta, std::uint32_t& seen) const
+    {
+        if (seen == m_narrowings)
+            return;
+        seen = m_narrowings;
+        alpha = std::max(alpha, m_alphaAt[depth]);
+        beta = std::min(beta, m_betaAt[depth]);
+    }
+    void Raise(int depth, int& alpha, int score)
+    {
+        if (score > alpha) {
+            alpha = score;
+            m_alphaAt[depth] = alpha;
+        }
+    }
 
     const int m_level;
     const int m_leafSign;

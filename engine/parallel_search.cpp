@@ -24,6 +24,17 @@
 // up; at the root, only the moves after the first that reaches +1000000 are
 // given up. An idle thread joins the split point with the most work left; a
 // thread waiting for the brothers of its own split point helps below it.
+//
+// A child taken while earlier brothers still run gets a lower alpha than the
+// sequential loop would have, and so a larger tree. When those brothers
+// report, its window narrows in flight: the thread searching it sees, at its
+// next poll, what the scores before its child now justify, and narrows the
+// windows of every node on its stack down from there (a node's alpha is at
+// least minus its parent's beta, its beta at most minus its parent's alpha).
+// Each node takes the narrower window when its current child returns. The
+// three properties above hold for the window a search ends with, as the
+// results of children searched with wider windows keep them for narrower
+// ones; such a subtree is cached for parallel searches under that window.
 
 namespace fast {
 
@@ -107,6 +118,7 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
 {
     const std::size_t c = sp.next++;
     const int alpha = sp.alpha;
+    const int beta = sp.beta.load(std::memory_order_relaxed);
     ++sp.helpers;
     SplitPoint* const outer = searcher.m_splitPoint;
     const std::size_t outerChild = searcher.m_splitChild;
@@ -114,14 +126,15 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitChild = c;
     searcher.m_stopped = false;
     lock.unlock();
-    const int score = -searcher.Node(sp.children[c], sp.depth + 1, -sp.beta, -alpha, sp.side ^ 1);
+    const int score = -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1);
     lock.lock();
     --sp.helpers;
     if (!searcher.m_stopped) {
         if (sp.root)
             sp.scores[c] = score;
+        sp.reported[c].store(score, std::memory_order_relaxed);
         sp.alpha = std::max(sp.alpha, score);
-        if (score >= sp.beta && c < sp.cutChild.load(std::memory_order_relaxed))
+        if (score >= sp.beta.load(std::memory_order_relaxed) && c < sp.cutChild.load(std::memory_order_relaxed))
             sp.cutChild.store(c, std::memory_order_relaxed);
     }
     searcher.m_splitPoint = outer;
@@ -129,6 +142,22 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_stopped = false;
     if (sp.helpers == 0)
         m_slots[sp.master]->wake.notify_one();
+}
+
+// The master's own window at `sp` narrows like that of any node on a
+// searcher's stack: its helpers see it at their split point.
+void SplitSearch::NarrowFromAbove(Searcher& master, SplitPoint& sp)
+{
+    if (master.m_splitPoint == nullptr)
+        return;
+    master.NarrowFromAbove(sp.depth);
+    sp.floor.store(std::max(sp.floor.load(std::memory_order_relaxed), master.m_alphaAt[sp.depth]),
+                   std::memory_order_relaxed);
+    sp.beta.store(std::min(sp.beta.load(std::memory_order_relaxed), master.m_betaAt[sp.depth]),
+                  std::memory_order_relaxed);
+    sp.alpha = std::max(sp.alpha, sp.floor.load(std::memory_order_relaxed));
+    if (sp.alpha >= sp.beta.load(std::memory_order_relaxed) && sp.cutChild.load(std::memory_order_relaxed) == SplitPoint::kNone)
+        sp.cutChild.store(sp.next, std::memory_order_relaxed);
 }
 
 // Masters waiting for their helpers may help at a split point just opened below them.
@@ -158,6 +187,7 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
     // The master's own node stays on its stack: it leaves only once every
     // thread under it is done.
     for (;;) {
+        NarrowFromAbove(master, sp);
         if (HasWork(sp)) {
             SearchChild(master, sp, lock);
             continue;
@@ -184,13 +214,9 @@ std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> child
     std::unique_lock lock(m_mutex);
     if (m_idle.load(std::memory_order_relaxed) == 0)
         return std::nullopt;
-    SplitPoint sp;
-    sp.children = std::move(children);
-    sp.next = searched;
+    SplitPoint sp(std::move(children), searched, alpha, beta);
     sp.depth = depth;
     sp.side = side;
-    sp.alpha = alpha;
-    sp.beta = beta;
     return Run(master, sp, lock);
 }
 
@@ -221,11 +247,8 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
         const int first = -master.Node(children[0], 1, -kInfinity, kInfinity, side ^ 1);
         r.scores.push_back(first);
         if (!master.m_stopped && first < kInfinity && children.size() > 1) {
-            SplitPoint sp;
-            sp.children = children;
+            SplitPoint sp(children, 1, first, kInfinity);
             sp.side = side;
-            sp.alpha = first;
-            sp.beta = kInfinity;
             sp.root = true;
             sp.scores.assign(children.size(), 0);
             sp.scores[0] = first;
@@ -240,8 +263,10 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
     r.stopped = master.m_stopped || UserStopped();
     std::unique_lock lock(m_mutex);
     r.nodes = 1;
-    for (const auto& slot : m_slots)
+    for (const auto& slot : m_slots) {
         r.nodes += slot->searcher->m_nodes;
+        r.narrowings += slot->searcher->m_narrowings;
+    }
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "fast_search.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +24,7 @@ struct RootScores {
     // every move up to the first that reaches +1000000; later ones are unset.
     std::vector<int> scores;
     std::uint64_t nodes = 0; // every node any thread visited (not the fingerprint)
+    std::uint64_t narrowings = 0; // times a thread narrowed the windows on its stack
     bool stopped = false;    // the stop flag was seen: nothing else is meaningful
 };
 
@@ -36,13 +38,23 @@ RootScores SearchRootInParallel(const SearchSettings& settings, int leafSign, co
 struct SplitPoint {
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
+    SplitPoint(std::vector<State> moves, std::size_t searched, int alphaSoFar, int betaAtSplit)
+        : children(std::move(moves)), beta(betaAtSplit), floor(alphaSoFar),
+          reported(std::make_unique<std::atomic<int>[]>(children.size())), next(searched), alpha(alphaSoFar)
+    {
+        for (std::size_t i = 0; i < children.size(); ++i)
+            reported[i].store(std::numeric_limits<int>::min(), std::memory_order_relaxed);
+    }
+
     SplitPoint* parent = nullptr; // the split point above, and the child of it this one is under
     std::size_t parentChild = 0;
     std::size_t master = 0; // the thread whose node it is
     std::vector<State> children;
     int depth = 0;
     int side = 0;
-    int beta = 0;
+    std::atomic<int> beta{0};  // lowered when the node's window narrows from above
+    std::atomic<int> floor{0}; // the node's alpha: the first children's scores, raised from above
+    std::unique_ptr<std::atomic<int>[]> reported; // each child's score once searched
     bool root = false; // children before the first that reaches the beta are all needed
 
     // under the pool's lock
@@ -52,6 +64,16 @@ struct SplitPoint {
     std::vector<int> scores; // at the root: each child's score
 
     std::atomic<std::size_t> cutChild{kNone}; // the first child that reached the beta
+
+    // The alpha the sequential search would have by child `child` at least:
+    // the scores of the children before it, whichever thread searched them.
+    [[nodiscard]] int Justified(std::size_t child) const
+    {
+        int alpha = floor.load(std::memory_order_relaxed);
+        for (std::size_t i = 0; i < child; ++i)
+            alpha = std::max(alpha, reported[i].load(std::memory_order_relaxed));
+        return alpha;
+    }
 
     // Whether the search of child `child` is no longer needed.
     [[nodiscard]] bool Cuts(std::size_t child) const
@@ -98,6 +120,7 @@ private:
         bool waiting = false; // idle, not yet called to a split point
     };
     void WakeMastersAbove(const SplitPoint* sp);
+    static void NarrowFromAbove(Searcher& master, SplitPoint& sp);
 
     std::vector<std::unique_ptr<Slot>> m_slots; // [0] is the calling thread's
     std::vector<SplitPoint*> m_open;

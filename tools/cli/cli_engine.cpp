@@ -370,25 +370,26 @@ int RunScaling(const Arguments& arguments)
             SearchSettings settings;
             settings.m_humanColour = p.game.m_humanColour;
             settings.m_level = level;
-            double oneTime = 0;
-            std::uint64_t oneNodes = 0;
+            // Rounds of every thread count in turn, so that a slow spell of a
+            // shared machine falls on all counts alike.
+            std::vector<std::vector<double>> times(counts.size());
+            std::vector<BenchRun> runs(counts.size());
             std::string oneAnswer;
-            for (const int threads : counts) {
-                std::vector<double> times;
-                BenchRun run;
-                for (int r = 0; r < repeat; ++r) {
-                    run = RunEngine(position, settings, threads, hash);
-                    times.push_back(run.seconds);
-                    if (threads == 1 && r == 0) {
-                        oneNodes = run.nodes;
-                        oneAnswer = WithoutNodes(run.transcript);
-                    }
-                    if (WithoutNodes(run.transcript) != oneAnswer)
+            for (int r = 0; r < repeat; ++r)
+                for (std::size_t t = 0; t < counts.size(); ++t) {
+                    runs[t] = RunEngine(position, settings, counts[t], hash);
+                    times[t].push_back(runs[t].seconds);
+                    if (t == 0 && r == 0)
+                        oneAnswer = WithoutNodes(runs[t].transcript);
+                    if (WithoutNodes(runs[t].transcript) != oneAnswer)
                         agree = false;
                 }
-                const double time = Median(times);
-                if (threads == 1)
-                    oneTime = time;
+            const double oneTime = Median(times[0]);
+            const std::uint64_t oneNodes = runs[0].nodes;
+            for (std::size_t t = 0; t < counts.size(); ++t) {
+                const int threads = counts[t];
+                const BenchRun& run = runs[t];
+                const double time = Median(times[t]);
                 const bool same = WithoutNodes(run.transcript) == oneAnswer;
                 std::cout.precision(3);
                 std::cout << p.name << " level " << level << " threads " << threads << ": " << time << " s, ";

@@ -1,0 +1,74 @@
+// The parallel search deep enough for split points to open below split
+// points and for windows to narrow under running children: every thread
+// count, with and without a cache, gives the one-thread root list.
+
+#include "differential_positions.h"
+#include "test_positions.h"
+#include "tests/support/reference_bridge.h"
+
+#include "engine/parallel_search.h"
+#include "engine/search_cache.h"
+#include "rules/movegen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<Position> DeepPositions()
+{
+    std::vector<Position> positions = PlayedPositions(4, 5150);
+    positions.push_back(StartingPosition('B'));
+    positions.push_back(HandMadeKingPositions().back());
+    return positions;
+}
+
+std::vector<std::string> WithoutNodes(std::vector<std::string> transcript)
+{
+    transcript.erase(transcript.end() - 2);
+    return transcript;
+}
+
+// The root's children as the game's search hands them to the threads.
+std::vector<fast::State> RootChildren(const Position& p, char toMove)
+{
+    MoveList moves;
+    GenerateLegalMoves(p.m_whitePieces, p.m_blackPieces, p.m_board, toMove, p.m_humanColour, moves);
+    std::vector<fast::State> children;
+    for (const CMove& m : moves) {
+        Board child = p.m_board;
+        ApplyMoveToBoard(child, m, toMove, p.m_humanColour);
+        children.push_back(fast::StateOf(child));
+    }
+    return children;
+}
+
+TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
+{
+    fast::SearchCache large(std::size_t{16} << 20);
+    fast::SearchCache tiny(1);
+    std::uint64_t narrowings = 0;
+    int index = 0;
+    for (const Position& p : DeepPositions()) {
+        SearchSettings s;
+        s.m_level = 9 + index % 2;
+        s.m_humanColour = p.m_humanColour;
+        s.m_aggressive = index % 3 == 0 ? 'a' : 'n';
+        const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
+        for (fast::SearchCache* cache : {static_cast<fast::SearchCache*>(nullptr), &large, &tiny})
+            for (const int threads : {2, 5, 16})
+                ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, cache))), expected)
+                    << "position " << index << " threads " << threads << " cache "
+                    << (cache != nullptr ? cache->Bytes() : 0);
+        const char toMove = OtherColour(p.m_humanColour);
+        narrowings += fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr,
+                                                 RootChildren(p, toMove), fast::ColourIndex(toMove), 16)
+                          .narrowings;
+        ++index;
+    }
+    // Otherwise the windows narrowed under running children were never tried.
+    EXPECT_GT(narrowings, 0u);
+}
+
+} // namespace
