@@ -155,12 +155,12 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     // below: its value serves parallel searches, its node count is not the
     // one searching it alone would give. So does one whose window narrowed
     // on the way, for the window it ended with.
-    CacheKey stored = key;
     if (narrowings != m_narrowings && m_splitPoint != nullptr)
-        Inherit(depth, stored.alpha, stored.beta);
-    if (m_splits != splits || stored.alpha != key.alpha || stored.beta != key.beta)
-        stored.context |= kSharedSubtree;
-    m_cache->Store(stored, value, m_nodes - before);
+        Inherit(depth, shared.alpha, shared.beta);
+    if (m_splits == splits && shared.alpha == key.alpha && shared.beta == key.beta)
+        m_cache->Store(key, value, m_nodes - before);
+    else if (mayHaveShared)
+        m_cache->Store(shared, value, m_nodes - before);
     return value;
 }
 
