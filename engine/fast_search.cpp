@@ -63,8 +63,8 @@ EvalParams::EvalParams(const SearchSettings& settings)
         // Behind a piece is one row towards its own back row: (+1, +-1) from
         // the bottom, (-1, +-1) from the top. A piece at i is covered from
         // direction d when i + offset(d) holds an own piece: Shift(own, d ^ 3).
-        coverShift[side][0] = bottom ? (0 ^ 3) : (2 ^ 3);
-        coverShift[side][1] = bottom ? (1 ^ 3) : (3 ^ 3);
+        coverShift[side][0] = (bottom ? 0 : 2) ^ 3;
+        coverShift[side][1] = (bottom ? 1 : 3) ^ 3;
     }
 }
 

@@ -236,8 +236,9 @@ TEST(ParallelSearch, DeeperSplitsGiveTheSingleThreadedAnswerAtHigherLevels)
                 ASSERT_EQ(RootList(parallel), RootList(single)) << index << ' ' << threads;
                 ASSERT_EQ(parallel.m_result, single.m_result);
                 ASSERT_EQ(parallel.m_chosen.has_value(), single.m_chosen.has_value());
-                if (single.m_chosen)
+                if (single.m_chosen) {
                     ASSERT_EQ(FormatMove(*parallel.m_chosen), FormatMove(*single.m_chosen));
+                }
             }
         }
         ++index;

@@ -15,11 +15,6 @@ Position FromFen(std::string_view fen, char humanColour)
     return parsed ? *parsed.m_value : Position{};
 }
 
-char CodeOn(const Position& position, int number)
-{
-    return position.m_board[SquareOfNumber(number, position.m_humanColour).Index()];
-}
-
 // Square 1 is the first dark square of the row farthest from White, counted
 // from White's left; the board is shown turned when the local player is Black.
 TEST(StandardNotation, NumbersSquaresFromWhitesSide)
