@@ -51,9 +51,10 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
                            const std::atomic<bool>* stop = nullptr, fast::SearchCache* cache = nullptr);
 
 // The threads a game's search uses on a machine with `cores` cores: below
-// level 12 a search takes a few milliseconds, no more than starting the
-// other threads costs (`velmor-cli bench --scaling` measures where they pay).
-constexpr int GameThreads(int level, int cores) { return level < 12 ? 1 : cores < 1 ? 1 : cores; }
+// level 14 a search with the cache takes some tens of milliseconds, no more
+// than starting the other threads and sharing the work costs
+// (`velmor-cli bench --scaling --from-level 12 --level 15` measures where they pay).
+constexpr int GameThreads(int level, int cores) { return level < 14 ? 1 : cores < 1 ? 1 : cores; }
 
 // ---------------------------------------------------------------------------
 // Static evaluation. Both score from White's side.
