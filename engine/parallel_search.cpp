@@ -117,7 +117,7 @@ SplitPoint* SplitSearch::MostWorkLeft(const SplitPoint* under) const
 void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
 {
     const std::size_t c = sp.next++;
-    const int alpha = sp.alpha;
+    const int alpha = sp.Justified(c);
     const int beta = sp.beta.load(std::memory_order_relaxed);
     ++sp.helpers;
     SplitPoint* const outer = searcher.m_splitPoint;
@@ -130,10 +130,7 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     lock.lock();
     --sp.helpers;
     if (!searcher.m_stopped) {
-        if (sp.root)
-            sp.scores[c] = score;
         sp.reported[c].store(score, std::memory_order_relaxed);
-        sp.alpha = std::max(sp.alpha, score);
         if (score >= sp.beta.load(std::memory_order_relaxed) && c < sp.cutChild.load(std::memory_order_relaxed))
             sp.cutChild.store(c, std::memory_order_relaxed);
     }
@@ -155,8 +152,8 @@ void SplitSearch::NarrowFromAbove(Searcher& master, SplitPoint& sp)
                    std::memory_order_relaxed);
     sp.beta.store(std::min(sp.beta.load(std::memory_order_relaxed), master.m_betaAt[sp.depth]),
                   std::memory_order_relaxed);
-    sp.alpha = std::max(sp.alpha, sp.floor.load(std::memory_order_relaxed));
-    if (sp.alpha >= sp.beta.load(std::memory_order_relaxed) && sp.cutChild.load(std::memory_order_relaxed) == SplitPoint::kNone)
+    if (sp.Justified(sp.children.size()) >= sp.beta.load(std::memory_order_relaxed)
+        && sp.cutChild.load(std::memory_order_relaxed) == SplitPoint::kNone)
         sp.cutChild.store(sp.next, std::memory_order_relaxed);
 }
 
@@ -205,7 +202,7 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
     master.m_stopped = UserStopped() || CutAbove(sp.parent, sp.parentChild);
-    return sp.alpha;
+    return sp.Justified(sp.children.size());
 }
 
 std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> children, std::size_t searched, int depth,
@@ -250,14 +247,13 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
             SplitPoint sp(children, 1, first, kInfinity);
             sp.side = side;
             sp.root = true;
-            sp.scores.assign(children.size(), 0);
-            sp.scores[0] = first;
             std::unique_lock lock(m_mutex);
             Run(master, sp, lock);
+            // every move up to the first that reaches +1000000 was searched
             const std::size_t cut = sp.cutChild.load();
-            r.scores = std::move(sp.scores);
-            if (cut != SplitPoint::kNone)
-                r.scores.resize(cut + 1);
+            const std::size_t end = cut == SplitPoint::kNone ? children.size() : cut + 1;
+            for (std::size_t i = 1; i < end; ++i)
+                r.scores.push_back(sp.reported[i].load(std::memory_order_relaxed));
         }
     }
     r.stopped = master.m_stopped || UserStopped();

@@ -23,9 +23,9 @@ struct RootScores {
     // folded into the running alpha (max(alpha_i, scores[i]) is its entry), for
     // every move up to the first that reaches +1000000; later ones are unset.
     std::vector<int> scores;
-    std::uint64_t nodes = 0; // every node any thread visited (not the fingerprint)
+    std::uint64_t nodes = 0;      // every node any thread visited (not the fingerprint)
     std::uint64_t narrowings = 0; // times a thread narrowed the windows on its stack
-    bool stopped = false;    // the stop flag was seen: nothing else is meaningful
+    bool stopped = false;         // the stop flag was seen: nothing else is meaningful
 };
 
 // `children` are the root's children in root-list order, `side` the colour
@@ -40,7 +40,7 @@ struct SplitPoint {
 
     SplitPoint(std::vector<State> moves, std::size_t searched, int alphaSoFar, int betaAtSplit)
         : children(std::move(moves)), beta(betaAtSplit), floor(alphaSoFar),
-          reported(std::make_unique<std::atomic<int>[]>(children.size())), next(searched), alpha(alphaSoFar)
+          reported(std::make_unique<std::atomic<int>[]>(children.size())), next(searched)
     {
         for (std::size_t i = 0; i < children.size(); ++i)
             reported[i].store(std::numeric_limits<int>::min(), std::memory_order_relaxed);
@@ -52,21 +52,20 @@ struct SplitPoint {
     std::vector<State> children;
     int depth = 0;
     int side = 0;
-    std::atomic<int> beta{0};  // lowered when the node's window narrows from above
-    std::atomic<int> floor{0}; // the node's alpha: the first children's scores, raised from above
+    std::atomic<int> beta{0};                     // lowered when the node's window narrows from above
+    std::atomic<int> floor{0};                    // the node's alpha: the first children's scores, raised from above
     std::unique_ptr<std::atomic<int>[]> reported; // each child's score once searched
-    bool root = false; // children before the first that reaches the beta are all needed
+    bool root = false;                            // children before the first that reaches the beta are all needed
 
     // under the pool's lock
-    std::size_t next = 1;    // the first child is searched before the node is shared
-    int alpha = 0;           // the node's alpha and every score reported so far
-    int helpers = 0;         // threads searching one of its children, its own thread aside
-    std::vector<int> scores; // at the root: each child's score
+    std::size_t next = 1; // the first child is searched before the node is shared
+    int helpers = 0;      // threads searching one of its children, its own thread aside
 
     std::atomic<std::size_t> cutChild{kNone}; // the first child that reached the beta
 
     // The alpha the sequential search would have by child `child` at least:
     // the scores of the children before it, whichever thread searched them.
+    // Of all the children, it is the node's value so far.
     [[nodiscard]] int Justified(std::size_t child) const
     {
         int alpha = floor.load(std::memory_order_relaxed);
