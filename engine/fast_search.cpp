@@ -134,33 +134,58 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
         return Frontier(s, alpha, beta, side);
     if (m_cache == nullptr || m_level - depth < kMinCachedRemaining)
         return Interior(s, depth, alpha, beta, side);
+    return m_pool == nullptr ? Cached(s, depth, alpha, beta, side) : Bounded(s, depth, alpha, beta, side);
+}
 
+int Searcher::Cached(const State& s, int depth, int alpha, int beta, int side)
+{
     const CacheKey key{s, side, m_level - depth, alpha, beta, m_context};
     int value = 0;
     std::uint64_t nodes = 0;
-    CacheKey shared = key;
-    shared.context |= kSharedSubtree;
-    const bool mayHaveShared = m_pool != nullptr && m_level - depth >= kMinSplitRemaining;
-    if (m_cache->Probe(key, value, nodes) || (mayHaveShared && m_cache->Probe(shared, value, nodes))) {
+    if (m_cache->Probe(key, value, nodes)) {
         m_nodes += nodes - 1;
         return value;
     }
     const std::uint64_t before = m_nodes - 1;
-    const std::uint64_t splits = m_splits;
-    const std::uint32_t narrowings = m_narrowings;
     value = Interior(s, depth, alpha, beta, side);
+    if (!m_stopped)
+        m_cache->Store(key, value, m_nodes - before);
+    return value;
+}
+
+// A parallel search gives the sequential entries whatever windows its
+// subtrees were searched with, so it may take any answer the bounds known
+// for the subtree settle, and search the rest with the window they narrow.
+int Searcher::Bounded(const State& s, int depth, int alpha, int beta, int side)
+{
+    const CacheKey key{s, side, m_level - depth, 0, 0, m_context};
+    Bounds bounds;
+    std::uint64_t nodes = 0;
+    if (m_cache->ProbeBounds(key, bounds, nodes)) {
+        if (bounds.upper <= alpha || bounds.lower >= beta || bounds.lower == bounds.upper) {
+            m_nodes += nodes - 1;
+            return std::max(alpha, bounds.lower);
+        }
+        alpha = std::max(alpha, bounds.lower);
+        beta = std::min(beta, bounds.upper);
+    }
+    const std::uint64_t before = m_nodes - 1;
+    const std::uint32_t narrowings = m_narrowings;
+    const int value = Interior(s, depth, alpha, beta, side);
     if (m_stopped)
         return value;
-    // A subtree shared with other threads was searched with other windows
-    // below: its value serves parallel searches, its node count is not the
-    // one searching it alone would give. So does one whose window narrowed
-    // on the way, for the window it ended with.
+    // The window the search ended with, narrowed meanwhile from above.
     if (narrowings != m_narrowings && m_splitPoint != nullptr)
-        Inherit(depth, shared.alpha, shared.beta);
-    if (m_splits == splits && shared.alpha == key.alpha && shared.beta == key.beta)
-        m_cache->Store(key, value, m_nodes - before);
-    else if (mayHaveShared)
-        m_cache->Store(shared, value, m_nodes - before);
+        Inherit(depth, alpha, beta);
+    if (alpha >= beta)
+        return value; // closed from above: the value tells nothing of the subtree
+    if (value <= alpha)
+        bounds.upper = std::min(bounds.upper, alpha);
+    else if (value >= beta)
+        bounds.lower = std::max(bounds.lower, value);
+    else
+        bounds = {value, value};
+    m_cache->StoreBounds(key, bounds, m_nodes - before);
     return value;
 }
 

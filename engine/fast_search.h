@@ -79,6 +79,8 @@ public:
     static constexpr int kMinSplitRemaining = 5;
 
 private:
+    int Cached(const State& s, int depth, int alpha, int beta, int side);
+    int Bounded(const State& s, int depth, int alpha, int beta, int side);
     int Interior(const State& s, int depth, int alpha, int beta, int side);
     int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
               std::size_t searched);

@@ -7,25 +7,31 @@ namespace fast {
 
 namespace {
 
-// Words 0-4 and the low bits of word 5 are the key; word 5 also holds the
-// value and the generation, word 6 the node count (0: the entry is empty).
+// Words 0-4 and the low bits of word 5 are the key (word 4, the window, only
+// for exact entries: bounds entries keep their bounds there); word 5 also
+// holds the value and the generation, word 6 the node count (0: the entry is empty).
 constexpr std::uint64_t kKeyBits = (1u << 14) - 1;
+constexpr std::uint64_t kBoundsTag = std::uint64_t{1} << 13;
 
-struct Packed {
-    std::uint64_t word[5];
-    std::uint64_t tag; // remaining, side, context
-};
-
-Packed Pack(const CacheKey& k)
+std::uint64_t Pair(int low, int high)
 {
-    const State& s = k.position;
-    return {{s.men[kWhite], s.men[kBlack], s.kings[kWhite], s.kings[kBlack],
-             static_cast<std::uint32_t>(k.alpha) | std::uint64_t{static_cast<std::uint32_t>(k.beta)} << 32},
-            static_cast<std::uint64_t>(k.remaining & 0xff) | std::uint64_t(k.side & 1) << 8
-                | std::uint64_t(k.context & 0x1f) << 9};
+    return static_cast<std::uint32_t>(low) | std::uint64_t{static_cast<std::uint32_t>(high)} << 32;
 }
 
-std::uint64_t Hash(const Packed& p)
+int Low(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair)); }
+int High(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair >> 32)); }
+
+} // namespace
+
+SearchCache::Packed SearchCache::Pack(const CacheKey& k, bool withWindow)
+{
+    const State& s = k.position;
+    return {{s.men[kWhite], s.men[kBlack], s.kings[kWhite], s.kings[kBlack], withWindow ? Pair(k.alpha, k.beta) : 0},
+            static_cast<std::uint64_t>(k.remaining & 0xff) | std::uint64_t(k.side & 1) << 8
+                | std::uint64_t(k.context & 0xf) << 9 | (withWindow ? 0 : kBoundsTag)};
+}
+
+std::uint64_t SearchCache::Hash(const Packed& p)
 {
     std::uint64_t h = p.tag * 0x9e3779b97f4a7c15ULL;
     for (const std::uint64_t w : p.word) {
@@ -35,51 +41,86 @@ std::uint64_t Hash(const Packed& p)
     return h ^ (h >> 29);
 }
 
-} // namespace
-
 SearchCache::SearchCache(std::size_t bytes)
 {
     m_bucketCount = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1));
     m_buckets = std::make_unique<Bucket[]>(m_bucketCount);
 }
 
-bool SearchCache::Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const
+bool SearchCache::Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const
 {
-    const Packed p = Pack(key);
     const Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
+    const int keyWords = withWindow ? 5 : 4;
     for (const Entry& e : bucket.entry) {
         const std::uint64_t before = e.sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
             continue;
-        std::uint64_t copy[kWords];
         for (int i = 0; i < kWords; ++i)
             copy[i] = e.word[i].load(std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_acquire);
         if (e.sequence.load(std::memory_order_relaxed) != before || copy[6] == 0)
             continue;
         bool same = (copy[5] & kKeyBits) == p.tag;
-        for (int i = 0; i < 5 && same; ++i)
+        for (int i = 0; i < keyWords && same; ++i)
             same = copy[i] == p.word[i];
-        if (!same)
-            continue;
-        value = static_cast<int>(static_cast<std::uint32_t>(copy[5] >> 32));
-        nodes = copy[6];
-        return true;
+        if (same)
+            return true;
     }
     return false;
 }
 
+bool SearchCache::Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const
+{
+    std::uint64_t copy[kWords];
+    if (!Find(Pack(key, true), true, copy))
+        return false;
+    value = High(copy[5]);
+    nodes = copy[6];
+    return true;
+}
+
+bool SearchCache::ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t& nodes) const
+{
+    std::uint64_t copy[kWords];
+    if (!Find(Pack(key, false), false, copy))
+        return false;
+    bounds = {Low(copy[4]), High(copy[4])};
+    nodes = copy[6];
+    return true;
+}
+
 void SearchCache::Store(const CacheKey& key, int value, std::uint64_t nodes)
 {
-    const Packed p = Pack(key);
+    const Packed p = Pack(key, true);
+    Put(p, true, p.word[4], static_cast<std::uint32_t>(value), nodes);
+}
+
+void SearchCache::StoreBounds(const CacheKey& key, Bounds bounds, std::uint64_t nodes)
+{
+    Put(Pack(key, false), false, Pair(bounds.lower, bounds.upper), 0, nodes);
+}
+
+void SearchCache::Put(const Packed& p, bool withWindow, std::uint64_t window, std::uint32_t value,
+                      std::uint64_t nodes)
+{
     Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
     const std::uint64_t generation = m_generation.load(std::memory_order_relaxed) & 0xffff;
-    // The entry worth least: empty, or of an earlier search, or the smallest subtree.
+    const int keyWords = withWindow ? 5 : 4;
+    // The entry of the same key, else the one worth least: empty, or of an
+    // earlier search, or the smallest subtree.
     Entry* victim = &bucket.entry[0];
     std::uint64_t least = ~std::uint64_t{0};
     for (Entry& e : bucket.entry) {
+        const std::uint64_t tagWord = e.word[5].load(std::memory_order_relaxed);
+        bool same = (tagWord & kKeyBits) == p.tag;
+        for (int i = 0; i < keyWords && same; ++i)
+            same = e.word[i].load(std::memory_order_relaxed) == p.word[i];
+        if (same) {
+            victim = &e;
+            break;
+        }
         const std::uint64_t n = e.word[6].load(std::memory_order_relaxed);
-        const bool current = ((e.word[5].load(std::memory_order_relaxed) >> 16) & 0xffff) == generation;
+        const bool current = ((tagWord >> 16) & 0xffff) == generation;
         const std::uint64_t worth = current ? n : 0;
         if (worth < least) {
             least = worth;
@@ -91,10 +132,10 @@ void SearchCache::Store(const CacheKey& key, int value, std::uint64_t nodes)
         || !victim->sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_relaxed))
         return; // another thread is writing it: this result is simply not kept
     std::atomic_thread_fence(std::memory_order_release);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         victim->word[i].store(p.word[i], std::memory_order_relaxed);
-    victim->word[5].store(p.tag | generation << 16 | std::uint64_t{static_cast<std::uint32_t>(value)} << 32,
-                          std::memory_order_relaxed);
+    victim->word[4].store(window, std::memory_order_relaxed);
+    victim->word[5].store(p.tag | generation << 16 | std::uint64_t{value} << 32, std::memory_order_relaxed);
     victim->word[6].store(nodes, std::memory_order_relaxed);
     victim->sequence.store(sequence + 2, std::memory_order_release);
 }

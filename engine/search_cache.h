@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace fast {
@@ -42,10 +43,15 @@ constexpr std::uint32_t SearchContext(int leafSign, char humanColour, char aggre
            | (defensive == 'd' ? 8u : 0u);
 }
 
-// Marks the key of a subtree whose search was shared between threads: its
-// value holds for any parallel search of the same key, but neither it nor its
-// node count is what one thread alone finds, so single-threaded searches never ask for it.
-constexpr std::uint32_t kSharedSubtree = 16u;
+// What is known of the value of a subtree whatever the window: AlphaBeta
+// returns its alpha when the value is at most alpha, the value when it lies
+// inside the window, and at least beta but at most the value otherwise.
+// Parallel searches keep these, as their windows are not the sequential
+// search's and their node counts do not matter.
+struct Bounds {
+    int lower = std::numeric_limits<int>::min();
+    int upper = std::numeric_limits<int>::max();
+};
 
 class SearchCache {
 public:
@@ -58,6 +64,11 @@ public:
     [[nodiscard]] bool Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const;
     // `nodes` >= 1: the subtree's node count, its root included.
     void Store(const CacheKey& key, int value, std::uint64_t nodes);
+
+    // The window of `key` is not part of these entries' keys. `nodes`: the
+    // size of the last search that tightened them.
+    [[nodiscard]] bool ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t& nodes) const;
+    void StoreBounds(const CacheKey& key, Bounds bounds, std::uint64_t nodes);
 
     // Entries of earlier searches are the first to be replaced.
     void NewSearch() { m_generation.fetch_add(1, std::memory_order_relaxed); }
@@ -75,6 +86,15 @@ private:
     struct Bucket {
         Entry entry[kWays];
     };
+    struct Packed {
+        std::uint64_t word[5];
+        std::uint64_t tag; // remaining, side, context, and whether the entry holds bounds
+    };
+
+    static Packed Pack(const CacheKey& k, bool withWindow);
+    static std::uint64_t Hash(const Packed& p);
+    bool Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const;
+    void Put(const Packed& p, bool withWindow, std::uint64_t window, std::uint32_t value, std::uint64_t nodes);
 
     std::unique_ptr<Bucket[]> m_buckets;
     std::size_t m_bucketCount = 0;
