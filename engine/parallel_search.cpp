@@ -34,7 +34,8 @@
 // Each node takes the narrower window when its current child returns. The
 // three properties above hold for the window a search ends with, as the
 // results of children searched with wider windows keep them for narrower
-// ones; such a subtree is cached for parallel searches under that window.
+// ones; so what a subtree's value is known to be bounded by, kept in the
+// cache for parallel searches, is read off the window its search ended with.
 
 namespace fast {
 

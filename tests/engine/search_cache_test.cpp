@@ -1,6 +1,6 @@
-// The subtree cache: exact keys, no torn entries under many threads, and a
-// search with a cache, on one thread or many, stopped or not, never changes
-// the outcome or the node count of a later search on one thread.
+// The subtree cache: exact keys, bounds for any window, no torn entries under
+// many threads, and a search with a cache, on one thread or many, stopped or
+// not, never changes the outcome or the node count of a later search on one thread.
 
 #include "differential_positions.h"
 #include "test_positions.h"
@@ -62,6 +62,61 @@ TEST(SearchCache, AHitGivesBackTheStoredValueAndNodesForExactlyTheSameKey)
         changes[i](other);
         EXPECT_FALSE(cache.Probe(other, value, nodes)) << i;
     }
+}
+
+// Bounds hold for every window: the window is no part of their key, and an
+// exact entry of the same position never stands for them, nor they for it.
+TEST(SearchCache, BoundsAreKeptWhateverTheWindowAndApartFromExactValues)
+{
+    SearchCache cache(1);
+    const CacheKey key = SomeKey();
+    cache.Store(key, 17, 5);
+    fast::Bounds bounds;
+    std::uint64_t nodes = 0;
+    EXPECT_FALSE(cache.ProbeBounds(key, bounds, nodes));
+
+    cache.StoreBounds(key, {-1000000, 42}, 99);
+    CacheKey otherWindow = key;
+    otherWindow.alpha = 40;
+    otherWindow.beta = 1000000;
+    ASSERT_TRUE(cache.ProbeBounds(otherWindow, bounds, nodes));
+    EXPECT_EQ(bounds.lower, -1000000);
+    EXPECT_EQ(bounds.upper, 42);
+    EXPECT_EQ(nodes, 99u);
+    int value = 0;
+    ASSERT_TRUE(cache.Probe(key, value, nodes));
+    EXPECT_EQ(value, 17);
+    EXPECT_EQ(nodes, 5u);
+    EXPECT_FALSE(cache.Probe(otherWindow, value, nodes));
+
+    CacheKey otherSide = key;
+    otherSide.side ^= 1;
+    CacheKey otherDepth = key;
+    otherDepth.remaining += 2;
+    EXPECT_FALSE(cache.ProbeBounds(otherSide, bounds, nodes));
+    EXPECT_FALSE(cache.ProbeBounds(otherDepth, bounds, nodes));
+}
+
+// Tighter bounds of the same subtree take the place of the earlier ones
+// rather than another way of the bucket, where the looser ones would still
+// be found first.
+TEST(SearchCache, NewBoundsOfASubtreeReplaceItsOldOnes)
+{
+    SearchCache cache(1);
+    const CacheKey key = SomeKey();
+    cache.StoreBounds(key, {-5, 30}, 10);
+    cache.StoreBounds(key, {12, 12}, 20);
+    CacheKey other = key;
+    other.position.men[fast::kWhite] ^= 2;
+    cache.StoreBounds(other, {0, 1}, 1000);
+    fast::Bounds bounds;
+    std::uint64_t nodes = 0;
+    ASSERT_TRUE(cache.ProbeBounds(key, bounds, nodes));
+    EXPECT_EQ(bounds.lower, 12);
+    EXPECT_EQ(bounds.upper, 12);
+    EXPECT_EQ(nodes, 20u);
+    ASSERT_TRUE(cache.ProbeBounds(other, bounds, nodes));
+    EXPECT_EQ(bounds.upper, 1);
 }
 
 TEST(SearchCache, ManyThreadsOnOneBucketNeverReadAMixOfTwoEntries)
