@@ -55,9 +55,10 @@ bool SearchCache::Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[k
         const std::uint64_t before = e.sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
             continue;
+        // Acquire loads: a word of a store under way makes the counter's
+        // second reading see that store's odd value.
         for (int i = 0; i < kWords; ++i)
-            copy[i] = e.word[i].load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
+            copy[i] = e.word[i].load(std::memory_order_acquire);
         if (e.sequence.load(std::memory_order_relaxed) != before || copy[6] == 0)
             continue;
         bool same = (copy[5] & kKeyBits) == p.tag;
@@ -129,14 +130,15 @@ void SearchCache::Put(const Packed& p, bool withWindow, std::uint64_t window, st
     }
     std::uint64_t sequence = victim->sequence.load(std::memory_order_relaxed);
     if ((sequence & 1) != 0
-        || !victim->sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_relaxed))
+        || !victim->sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire,
+                                                     std::memory_order_relaxed))
         return; // another thread is writing it: this result is simply not kept
-    std::atomic_thread_fence(std::memory_order_release);
+    // Release stores, each after the odd counter for a reader that sees it.
     for (int i = 0; i < 4; ++i)
-        victim->word[i].store(p.word[i], std::memory_order_relaxed);
-    victim->word[4].store(window, std::memory_order_relaxed);
-    victim->word[5].store(p.tag | generation << 16 | std::uint64_t{value} << 32, std::memory_order_relaxed);
-    victim->word[6].store(nodes, std::memory_order_relaxed);
+        victim->word[i].store(p.word[i], std::memory_order_release);
+    victim->word[4].store(window, std::memory_order_release);
+    victim->word[5].store(p.tag | generation << 16 | std::uint64_t{value} << 32, std::memory_order_release);
+    victim->word[6].store(nodes, std::memory_order_release);
     victim->sequence.store(sequence + 2, std::memory_order_release);
 }
 
