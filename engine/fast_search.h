@@ -72,7 +72,10 @@ public:
     // down to `bottom` by what the split point now justifies.
     void NarrowFromAbove(int bottom);
 
-    static constexpr int kMinCachedRemaining = 3;
+    // Below five plies a subtree costs less to search again than its trip
+    // to the table: a probe reads a whole bucket, mostly from memory, and
+    // under many threads from another core's cache.
+    static constexpr int kMinCachedRemaining = 5;
     // Split points: nodes in the top plies of the tree with enough below
     // them that sharing out their children pays for the hand-over.
     static constexpr int kMaxSplitDepth = 8;
