@@ -157,6 +157,25 @@ SearchSettings Settings(const Position& p, int level, char options)
     return {level, options, options == 'a' ? 'd' : 'n', p.m_humanColour};
 }
 
+// A search met again counts the stored nodes, and says how many of its
+// nodes it searched: all of them without a cache, few the second time.
+TEST(SearchCache, NodesCountedFromTheCacheAreToldApartFromThoseSearched)
+{
+    const Position p = StartingPosition('B');
+    const SearchSettings s = Settings(p, 9, 'n');
+    const SearchOutcome alone = ComputerTurn(p, s);
+    EXPECT_EQ(alone.m_searched, alone.m_nodes);
+    SearchCache cache(std::size_t{16} << 20);
+    for (const int threads : {1, 4}) {
+        ComputerTurn(p, s, threads, nullptr, &cache);
+        const SearchOutcome again = ComputerTurn(p, s, threads, nullptr, &cache);
+        if (threads == 1)
+            EXPECT_EQ(again.m_nodes, alone.m_nodes);
+        EXPECT_GT(again.m_searched, 0u);
+        EXPECT_LT(again.m_searched * 10, again.m_nodes) << threads << " threads";
+    }
+}
+
 // What a search leaves in the cache -- stopped at once, shared between
 // threads, or complete -- gives later single-threaded searches exactly the
 // outcome they have without a cache, node count included.
