@@ -37,7 +37,9 @@ inline int Evaluate(const State& s, const EvalParams& p)
 class SplitSearch;
 struct SplitPoint;
 
-class Searcher {
+// On cache lines of its own: the counters at both ends of a searcher change
+// at every node, and the searchers of a parallel search are allocated side by side.
+class alignas(64) Searcher {
 public:
     // `cache`, when given, keeps the results of subtrees kMinCachedRemaining
     // plies high and more.
