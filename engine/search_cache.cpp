@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace fast {
 
@@ -11,6 +15,7 @@ namespace {
 // for exact entries: bounds entries keep their bounds there); word 5 also
 // holds the value and the generation, word 6 the node count (0: the entry is empty).
 constexpr std::uint64_t kKeyBits = (1u << 14) - 1;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::uint64_t kBoundsTag = std::uint64_t{1} << 13;
 
 std::uint64_t Pair(int low, int high)
@@ -44,7 +49,19 @@ std::uint64_t SearchCache::Hash(const Packed& p)
 SearchCache::SearchCache(std::size_t bytes)
 {
     m_bucketCount = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1));
-    m_buckets = std::make_unique<Bucket[]>(m_bucketCount);
+    const std::size_t size = m_bucketCount * sizeof(Bucket);
+    const std::size_t alignment = size >= kHugePage ? kHugePage : alignof(Bucket);
+    void* const raw = ::operator new(size, std::align_val_t{alignment});
+    if (alignment == kHugePage)
+        madvise(raw, size, MADV_HUGEPAGE); // only a hint: without huge pages the table works the same
+    auto* const buckets = static_cast<Bucket*>(raw);
+    std::uninitialized_value_construct_n(buckets, m_bucketCount);
+    m_buckets = std::unique_ptr<Bucket[], Release>(buckets, Release{alignment});
+}
+
+void SearchCache::Release::operator()(Bucket* buckets) const
+{
+    ::operator delete(buckets, std::align_val_t{alignment});
 }
 
 bool SearchCache::Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const

@@ -96,7 +96,13 @@ private:
     bool Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const;
     void Put(const Packed& p, bool withWindow, std::uint64_t window, std::uint32_t value, std::uint64_t nodes);
 
-    std::unique_ptr<Bucket[]> m_buckets;
+    // The table is aligned to huge pages and asks the kernel for them: a
+    // probe then costs no page walk.
+    struct Release {
+        std::size_t alignment;
+        void operator()(Bucket* buckets) const;
+    };
+    std::unique_ptr<Bucket[], Release> m_buckets;
     std::size_t m_bucketCount = 0;
     std::atomic<std::uint32_t> m_generation{0};
 };
