@@ -58,7 +58,7 @@ public:
     static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
 
     // The table takes the largest power of two of buckets that fits in
-    // `bytes`, and at least one (four entries).
+    // `bytes`, and at least one (two entries).
     explicit SearchCache(std::size_t bytes);
 
     [[nodiscard]] bool Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const;
@@ -77,7 +77,9 @@ public:
 
 private:
     static constexpr int kWords = 7;
-    static constexpr int kWays = 4;
+    // Two ways: a probe reads two adjacent cache lines, which the hardware
+    // fetches together; four cost more time in reads than they saved in hits.
+    static constexpr int kWays = 2;
 
     struct alignas(64) Entry {
         std::atomic<std::uint64_t> sequence{0}; // odd while being written

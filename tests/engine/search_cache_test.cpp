@@ -106,15 +106,18 @@ TEST(SearchCache, NewBoundsOfASubtreeReplaceItsOldOnes)
     const CacheKey key = SomeKey();
     cache.StoreBounds(key, {-5, 30}, 10);
     cache.StoreBounds(key, {12, 12}, 20);
-    CacheKey other = key;
-    other.position.men[fast::kWhite] ^= 2;
-    cache.StoreBounds(other, {0, 1}, 1000);
     fast::Bounds bounds;
     std::uint64_t nodes = 0;
     ASSERT_TRUE(cache.ProbeBounds(key, bounds, nodes));
     EXPECT_EQ(bounds.lower, 12);
     EXPECT_EQ(bounds.upper, 12);
     EXPECT_EQ(nodes, 20u);
+    // and the bucket's other way is still free for another subtree
+    CacheKey other = key;
+    other.position.men[fast::kWhite] ^= 2;
+    cache.StoreBounds(other, {0, 1}, 1);
+    ASSERT_TRUE(cache.ProbeBounds(key, bounds, nodes));
+    EXPECT_EQ(bounds.lower, 12);
     ASSERT_TRUE(cache.ProbeBounds(other, bounds, nodes));
     EXPECT_EQ(bounds.upper, 1);
 }
