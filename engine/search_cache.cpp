@@ -26,6 +26,9 @@ std::uint64_t Pair(int low, int high)
 int Low(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair)); }
 int High(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair >> 32)); }
 
+// The words of the key: a bounds entry's word 4 is its bounds, not its key.
+int KeyWords(std::uint64_t tag) { return (tag & kBoundsTag) != 0 ? 4 : 5; }
+
 } // namespace
 
 SearchCache::Packed SearchCache::Pack(const CacheKey& k, bool withWindow)
@@ -39,8 +42,8 @@ SearchCache::Packed SearchCache::Pack(const CacheKey& k, bool withWindow)
 std::uint64_t SearchCache::Hash(const Packed& p)
 {
     std::uint64_t h = p.tag * 0x9e3779b97f4a7c15ULL;
-    for (const std::uint64_t w : p.word) {
-        h = (h ^ w) * 0xbf58476d1ce4e5b9ULL;
+    for (int i = 0; i < KeyWords(p.tag); ++i) {
+        h = (h ^ p.word[i]) * 0xbf58476d1ce4e5b9ULL;
         h ^= h >> 31;
     }
     return h ^ (h >> 29);
@@ -64,10 +67,10 @@ void SearchCache::Release::operator()(Bucket* buckets) const
     ::operator delete(buckets, std::align_val_t{alignment});
 }
 
-bool SearchCache::Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const
+bool SearchCache::Find(const Packed& p, std::uint64_t (&copy)[kWords]) const
 {
     const Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
-    const int keyWords = withWindow ? 5 : 4;
+    const int keyWords = KeyWords(p.tag);
     for (const Entry& e : bucket.entry) {
         const std::uint64_t before = e.sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
@@ -90,7 +93,7 @@ bool SearchCache::Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[k
 bool SearchCache::Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const
 {
     std::uint64_t copy[kWords];
-    if (!Find(Pack(key, true), true, copy))
+    if (!Find(Pack(key, true), copy))
         return false;
     value = High(copy[5]);
     nodes = copy[6];
@@ -100,7 +103,7 @@ bool SearchCache::Probe(const CacheKey& key, int& value, std::uint64_t& nodes) c
 bool SearchCache::ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t& nodes) const
 {
     std::uint64_t copy[kWords];
-    if (!Find(Pack(key, false), false, copy))
+    if (!Find(Pack(key, false), copy))
         return false;
     bounds = {Low(copy[4]), High(copy[4])};
     nodes = copy[6];
@@ -109,21 +112,21 @@ bool SearchCache::ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t
 
 void SearchCache::Store(const CacheKey& key, int value, std::uint64_t nodes)
 {
-    const Packed p = Pack(key, true);
-    Put(p, true, p.word[4], static_cast<std::uint32_t>(value), nodes);
+    Put(Pack(key, true), static_cast<std::uint32_t>(value), nodes);
 }
 
 void SearchCache::StoreBounds(const CacheKey& key, Bounds bounds, std::uint64_t nodes)
 {
-    Put(Pack(key, false), false, Pair(bounds.lower, bounds.upper), 0, nodes);
+    Packed p = Pack(key, false);
+    p.word[4] = Pair(bounds.lower, bounds.upper);
+    Put(p, 0, nodes);
 }
 
-void SearchCache::Put(const Packed& p, bool withWindow, std::uint64_t window, std::uint32_t value,
-                      std::uint64_t nodes)
+void SearchCache::Put(const Packed& p, std::uint32_t value, std::uint64_t nodes)
 {
     Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
     const std::uint64_t generation = m_generation.load(std::memory_order_relaxed) & 0xffff;
-    const int keyWords = withWindow ? 5 : 4;
+    const int keyWords = KeyWords(p.tag);
     // The entry of the same key, else the one worth least: empty, or of an
     // earlier search, or the smallest subtree.
     Entry* victim = &bucket.entry[0];
@@ -151,9 +154,8 @@ void SearchCache::Put(const Packed& p, bool withWindow, std::uint64_t window, st
                                                      std::memory_order_relaxed))
         return; // another thread is writing it: this result is simply not kept
     // Release stores, each after the odd counter for a reader that sees it.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         victim->word[i].store(p.word[i], std::memory_order_release);
-    victim->word[4].store(window, std::memory_order_release);
     victim->word[5].store(p.tag | generation << 16 | std::uint64_t{value} << 32, std::memory_order_release);
     victim->word[6].store(nodes, std::memory_order_release);
     victim->sequence.store(sequence + 2, std::memory_order_release);

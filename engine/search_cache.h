@@ -95,8 +95,8 @@ private:
 
     static Packed Pack(const CacheKey& k, bool withWindow);
     static std::uint64_t Hash(const Packed& p);
-    bool Find(const Packed& p, bool withWindow, std::uint64_t (&copy)[kWords]) const;
-    void Put(const Packed& p, bool withWindow, std::uint64_t window, std::uint32_t value, std::uint64_t nodes);
+    bool Find(const Packed& p, std::uint64_t (&copy)[kWords]) const;
+    void Put(const Packed& p, std::uint32_t value, std::uint64_t nodes);
 
     // The table is aligned to huge pages and asks the kernel for them: a
     // probe then costs no page walk.

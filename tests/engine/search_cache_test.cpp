@@ -172,8 +172,9 @@ TEST(SearchCache, NodesCountedFromTheCacheAreToldApartFromThoseSearched)
     for (const int threads : {1, 4}) {
         ComputerTurn(p, s, threads, nullptr, &cache);
         const SearchOutcome again = ComputerTurn(p, s, threads, nullptr, &cache);
-        if (threads == 1)
+        if (threads == 1) {
             EXPECT_EQ(again.m_nodes, alone.m_nodes);
+        }
         EXPECT_GT(again.m_searched, 0u);
         EXPECT_LT(again.m_searched * 10, again.m_nodes) << threads << " threads";
     }
