@@ -89,26 +89,40 @@ bool PlayerScreen::Fail(const QString& what)
 
 bool PlayerScreen::Start()
 {
-    if (!StartXServer())
-        return false;
-    m_velmor.setProcessEnvironment(m_x->Environment());
-    m_velmor.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_velmor.start(QStringLiteral(VELMOR_BINARY), {});
-    if (!m_velmor.waitForStarted())
-        return Fail(QStringLiteral("velmor did not start: ") + m_velmor.errorString());
-    const QDeadlineTimer deadline(kWindowTimeoutMs);
-    std::optional<QString> window;
-    while (!window && !deadline.hasExpired()) {
-        if (m_velmor.state() == QProcess::NotRunning)
-            return Fail(
-                QStringLiteral("velmor ended with status %1 before showing its window").arg(m_velmor.exitCode()));
-        window = m_x->WaitForWindow(kMainWindowTitle, kPollMs);
+    // A server that took the probe's connection may still refuse the
+    // program's (servers started side by side now and then do): the program
+    // then ends at once, and it is started again on a new server.
+    int exitCode = 0;
+    for (int attempt = 0; attempt < kXServerAttempts; ++attempt) {
+        if (!StartXServer())
+            return false;
+        m_velmor.setProcessEnvironment(m_x->Environment());
+        m_velmor.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_velmor.start(QStringLiteral(VELMOR_BINARY), {});
+        if (!m_velmor.waitForStarted())
+            return Fail(QStringLiteral("velmor did not start: ") + m_velmor.errorString());
+        const QDeadlineTimer deadline(kWindowTimeoutMs);
+        std::optional<QString> window;
+        bool ended = false;
+        while (!window && !ended && !deadline.hasExpired()) {
+            // Without an event loop, only a wait sees the program end: state() would not.
+            ended = m_velmor.waitForFinished(0);
+            if (!ended)
+                window = m_x->WaitForWindow(kMainWindowTitle, kPollMs);
+        }
+        if (ended) {
+            exitCode = m_velmor.exitCode();
+            continue;
+        }
+        if (!window)
+            return Fail(QStringLiteral("no window titled VELMOR"));
+        m_mainWindow = *window;
+        // The empty board of the start-up tells where the view lies.
+        return WaitForBoard(EmptyPatternBoard(), kWindowTimeoutMs);
     }
-    if (!window)
-        return Fail(QStringLiteral("no window titled VELMOR"));
-    m_mainWindow = *window;
-    // The empty board of the start-up tells where the view lies.
-    return WaitForBoard(EmptyPatternBoard(), kWindowTimeoutMs);
+    return Fail(QStringLiteral("velmor ended with status %1 before showing its window, on %2 X servers")
+                    .arg(exitCode)
+                    .arg(kXServerAttempts));
 }
 
 // Servers started side by side now and then hand out a display that then
