@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 // The parallel search rests on one fact about AlphaBeta (which
@@ -49,6 +50,13 @@ double WorkLeft(const SplitPoint& sp, int level)
     return 1.585 * (level - sp.depth) + std::log2(left);
 }
 
+void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 bool IsBelow(const SplitPoint* sp, const SplitPoint* under)
 {
     for (; sp != nullptr; sp = sp->parent)
@@ -78,9 +86,9 @@ SplitSearch::~SplitSearch()
     {
         const std::lock_guard lock(m_mutex);
         m_finished = true;
+        for (const auto& slot : m_slots)
+            Call(*slot);
     }
-    for (const auto& slot : m_slots)
-        slot->wake.notify_all();
     for (std::thread& t : m_threads)
         t.join();
 }
@@ -139,7 +147,7 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitChild = outerChild;
     searcher.m_stopped = false;
     if (sp.helpers == 0)
-        m_slots[sp.master]->wake.notify_one();
+        Call(*m_slots[sp.master]);
 }
 
 // The master's own window at `sp` narrows like that of any node on a
@@ -162,7 +170,31 @@ void SplitSearch::NarrowFromAbove(Searcher& master, SplitPoint& sp)
 void SplitSearch::WakeMastersAbove(const SplitPoint* sp)
 {
     for (const SplitPoint* above = sp->parent; above != nullptr; above = above->parent)
-        m_slots[above->master]->wake.notify_one();
+        Call(*m_slots[above->master]);
+}
+
+void SplitSearch::Call(Slot& slot)
+{
+    slot.calls.fetch_add(1, std::memory_order_relaxed);
+    slot.wake.notify_one();
+}
+
+// Waking a sleeping thread takes longer than most waits for work last, the
+// more so in a virtual machine, whose idle cores go back to the host: a
+// waiting thread spins for a while first, letting any other runnable thread
+// have its core as it does.
+void SplitSearch::Await(Slot& slot, std::unique_lock<std::mutex>& lock)
+{
+    const std::uint32_t seen = slot.calls.load(std::memory_order_relaxed);
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kSpinning;
+    while (slot.calls.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until) {
+        for (int i = 0; i < 64; ++i)
+            CpuRelax();
+        std::this_thread::yield();
+    }
+    lock.lock();
+    slot.wake.wait(lock, [&] { return slot.calls.load(std::memory_order_relaxed) != seen; });
 }
 
 int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
@@ -178,7 +210,7 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
         if (m_slots[i]->waiting) {
             m_slots[i]->waiting = false;
             m_idle.fetch_sub(1, std::memory_order_relaxed);
-            m_slots[i]->wake.notify_one();
+            Call(*m_slots[i]);
             --wanted;
         }
     WakeMastersAbove(&sp);
@@ -198,7 +230,7 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
         }
         // Waiting, it counts as idle: a helper below may share a node with it.
         m_idle.fetch_add(1, std::memory_order_relaxed);
-        m_slots[sp.master]->wake.wait(lock);
+        Await(*m_slots[sp.master], lock);
         m_idle.fetch_sub(1, std::memory_order_relaxed);
     }
     m_open.erase(std::find(m_open.begin(), m_open.end(), &sp));
@@ -229,7 +261,7 @@ void SplitSearch::Help(std::size_t index)
         }
         slot.waiting = true;
         m_idle.fetch_add(1, std::memory_order_relaxed);
-        slot.wake.wait(lock, [&] { return m_finished || !slot.waiting; });
+        Await(slot, lock);
         if (slot.waiting) {
             slot.waiting = false;
             m_idle.fetch_sub(1, std::memory_order_relaxed);

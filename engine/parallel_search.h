@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -117,8 +118,13 @@ private:
     struct Slot {
         std::unique_ptr<Searcher> searcher;
         std::condition_variable wake;
-        bool waiting = false; // idle, not yet called to a split point
+        bool waiting = false;                // idle, not yet called to a split point
+        std::atomic<std::uint32_t> calls{0}; // raised, under the lock, at each call to wake up
     };
+    // A tenth of it gained half as much, five times as long no more.
+    static constexpr std::chrono::microseconds kSpinning{1000};
+    static void Call(Slot& slot);
+    void Await(Slot& slot, std::unique_lock<std::mutex>& lock);
     void WakeMastersAbove(const SplitPoint* sp);
     static void NarrowFromAbove(Searcher& master, SplitPoint& sp);
 
