@@ -143,8 +143,7 @@ int Searcher::Cached(const State& s, int depth, int alpha, int beta, int side)
     int value = 0;
     std::uint64_t nodes = 0;
     if (m_cache->Probe(key, value, nodes)) {
-        m_nodes += nodes - 1;
-        m_fromCache += nodes - 1;
+        CountFromCache(nodes);
         return value;
     }
     const std::uint64_t before = m_nodes - 1;
@@ -164,8 +163,7 @@ int Searcher::Bounded(const State& s, int depth, int alpha, int beta, int side)
     std::uint64_t nodes = 0;
     if (m_cache->ProbeBounds(key, bounds, nodes)) {
         if (bounds.upper <= alpha || bounds.lower >= beta || bounds.lower == bounds.upper) {
-            m_nodes += nodes - 1;
-            m_fromCache += nodes - 1;
+            CountFromCache(nodes);
             return std::max(alpha, bounds.lower);
         }
         alpha = std::max(alpha, bounds.lower);

@@ -58,7 +58,6 @@ public:
     // cut-off test; nullptr at the top of its stack.
     SplitPoint* m_splitPoint = nullptr;
     std::size_t m_splitChild = 0;
-    std::uint64_t m_splits = 0; // split points this searcher opened
 
     std::uint64_t m_nodes = 0;
     std::uint64_t m_fromCache = 0; // of m_nodes, those counted from cache hits rather than searched
@@ -85,6 +84,12 @@ public:
     static constexpr int kMinSplitRemaining = 5;
 
 private:
+    // A cache hit stands for the `nodes` of its subtree, the node itself already counted.
+    void CountFromCache(std::uint64_t nodes)
+    {
+        m_nodes += nodes - 1;
+        m_fromCache += nodes - 1;
+    }
     int Cached(const State& s, int depth, int alpha, int beta, int side);
     int Bounded(const State& s, int depth, int alpha, int beta, int side);
     int Interior(const State& s, int depth, int alpha, int beta, int side);

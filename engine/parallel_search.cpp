@@ -204,7 +204,6 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
     while (m_slots[sp.master]->searcher.get() != &master)
         ++sp.master;
     m_open.push_back(&sp);
-    ++master.m_splits;
     std::size_t wanted = sp.children.size() - sp.next;
     for (std::size_t i = 1; i < m_slots.size() && wanted > 0; ++i)
         if (m_slots[i]->waiting) {
