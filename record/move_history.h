@@ -26,6 +26,8 @@ public:
     void ClearHistory() { m_history.clear(); }
     [[nodiscard]] bool IsEmpty() const { return m_history.empty(); }
     [[nodiscard]] std::size_t Size() const { return m_history.size(); }
+    // Oldest first.
+    [[nodiscard]] const std::vector<MoveSnapshot>& Snapshots() const { return m_history; }
 
 private:
     std::vector<MoveSnapshot> m_history;

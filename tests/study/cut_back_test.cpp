@@ -1,0 +1,212 @@
+#include "record/cut_back.h"
+#include "record/pdn.h"
+#include "tests/support/core_fakes.h"
+#include "view/game_core.h"
+#include "view/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A game core on fakes in a window of 800 x 520 pixels, so that window
+// positions are logical ones; the computer plays its first legal move.
+struct CoreGame {
+    CoreGame()
+    {
+        core.OnSize(kLogicalWidth, kLogicalHeight);
+        core.m_soundOn = false;
+    }
+
+    void Click(const CSquare& s)
+    {
+        const LogicalPoint c = SquareCentre(s);
+        core.OnMouseMove(c.m_x, c.m_y);
+        core.OnLButtonDown(c.m_x, c.m_y);
+    }
+    // The player's first legal move, by its two clicks and the paints after
+    // them; the computer answers in the second paint.
+    void PlayerMoves()
+    {
+        ASSERT_FALSE(core.m_legalMoves.empty());
+        const CMove move = core.m_legalMoves.front();
+        Click(move.From());
+        core.OnDraw();
+        Click(move.To());
+        core.OnDraw();
+    }
+
+    EventLog log;
+    FakeClock clock{log};
+    RecordingSoundPlayer sound{log, clock};
+    RecordingSurface surface{log};
+    ScriptedSearch search{log, clock};
+    GameCore core{surface, clock, sound, search};
+};
+
+enum class Opening { White, Black, MoveWithoutSnapshot, Imported };
+
+std::unique_ptr<CoreGame> PlayedGame(Opening opening)
+{
+    auto game = std::make_unique<CoreGame>();
+    GameCore& core = game->core;
+    core.SetHumanColour(opening == Opening::Black ? 'N' : 'B');
+    core.SetUpNewGame(1);
+    core.OnDraw();
+    if (opening == Opening::Imported) {
+        const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19 14x23 3. 37-32", 'B');
+        EXPECT_TRUE(read) << read.m_error;
+        core.InstallGameRecord(*read.m_value);
+        core.OnDraw();
+    }
+    for (int i = 0; i < 7; ++i) {
+        // As when memory ran short: the third move pushes no snapshot.
+        const bool unsaved = opening == Opening::MoveWithoutSnapshot && i == 2;
+        if (unsaved) {
+            const CMove move = core.m_legalMoves.front();
+            game->Click(move.From());
+            core.OnDraw();
+            core.m_gameMode = 2;
+            game->Click(move.To());
+            core.m_gameMode = 1;
+            core.OnDraw();
+        } else {
+            game->PlayerMoves();
+        }
+    }
+    return game;
+}
+
+void ExpectSamePlace(const Position& a, const Position& b, const std::string& where)
+{
+    EXPECT_EQ(a.m_board, b.m_board) << where;
+    EXPECT_EQ(a.m_topTray, b.m_topTray) << where;
+    EXPECT_EQ(a.m_bottomTray, b.m_bottomTray) << where;
+    EXPECT_EQ(a.m_whitePieces, b.m_whitePieces) << where;
+    EXPECT_EQ(a.m_blackPieces, b.m_blackPieces) << where;
+}
+
+void ExpectSameStacks(const MoveHistory& a, const MoveHistory& b, const std::string& where)
+{
+    ASSERT_EQ(a.Size(), b.Size()) << where;
+    for (std::size_t i = 0; i < a.Size(); ++i) {
+        const MoveSnapshot& x = a.Snapshots()[i];
+        const MoveSnapshot& y = b.Snapshots()[i];
+        EXPECT_EQ(x.m_boardCopy, y.m_boardCopy) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_topTray, y.m_topTray) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_bottomTray, y.m_bottomTray) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_whitePieces, y.m_whitePieces) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_blackPieces, y.m_blackPieces) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_recordedPlies, y.m_recordedPlies) << where << " snapshot " << i;
+    }
+}
+
+bool SameRecords(const GameRecord& a, const GameRecord& b) { return a.Size() == b.Size() && a.SameGame(b); }
+
+// Resuming at a ply where the player was to move is exactly that many undos;
+// anywhere else it is the undos that stop just after it, then the record
+// replayed up to it. Either way the record and the undo stack end alike.
+TEST(CutBack, ResumingAtAnyPlyEqualsTheUndosTheGameDoes)
+{
+    for (const Opening opening : {Opening::White, Opening::Black, Opening::MoveWithoutSnapshot, Opening::Imported}) {
+        const std::size_t plies = PlayedGame(opening)->core.Record().Size();
+        for (std::size_t ply = 0; ply <= plies; ++ply) {
+            const std::string where =
+                "game " + std::to_string(static_cast<int>(opening)) + " ply " + std::to_string(ply);
+            const std::unique_ptr<CoreGame> game = PlayedGame(opening);
+            GameCore& core = game->core;
+            Position position = core.m_position;
+            GameRecord record = core.Record();
+            MoveHistory history = core.m_history;
+            const std::optional<CutBack> plan = PlanCutBack(record, history, ply);
+            ASSERT_TRUE(plan) << where;
+            ApplyCutBack(*plan, position, record, history);
+            for (std::size_t i = 0; i < plan->m_undos; ++i)
+                core.OnUndoMove();
+
+            ExpectSameStacks(history, core.m_history, where);
+            // No snapshot of a move taken back is left to undo.
+            if (!history.IsEmpty())
+                EXPECT_LT(history.Snapshots().back().m_recordedPlies, ply) << where;
+            ASSERT_EQ(record.Size(), ply) << where;
+            ExpectSamePlace(position, record.FinalPosition(), where);
+            EXPECT_EQ(position.m_sideToMove, record.FinalPosition().m_sideToMove) << where;
+            if (plan->m_landsOnSnapshot) {
+                EXPECT_TRUE(SameRecords(record, core.Record())) << where;
+                ExpectSamePlace(position, core.m_position, where);
+                EXPECT_EQ(position.m_sideToMove, core.m_position.m_humanColour) << where;
+            } else {
+                GameRecord undone = core.Record();
+                ASSERT_GE(undone.Size(), ply) << where;
+                undone.TakeBackTo(ply);
+                EXPECT_TRUE(SameRecords(record, undone)) << where;
+            }
+        }
+    }
+}
+
+TEST(CutBack, CountsTheUndosOfEachPly)
+{
+    struct Case {
+        Opening opening;
+        std::size_t ply;
+        std::size_t undos;
+        bool landsOnSnapshot;
+    };
+    // Snapshots before each of the player's moves: White's game at plies
+    // 0, 2, ... 12; Black's at 1, 3, ... 13 after the computer's opening;
+    // without the one at 4; the imported game's at 5, 7, ... 17.
+    constexpr Case kCases[] = {
+        {Opening::White, 14, 0, false},
+        {Opening::White, 12, 1, true},
+        {Opening::White, 13, 0, false}, // the computer to move after the player's last move
+        {Opening::White, 11, 1, false},
+        {Opening::White, 0, 7, true},
+        {Opening::Black, 15, 0, false},
+        {Opening::Black, 1, 7, true},
+        {Opening::Black, 0, 7, false}, // before the computer's opening
+        {Opening::MoveWithoutSnapshot, 6, 4, true},
+        {Opening::MoveWithoutSnapshot, 4, 4, false},
+        {Opening::MoveWithoutSnapshot, 3, 4, false},
+        {Opening::MoveWithoutSnapshot, 2, 5, true},
+        {Opening::Imported, 5, 7, true},
+        {Opening::Imported, 4, 7, false},
+        {Opening::Imported, 0, 7, false},
+    };
+    for (const Case& c : kCases) {
+        const std::unique_ptr<CoreGame> game = PlayedGame(c.opening);
+        const std::optional<CutBack> plan = PlanCutBack(game->core.Record(), game->core.m_history, c.ply);
+        ASSERT_TRUE(plan) << static_cast<int>(c.opening) << " ply " << c.ply;
+        EXPECT_EQ(plan->m_plies, c.ply);
+        EXPECT_EQ(plan->m_undos, c.undos) << static_cast<int>(c.opening) << " ply " << c.ply;
+        EXPECT_EQ(plan->m_landsOnSnapshot, c.landsOnSnapshot) << static_cast<int>(c.opening) << " ply " << c.ply;
+    }
+}
+
+TEST(CutBack, RefusesAPlyPastTheEndAndAStackOfAnotherGame)
+{
+    const std::unique_ptr<CoreGame> game = PlayedGame(Opening::White);
+    const GameRecord& record = game->core.Record();
+    EXPECT_FALSE(PlanCutBack(record, game->core.m_history, record.Size() + 1));
+    GameRecord shorter = record;
+    shorter.TakeBackTo(3);
+    EXPECT_FALSE(PlanCutBack(shorter, game->core.m_history, 2));
+}
+
+// Between the player's move and the answer the computer is to move, and the
+// player's move can still be taken back.
+TEST(CutBack, AfterThePlayersMoveTheComputerIsToMove)
+{
+    const std::unique_ptr<CoreGame> game = PlayedGame(Opening::White);
+    GameCore& core = game->core;
+    GameRecord record = core.Record();
+    const std::optional<CutBack> plan = PlanCutBack(record, core.m_history, 5);
+    ASSERT_TRUE(plan);
+    ApplyCutBack(*plan, core.m_position, record, core.m_history);
+    EXPECT_EQ(core.m_position.m_sideToMove, core.m_position.m_opponentColour);
+    EXPECT_EQ(core.m_history.Size(), 3u);
+    EXPECT_EQ(core.m_history.Snapshots().back().m_recordedPlies, 4u);
+}
+
+} // namespace
