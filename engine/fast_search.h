@@ -61,7 +61,7 @@ public:
 
     std::uint64_t m_nodes = 0;
     std::uint64_t m_fromCache = 0; // of m_nodes, those counted from cache hits rather than searched
-    bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
+    bool m_stopped = false;        // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
 
     // The window of this searcher's node at each depth of its stack, kept as
     // its alpha rises. A score reported at a split point above can narrow the

@@ -53,10 +53,7 @@ CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic
 
 CSearch::~CSearch() = default;
 
-std::uint64_t CSearch::Searched() const
-{
-    return m_nodes - m_impl->searcher.m_fromCache;
-}
+std::uint64_t CSearch::Searched() const { return m_nodes - m_impl->searcher.m_fromCache; }
 
 int CSearch::AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black,
                        char justMoved)

@@ -54,7 +54,7 @@ SearchCache::SearchCache(std::size_t bytes)
     m_bucketCount = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1));
     const std::size_t size = m_bucketCount * sizeof(Bucket);
     const std::size_t alignment = size >= kHugePage ? kHugePage : alignof(Bucket);
-    void* const raw = ::operator new(size, std::align_val_t{alignment});
+    void* const raw = ::operator new (size, std::align_val_t{alignment});
     if (alignment == kHugePage)
         madvise(raw, size, MADV_HUGEPAGE); // only a hint: without huge pages the table works the same
     auto* const buckets = static_cast<Bucket*>(raw);
@@ -64,7 +64,7 @@ SearchCache::SearchCache(std::size_t bytes)
 
 void SearchCache::Release::operator()(Bucket* buckets) const
 {
-    ::operator delete(buckets, std::align_val_t{alignment});
+    ::operator delete (buckets, std::align_val_t{alignment});
 }
 
 bool SearchCache::Find(const Packed& p, std::uint64_t (&copy)[kWords]) const

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev
   libgtest-dev googletest
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14 jq
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info libglib2.0-bin qt6-translations-l10n
   dpkg-dev file appstream groff-base

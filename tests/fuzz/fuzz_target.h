@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuzz_checks.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 #include <cstdio>
 #include <cstdlib>

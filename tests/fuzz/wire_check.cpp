@@ -1,4 +1,4 @@
-#include "fuzz_checks.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 #include "net/cp1252.h"
 #include "net/message_reader.h"
@@ -7,8 +7,8 @@
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
+#include "tests/fuzz/wire_positions.h"
 #include "tools/soak/soak_invariants.h"
-#include "wire_positions.h"
 
 #include <algorithm>
 #include <array>

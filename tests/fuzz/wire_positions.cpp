@@ -1,4 +1,4 @@
-#include "wire_positions.h"
+#include "tests/fuzz/wire_positions.h"
 
 #include <array>
 #include <string_view>

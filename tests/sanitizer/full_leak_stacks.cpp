@@ -3,7 +3,4 @@
 // only by the full unwinder, which lets the suppression name the library.
 // Only programs that play sounds get it: the full unwinder on every
 // allocation makes the literal reference search many times slower.
-extern "C" const char* __lsan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
+extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }

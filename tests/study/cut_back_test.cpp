@@ -127,8 +127,9 @@ TEST(CutBack, ResumingAtAnyPlyEqualsTheUndosTheGameDoes)
 
             ExpectSameStacks(history, core.m_history, where);
             // No snapshot of a move taken back is left to undo.
-            if (!history.IsEmpty())
+            if (!history.IsEmpty()) {
                 EXPECT_LT(history.Snapshots().back().m_recordedPlies, ply) << where;
+            }
             ASSERT_EQ(record.Size(), ply) << where;
             ExpectSamePlace(position, record.FinalPosition(), where);
             EXPECT_EQ(position.m_sideToMove, record.FinalPosition().m_sideToMove) << where;

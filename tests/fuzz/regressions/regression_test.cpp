@@ -1,5 +1,5 @@
-#include "../fuzz_checks.h"
-#include "../wire_positions.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/wire_positions.h"
 
 #include "net/received_move.h"
 #include "rules/half_turn.h"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the written rules of CONTRIBUTING.md: check_rules.sh [BUILD_DIR].
+# Always: every C++ file as clang-format 14 writes it, and no include that
+# climbs out of its folder with "../" past the library boundaries. Given a
+# configured and built tree, also: every ctest test carries a label and a
+# timeout. Each broken rule is listed; any fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-}
+failed=0
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+
+unformatted=$(clang-format-14 --dry-run "${sources[@]}" 2>&1 | grep -oE '^[^:[:space:]]+\.(cpp|h):' | sort -u || true)
+if [ -n "$unformatted" ]; then
+  echo "not as clang-format-14 writes them (clang-format-14 -i FILE):"
+  echo "$unformatted" | tr -d ':' | sed 's/^/  /'
+  failed=1
+fi
+
+climbing=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\.\./' "${sources[@]}" || true)
+if [ -n "$climbing" ]; then
+  echo "includes through \"../\" (name the header from its library's root):"
+  echo "$climbing" | sed 's/^/  /'
+  failed=1
+fi
+
+if [ -n "$build" ]; then
+  unlabelled=$(ctest --test-dir "$build" --show-only=json-v1 | jq -r '
+    .tests[] | . as $t
+    | ([.properties[]?.name]) as $names
+    | [(if ($names | index("LABELS")) then empty else "label" end),
+       (if ($names | index("TIMEOUT")) then empty else "timeout" end)]
+    | select(length > 0) | "\($t.name): no \(join(", no "))"')
+  if [ -n "$unlabelled" ]; then
+    echo "tests without a label or a timeout (set LABELS and TIMEOUT where the test is registered):"
+    echo "$unlabelled" | sed 's/^/  /'
+    failed=1
+  fi
+fi
+
+exit $failed
