@@ -1,6 +1,6 @@
 #include "board_surface.h"
 
-#include "layout.h"
+#include "game/layout.h"
 
 #include "resources/utf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "artwork.h"
-#include "surface_presenter.h"
+#include "game/surface_presenter.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "game/clock.h"
 
 #include <QElapsedTimer>
 

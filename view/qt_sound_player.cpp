@@ -1,6 +1,6 @@
 #include "qt_sound_player.h"
 
-#include "wave_length.h"
+#include "game/wave_length.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "sound_player.h"
+#include "game/clock.h"
+#include "game/sound_player.h"
 
 #include <QString>
 

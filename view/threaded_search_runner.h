@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_runner.h"
+#include "game/search_runner.h"
 
 #include "engine/search_cache.h"
 

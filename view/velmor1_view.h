@@ -2,9 +2,9 @@
 
 #include "artwork.h"
 #include "board_surface.h"
-#include "game_core.h"
+#include "game/game_core.h"
+#include "game/turn_step_scheduler.h"
 #include "input_holder.h"
-#include "turn_step_scheduler.h"
 
 #include <QWidget>
 

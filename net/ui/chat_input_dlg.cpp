@@ -4,8 +4,8 @@
 #include "chat_window_frame.h"
 #include "network_peer_link.h"
 
-#include "net/chat_transcript.h"
-#include "net/text_message.h"
+#include "net/link/chat_transcript.h"
+#include "net/wire/text_message.h"
 #include "resources/message_box.h"
 
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "chat_window_frame.h"
 
-#include "net/chat_transcript.h"
+#include "net/link/chat_transcript.h"
 #include "resources/utf8.h"
 
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/network_link.h"
-#include "view/peer_link.h"
+#include "game/peer_link.h"
+#include "net/link/network_link.h"
 
 #include <QObject>
 

@@ -4,9 +4,9 @@
 #include "chat_log_dlg.h"
 #include "network_peer_link.h"
 
-#include "net/network_link.h"
+#include "game/layout.h"
+#include "net/link/network_link.h"
 #include "resources/message_box.h"
-#include "view/layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "network_setup_dlg.h"
 
-#include "net/chat_transcript.h"
+#include "net/link/chat_transcript.h"
 
 #include <QObject>
 #include <QSize>

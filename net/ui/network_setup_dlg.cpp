@@ -1,6 +1,6 @@
 #include "network_setup_dlg.h"
 
-#include "net/ipv4_address.h"
+#include "net/link/ipv4_address.h"
 #include "resources/message_box.h"
 
 #include <QDialogButtonBox>

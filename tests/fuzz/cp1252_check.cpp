@@ -1,6 +1,6 @@
 #include "tests/fuzz/fuzz_checks.h"
 
-#include "net/cp1252.h"
+#include "net/wire/cp1252.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
 #include "tests/fuzz/fuzz_checks.h"
 
-#include "net/cp1252.h"
-#include "net/message_reader.h"
-#include "net/received_move.h"
-#include "net/text_message.h"
+#include "net/wire/cp1252.h"
+#include "net/wire/message_reader.h"
+#include "net/wire/received_move.h"
+#include "net/wire/text_message.h"
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"

@@ -1,5 +1,5 @@
 #include "message_box_watch.h"
-#include "net/chat_transcript.h"
+#include "net/link/chat_transcript.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 

@@ -1,4 +1,4 @@
-#include "net/ipv4_address.h"
+#include "net/link/ipv4_address.h"
 
 #include <gtest/gtest.h>
 

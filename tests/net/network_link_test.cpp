@@ -1,8 +1,8 @@
 #include "tests/support/loopback.h"
 
-#include "net/move_message.h"
-#include "net/received_move.h"
-#include "net/text_message.h"
+#include "net/wire/move_message.h"
+#include "net/wire/received_move.h"
+#include "net/wire/text_message.h"
 
 #include "rules/half_turn.h"
 #include "rules/position.h"

@@ -1,15 +1,15 @@
 #include "tests/support/loopback.h"
 
 #include "message_box_watch.h"
-#include "net/text_message.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/network_session.h"
 #include "net/ui/network_setup_dlg.h"
+#include "net/wire/text_message.h"
 #include "tests/support/modal_helpers.h"
 
+#include "game/peer_link.h"
 #include "rules/position.h"
-#include "view/peer_link.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -4,16 +4,16 @@
 // paint request exactly as the window does, and nothing else wakes the game.
 #include "tests/support/loopback.h"
 
-#include "net/move_message.h"
-#include "net/received_move.h"
-#include "net/text_message.h"
+#include "game/game_core.h"
+#include "game/layout.h"
+#include "game/turn_step_scheduler.h"
+#include "net/wire/move_message.h"
+#include "net/wire/received_move.h"
+#include "net/wire/text_message.h"
 #include "rules/half_turn.h"
 #include "rules/position.h"
 #include "tests/support/core_fakes.h"
 #include "tests/support/moves.h"
-#include "view/game_core.h"
-#include "view/layout.h"
-#include "view/turn_step_scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "net/move_message.h"
-#include "net/received_move.h"
+#include "net/wire/move_message.h"
+#include "net/wire/received_move.h"
 
 #include "rules/half_turn.h"
 #include "rules/movegen.h"

@@ -3,9 +3,9 @@
 // window ever waiting for it.
 #include "tests/support/loopback.h"
 
-#include "net/cp1252.h"
-#include "net/send_queue.h"
-#include "net/text_message.h"
+#include "net/link/send_queue.h"
+#include "net/wire/cp1252.h"
+#include "net/wire/text_message.h"
 
 #include "rules/position.h"
 

@@ -1,7 +1,7 @@
-#include "net/cp1252.h"
-#include "net/message_reader.h"
-#include "net/move_message.h"
-#include "net/text_message.h"
+#include "net/wire/cp1252.h"
+#include "net/wire/message_reader.h"
+#include "net/wire/move_message.h"
+#include "net/wire/text_message.h"
 #include "rules/half_turn.h"
 #include "tests/support/moves.h"
 

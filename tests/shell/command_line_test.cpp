@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "shell/core/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/command_state.h"
-#include "shell/commands.h"
-#include "shell/levels.h"
+#include "shell/core/command_state.h"
+#include "shell/core/commands.h"
+#include "shell/core/levels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "tests/support/modal_helpers.h"
 
-#include "shell/about_dlg.h"
-#include "shell/difficulty_dlg.h"
-#include "shell/game_file_dialogs.h"
-#include "shell/new_game_dlg.h"
-#include "shell/rules_dlg.h"
+#include "shell/dialogs/about_dlg.h"
+#include "shell/dialogs/difficulty_dlg.h"
+#include "shell/dialogs/game_file_dialogs.h"
+#include "shell/dialogs/new_game_dlg.h"
+#include "shell/dialogs/rules_dlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

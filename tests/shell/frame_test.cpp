@@ -2,12 +2,12 @@
 #include "test_games.h"
 #include "tests/support/board_picture.h"
 
-#include "net/text_message.h"
+#include "net/wire/text_message.h"
 #include "record/saved_game.h"
 #include "rules/position.h"
-#include "shell/commands.h"
-#include "shell/difficulty_dlg.h"
-#include "shell/new_game_dlg.h"
+#include "shell/core/commands.h"
+#include "shell/dialogs/difficulty_dlg.h"
+#include "shell/dialogs/new_game_dlg.h"
 #include "tests/support/loopback.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "shell_fixture.h"
 #include "tests/support/board_picture.h"
 
+#include "game/layout.h"
 #include "record/pdn.h"
 #include "resources/utf8.h"
-#include "shell/commands.h"
-#include "shell/move_list_dlg.h"
-#include "view/layout.h"
+#include "shell/app/move_list_dlg.h"
+#include "shell/core/commands.h"
 
 #include <QTest>
 

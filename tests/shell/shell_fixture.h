@@ -2,8 +2,8 @@
 
 #include "tests/support/modal_helpers.h"
 
-#include "shell/main_frame.h"
-#include "shell/velmor1_app.h"
+#include "shell/app/main_frame.h"
+#include "shell/app/velmor1_app.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>

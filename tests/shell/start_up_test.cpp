@@ -3,7 +3,7 @@
 
 #include "record/saved_game.h"
 #include "rules/position.h"
-#include "shell/commands.h"
+#include "shell/core/commands.h"
 
 #include <QApplication>
 

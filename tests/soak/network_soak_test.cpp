@@ -4,9 +4,9 @@
 // peer's legal move, no chat line is lost, and the receive thread ends.
 #include "tests/support/loopback.h"
 
-#include "net/cp1252.h"
-#include "net/received_move.h"
-#include "net/text_message.h"
+#include "net/wire/cp1252.h"
+#include "net/wire/received_move.h"
+#include "net/wire/text_message.h"
 #include "rules/half_turn.h"
 #include "rules/position.h"
 

@@ -1,8 +1,8 @@
+#include "game/game_core.h"
+#include "game/layout.h"
 #include "record/cut_back.h"
 #include "record/pdn.h"
 #include "tests/support/core_fakes.h"
-#include "view/game_core.h"
-#include "view/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "board_picture.h"
 
-#include "view/layout.h"
+#include "game/layout.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/clock.h"
+#include "game/peer_link.h"
+#include "game/search_runner.h"
+#include "game/sound_player.h"
+#include "game/surface_presenter.h"
 #include "rules/movegen.h"
-#include "view/clock.h"
-#include "view/peer_link.h"
-#include "view/search_runner.h"
-#include "view/sound_player.h"
-#include "view/surface_presenter.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "net/chat_transcript.h"
-#include "net/network_link.h"
-#include "net/unique_fd.h"
+#include "net/link/chat_transcript.h"
+#include "net/link/network_link.h"
+#include "net/link/unique_fd.h"
 
 #include <condition_variable>
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/game_core.h"
+#include "game/layout.h"
 #include "tests/support/board_builder.h"
 #include "tests/support/core_fakes.h"
 #include "tests/support/moves.h"
-#include "view/game_core.h"
-#include "view/layout.h"
 
 #include <gtest/gtest.h>
 

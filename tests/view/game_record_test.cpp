@@ -1,5 +1,5 @@
 #include "core_fixture.h"
-#include "net/move_message.h"
+#include "net/wire/move_message.h"
 #include "record/pdn.h"
 
 namespace {

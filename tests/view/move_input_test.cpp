@@ -1,5 +1,5 @@
 #include "core_fixture.h"
-#include "view/hit_test.h"
+#include "game/hit_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/turn_step_scheduler.h"
+#include "game/turn_step_scheduler.h"
 
 #include <gtest/gtest.h>
 

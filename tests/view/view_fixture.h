@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/layout.h"
 #include "tests/support/board_builder.h"
 #include "tests/support/core_fakes.h"
-#include "view/layout.h"
 #include "view/velmor1_view.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "view/wave_length.h"
+#include "game/wave_length.h"
 #include "wave_bytes.h"
 
 #include <gtest/gtest.h>

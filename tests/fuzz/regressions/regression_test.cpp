@@ -1,7 +1,7 @@
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/fuzz/wire_positions.h"
 
-#include "net/received_move.h"
+#include "net/wire/received_move.h"
 #include "rules/half_turn.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "game_core.h"
-#include "net/received_move.h"
+#include "net/wire/received_move.h"
 
 #include <algorithm>
 

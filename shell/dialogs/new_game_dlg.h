@@ -1,7 +1,7 @@
 #pragma once
 
 #include "difficulty_dlg.h"
-#include "levels.h"
+#include "shell/core/levels.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_state.h"
-#include "new_game_dlg.h"
+#include "shell/core/command_state.h"
+#include "shell/dialogs/new_game_dlg.h"
 
 class CVelmor1View;
 

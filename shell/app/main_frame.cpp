@@ -1,20 +1,20 @@
 #include "main_frame.h"
 
-#include "command_state.h"
-#include "commands.h"
-#include "game_file_dialogs.h"
-#include "levels.h"
 #include "move_list_dlg.h"
-#include "new_game_dlg.h"
 #include "pdn_commands.h"
 #include "resources/message_box.h"
 #include "resources/utf8.h"
-#include "rules_dlg.h"
+#include "shell/core/command_state.h"
+#include "shell/core/commands.h"
+#include "shell/core/levels.h"
+#include "shell/dialogs/game_file_dialogs.h"
+#include "shell/dialogs/new_game_dlg.h"
+#include "shell/dialogs/rules_dlg.h"
 #include "view_network_host.h"
 #include "view_settings.h"
 
+#include "game/layout.h"
 #include "record/saved_game.h"
-#include "view/layout.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>

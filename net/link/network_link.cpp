@@ -1,8 +1,8 @@
 #include "network_link.h"
 
-#include "cp1252.h"
-#include "message_reader.h"
-#include "text_message.h"
+#include "net/wire/cp1252.h"
+#include "net/wire/message_reader.h"
+#include "net/wire/text_message.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 #include "pdn_commands.h"
 
-#include "game_file_dialogs.h"
 #include "resources/message_box.h"
 #include "resources/utf8.h"
+#include "shell/dialogs/game_file_dialogs.h"
 #include "view/velmor1_view.h"
 
 #include <QDate>

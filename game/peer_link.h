@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/move_message.h"
+#include "net/wire/move_message.h"
 #include "rules/types.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #include "velmor1_app.h"
 
-#include "about_dlg.h"
-#include "command_line.h"
-#include "commands.h"
 #include "main_frame.h"
 #include "resources/message_box.h"
+#include "shell/core/command_line.h"
+#include "shell/core/commands.h"
+#include "shell/dialogs/about_dlg.h"
 
 #include "net/ui/chat_log_dlg.h"
 #include "view/velmor1_view.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat_transcript.h"
-#include "move_message.h"
+#include "net/wire/move_message.h"
 #include "send_queue.h"
 #include "unique_fd.h"
 
