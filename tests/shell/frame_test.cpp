@@ -525,14 +525,25 @@ TEST_F(ShellTest, RulesAndAboutOpenModally)
 TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
 {
     View().Core().m_gameMode = 2;
-    for (const int command : {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand,
-                              kHardCommand, kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand})
+    for (const int command :
+         {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand,
+          kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand})
         EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
     for (const int command :
-         {kLoadGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand, kHighlightLastMoveCommand,
+         {kSaveGameCommand, kExportPdnCommand, kExitCommand, kSoundCommand, kHighlightLastMoveCommand,
           kRightButtonHelpCommand, kDarkBoardCommand, kRulesCommand, kAboutCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+
+    // Ctrl+O reaches the command whatever its menu item shows.
+    bool modalShown = false;
+    WhenModalAppears([&modalShown](QWidget* modal) {
+        modalShown = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PressOnWindow(Frame(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
 }
 
 // "Connection" as the server, typed into the set-up dialog.
@@ -590,7 +601,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(client.IsValid());
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }))
         << "the hourglass stayed after the client connected";
-    EXPECT_TRUE(ShownAction(kLoadGameCommand)->isEnabled());
+    EXPECT_FALSE(ShownAction(kLoadGameCommand)->isEnabled());
     EXPECT_FALSE(ShownAction(kNewGameCommand)->isEnabled());
 
     TextMessageBytes greeting{};
