@@ -136,6 +136,12 @@ void GameCore::OnUndoMove()
         m_record.TakeBackTo(*plies);
         RecordChanged();
     }
+    // Every snapshot was taken with the player to move, and a game the
+    // player takes back is not over: the computer, which had no answer when
+    // the player won, still stands as the side to move then.
+    m_position.m_sideToMove = m_position.m_humanColour;
+    m_gameOver = false;
+    m_movePending = false;
     ClearSelection();
     ListLegalMoves();
     if (m_soundOn)
