@@ -2,6 +2,7 @@
 
 #include "command_state.h"
 #include "commands.h"
+#include "file_failure.h"
 #include "game_file_dialogs.h"
 #include "levels.h"
 #include "move_list_dlg.h"
@@ -193,8 +194,11 @@ void CMainFrame::OnSaveGame()
     const auto path = ChooseGameToSave(this);
     if (!path)
         return;
-    // A file that cannot be created is not reported.
-    SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
+    // The game stays as it is whatever becomes of the file.
+    const FileOutcome saved = SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
+    if (!saved)
+        ShowMessage(this,
+                    FileFailureMessage("Impossible d'enregistrer la partie dans le fichier", *path, saved.m_error));
 }
 
 void CMainFrame::OnLevel(const LevelChoice& choice)

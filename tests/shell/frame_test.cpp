@@ -352,21 +352,33 @@ TEST_F(ShellTest, SavedGameLoadsBackThroughTheCommands)
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
 }
 
-TEST_F(ShellTest, SaveToAnUncreatableFileShowsNothing)
+struct FailedWrite {
+    int m_command;
+    const char* m_name;
+    const char* m_sentence;
+};
+
+TEST_F(ShellTest, AWriteThatFailsSaysWhereAndWhyAndKeepsTheGame)
 {
-    const SavedGame before = View().CurrentSavedGame();
-    // A link into a directory that does not exist: not even root can create
-    // the file it names.
-    const QString path = m_dir.filePath(QStringLiteral("partie.vlm"));
-    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("absent/partie.vlm")), path));
-    QString title;
-    SeenMessage seen;
-    AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
-    Choose(kSaveGameCommand);
-    QTest::qWait(200);
-    EXPECT_FALSE(seen.m_shown);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(View().CurrentSavedGame(), before);
+    for (const FailedWrite& write :
+         {FailedWrite{kSaveGameCommand, "partie.vlm", "Impossible d'enregistrer la partie dans le fichier "},
+          FailedWrite{kExportPdnCommand, "partie.pdn", "Impossible d'écrire le fichier PDN "}}) {
+        const SavedGame before = View().CurrentSavedGame();
+        // A link into a directory that does not exist: not even root can
+        // create the file it names.
+        const QString path = m_dir.filePath(QString::fromUtf8(write.m_name));
+        ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("absent/partie")), path));
+        QString title;
+        SeenMessage seen;
+        AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
+        Choose(write.m_command);
+        ASSERT_TRUE(WaitUntil([&] { return seen.m_shown; })) << write.m_name;
+        EXPECT_EQ(seen.m_text, QString::fromUtf8(write.m_sentence) + QStringLiteral("\u00ab ") + path
+                                   + QStringLiteral(" \u00bb: Fichier ou dossier introuvable"));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(View().CurrentSavedGame(), before);
+        EXPECT_TRUE(Frame().isVisible());
+    }
 }
 
 TEST_F(ShellTest, CancelledFileDialogsChangeNothing)
