@@ -20,6 +20,7 @@ void GameCore::SetUpNewGame(int mode)
     m_hover = CSquare(9, 0);
     m_targets.clear();
     m_chosenLandings.clear();
+    m_routeChoiceEnd.reset();
     m_moveCount = 0;
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
@@ -154,6 +155,7 @@ void GameCore::ClearSelection()
     m_selected = false;
     m_targets.clear();
     m_chosenLandings.clear();
+    m_routeChoiceEnd.reset();
 }
 
 void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
