@@ -1,5 +1,6 @@
 #include "move_list_dlg.h"
 
+#include "resources/title_width.h"
 #include "resources/utf8.h"
 #include "view/layout.h"
 
@@ -35,6 +36,7 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pText->setFocusPolicy(Qt::NoFocus);
     m_pText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_pText);
+    FitTitle(*this);
     resize(kListSize);
 }
 
