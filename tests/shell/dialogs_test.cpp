@@ -174,7 +174,12 @@ protected:
                 checked = checked == -1 ? i : -2;
         return checked;
     }
-    void Click(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+    // On the round mark: a radio as wide as the dialog takes no click far
+    // right of its text.
+    void Click(QRadioButton* radio)
+    {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+    }
 
     std::unique_ptr<CNewGameDlg> m_dialog;
     QRadioButton* m_white = nullptr;

@@ -223,8 +223,8 @@ void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettin
         shown = dialog->Settings();
         for (const char* text : clicks)
             for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
-                if (radio->text() == QString::fromUtf8(text))
-                    QTest::mouseClick(radio, Qt::LeftButton);
+                if (radio->text() == QString::fromUtf8(text)) // on its round mark
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
         dialog->findChild<QDialogButtonBox*>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
 }
