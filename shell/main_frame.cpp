@@ -148,8 +148,8 @@ void CMainFrame::OnCommand(int command)
     case kNewGameCommand: OnNewGame(); break;
     case kLoadGameCommand: OnLoadGame(); break;
     case kSaveGameCommand: OnSaveGame(); break;
-    case kExportPdnCommand: OnExportPdn(this, view); break;
-    case kImportPdnCommand: OnImportPdn(this, view); break;
+    case kExportPdnCommand: OnExportPdn(this, view, m_lastFolder); break;
+    case kImportPdnCommand: OnImportPdn(this, view, m_lastFolder); break;
     case kExitCommand: close(); break;
     case kSetDifficultyCommand: OnSetDifficulty(); break;
     case kUndoMoveCommand: view.OnUndoMove(); break;
@@ -178,7 +178,7 @@ void CMainFrame::OnNewGame()
 
 void CMainFrame::OnLoadGame()
 {
-    const auto path = ChooseGameToLoad(this);
+    const auto path = ChooseGameToLoad(this, &m_lastFolder);
     if (!path)
         return;
     // An invalid file leaves the game in progress as it was, history included.
@@ -191,7 +191,7 @@ void CMainFrame::OnLoadGame()
 
 void CMainFrame::OnSaveGame()
 {
-    const auto path = ChooseGameToSave(this);
+    const auto path = ChooseGameToSave(this, &m_lastFolder);
     if (!path)
         return;
     // The game stays as it is whatever becomes of the file.

@@ -24,9 +24,9 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     return tags;
 }
 
-void OnExportPdn(QWidget* parent, const CVelmor1View& view)
+void OnExportPdn(QWidget* parent, const CVelmor1View& view, QString& lastFolder)
 {
-    const auto path = ChoosePdnToExport(parent);
+    const auto path = ChoosePdnToExport(parent, &lastFolder);
     if (!path)
         return;
     const std::string text = WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate()));
@@ -35,9 +35,9 @@ void OnExportPdn(QWidget* parent, const CVelmor1View& view)
         ShowMessage(parent, FileFailureMessage("Impossible d'écrire le fichier PDN", *path, written.m_error));
 }
 
-void OnImportPdn(QWidget* parent, CVelmor1View& view)
+void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
 {
-    const auto path = ChoosePdnToImport(parent);
+    const auto path = ChoosePdnToImport(parent, &lastFolder);
     if (!path)
         return;
     const Parsed<std::string> bytes = ReadWholeFile(QFile::encodeName(*path).toStdString());

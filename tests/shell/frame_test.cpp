@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -378,6 +379,27 @@ TEST_F(ShellTest, AWriteThatFailsSaysWhereAndWhyAndKeepsTheGame)
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_EQ(View().CurrentSavedGame(), before);
         EXPECT_TRUE(Frame().isVisible());
+    }
+}
+
+TEST_F(ShellTest, FileDialogsOpenInTheLastFolderUsed)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("parties")));
+    const QString folder = m_dir.filePath(QStringLiteral("parties"));
+    QString title;
+    AnswerFileDialog(folder + QStringLiteral("/partie.vlm"), title);
+    Choose(kSaveGameCommand);
+    ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/partie.vlm")));
+
+    for (const int command : {kLoadGameCommand, kImportPdnCommand, kExportPdnCommand}) {
+        QString opened;
+        WhenModalAppears([&opened](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                opened = dialog->directory().absolutePath();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        Choose(command);
+        EXPECT_EQ(opened, folder) << command;
     }
 }
 
