@@ -307,7 +307,8 @@ TEST(Pdn, RefusesABadGameSayingWhere)
          "PDN invalide: ce n'est pas un fichier texte (octet 0x7F à la position 0)"},
         {"1. 32-28 19-23 2. \x89PNG\r\n\x1a\n"sv,
          "PDN invalide: ce n'est pas un fichier texte (octet 0x1A à la position 24)"},
-        {"1. 32-28 \xc3\xa9\xff *", "PDN invalide, coup 1 des noirs (???): \"???\" n'est pas un coup"},
+        {"1. 32-28 \xc3\xa9\xff *",
+         "PDN invalide, coup 1 des noirs (???" /* no trigraph */ "): \"???\" n'est pas un coup"},
     };
     for (const Case& c : kCases) {
         const Parsed<GameRecord> game = ReadPdn(c.text, 'B');
