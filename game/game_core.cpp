@@ -20,6 +20,7 @@ void GameCore::SetUpNewGame(int mode)
     m_hover = CSquare(9, 0);
     m_targets.clear();
     m_chosenLandings.clear();
+    m_routeChoiceEnd.reset();
     m_moveCount = 0;
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
@@ -136,6 +137,12 @@ void GameCore::OnUndoMove()
         m_record.TakeBackTo(*plies);
         RecordChanged();
     }
+    // Every snapshot was taken with the player to move, and a game the
+    // player takes back is not over: the computer, which had no answer when
+    // the player won, still stands as the side to move then.
+    m_position.m_sideToMove = m_position.m_humanColour;
+    m_gameOver = false;
+    m_movePending = false;
     ClearSelection();
     ListLegalMoves();
     if (m_soundOn)
@@ -148,6 +155,7 @@ void GameCore::ClearSelection()
     m_selected = false;
     m_targets.clear();
     m_chosenLandings.clear();
+    m_routeChoiceEnd.reset();
 }
 
 void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)

@@ -12,6 +12,7 @@
 #include "surface_presenter.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     void ShowMoveHighlight(const CSquare& square);
 
     [[nodiscard]] MoveList CandidateMovesOf(const CSquare& square) const;
+    // While a route choice is shown: the landing squares that some of its
+    // routes pass and others do not.
+    [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
@@ -109,6 +113,9 @@ public:
     // Landing squares clicked to choose among routes that end on one square;
     // every route left lands on all of them, so a route's length bounds them.
     SquarePath m_chosenLandings;
+    // The final square clicked while more than one route ends there: the
+    // choice is shown, and a second click there takes the first route.
+    std::optional<CSquare> m_routeChoiceEnd;
 
     MoveHistory m_history;
     MessagePanel m_messages;
@@ -130,6 +137,10 @@ private:
     [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
     void FillTargets();
     void NarrowRoutesTo(const CSquare& landing);
+    void CommitMove(std::size_t index);
+    [[nodiscard]] int RoutesEndingOn(const CSquare& square) const;
+    [[nodiscard]] std::optional<std::size_t> OnlyRouteLeft() const;
+    void ShowRouteChoice();
     void ClearSelection();
     void DrawHoverOutline(const CSquare& square);
     void DrawHelpPaths(const MoveList& moves);

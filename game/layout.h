@@ -51,6 +51,14 @@ constexpr SquareOutline kHoverOutline{{
     {2, 35, {230, 0, 0}, {180, 0, 50}},
 }};
 
+// Drawn into the picture around the squares that tell two routes apart.
+constexpr SquareOutline kPassageOutline{{
+    {-1, 41, {255, 200, 0}, {230, 160, 0}},
+    {0, 39, {250, 220, 40}, {210, 150, 0}},
+    {1, 37, {255, 200, 0}, {230, 160, 0}},
+    {2, 35, {250, 220, 40}, {210, 150, 0}},
+}};
+
 constexpr Outline OutlineAt(const CSquare& square, const OutlineRing& ring)
 {
     const LogicalPoint origin = SquareOrigin(square);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace {
@@ -111,6 +112,7 @@ void GameCore::OnMouseMove(int x, int y)
     const CSquare square = HitTest(x, y);
     if (x < kRefreshLimitX && y < kRefreshLimitY && !(square == m_hover)) {
         m_surface.CopyPictureToWindow();
+        ShowRouteChoice();
         m_hover = square;
     }
     if (!IsBoardSquare(square))
@@ -145,6 +147,7 @@ void GameCore::OnLButtonDown(int x, int y)
                 if (!m_candidateMoves.empty()) {
                     m_selection = square;
                     m_chosenLandings.clear();
+                    m_routeChoiceEnd.reset();
                     FillTargets();
                     m_selected = true;
                 }
@@ -155,25 +158,89 @@ void GameCore::OnLButtonDown(int x, int y)
         const bool isTarget =
             IsBoardSquare(square) && std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end();
         if (isTarget && !EndsACandidate(square)) {
-            // A landing square on the way: the piece stays selected with the routes through it.
+            // A landing square on the way: the routes through it are left.
             NarrowRoutesTo(square);
+            if (const auto only = OnlyRouteLeft())
+                CommitMove(*only);
+        } else if (isTarget && RoutesEndingOn(square) > 1 && m_routeChoiceEnd != square) {
+            // The player may not know that two routes end here: say so, and
+            // show where they part, before the first one is taken.
+            m_routeChoiceEnd = square;
         } else {
             if (isTarget) {
-                if (m_gameMode == 1)
-                    PushSnapshot();
                 // Several moves may end here; the one listed first is played.
-                for (std::size_t i = 0; i < m_candidateMoves.size(); ++i)
-                    if (m_candidateMoves[i].To() == square) {
-                        m_currentIndex = i;
-                        m_movePending = true;
-                        ++m_moveCount;
-                        break;
-                    }
+                const auto first = std::find_if(m_candidateMoves.begin(), m_candidateMoves.end(),
+                                                [&](const CMove& m) { return m.To() == square; });
+                CommitMove(static_cast<std::size_t>(first - m_candidateMoves.begin()));
             }
             m_selected = false;
+            m_routeChoiceEnd.reset();
         }
     }
     m_surface.RequestRepaint();
+}
+
+void GameCore::CommitMove(std::size_t index)
+{
+    if (m_gameMode == 1)
+        PushSnapshot();
+    m_currentIndex = index;
+    m_movePending = true;
+    ++m_moveCount;
+    m_selected = false;
+    m_routeChoiceEnd.reset();
+}
+
+int GameCore::RoutesEndingOn(const CSquare& square) const
+{
+    return static_cast<int>(std::count_if(m_candidateMoves.begin(), m_candidateMoves.end(),
+                                          [&](const CMove& m) { return m.To() == square; }));
+}
+
+// Once the routes shown as a choice are narrowed to one, that one is played;
+// so is the last route of the piece when no choice was shown.
+std::optional<std::size_t> GameCore::OnlyRouteLeft() const
+{
+    std::optional<std::size_t> only;
+    for (std::size_t i = 0; i < m_candidateMoves.size(); ++i) {
+        if (m_routeChoiceEnd && !(m_candidateMoves[i].To() == *m_routeChoiceEnd))
+            continue;
+        if (only)
+            return std::nullopt;
+        only = i;
+    }
+    return only;
+}
+
+std::vector<CSquare> GameCore::PassagesOfTheChoice() const
+{
+    std::vector<CSquare> passages;
+    if (!m_routeChoiceEnd)
+        return passages;
+    const auto endsThere = [&](const CMove& m) { return m.To() == *m_routeChoiceEnd; };
+    for (const CMove& m : m_candidateMoves) {
+        if (!endsThere(m))
+            continue;
+        for (const CSquare& square : LandingsOnTheWay(m)) {
+            const bool common = std::all_of(m_candidateMoves.begin(), m_candidateMoves.end(), [&](const CMove& other) {
+                return !endsThere(other) || LandsOnTheWay(other, square);
+            });
+            if (!common && std::find(passages.begin(), passages.end(), square) == passages.end())
+                passages.push_back(square);
+        }
+    }
+    return passages;
+}
+
+void GameCore::ShowRouteChoice()
+{
+    if (!m_routeChoiceEnd)
+        return;
+    const int routes = RoutesEndingOn(*m_routeChoiceEnd);
+    m_messages.AddMessageLine(routes == 2 ? "Deux prises possibles:" : "Plusieurs prises possibles:");
+    m_messages.AddMessageLine("cliquez une case de passage,");
+    m_messages.AddMessageLine("ou encore l'arrivée pour la première.");
+    m_messages.ShowMessages(m_surface);
 }
 
 void GameCore::OnRButtonDown()

@@ -23,4 +23,8 @@ void GameCore::ComposePicture()
     for (const CSquare& landing : m_chosenLandings)
         for (const OutlineRing& ring : kSelectionOutline)
             m_surface.DrawPictureOutline(OutlineAt(landing, ring));
+    // In the picture, so that they stay while the pointer moves.
+    for (const CSquare& passage : PassagesOfTheChoice())
+        for (const OutlineRing& ring : kPassageOutline)
+            m_surface.DrawPictureOutline(OutlineAt(passage, ring));
 }

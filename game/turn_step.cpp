@@ -20,6 +20,7 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
+        ShowRouteChoice();
     } else {
         if (m_moveCount != 0)
             PlayMove();

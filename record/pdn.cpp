@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -213,6 +214,37 @@ std::optional<std::string> CheckGameType(const std::string& value)
     return "GameType \"" + value + "\": ce n'est pas une partie de dames internationales (GameType 20)";
 }
 
+// Some editors put it before a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A text file holds no control byte other than white space.
+std::optional<std::size_t> FirstControlByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && !IsSpace(text[i])) || byte == 0x7F)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string HexByte(char c)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+// A move is written in ASCII: any other byte is shown as '?', so that a
+// message never echoes what the screen cannot show.
+std::string Printable(std::string word)
+{
+    for (char& c : word)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+            c = '?';
+    return word;
+}
+
 } // namespace
 
 std::string ResultOf(const GameRecord& record)
@@ -277,6 +309,11 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
 Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
 {
     using Failure = Parsed<GameRecord>;
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    if (const auto control = FirstControlByte(text))
+        return Failure::Failure("PDN invalide: ce n'est pas un fichier texte (octet " + HexByte(text[*control])
+                                + " à la position " + std::to_string(*control) + ")");
     PdnScanner scanner(text);
     std::map<std::string, std::string> tags;
     std::vector<std::string> words;
@@ -296,7 +333,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
         if (IsResult(token.m_value))
             break;
         if (std::string move = MovePart(token.m_value); !move.empty())
-            words.push_back(std::move(move));
+            words.push_back(Printable(std::move(move)));
     }
     if (!anything)
         return Failure::Failure("PDN invalide: aucune partie dans ce texte");

@@ -3,9 +3,7 @@
 #include "rules/level.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -203,23 +201,13 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
 
 std::optional<SavedGame> ReadGameFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const Parsed<std::string> bytes = ReadWholeFile(path);
+    if (!bytes)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return ParseGameFile(bytes.str());
+    return ParseGameFile(*bytes.m_value);
 }
 
-bool SaveGameFile(const std::string& path, const SavedGame& game)
+FileOutcome SaveGameFile(const std::string& path, const SavedGame& game)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    const std::string text = WriteGameFile(game);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return static_cast<bool>(file);
+    return WriteWholeFile(path, WriteGameFile(game));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/position.h"
+#include "whole_file.h"
 
 #include <optional>
 #include <string>
@@ -39,5 +40,5 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes);
 // Reads and parses a file; nullopt when it cannot be opened or is invalid.
 std::optional<SavedGame> ReadGameFile(const std::string& path);
 
-// Writes the file; false when it cannot be created or written.
-bool SaveGameFile(const std::string& path, const SavedGame& game);
+// Writes the file; says why when it cannot be created or written.
+FileOutcome SaveGameFile(const std::string& path, const SavedGame& game);

@@ -2,6 +2,7 @@
 
 #include "net/link/ipv4_address.h"
 #include "resources/message_box.h"
+#include "resources/title_width.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -83,6 +84,7 @@ CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* p
     layout->addWidget(m_clientRadio);
     layout->addLayout(fields);
     layout->addWidget(buttons);
+    FitTitle(*this);
 
     m_fields.m_mode = 's';
     m_fields.m_playerName = QString::fromUtf8(kWhiteName);

@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include "file_failure.h"
 #include "move_list_dlg.h"
 #include "pdn_commands.h"
 #include "resources/message_box.h"
@@ -147,8 +148,8 @@ void CMainFrame::OnCommand(int command)
     case kNewGameCommand: OnNewGame(); break;
     case kLoadGameCommand: OnLoadGame(); break;
     case kSaveGameCommand: OnSaveGame(); break;
-    case kExportPdnCommand: OnExportPdn(this, view); break;
-    case kImportPdnCommand: OnImportPdn(this, view); break;
+    case kExportPdnCommand: OnExportPdn(this, view, m_lastFolder); break;
+    case kImportPdnCommand: OnImportPdn(this, view, m_lastFolder); break;
     case kExitCommand: close(); break;
     case kSetDifficultyCommand: OnSetDifficulty(); break;
     case kUndoMoveCommand: view.OnUndoMove(); break;
@@ -177,7 +178,7 @@ void CMainFrame::OnNewGame()
 
 void CMainFrame::OnLoadGame()
 {
-    const auto path = ChooseGameToLoad(this);
+    const auto path = ChooseGameToLoad(this, &m_lastFolder);
     if (!path)
         return;
     // An invalid file leaves the game in progress as it was, history included.
@@ -190,11 +191,14 @@ void CMainFrame::OnLoadGame()
 
 void CMainFrame::OnSaveGame()
 {
-    const auto path = ChooseGameToSave(this);
+    const auto path = ChooseGameToSave(this, &m_lastFolder);
     if (!path)
         return;
-    // A file that cannot be created is not reported.
-    SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
+    // The game stays as it is whatever becomes of the file.
+    const FileOutcome saved = SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
+    if (!saved)
+        ShowMessage(this,
+                    FileFailureMessage("Impossible d'enregistrer la partie dans le fichier", *path, saved.m_error));
 }
 
 void CMainFrame::OnLevel(const LevelChoice& choice)

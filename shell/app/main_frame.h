@@ -56,4 +56,5 @@ private:
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;
     std::map<int, QAction*> m_actions;
+    QString m_lastFolder; // where the last file dialog found its file, for the next one
 };

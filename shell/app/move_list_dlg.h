@@ -17,8 +17,9 @@ public:
     explicit CMoveListDlg(QWidget* parent);
 
     void SetLines(const std::vector<std::string>& lines);
-    // To the right of `window` when the screen has room there, otherwise
-    // over the top right-hand corner of `board`, the view inside it.
+    // To the right of `window` when the screen has room there, else to its
+    // left, otherwise inside `board`, the view, where it covers neither the
+    // squares nor the message panel.
     void PlaceBeside(const QWidget& window, const QWidget& board);
     [[nodiscard]] QString Text() const;
 

@@ -1,5 +1,7 @@
 #include "pdn_commands.h"
 
+#include "file_failure.h"
+#include "record/whole_file.h"
 #include "resources/message_box.h"
 #include "resources/utf8.h"
 #include "shell/dialogs/game_file_dialogs.h"
@@ -22,34 +24,28 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     return tags;
 }
 
-void OnExportPdn(QWidget* parent, const CVelmor1View& view)
+void OnExportPdn(QWidget* parent, const CVelmor1View& view, QString& lastFolder)
 {
-    const auto path = ChoosePdnToExport(parent);
+    const auto path = ChoosePdnToExport(parent, &lastFolder);
     if (!path)
         return;
     const std::string text = WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate()));
-    QFile file(*path);
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-        && file.flush();
+    const FileOutcome written = WriteWholeFile(QFile::encodeName(*path).toStdString(), text);
     if (!written)
-        ShowMessage(parent, QStringLiteral("Impossible d'écrire le fichier PDN: ") + file.errorString());
+        ShowMessage(parent, FileFailureMessage("Impossible d'écrire le fichier PDN", *path, written.m_error));
 }
 
-void OnImportPdn(QWidget* parent, CVelmor1View& view)
+void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
 {
-    const auto path = ChoosePdnToImport(parent);
+    const auto path = ChoosePdnToImport(parent, &lastFolder);
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(parent, QStringLiteral("Impossible de lire le fichier PDN: ") + file.errorString());
+    const Parsed<std::string> bytes = ReadWholeFile(QFile::encodeName(*path).toStdString());
+    if (!bytes) {
+        ShowMessage(parent, FileFailureMessage("Impossible de lire le fichier PDN", *path, bytes.m_error));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    const Parsed<GameRecord> game =
-        ReadPdn(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), 'B');
+    const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, 'B');
     if (!game) {
         ShowMessage(parent, FromUtf8(game.m_error));
         return;

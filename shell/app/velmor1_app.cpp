@@ -11,8 +11,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 
 namespace {
 
@@ -74,7 +72,6 @@ void CVelmor1App::OnFileNew() { m_document.OnNewDocument(); }
 // the rest of the program, when Qt's translations are installed.
 void CVelmor1App::LoadQtTranslations()
 {
-    if (m_qtTranslator.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_qtTranslator);
+    if (m_qtTranslations.Load())
+        installTranslator(&m_qtTranslations);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "qt_translations.h"
 #include "velmor1_doc.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <memory>
 #include <span>
@@ -36,5 +36,5 @@ private:
 
     CVelmor1Doc m_document;
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QTranslator m_qtTranslator;
+    CQtTranslations m_qtTranslations;
 };

@@ -6,12 +6,13 @@
 namespace {
 
 // Once a network game has begun, the game and its strength belong to both
-// players: these stay disabled for the rest of the run. An imported game is
-// played against the computer, so it cannot come in either.
+// players: these stay disabled for the rest of the run. A loaded or imported
+// game would change one board only, and the peer would refuse every move
+// played from it.
 bool IsLockedByNetworkGame(int command)
 {
     return command == kNewGameCommand || command == kSetDifficultyCommand || command == kNetworkGameCommand
-           || command == kImportPdnCommand || LevelChoiceForCommand(command).has_value();
+           || command == kLoadGameCommand || command == kImportPdnCommand || LevelChoiceForCommand(command).has_value();
 }
 
 bool IsOptionToggle(int command)
@@ -45,10 +46,6 @@ CommandState CommandStateFor(int command, const MenuContext& context)
         state.m_enabled = context.m_canUndo;
     else if (IsLockedByNetworkGame(command))
         state.m_enabled = context.m_gameMode != 2;
-    // The network game is set up and the client may connect at any moment:
-    // no other game may take its place.
-    else if (command == kLoadGameCommand)
-        state.m_enabled = !context.m_waitingForClient;
     state.m_checked = IsChecked(command, context);
     return state;
 }

@@ -3,8 +3,7 @@
 // What the menu's state rules read from the game, gathered just before a
 // menu shows.
 struct MenuContext {
-    int m_gameMode = 1;              // 1 against the computer, 2 network game
-    bool m_waitingForClient = false; // a server's network game, set up, before its client connects
+    int m_gameMode = 1; // 1 against the computer, 2 network game
     int m_level = 3;
     bool m_canUndo = false;
     bool m_soundOn = true;

@@ -1,6 +1,7 @@
 #include "about_dlg.h"
 
 #include "dialog_buttons.h"
+#include "resources/title_width.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,4 +24,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
     layout->addWidget(OkButton(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitTitle(*this);
 }

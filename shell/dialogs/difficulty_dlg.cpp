@@ -2,6 +2,7 @@
 
 #include "dialog_buttons.h"
 #include "resources/message_box.h"
+#include "resources/title_width.h"
 #include "rules/level.h"
 
 #include <QCheckBox>
@@ -81,6 +82,7 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     layout->addWidget(depthBox);
     layout->addWidget(evaluationBox);
     layout->addWidget(OkCancelButtons(this));
+    FitTitle(*this);
 
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     m_levelEdit->setFocus();

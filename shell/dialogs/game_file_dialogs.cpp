@@ -28,15 +28,14 @@ public:
             setDefaultSuffix(suffix);
     }
 
-    std::optional<QString> Run()
+    std::optional<QString> Run(QString* lastFolder)
     {
-        if (exec() != QDialog::Accepted)
-            return std::nullopt;
-        if (m_typedPath)
-            return m_typedPath;
-        if (selectedFiles().isEmpty())
-            return std::nullopt;
-        return selectedFiles().constFirst();
+        if (lastFolder != nullptr && !lastFolder->isEmpty())
+            setDirectory(*lastFolder);
+        const std::optional<QString> chosen = Chosen();
+        if (chosen && lastFolder != nullptr)
+            *lastFolder = QFileInfo(*chosen).absolutePath();
+        return chosen;
     }
 
 protected:
@@ -93,6 +92,17 @@ protected:
     }
 
 private:
+    std::optional<QString> Chosen()
+    {
+        if (exec() != QDialog::Accepted)
+            return std::nullopt;
+        if (m_typedPath)
+            return m_typedPath;
+        if (selectedFiles().isEmpty())
+            return std::nullopt;
+        return selectedFiles().constFirst();
+    }
+
     [[nodiscard]] bool IsQuotedName() const
     {
         return m_nameEdit != nullptr && m_nameEdit->text().contains(QLatin1Char('"'));
@@ -129,30 +139,30 @@ constexpr char kPdnFiles[] = "Parties PDN (*.pdn)";
 
 } // namespace
 
-std::optional<QString> ChooseGameToLoad(QWidget* parent)
+std::optional<QString> ChooseGameToLoad(QWidget* parent, QString* lastFolder)
 {
     return GameFileDialog(parent, QStringLiteral("VELMOR: Charger une partie"), QFileDialog::AcceptOpen, kVelmorFiles,
                           QStringLiteral("vlm"))
-        .Run();
+        .Run(lastFolder);
 }
 
-std::optional<QString> ChooseGameToSave(QWidget* parent)
+std::optional<QString> ChooseGameToSave(QWidget* parent, QString* lastFolder)
 {
     return GameFileDialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"), QFileDialog::AcceptSave,
                           kVelmorFiles, QStringLiteral("vlm"))
-        .Run();
+        .Run(lastFolder);
 }
 
-std::optional<QString> ChoosePdnToExport(QWidget* parent)
+std::optional<QString> ChoosePdnToExport(QWidget* parent, QString* lastFolder)
 {
     return GameFileDialog(parent, QStringLiteral("VELMOR: Exporter la partie (PDN)"), QFileDialog::AcceptSave,
                           kPdnFiles, QStringLiteral("pdn"))
-        .Run();
+        .Run(lastFolder);
 }
 
-std::optional<QString> ChoosePdnToImport(QWidget* parent)
+std::optional<QString> ChoosePdnToImport(QWidget* parent, QString* lastFolder)
 {
     return GameFileDialog(parent, QStringLiteral("VELMOR: Importer une partie (PDN)"), QFileDialog::AcceptOpen,
                           kPdnFiles, QStringLiteral("pdn"))
-        .Run();
+        .Run(lastFolder);
 }

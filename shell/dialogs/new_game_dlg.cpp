@@ -1,6 +1,7 @@
 #include "new_game_dlg.h"
 
 #include "dialog_buttons.h"
+#include "resources/title_width.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -55,6 +56,7 @@ CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDia
     layout->addWidget(levelBox);
     layout->addWidget(difficultyButton);
     layout->addWidget(OkCancelButtons(this));
+    FitTitle(*this);
 
     ShowColour();
     ShowLevel();

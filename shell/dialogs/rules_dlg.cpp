@@ -1,6 +1,7 @@
 #include "rules_dlg.h"
 
 #include "dialog_buttons.h"
+#include "resources/title_width.h"
 #include "rules_text.h"
 
 #include "resources/utf8.h"
@@ -41,6 +42,7 @@ CRulesDlg::CRulesDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(OkButton(this));
+    FitTitle(*this);
 }
 
 QString CRulesDlg::RulesText() const { return m_text->toPlainText(); }

@@ -1,6 +1,7 @@
 #include "message_box_watch.h"
 #include "net/ui/network_setup_dlg.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,6 +85,14 @@ TEST_F(SetupDialog, OpensAsTheServerNamedBlancs)
                                                      "DOS pour connaître votre adresse IP.\n"
                                                      "Communiquez la alors à l'autre joueur(le client). \n"
                                                      "Le numéro de port doît être identique chez les deux joueurs.\n"));
+}
+
+TEST_F(SetupDialog, IsWideEnoughForItsTitle)
+{
+    m_dialog.show();
+    QFont bold = m_dialog.font();
+    bold.setBold(true);
+    EXPECT_GE(m_dialog.width(), QFontMetrics(bold).horizontalAdvance(m_dialog.windowTitle()) + 100);
 }
 
 TEST_F(SetupDialog, DefaultsAreThePrivateAddressAndPort8080)

@@ -272,8 +272,16 @@ TEST(Pdn, ReadsTheFirstGamePassingOverWhatIsNotAMove)
     EXPECT_EQ(open.m_value->Size(), 2u);
 }
 
+TEST(Pdn, ReadsPastAByteOrderMark)
+{
+    const Parsed<GameRecord> game = ReadPdn("\xEF\xBB\xBF[Event \"x\"]\n1. 32-28 19-23 *\n", 'B');
+    ASSERT_TRUE(game) << game.m_error;
+    EXPECT_EQ(game.m_value->Size(), 2u);
+}
+
 TEST(Pdn, RefusesABadGameSayingWhere)
 {
+    using namespace std::string_view_literals;
     struct Case {
         std::string_view text;
         std::string_view error;
@@ -293,6 +301,14 @@ TEST(Pdn, RefusesABadGameSayingWhere)
         {"1. 32-28 (2. 31-26", "PDN invalide: une variante ( n'est pas fermée"},
         {"[Event \"x] 1. 32-28", "PDN invalide: la valeur du tag [Event] n'est pas fermée"},
         {"[Event x] 1. 32-28", "PDN invalide: le tag [Event] n'a pas de valeur"},
+        // A binary file: no raw byte comes back in the message.
+        {"\x7f"
+         "ELF\x02\x01\x01\0\0\0 1. 32-28"sv,
+         "PDN invalide: ce n'est pas un fichier texte (octet 0x7F à la position 0)"},
+        {"1. 32-28 19-23 2. \x89PNG\r\n\x1a\n"sv,
+         "PDN invalide: ce n'est pas un fichier texte (octet 0x1A à la position 24)"},
+        {"1. 32-28 \xc3\xa9\xff *",
+         "PDN invalide, coup 1 des noirs (???" /* no trigraph */ "): \"???\" n'est pas un coup"},
     };
     for (const Case& c : kCases) {
         const Parsed<GameRecord> game = ReadPdn(c.text, 'B');

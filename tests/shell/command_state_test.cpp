@@ -36,9 +36,9 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
     network.m_gameMode = 2;
-    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,   kMediumCommand,
-                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand, kSetDifficultyCommand,
-                                  kNetworkGameCommand, kImportPdnCommand};
+    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,     kMediumCommand,
+                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
+                                  kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
@@ -47,11 +47,10 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
     }
 }
 
-TEST(CommandState, ServerWaitingForItsClientAlsoLocksLoading)
+TEST(CommandState, ServerWaitingForItsClientLocksLoading)
 {
     MenuContext waiting;
     waiting.m_gameMode = 2;
-    waiting.m_waitingForClient = true;
     for (const int command : {kNewGameCommand, kLoadGameCommand, kNetworkGameCommand, kSetDifficultyCommand})
         EXPECT_FALSE(CommandStateFor(command, waiting).m_enabled) << command;
     for (const int command : {kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand, kAboutCommand})

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -37,6 +38,28 @@ Button* ButtonWithText(QWidget& parent, const QString& text)
 }
 
 QPushButton* OkButtonOf(QWidget& dialog) { return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
+
+// A title bar holds the title in bold and the icon and buttons beside it.
+bool TitleFits(QWidget& dialog)
+{
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100;
+    const int width = dialog.width();
+    dialog.hide();
+    return width >= needed;
+}
+
+TEST(Dialogs, EachIsWideEnoughForItsTitle)
+{
+    CAboutDlg about(nullptr);
+    CDifficultyDlg difficulty(DifficultySettings{3, false, false}, nullptr);
+    CNewGameDlg newGame(NewGameSettings{{3, false, false}, 'B'}, nullptr);
+    CRulesDlg rules(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &difficulty, &newGame, &rules})
+        EXPECT_TRUE(TitleFits(*dialog)) << dialog->windowTitle().toStdString() << ": " << dialog->width();
+}
 
 // ---- difficulty dialog
 
@@ -151,7 +174,12 @@ protected:
                 checked = checked == -1 ? i : -2;
         return checked;
     }
-    void Click(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+    // On the round mark: a radio as wide as the dialog takes no click far
+    // right of its text.
+    void Click(QRadioButton* radio)
+    {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+    }
 
     std::unique_ptr<CNewGameDlg> m_dialog;
     QRadioButton* m_white = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -223,8 +224,8 @@ void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettin
         shown = dialog->Settings();
         for (const char* text : clicks)
             for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
-                if (radio->text() == QString::fromUtf8(text))
-                    QTest::mouseClick(radio, Qt::LeftButton);
+                if (radio->text() == QString::fromUtf8(text)) // on its round mark
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
         dialog->findChild<QDialogButtonBox*>()->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
 }
@@ -352,21 +353,54 @@ TEST_F(ShellTest, SavedGameLoadsBackThroughTheCommands)
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
 }
 
-TEST_F(ShellTest, SaveToAnUncreatableFileShowsNothing)
+struct FailedWrite {
+    int m_command;
+    const char* m_name;
+    const char* m_sentence;
+};
+
+TEST_F(ShellTest, AWriteThatFailsSaysWhereAndWhyAndKeepsTheGame)
 {
-    const SavedGame before = View().CurrentSavedGame();
-    // A link into a directory that does not exist: not even root can create
-    // the file it names.
-    const QString path = m_dir.filePath(QStringLiteral("partie.vlm"));
-    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("absent/partie.vlm")), path));
+    for (const FailedWrite& write :
+         {FailedWrite{kSaveGameCommand, "partie.vlm", "Impossible d'enregistrer la partie dans le fichier "},
+          FailedWrite{kExportPdnCommand, "partie.pdn", "Impossible d'écrire le fichier PDN "}}) {
+        const SavedGame before = View().CurrentSavedGame();
+        // A link into a directory that does not exist: not even root can
+        // create the file it names.
+        const QString path = m_dir.filePath(QString::fromUtf8(write.m_name));
+        ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("absent/partie")), path));
+        QString title;
+        SeenMessage seen;
+        AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
+        Choose(write.m_command);
+        ASSERT_TRUE(WaitUntil([&] { return seen.m_shown; })) << write.m_name;
+        EXPECT_EQ(seen.m_text, QString::fromUtf8(write.m_sentence) + QStringLiteral("\u00ab ") + path
+                                   + QStringLiteral(" \u00bb: Fichier ou dossier introuvable"));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(View().CurrentSavedGame(), before);
+        EXPECT_TRUE(Frame().isVisible());
+    }
+}
+
+TEST_F(ShellTest, FileDialogsOpenInTheLastFolderUsed)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("parties")));
+    const QString folder = m_dir.filePath(QStringLiteral("parties"));
     QString title;
-    SeenMessage seen;
-    AnswerFileDialog(path, title, [&seen] { AnswerMessageBox(seen); });
+    AnswerFileDialog(folder + QStringLiteral("/partie.vlm"), title);
     Choose(kSaveGameCommand);
-    QTest::qWait(200);
-    EXPECT_FALSE(seen.m_shown);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(View().CurrentSavedGame(), before);
+    ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/partie.vlm")));
+
+    for (const int command : {kLoadGameCommand, kImportPdnCommand, kExportPdnCommand}) {
+        QString opened;
+        WhenModalAppears([&opened](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                opened = dialog->directory().absolutePath();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        Choose(command);
+        EXPECT_EQ(opened, folder) << command;
+    }
 }
 
 TEST_F(ShellTest, CancelledFileDialogsChangeNothing)
@@ -525,14 +559,25 @@ TEST_F(ShellTest, RulesAndAboutOpenModally)
 TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
 {
     View().Core().m_gameMode = 2;
-    for (const int command : {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand,
-                              kHardCommand, kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand})
+    for (const int command :
+         {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand,
+          kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand})
         EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
     for (const int command :
-         {kLoadGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand, kHighlightLastMoveCommand,
+         {kSaveGameCommand, kExportPdnCommand, kExitCommand, kSoundCommand, kHighlightLastMoveCommand,
           kRightButtonHelpCommand, kDarkBoardCommand, kRulesCommand, kAboutCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
+
+    // Ctrl+O reaches the command whatever its menu item shows.
+    bool modalShown = false;
+    WhenModalAppears([&modalShown](QWidget* modal) {
+        modalShown = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PressOnWindow(Frame(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(100);
+    EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
 }
 
 // "Connection" as the server, typed into the set-up dialog.
@@ -590,7 +635,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(client.IsValid());
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }))
         << "the hourglass stayed after the client connected";
-    EXPECT_TRUE(ShownAction(kLoadGameCommand)->isEnabled());
+    EXPECT_FALSE(ShownAction(kLoadGameCommand)->isEnabled());
     EXPECT_FALSE(ShownAction(kNewGameCommand)->isEnabled());
 
     TextMessageBytes greeting{};

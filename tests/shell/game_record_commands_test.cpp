@@ -7,6 +7,7 @@
 #include "shell/app/move_list_dlg.h"
 #include "shell/core/commands.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,24 @@ protected:
         });
         Choose(kImportPdnCommand);
         ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
+    }
+
+    // The picture's rectangle from (left, top) to (right, bottom), on the screen.
+    [[nodiscard]] QRect OnScreen(int left, int top, int right, int bottom) const
+    {
+        const auto at = [this](int x, int y) {
+            return View().mapToGlobal(QPoint(x * View().width() / kLogicalWidth, y * View().height() / kLogicalHeight));
+        };
+        return {at(left, top), at(right, bottom)};
+    }
+
+    // The board with its frame, and the fifteen lines of the message panel.
+    void ExpectBoardAndMessagesInSight() const
+    {
+        const QRect list = Frame().MoveList().frameGeometry();
+        EXPECT_FALSE(list.intersects(OnScreen(60, 30, 500, 480))) << "over the board";
+        EXPECT_FALSE(list.intersects(OnScreen(560, MessageLineAt(0).m_y, kLogicalWidth, MessageLineAt(14).m_y + 15)))
+            << "over the messages";
     }
 
     // The player's two clicks, then the computer's answer.
@@ -123,9 +142,7 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     EXPECT_TRUE(ShownAction(kMoveListCommand)->isChecked());
     EXPECT_EQ(Frame().MoveList().windowTitle(), QStringLiteral("Liste des coups"));
     EXPECT_FALSE(Frame().MoveList().isModal());
-    // Beside the board: the board, the left 500 of the picture's 800, stays in sight.
-    EXPECT_GE(Frame().MoveList().frameGeometry().left(),
-              View().mapToGlobal(QPoint(View().width() * 500 / kLogicalWidth, 0)).x());
+    ExpectBoardAndMessagesInSight();
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
     const CMove take = View().Core().m_legalMoves.front();
@@ -140,6 +157,31 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     Choose(kMoveListCommand);
     EXPECT_FALSE(Frame().MoveList().isVisible());
     EXPECT_FALSE(ShownAction(kMoveListCommand)->isChecked());
+}
+
+TEST_F(GameRecordCommandsTest, MoveListLeavesTheBoardAndTheMessagesInSight)
+{
+    const QRect screen = Frame().screen()->availableGeometry();
+    const struct {
+        const char* m_name;
+        QRect m_frame;
+    } placements[]{
+        {"room on the right", QRect(screen.topLeft(), QSize(screen.width() / 2, screen.height() * 2 / 3))},
+        {"room on the left", QRect(screen.center(), QSize(screen.width() / 2, screen.height() / 2))},
+        {"no room outside", screen},
+    };
+    for (const auto& placement : placements) {
+        SCOPED_TRACE(placement.m_name);
+        Frame().showNormal();
+        Frame().setGeometry(placement.m_frame);
+        ASSERT_TRUE(WaitUntil([&] { return Frame().geometry() == placement.m_frame; }));
+        Choose(kMoveListCommand);
+        ASSERT_TRUE(Frame().MoveList().isVisible());
+        ExpectBoardAndMessagesInSight();
+        EXPECT_TRUE(screen.contains(Frame().MoveList().frameGeometry()));
+        EXPECT_GE(Frame().MoveList().height(), 100);
+        Choose(kMoveListCommand);
+    }
 }
 
 } // namespace

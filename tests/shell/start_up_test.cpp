@@ -29,6 +29,28 @@ TEST_F(ShellTest, StartsWithAnEmptyBoardAtLevelThree)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Jeu de Dames"));
 }
 
+// The file dialogs speak French with the rest of the program: Qt's own
+// translation is found where the system's package puts it.
+TEST_F(ShellTest, QtsOwnWordsAreFrench)
+{
+    const struct {
+        const char* m_context;
+        const char* m_english;
+        const char* m_disambiguation;
+    } words[]{
+        {"QFileDialog", "Look in:", nullptr},
+        {"QFileDialog", "File &name:", nullptr},
+        {"QFileSystemModel", "Size", nullptr},
+        {"QPlatformTheme", "Cancel", nullptr},
+        // The kind of entry in the dialog's list, as Qt 6 asks for it.
+        {"QAbstractFileIconProvider", "Folder", "All other platforms"},
+    };
+    for (const auto& word : words) {
+        const QString text = QCoreApplication::translate(word.m_context, word.m_english, word.m_disambiguation);
+        EXPECT_NE(text, QString::fromUtf8(word.m_english)) << word.m_context << " " << word.m_english;
+    }
+}
+
 TEST_F(ShellTest, OpensTheGameNamedOnTheCommandLine)
 {
     const QString path = WriteFile("partie du soir.vlm", WriteGameFile(ScatteredGame()));

@@ -172,6 +172,10 @@ TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
     ASSERT_NE(loop, moves.end());
     Click({5, 2});
     ASSERT_TRUE(core.m_selected);
+    // Round the loop either way: the choice is shown first, then the same
+    // square again takes the first way.
+    Click({5, 2});
+    EXPECT_EQ(core.m_routeChoiceEnd, CSquare(5, 2));
     Click({5, 2});
     EXPECT_TRUE(core.m_movePending);
     EXPECT_EQ(core.m_candidateMoves[core.m_currentIndex].To(), CSquare(5, 2));
@@ -185,6 +189,7 @@ TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
     const auto endsOn16 = [](const CMove& m) { return m.To() == CSquare(1, 6); };
     ASSERT_GE(std::count_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16), 2);
     Click({7, 0});
+    Click({1, 6});
     Click({1, 6});
     ASSERT_TRUE(core.m_movePending);
     const auto first = std::find_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16);
@@ -217,14 +222,46 @@ protected:
     [[nodiscard]] CSquare ManLeft() const { return At(4, 7) == 'N' ? CSquare(4, 7) : CSquare(3, 6); }
 };
 
-TEST_F(RouteChoice, PlainSecondClickPlaysTheFirstListed)
+TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstListed)
 {
     Click({2, 3});
+    core.OnDraw();
+    log.Clear();
+    Click({0, 5});
+    EXPECT_TRUE(core.m_selected);
+    EXPECT_FALSE(core.m_movePending);
+    EXPECT_TRUE(core.m_history.IsEmpty());
+    EXPECT_EQ(log.Count("repaint"), 1);
+
+    // The paint shows the choice beside the board and outlines, in the
+    // picture, the four landings that tell the routes apart.
+    log.Clear();
+    core.OnDraw();
+    const std::vector<std::string> texts = log.Only({"text"});
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "text 560,90 Deux prises possibles:");
+    EXPECT_EQ(texts[1], "text 560,105 cliquez une case de passage,");
+    EXPECT_EQ(core.PassagesOfTheChoice(), (std::vector<CSquare>{{5, 6}, {3, 8}, {4, 5}, {2, 7}}));
+    const std::vector<std::string> outlines = log.Only({"picture-outline"});
+    ASSERT_EQ(outlines.size(), 4u + 4u * 4u); // the selected piece, then each passage
+    const LogicalPoint at = SquareOrigin(5, 6);
+    EXPECT_EQ(outlines[4], "picture-outline " + std::to_string(at.m_x - 1) + "," + std::to_string(at.m_y - 1)
+                               + " 41 (255,200,0)(230,160,0)");
+
+    // The pointer's copies of the picture do not take the line away.
+    log.Clear();
+    Hover({7, 0});
+    EXPECT_EQ(log.Only({"text"}).size(), 3u);
+
     Click({0, 5});
     ASSERT_TRUE(core.m_movePending);
+    EXPECT_EQ(core.m_history.Size(), 1u);
     core.OnDraw();
     EXPECT_EQ(At(0, 5), 'D');
     EXPECT_EQ(ManLeft(), CSquare(3, 6));
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(log.Only({"text"}).empty());
 }
 
 struct LandingChoice {
@@ -236,66 +273,61 @@ struct LandingChoice {
     }
 };
 
-class ChosenLanding : public RouteChoice, public ::testing::WithParamInterface<LandingChoice> {};
+class ChosenLanding : public RouteChoice, public ::testing::WithParamInterface<LandingChoice> {
+protected:
+    void ExpectTheRouteThrough(const LandingChoice& choice)
+    {
+        ASSERT_TRUE(core.m_movePending);
+        EXPECT_FALSE(core.m_selected);
+        EXPECT_EQ(core.m_history.Size(), 1u);
+        core.OnDraw();
+        EXPECT_EQ(At(0, 5), 'D');
+        EXPECT_EQ(ManLeft(), choice.m_manLeft);
+        EXPECT_EQ(core.m_position.m_bottomTray, "NNN");
+    }
+};
 
-TEST_P(ChosenLanding, NarrowsTheChoiceThenTheLastClickPlaysTheRouteLeft)
+TEST_P(ChosenLanding, AfterTheChoiceIsShownAPassageSquarePlaysItsRoute)
 {
     const LandingChoice choice = GetParam();
     Click({2, 3});
+    Click({0, 5});
+    core.OnDraw();
     log.Clear();
     Hover(choice.m_landing);
     EXPECT_EQ(OutlinesDrawn("window-outline"), 4); // open: outlined in red
-
     Click(choice.m_landing);
-    EXPECT_TRUE(core.m_selected);
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_EQ(core.m_candidateMoves.size(), 1u);
-    EXPECT_EQ(core.m_targets, std::vector<CSquare>{CSquare(0, 5)});
-    EXPECT_TRUE(core.m_history.IsEmpty());
-    EXPECT_EQ(log.Count("repaint"), 1);
+    ExpectTheRouteThrough(choice);
+}
 
-    // The piece and the chosen landing both keep the green outline.
-    log.Clear();
-    core.OnDraw();
-    const std::vector<std::string> green = log.Only({"picture-outline"});
-    ASSERT_EQ(green.size(), 8u);
-    EXPECT_EQ(green[0], "picture-outline 205,143 41 (30,140,0)(0,150,50)");
-    const LogicalPoint at = SquareOrigin(choice.m_landing.m_row, choice.m_landing.m_col);
-    EXPECT_EQ(green[4], "picture-outline " + std::to_string(at.m_x - 1) + "," + std::to_string(at.m_y - 1)
-                            + " 41 (30,140,0)(0,150,50)");
-
-    Click({0, 5});
-    ASSERT_TRUE(core.m_movePending);
-    EXPECT_EQ(core.m_history.Size(), 1u);
-    core.OnDraw();
-    EXPECT_EQ(At(0, 5), 'D');
-    EXPECT_EQ(ManLeft(), choice.m_manLeft);
-    EXPECT_EQ(core.m_position.m_bottomTray, "NNN");
+TEST_P(ChosenLanding, APassageSquareClickedAtOncePlaysItsRoute)
+{
+    const LandingChoice choice = GetParam();
+    Click({2, 3});
+    Click(choice.m_landing);
+    ExpectTheRouteThrough(choice);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherRoute, ChosenLanding,
                          ::testing::Values(LandingChoice{{4, 5}, {4, 7}}, LandingChoice{{2, 7}, {4, 7}},
                                            LandingChoice{{5, 6}, {3, 6}}, LandingChoice{{3, 8}, {3, 6}}));
 
-TEST_F(RouteChoice, SquaresOfTheRoutesLeftOutAreClosed)
+TEST_F(RouteChoice, AClickElsewhereDropsTheChoice)
 {
     Click({2, 3});
-    Click({4, 5});
-    log.Clear();
-    Hover({5, 6});
-    EXPECT_EQ(OutlinesDrawn("window-outline"), 0);
-    core.OnRButtonDown(); // the help draws the one route left: a broad and a thin line
-    EXPECT_EQ(log.Only({"polyline"}).size(), 2u);
-    Click({5, 6});
+    Click({0, 5});
+    Click({9, 0});
     EXPECT_FALSE(core.m_selected);
     EXPECT_FALSE(core.m_movePending);
+    EXPECT_TRUE(core.PassagesOfTheChoice().empty());
 
-    // A new selection offers both routes again.
+    // A new selection offers both routes again, with no choice shown yet.
     Click({2, 3});
     EXPECT_EQ(core.m_candidateMoves.size(), 2u);
     log.Clear();
     core.OnDraw();
     EXPECT_EQ(OutlinesDrawn("picture-outline"), 4);
+    EXPECT_TRUE(log.Only({"text"}).empty());
 }
 
 TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)

@@ -74,25 +74,54 @@ TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
     EXPECT_FALSE(core.CanUndo());
 }
 
-TEST_F(CoreTest, UndoAfterTheEndKeepsTheGameOver)
+struct FinishedGame {
+    const char* m_name;
+    Position m_start;
+    CSquare m_from;
+    CSquare m_to;
+    friend void PrintTo(const FinishedGame& g, std::ostream* out) { *out << g.m_name; }
+};
+
+class UndoAfterTheEnd : public CoreTest, public ::testing::WithParamInterface<FinishedGame> {};
+
+// Taking the last move back takes back the end with it: the board takes
+// clicks again and the computer answers the next move.
+TEST_P(UndoAfterTheEnd, ResumesTheGame)
 {
+    const FinishedGame& game = GetParam();
     core.SetUpNewGame(1);
-    Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
-    PlayerMoves({5, 2}, {3, 4});
+    Place(game.m_start);
+    const Position before = core.m_position;
+    PlayerMoves(game.m_from, game.m_to);
     ASSERT_TRUE(core.m_gameOver);
     ASSERT_TRUE(core.CanUndo());
-    const char side = core.m_position.m_sideToMove;
-    const int count = core.m_moveCount;
+
     core.OnUndoMove();
-    EXPECT_EQ(At(4, 3), 'N');
+    EXPECT_FALSE(core.m_gameOver);
+    EXPECT_EQ(core.m_position.m_board, before.m_board);
     EXPECT_EQ(core.m_position.m_bottomTray, "");
-    EXPECT_TRUE(core.m_gameOver);
-    EXPECT_EQ(core.m_position.m_sideToMove, side);
-    EXPECT_EQ(core.m_moveCount, count);
+    EXPECT_EQ(core.m_position.m_sideToMove, core.m_position.m_humanColour);
+    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(before)));
+
+    core.OnDraw();
     log.Clear();
-    Click({5, 2});
-    EXPECT_EQ(log.Count("repaint"), 0);
+    Click(game.m_from);
+    EXPECT_TRUE(core.m_selected);
+    EXPECT_EQ(log.Count("repaint"), 1);
+    core.OnDraw();
+    Click(game.m_to);
+    ASSERT_TRUE(core.m_movePending);
+    log.Clear();
+    core.OnDraw();
+    EXPECT_EQ(log.Only({"search"}).size(), 1u);
+    EXPECT_TRUE(core.m_gameOver);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EitherWinner, UndoAfterTheEnd,
+    ::testing::Values(FinishedGame{"PlayerWon", MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}), {5, 2}, {3, 4}},
+                      FinishedGame{"ComputerWon", MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}), {6, 1}, {5, 2}}),
+    [](const auto& info) { return std::string(info.param.m_name); });
 
 TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
 {
