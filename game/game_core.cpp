@@ -22,6 +22,7 @@ void GameCore::SetUpNewGame(int mode)
     m_chosenLandings.clear();
     m_routeChoiceEnd.reset();
     m_moveCount = 0;
+    m_chosenMove.reset();
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
     // Against the computer, white opens: when the player has black, the
@@ -84,6 +85,7 @@ void GameCore::InstallPosition(const Position& position)
     m_gameOver = false;
     m_moveCount = 0;
     m_movePending = false;
+    m_chosenMove.reset();
     // A selection from the previous game would name a square of another position.
     ClearSelection();
     ListLegalMoves();
@@ -143,6 +145,7 @@ void GameCore::OnUndoMove()
     m_position.m_sideToMove = m_position.m_humanColour;
     m_gameOver = false;
     m_movePending = false;
+    m_chosenMove.reset();
     ClearSelection();
     ListLegalMoves();
     if (m_soundOn)

@@ -75,12 +75,15 @@ public:
     // The client has connected: the local player may move.
     void OnPeerConnected();
 
-    // The moving piece walks its path, then the captured pieces go to a tray.
-    void PlayMove();
+    // The piece on the move's first square walks its path, then the captured
+    // pieces go to a tray; the move joins the record.
+    void PlayMove(const CMove& move);
     // Rings around the piece that is about to move.
     void ShowMoveHighlight(const CSquare& square);
 
     [[nodiscard]] MoveList CandidateMovesOf(const CSquare& square) const;
+    // The local player's move, chosen by clicks and played at the next paint.
+    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
     // While a route choice is shown: the landing squares that some of its
     // routes pass and others do not.
     [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
@@ -89,8 +92,6 @@ public:
     Position m_position;
     MoveList m_legalMoves;
     MoveList m_candidateMoves;
-    std::size_t m_currentIndex = 0;
-    char m_movingPiece = 'X';
 
     int m_gameMode = 1; // 1 against the computer, 2 network game
     bool m_gameOver = false;
@@ -130,7 +131,7 @@ private:
     bool PlayComputerTurn();
     void PlayReceivedMove();
     void PlayPeerMove(const CMove& move);
-    void SendLocalMove();
+    void SendLocalMove(const CMove& move);
     void DetectEndOfGame();
     void AnnounceNetworkResult();
     [[nodiscard]] bool HasRouteChoice() const;
@@ -152,6 +153,7 @@ private:
     ISoundPlayer& m_sound;
     ISearchRunner& m_search;
     IPeerLink* m_pPeerLink = nullptr;
+    std::optional<CMove> m_chosenMove;
     bool m_sized = false;
     GameRecord m_record;
     std::function<void()> m_recordListener;

@@ -15,11 +15,10 @@ constexpr int kHighlightFrameMs = 50;
 
 } // namespace
 
-void GameCore::PlayMove()
+void GameCore::PlayMove(const CMove& move)
 {
-    const CMove move = m_candidateMoves[m_currentIndex];
     Board& board = m_position.m_board;
-    char piece = m_movingPiece;
+    char piece = board[move.From().Index()];
     const std::size_t n = move.m_path.size();
     const bool severalCaptures = move.m_captured.size() > 1;
 
@@ -41,7 +40,6 @@ void GameCore::PlayMove()
         if (severalCaptures)
             m_clock.WaitMs(kMultipleCaptureStepPauseMs);
     }
-    m_movingPiece = piece;
 
     // The jumped pieces stay visible until the whole path is done, then leave
     // one by one in the order they were jumped.

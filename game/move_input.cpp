@@ -154,7 +154,6 @@ void GameCore::OnLButtonDown(int x, int y)
             }
         }
     } else {
-        m_movingPiece = m_position.m_board[m_selection.Index()];
         const bool isTarget =
             IsBoardSquare(square) && std::find(m_targets.begin(), m_targets.end(), square) != m_targets.end();
         if (isTarget && !EndsACandidate(square)) {
@@ -184,7 +183,7 @@ void GameCore::CommitMove(std::size_t index)
 {
     if (m_gameMode == 1)
         PushSnapshot();
-    m_currentIndex = index;
+    m_chosenMove = m_candidateMoves[index];
     m_movePending = true;
     ++m_moveCount;
     m_selected = false;

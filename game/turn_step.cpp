@@ -2,6 +2,7 @@
 #include "net/wire/received_move.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,14 +23,15 @@ void GameCore::OnDraw()
         m_surface.CopyPictureToWindow();
         ShowRouteChoice();
     } else {
-        if (m_moveCount != 0)
-            PlayMove();
+        const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
+        if (chosen)
+            PlayMove(*chosen);
         else if (m_position.m_humanColour == 'N')
             m_surface.CopyPictureToWindow(); // the computer opens: show the board first
 
         if (m_gameMode == 2) {
-            if (m_position.m_sideToMove == m_position.m_humanColour)
-                SendLocalMove();
+            if (chosen && m_position.m_sideToMove == m_position.m_humanColour)
+                SendLocalMove(*chosen);
         } else if (!PlayComputerTurn()) {
             return;
         }
@@ -70,18 +72,16 @@ bool GameCore::PlayComputerTurn()
     // The first root move that reached the best value; the last one always did.
     const auto chosen = std::find_if(m_legalMoves.begin(), m_legalMoves.end(),
                                      [&](const CMove& m) { return m.m_score == outcome.m_result; });
-    m_candidateMoves.assign(1, chosen != m_legalMoves.end() ? *chosen : m_legalMoves.back());
-    m_currentIndex = 0;
-    m_movingPiece = m_position.m_board[m_candidateMoves.front().From().Index()];
+    const CMove move = chosen != m_legalMoves.end() ? *chosen : m_legalMoves.back();
 
     m_surface.SetCursor(CursorShape::Move);
     if (m_highlightLastMove)
-        ShowMoveHighlight(m_candidateMoves.front().From());
+        ShowMoveHighlight(move.From());
     const std::int64_t elapsed = m_clock.NowMs() - t0;
     if (elapsed < kQuickAnswerMs)
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
 
-    PlayMove();
+    PlayMove(move);
     m_position.m_sideToMove = m_position.m_humanColour;
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
@@ -109,22 +109,19 @@ void GameCore::PlayReceivedMove()
 
 void GameCore::PlayPeerMove(const CMove& move)
 {
-    m_candidateMoves.assign(1, move);
-    m_currentIndex = 0;
-    m_movingPiece = m_position.m_board[move.From().Index()];
     m_surface.SetCursor(CursorShape::Move);
     if (m_highlightLastMove)
         ShowMoveHighlight(move.From());
-    PlayMove();
+    PlayMove(move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     m_position.m_sideToMove = m_position.m_humanColour;
 }
 
-void GameCore::SendLocalMove()
+void GameCore::SendLocalMove(const CMove& move)
 {
     if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected())
-        m_pPeerLink->SendMove(m_candidateMoves[m_currentIndex]);
+        m_pPeerLink->SendMove(move);
     else
         m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
     m_position.m_sideToMove = m_position.m_opponentColour;

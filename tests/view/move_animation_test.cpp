@@ -7,11 +7,8 @@ class AnimationTest : public CoreTest {
 protected:
     void Animate(const CMove& move)
     {
-        core.m_candidateMoves.assign(1, move);
-        core.m_currentIndex = 0;
-        core.m_movingPiece = core.m_position.m_board[move.From().Index()];
         log.Clear();
-        core.PlayMove();
+        core.PlayMove(move);
     }
     [[nodiscard]] std::vector<std::string> Timeline() const
     {
@@ -33,7 +30,6 @@ TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
                                                     "play mvtPion1", "copy"}));
     EXPECT_EQ(At(0, 3), 'D');
-    EXPECT_EQ(core.m_movingPiece, 'D');
     EXPECT_EQ(core.m_position.m_whitePieces.front(), CPiece('d', 0, 3));
 }
 

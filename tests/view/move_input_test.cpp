@@ -104,8 +104,9 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     EXPECT_TRUE(core.m_movePending);
     EXPECT_EQ(core.m_moveCount, 1);
     EXPECT_FALSE(core.m_selected);
-    EXPECT_EQ(core.m_candidateMoves[core.m_currentIndex].To(), CSquare(5, 4));
-    EXPECT_EQ(core.m_movingPiece, 'B');
+    ASSERT_TRUE(core.ChosenMove());
+    EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 4));
+    EXPECT_EQ(core.m_position.m_board[core.ChosenMove()->From().Index()], 'B');
     EXPECT_EQ(log.Count("repaint"), 1);
     // The snapshot holds the position before the move.
     Position restored = core.m_position;
@@ -178,7 +179,8 @@ TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
     EXPECT_EQ(core.m_routeChoiceEnd, CSquare(5, 2));
     Click({5, 2});
     EXPECT_TRUE(core.m_movePending);
-    EXPECT_EQ(core.m_candidateMoves[core.m_currentIndex].To(), CSquare(5, 2));
+    ASSERT_TRUE(core.ChosenMove());
+    EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 2));
 }
 
 TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
@@ -193,7 +195,8 @@ TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
     Click({1, 6});
     ASSERT_TRUE(core.m_movePending);
     const auto first = std::find_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16);
-    EXPECT_TRUE(SameMove(core.m_candidateMoves[core.m_currentIndex], *first));
+    ASSERT_TRUE(core.ChosenMove());
+    EXPECT_TRUE(SameMove(*core.ChosenMove(), *first));
 }
 
 // The king on (2,3) takes three men either way round and ends on (0,5) both
