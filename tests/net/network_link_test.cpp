@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <string>
 
@@ -42,7 +43,8 @@ protected:
         m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript, m_client.m_listener);
         ASSERT_TRUE(m_client.m_link);
         ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return m_server.m_listener.Accepted() == 1; }));
-        ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return !m_client.m_transcript.Text().empty(); }));
+        ASSERT_TRUE(m_client.m_listener.WaitUntil(
+            [&] { return EndsWith(m_client.m_transcript.Text(), std::string(kGreetingText) + "\n"); }));
     }
 
     // The mover plays its `choice`-th legal move and sends it; the other side
@@ -95,7 +97,8 @@ protected:
 
 TEST_F(LoopbackGame, ClientIsGreetedAndServerShowsTheConnection)
 {
-    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\n");
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              ConnectingText("127.0.0.1", m_port) + " CONNECTION avec serveur OK ***\n\n");
     EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n");
     EXPECT_TRUE(m_server.m_link->HasSocket());
     EXPECT_TRUE(m_client.m_link->HasSocket());
@@ -127,12 +130,12 @@ TEST_F(LoopbackGame, ChatLinesTravelBothWaysInWindows1252)
     m_client.m_link->SendText("NOIRS>>  salut, ça va? 5 €");
     ASSERT_TRUE(m_server.m_listener.WaitUntil(
         [&] { return EndsWith(m_server.m_transcript.Text(), "NOIRS>>  salut, ça va? 5 €\n"); }));
-    EXPECT_EQ(m_server.m_listener.ScrolledChanges(), 1);
 
     m_server.m_link->SendText("BLANCS>> oui\net toi?");
     ASSERT_TRUE(m_client.m_listener.WaitUntil(
         [&] { return EndsWith(m_client.m_transcript.Text(), "BLANCS>> oui\net toi?\n"); }));
-    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              ConnectingText("127.0.0.1", m_port) + " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
 }
 
 TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
@@ -140,7 +143,7 @@ TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
     m_client.m_link.reset();
     ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return EndsWith(m_server.m_transcript.Text(), kServerLossText); }));
     EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n"
-                                            "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
+                                            "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????\n");
 
     const MoveList moves = ComputeLegalMoves(m_server.m_position);
     for (int i = 0; i < 3; ++i) {
@@ -155,8 +158,9 @@ TEST_F(LoopbackGame, ServerLeavingShowsTheClientLossText)
 {
     m_server.m_link.reset();
     ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return EndsWith(m_client.m_transcript.Text(), kClientLossText); }));
-    EXPECT_EQ(m_client.m_transcript.Text(),
-              " CONNECTION avec serveur OK ***\n\n>> *** ?????Erreur: SERVEUR DECONNECTE ***");
+    EXPECT_EQ(m_client.m_transcript.Text(), ConnectingText("127.0.0.1", m_port)
+                                                + " CONNECTION avec serveur OK ***\n\n"
+                                                  ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n");
     m_client.m_link->SendText("NOIRS>> allo?");
 }
 
@@ -213,7 +217,7 @@ TEST_F(RawPeer, AnyOtherFirstByteIsReadAsText)
     TextMessageBytes odd = BuildTextMessage("ol\xE9 \x80 !");
     odd[0] = 'x';
     ASSERT_TRUE(RawSend(m_peer.Get(), odd));
-    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.ScrolledChanges() == 1; }));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), "!\n"); }));
     EXPECT_EQ(m_transcript.Text(), "*** Client Connecte ***\n\nolé € !\n");
 }
 
@@ -227,12 +231,20 @@ TEST_F(RawPeer, MessageCutShortByTheEndOfTheConnectionIsDropped)
     EXPECT_FALSE(m_link->TakeReceivedMove());
 }
 
-TEST_F(RawPeer, NoSecondClientIsServed)
+TEST_F(RawPeer, FurtherConnectionsAreRefusedAtOnceWhileTheClientPlays)
 {
-    const UniqueFd second = RawConnect(m_port);
-    ASSERT_TRUE(second.IsValid());
-    pollfd wait{second.Get(), POLLIN, 0};
-    EXPECT_EQ(::poll(&wait, 1, 300), 0);
+    for (int i = 0; i < 3; ++i) {
+        const UniqueFd other = RawConnect(m_port);
+        ASSERT_TRUE(other.IsValid()) << "the kernel completes the handshake";
+        pollfd wait{other.Get(), POLLIN, 0};
+        ASSERT_EQ(::poll(&wait, 1, 5000), 1) << "left waiting";
+        unsigned char byte = 0;
+        EXPECT_LE(::recv(other.Get(), &byte, 1, 0), 0) << "served";
+    }
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(m_peer.Get(), move));
+    EXPECT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    EXPECT_FALSE(m_link->HasEnded());
 }
 
 TEST(NetworkLink, ServerWaitingForItsClientHasNoSocketAndHoldsThePort)
@@ -260,9 +272,10 @@ TEST(NetworkLink, ClientWithoutServerShowsItsLossTextAtOnce)
     RecordingListener listener;
     const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
     ASSERT_TRUE(client);
-    ASSERT_TRUE(listener.WaitUntil([&] { return listener.UnscrolledChanges() == 1; }));
-    EXPECT_EQ(transcript.Text(), ">> *** ?????Erreur: SERVEUR DECONNECTE ***");
-    EXPECT_TRUE(client->HasSocket());
+    ASSERT_TRUE(listener.WaitUntil([&] { return listener.Ends() == 1; }));
+    EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port) + ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n");
+    EXPECT_FALSE(client->HasSocket());
+    EXPECT_TRUE(client->HasEnded());
     client->SendText("NOIRS>> allo?");
 }
 
