@@ -37,23 +37,39 @@ void GameCore::SetUpNewGame(int mode)
 
 bool GameCore::IsWaitingForClient() const
 {
-    return m_gameMode == 2 && m_pPeerLink != nullptr && !m_pPeerLink->IsConnected();
+    return m_gameMode == 2 && m_pPeerLink != nullptr && !m_pPeerLink->IsConnected() && !m_pPeerLink->HasEnded();
 }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return m_gameMode == 2 && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
+    return m_gameMode == 2 && !IsPeerGone()
+           && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
+
+bool GameCore::IsPeerGone() const { return m_gameMode == 2 && m_pPeerLink != nullptr && m_pPeerLink->HasEnded(); }
+
+bool GameCore::IsNetworkGameEnded() const { return m_gameMode == 2 && (m_gameOver || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
-    if (!IsWaitingForPeer())
-        m_surface.SetCursor(CursorShape::Arrow);
+    m_surface.SetCursor(IsWaitingForPeer() ? CursorShape::Wait : CursorShape::Arrow);
+    m_surface.RequestRepaint();
+}
+
+void GameCore::OnPeerGone()
+{
+    if (m_gameMode != 2)
+        return;
+    // A move the player has chosen but not yet seen played stays on the board as it was.
+    ClearSelection();
+    m_surface.SetCursor(CursorShape::Arrow);
     m_surface.RequestRepaint();
 }
 
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
+    // A loaded game is played against the computer, even after a network game.
+    m_gameMode = 1;
     m_level = game.m_level;
     m_aggressive = game.m_aggressive;
     m_defensive = game.m_defensive;

@@ -66,14 +66,23 @@ public:
     void SetRecordListener(std::function<void()> listener) { m_recordListener = std::move(listener); }
 
     // A network game's connection, not owned; none outside network games.
+    // An ended game in another mode leaves it attached and unread.
     void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;
     // In a network game: the peer's move, or the client, is awaited.
     [[nodiscard]] bool IsWaitingForPeer() const;
-    // The client has connected: the local player may move.
+    // A network game whose connection has ended: the board takes no move.
+    [[nodiscard]] bool IsPeerGone() const;
+    // A network game that is over, by its result or by the end of its
+    // connection: any game may take its place.
+    [[nodiscard]] bool IsNetworkGameEnded() const;
+    // The client has connected, or a stray connection has gone and the
+    // server waits again: the cursor says whether the player may move.
     void OnPeerConnected();
+    // The connection has ended: nothing is awaited any more.
+    void OnPeerGone();
 
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.

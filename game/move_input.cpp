@@ -101,8 +101,8 @@ void GameCore::DrawHoverOutline(const CSquare& square)
 
 void GameCore::OnMouseMove(int x, int y)
 {
-    // Waiting for the peer: the hourglass stays.
-    if (IsWaitingForPeer())
+    // Waiting for the peer: the hourglass stays; a peer gone takes no move.
+    if (IsWaitingForPeer() || IsPeerGone())
         return;
     m_surface.SetCursor(CursorShape::Arrow);
     // A pending move is played from m_candidateMoves at the next paint: leave it be.
@@ -134,7 +134,7 @@ void GameCore::OnMouseMove(int x, int y)
 
 void GameCore::OnLButtonDown(int x, int y)
 {
-    if (IsWaitingForPeer() || m_gameOver || m_movePending)
+    if (IsWaitingForPeer() || IsPeerGone() || m_gameOver || m_movePending)
         return;
 
     const CSquare square = HitTest(x, y);

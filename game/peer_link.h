@@ -14,6 +14,8 @@ public:
 
     // False until a connection has been set up (no socket at all).
     [[nodiscard]] virtual bool IsConnected() const = 0;
+    // The connection was refused, lost or given up: no move comes or goes any more.
+    [[nodiscard]] virtual bool HasEnded() const = 0;
     // Encodes and sends the local player's move; a send on a dead connection fails silently.
     virtual void SendMove(const CMove& move) = 0;
     // The oldest move message received and not yet taken, in arrival order.

@@ -6,14 +6,17 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -56,31 +59,67 @@ sockaddr_in AddressOf(in_addr_t host, int port)
     return address;
 }
 
+// What the kernel still holds of what was written: not yet sent, or sent
+// and not yet acknowledged by the peer's side.
+std::size_t KernelBacklog(int socket)
+{
+    int bytes = 0;
+    return ::ioctl(socket, SIOCOUTQ, &bytes) == 0 && bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+}
+
+// A connection that comes while a client plays is refused at once: reset,
+// not left in the backlog where its program would wait for ever.
+void RefuseWaitingConnections(int listenSocket)
+{
+    for (;;) {
+        UniqueFd other(::accept4(listenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!other.IsValid())
+            return;
+        const linger reset{1, 0};
+        ::setsockopt(other.Get(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+}
+
 // The network thread's one wait on a connected, non-blocking socket: while
 // it waits for the peer's next bytes it writes whatever the send queue holds
 // as fast as the peer takes it. The wait ends, and with it the connection, when
 // the link is being destroyed, when the peer leaves, or when the peer has
-// taken nothing of what waits for it for too long or too much waits.
+// taken nothing of what waits for it for too long or too much waits. What the
+// peer has taken is what was written less what the kernel still holds, so a
+// peer that stops reading is seen as soon as its side stops acknowledging.
 class Connection : public IByteSource {
 public:
-    Connection(int socket, int wakeFd, const std::atomic<bool>& stopping, SendQueue& queue,
+    struct Setting {
+        int m_socket;
+        int m_wakeFd;
+        int m_listenSocket; // negative while other connections may wait
+        std::chrono::steady_clock::time_point m_refuseOthersFrom;
+    };
+
+    Connection(const Setting& setting, const std::atomic<bool>& stopping, SendQueue& queue,
                std::chrono::milliseconds stallBound)
-        : m_socket(socket), m_wakeFd(wakeFd), m_stopping(stopping), m_queue(queue), m_stallBound(stallBound)
+        : m_setting(setting), m_stopping(stopping), m_queue(queue), m_stallBound(stallBound)
     {
     }
+
+    [[nodiscard]] bool WasAbandoned() const { return m_abandoned; }
 
     std::ptrdiff_t ReadSome(std::span<unsigned char> buffer) override
     {
         for (;;) {
+            const std::size_t backlog = KernelBacklog(m_setting.m_socket);
+            m_queue.SetKernelBacklog(backlog);
             if (m_queue.HasOverflowed())
                 return Abandon();
             const std::span<const unsigned char> waiting = m_queue.Front();
-            const std::optional<int> timeoutMs = MsUntilStalled(!waiting.empty());
+            const std::optional<int> timeoutMs = MsUntilStalled(!waiting.empty() || backlog > 0, backlog);
             if (timeoutMs && *timeoutMs <= 0)
                 return Abandon();
-            pollfd fds[2] = {{m_socket, static_cast<short>(POLLIN | (waiting.empty() ? 0 : POLLOUT)), 0},
-                             {m_wakeFd, POLLIN, 0}};
-            if (::poll(fds, 2, timeoutMs.value_or(-1)) < 0) {
+            const bool refuseOthers = std::chrono::steady_clock::now() >= m_setting.m_refuseOthersFrom;
+            pollfd fds[3] = {{m_setting.m_socket, static_cast<short>(POLLIN | (waiting.empty() ? 0 : POLLOUT)), 0},
+                             {m_setting.m_wakeFd, POLLIN, 0},
+                             {refuseOthers ? m_setting.m_listenSocket : -1, POLLIN, 0}};
+            if (::poll(fds, 3, PollTimeout(timeoutMs)) < 0) {
                 if (errno == EINTR)
                     continue;
                 return -1;
@@ -90,10 +129,12 @@ public:
                 if (m_stopping)
                     return -1;
             }
+            if (fds[2].revents != 0)
+                RefuseWaitingConnections(m_setting.m_listenSocket);
             if ((fds[0].revents & POLLOUT) != 0 && !Write(waiting))
                 return -1;
             if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-                const ssize_t count = ::recv(m_socket, buffer.data(), buffer.size(), 0);
+                const ssize_t count = ::recv(m_setting.m_socket, buffer.data(), buffer.size(), 0);
                 if (count >= 0)
                     return count;
                 if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
@@ -108,7 +149,7 @@ public:
         if (m_abandoned)
             return;
         for (std::span<const unsigned char> waiting = m_queue.Front(); !waiting.empty(); waiting = m_queue.Front()) {
-            const ssize_t sent = ::send(m_socket, waiting.data(), waiting.size(), MSG_NOSIGNAL);
+            const ssize_t sent = ::send(m_setting.m_socket, waiting.data(), waiting.size(), MSG_NOSIGNAL);
             if (sent <= 0 && errno == EINTR)
                 continue;
             if (sent <= 0)
@@ -118,28 +159,42 @@ public:
     }
 
 private:
+    // While bytes wait the clock is looked at ten times per bound, so that
+    // the peer's last progress is seen late by a tenth of the bound at most.
+    [[nodiscard]] int PollTimeout(std::optional<int> msUntilStalled) const
+    {
+        if (!msUntilStalled)
+            return -1;
+        const auto step = std::max<std::chrono::milliseconds::rep>(m_stallBound.count() / 10, 1);
+        return static_cast<int>(std::min<std::chrono::milliseconds::rep>(*msUntilStalled, step));
+    }
+
     // Nothing while nothing waits; the clock restarts whenever the peer takes some.
-    std::optional<int> MsUntilStalled(bool dataWaits)
+    std::optional<int> MsUntilStalled(bool dataWaits, std::size_t backlog)
     {
         using namespace std::chrono;
+        const std::uint64_t taken = m_written - backlog;
+        const steady_clock::time_point now = steady_clock::now();
         if (!dataWaits) {
-            m_waitingSince.reset();
+            m_takenAtLastProgress = taken;
+            m_lastProgress.reset();
             return std::nullopt;
         }
-        const steady_clock::time_point now = steady_clock::now();
-        if (!m_waitingSince)
-            m_waitingSince = now;
-        const auto left = ceil<milliseconds>(*m_waitingSince + m_stallBound - now);
+        if (!m_lastProgress || taken != m_takenAtLastProgress) {
+            m_takenAtLastProgress = taken;
+            m_lastProgress = now;
+        }
+        const auto left = ceil<milliseconds>(*m_lastProgress + m_stallBound - now);
         return static_cast<int>(std::max<milliseconds::rep>(left.count(), 0));
     }
 
     // False when the connection has failed.
     bool Write(std::span<const unsigned char> waiting)
     {
-        const ssize_t sent = ::send(m_socket, waiting.data(), waiting.size(), MSG_NOSIGNAL);
+        const ssize_t sent = ::send(m_setting.m_socket, waiting.data(), waiting.size(), MSG_NOSIGNAL);
         if (sent > 0) {
             m_queue.Consume(static_cast<std::size_t>(sent));
-            m_waitingSince = std::chrono::steady_clock::now();
+            m_written += static_cast<std::uint64_t>(sent);
             return true;
         }
         return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
@@ -150,31 +205,37 @@ private:
     std::ptrdiff_t Abandon()
     {
         m_abandoned = true;
-        ::shutdown(m_socket, SHUT_RDWR);
+        ::shutdown(m_setting.m_socket, SHUT_RDWR);
         return -1;
     }
 
     void DrainWakes() const
     {
         char bytes[64];
-        while (::read(m_wakeFd, bytes, sizeof bytes) > 0) {
+        while (::read(m_setting.m_wakeFd, bytes, sizeof bytes) > 0) {
         }
     }
 
-    int m_socket;
-    int m_wakeFd;
+    const Setting m_setting;
     const std::atomic<bool>& m_stopping;
     SendQueue& m_queue;
     const std::chrono::milliseconds m_stallBound;
-    std::optional<std::chrono::steady_clock::time_point> m_waitingSince;
+    std::uint64_t m_written = 0; // every byte handed to the kernel
+    std::uint64_t m_takenAtLastProgress = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_lastProgress;
     bool m_abandoned = false;
 };
 
 } // namespace
 
+std::string ConnectingText(std::string_view serverAddress, int port)
+{
+    return "*** Connexion à " + std::string(serverAddress) + " (port " + std::to_string(port) + ") en cours...\n";
+}
+
 std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAddress, int port,
                                                  ChatTranscript& transcript, INetworkListener& listener,
-                                                 SendLimits limits)
+                                                 LinkLimits limits)
 {
     std::unique_ptr<CNetworkLink> link(
         new CNetworkLink(mode, std::move(serverAddress), port, transcript, listener, limits));
@@ -189,15 +250,17 @@ std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAd
             return nullptr;
         link->m_hThread = std::thread(&CNetworkLink::ServerReceiveThread, link.get());
     } else {
+        // Shown before the thread starts, so it comes before anything the connection writes.
+        transcript.Append(ConnectingText(link->m_serverAddress, port));
         link->m_hThread = std::thread(&CNetworkLink::ClientReceiveThread, link.get());
     }
     return link;
 }
 
 CNetworkLink::CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript,
-                           INetworkListener& listener, SendLimits limits)
+                           INetworkListener& listener, LinkLimits limits)
     : m_mode(mode), m_port(port), m_serverAddress(std::move(serverAddress)), m_transcript(transcript),
-      m_listener(listener), m_stallBound(limits.m_stallBound), m_sendQueue(limits.m_maxQueuedBytes)
+      m_listener(listener), m_limits(limits), m_sendQueue(limits.m_maxQueuedBytes)
 {
 }
 
@@ -209,12 +272,15 @@ CNetworkLink::~CNetworkLink()
         m_hThread.join();
 }
 
-bool CNetworkLink::HasSocket() const { return m_mode != 's' || m_accepted.load(); }
+bool CNetworkLink::HasSocket() const { return m_accepted.load(); }
 
 void CNetworkLink::SendMove(const CMove& move)
 {
-    if (const std::optional<MoveMessageBytes> message = EncodeMoveMessage(move))
+    if (const std::optional<MoveMessageBytes> message = EncodeMoveMessage(move)) {
+        if (m_accepted)
+            m_moveMade = true;
         Queue(*message);
+    }
 }
 
 void CNetworkLink::SendText(std::string_view utf8Text) { Queue(BuildTextMessage(Utf8ToCp1252(utf8Text))); }
@@ -236,12 +302,47 @@ void CNetworkLink::Wake() const
 
 std::optional<MoveMessageBytes> CNetworkLink::TakeReceivedMove()
 {
-    const std::lock_guard lock(m_movesMutex);
-    if (m_receivedMoves.empty())
+    const std::lock_guard lock(m_inboundMutex);
+    DeliverFrontTexts();
+    if (m_inbound.empty())
         return std::nullopt;
-    const MoveMessageBytes message = m_receivedMoves.front();
-    m_receivedMoves.pop_front();
+    const MoveMessageBytes message = std::get<MoveMessageBytes>(m_inbound.front());
+    m_inbound.pop_front();
+    m_judging = true;
     return message;
+}
+
+bool CNetworkLink::DeliverArrivedTexts()
+{
+    const std::lock_guard lock(m_inboundMutex);
+    DeliverFrontTexts();
+    return !m_inbound.empty();
+}
+
+void CNetworkLink::DeliverFrontTexts()
+{
+    m_judging = false;
+    bool delivered = false;
+    while (!m_inbound.empty() && std::holds_alternative<std::string>(m_inbound.front())) {
+        m_transcript.Append(std::get<std::string>(m_inbound.front()));
+        m_inbound.pop_front();
+        delivered = true;
+    }
+    if (delivered)
+        m_listener.OnTranscriptChanged();
+}
+
+void CNetworkLink::ReceiveText(std::string text)
+{
+    {
+        const std::lock_guard lock(m_inboundMutex);
+        if (m_judging || !m_inbound.empty()) {
+            m_inbound.emplace_back(std::move(text));
+            return;
+        }
+        m_transcript.Append(text);
+    }
+    m_listener.OnTranscriptChanged();
 }
 
 bool CNetworkLink::Listen()
@@ -260,25 +361,37 @@ bool CNetworkLink::Listen()
 
 void CNetworkLink::ServerReceiveThread()
 {
-    m_connection = AcceptClient();
-    if (!m_connection.IsValid())
-        return;
-    m_transcript.Replace(kClientConnectedText);
-    m_listener.OnTranscriptChanged(false);
-    // The greeting opens the queue, so no send of the window thread can come
-    // first or interleave with it.
-    m_sendQueue.Open(BuildTextMessage(Utf8ToCp1252(kGreetingText)));
-    m_accepted = true;
-    m_listener.OnClientAccepted();
-    ReceiveLoop(m_connection.Get(), kServerLossText);
+    for (;;) {
+        m_connection = AcceptClient();
+        if (!m_connection.IsValid())
+            return;
+        m_transcript.Replace(kClientConnectedText);
+        m_listener.OnTranscriptChanged();
+        // The greeting opens the queue, so no send of the window thread can come
+        // first or interleave with it.
+        m_sendQueue.Open(BuildTextMessage(Utf8ToCp1252(kGreetingText)));
+        m_accepted = true;
+        m_listener.OnClientAccepted();
+        if (ReceiveLoop(m_connection.Get()) != Ending::Stray)
+            break;
+        m_sendQueue.Close();
+        m_connection.Reset();
+        m_accepted = false;
+        ReceiveText(std::string(kStrayConnectionText));
+        m_listener.OnClientAccepted();
+    }
+    EndConnection(kServerLossText);
 }
 
 void CNetworkLink::ClientReceiveThread()
 {
     m_connection = ConnectToServer();
-    if (m_connection.IsValid())
+    if (m_connection.IsValid()) {
         m_sendQueue.Open({});
-    ReceiveLoop(m_connection.Get(), kClientLossText);
+        m_accepted = true;
+        ReceiveLoop(m_connection.Get());
+    }
+    EndConnection(kClientLossText);
 }
 
 UniqueFd CNetworkLink::AcceptClient() const
@@ -289,6 +402,7 @@ UniqueFd CNetworkLink::AcceptClient() const
         UniqueFd client(::accept4(m_listenSocket.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (client.IsValid()) {
             SendEachMessageAtOnce(client.Get());
+            UseKeepAlive(client.Get());
             return client;
         }
         // A client that gave up before being accepted leaves nothing to wait for;
@@ -307,12 +421,14 @@ UniqueFd CNetworkLink::ConnectToServer() const
     if (!socket.IsValid())
         return UniqueFd();
     // Connecting without blocking lets the link be destroyed while an
-    // unreachable server keeps the connection pending.
+    // unreachable server keeps the connection pending, and bounds the wait
+    // far below the kernel's two minutes of retries.
     const sockaddr_in address = AddressOf(host.s_addr, m_port);
     if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS)
             return UniqueFd();
-        if (WaitFor(socket.Get(), POLLOUT, m_wakeRead.Get()) == WaitResult::Woken)
+        const auto timeoutMs = static_cast<int>(m_limits.m_connectTimeout.count());
+        if (WaitFor(socket.Get(), POLLOUT, m_wakeRead.Get(), timeoutMs) != WaitResult::Ready)
             return UniqueFd();
         int error = 0;
         socklen_t length = sizeof error;
@@ -320,31 +436,59 @@ UniqueFd CNetworkLink::ConnectToServer() const
             return UniqueFd();
     }
     SendEachMessageAtOnce(socket.Get());
+    UseKeepAlive(socket.Get());
     return socket;
 }
 
-void CNetworkLink::ReceiveLoop(int socket, std::string_view lossText)
+// The protocol has no keep-alive of its own: without the kernel's, a peer
+// whose host vanished while this side waits for its move is never noticed.
+// The probes are answered by the peer's kernel; its program never sees them.
+void CNetworkLink::UseKeepAlive(int socket) const
 {
-    if (socket >= 0) {
-        Connection source(socket, m_wakeRead.Get(), m_stopping, m_sendQueue, m_stallBound);
-        while (const std::optional<WireMessage> message = ReadWireMessage(source)) {
-            if (const auto* move = std::get_if<MoveMessageBytes>(&*message)) {
-                {
-                    const std::lock_guard lock(m_movesMutex);
-                    m_receivedMoves.push_back(*move);
-                }
-                m_listener.OnMoveArrived();
-            } else {
-                const auto& text = std::get<TextMessageBytes>(*message);
-                m_transcript.Append(Cp1252ToUtf8(TextOfMessage(text)) + "\n");
-                m_listener.OnTranscriptChanged(true);
+    const int on = 1;
+    const auto idle = static_cast<int>(m_limits.m_keepAliveIdle.count());
+    const auto interval = static_cast<int>(m_limits.m_keepAliveInterval.count());
+    const int probes = m_limits.m_keepAliveProbes;
+    ::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+}
+
+CNetworkLink::Ending CNetworkLink::ReceiveLoop(int socket)
+{
+    using std::chrono::steady_clock;
+    const steady_clock::time_point connected = steady_clock::now();
+    // A server's further connections wait in the backlog while this one may
+    // still turn out a stray; then they are refused.
+    const Connection::Setting setting{socket, m_wakeRead.Get(), m_listenSocket.IsValid() ? m_listenSocket.Get() : -1,
+                                      connected + m_limits.m_strayBound};
+    Connection source(setting, m_stopping, m_sendQueue, m_limits.m_stallBound);
+    while (const std::optional<WireMessage> message = ReadWireMessage(source)) {
+        if (const auto* move = std::get_if<MoveMessageBytes>(&*message)) {
+            m_moveMade = true;
+            {
+                const std::lock_guard lock(m_inboundMutex);
+                m_inbound.emplace_back(*move);
             }
+            m_listener.OnMoveArrived();
+        } else {
+            ReceiveText(Cp1252ToUtf8(TextOfMessage(std::get<TextMessageBytes>(*message))) + "\n");
         }
-        source.FlushWhatFits();
     }
+    source.FlushWhatFits();
+    if (m_stopping)
+        return Ending::Stopped;
+    const bool soon = steady_clock::now() - connected < m_limits.m_strayBound;
+    return m_mode == 's' && soon && !m_moveMade && !source.WasAbandoned() ? Ending::Stray : Ending::Lost;
+}
+
+void CNetworkLink::EndConnection(std::string_view lossText)
+{
     m_sendQueue.Close();
     if (m_stopping)
         return;
-    m_transcript.Append(lossText);
-    m_listener.OnTranscriptChanged(false);
+    m_ended = true;
+    ReceiveText(std::string(lossText));
+    m_listener.OnConnectionEnded();
 }

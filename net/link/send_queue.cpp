@@ -7,13 +7,26 @@ SendQueue::Appended SendQueue::Append(std::span<const unsigned char> message)
         return Appended::Dropped;
     const bool wasEmpty = m_appended.empty() && m_writingSize == 0;
     m_appended.insert(m_appended.end(), message.begin(), message.end());
-    if (m_appended.size() + m_writingSize > m_capacity) {
-        m_open = false;
-        m_overflowed = true;
-        m_appended = {};
+    if (IsOverCapacity()) {
+        Overflow();
         return Appended::Overflowed;
     }
     return wasEmpty ? Appended::First : Appended::Queued;
+}
+
+void SendQueue::SetKernelBacklog(std::size_t bytes)
+{
+    const std::lock_guard lock(m_mutex);
+    m_kernelBacklog = bytes;
+    if (m_open && IsOverCapacity())
+        Overflow();
+}
+
+void SendQueue::Overflow()
+{
+    m_open = false;
+    m_overflowed = true;
+    m_appended = {};
 }
 
 void SendQueue::Open(std::span<const unsigned char> first)
@@ -30,6 +43,7 @@ void SendQueue::Close()
         m_open = false;
         m_appended = {};
         m_writingSize = 0;
+        m_kernelBacklog = 0;
     }
     m_writing = {};
     m_written = 0;

@@ -10,6 +10,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -22,13 +23,13 @@ CChatInputDlg::CChatInputDlg(QWidget* owner) : QDialog(owner)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_messageEdit = new QPlainTextEdit;
     m_messageEdit->setObjectName(QStringLiteral("message"));
-    auto* sendButton = new QPushButton(QString::fromUtf8("Envoyer Message"));
-    sendButton->setDefault(true);
-    connect(sendButton, &QPushButton::clicked, this, &CChatInputDlg::OnSendMessage);
+    m_sendButton = new QPushButton(QString::fromUtf8("Envoyer Message"));
+    m_sendButton->setDefault(true);
+    connect(m_sendButton, &QPushButton::clicked, this, &CChatInputDlg::OnSendMessage);
 
-    QVBoxLayout* layout = FramelessChatWindowLayout(this);
+    QVBoxLayout* layout = ChatWindowLayout(this, kChatInputTitle);
     layout->addWidget(m_messageEdit);
-    layout->addWidget(sendButton);
+    layout->addWidget(m_sendButton);
 }
 
 void CChatInputDlg::SetUp(CChatLogDlg& chatLog, const QString& prefix, const QString& message)
@@ -36,19 +37,37 @@ void CChatInputDlg::SetUp(CChatLogDlg& chatLog, const QString& prefix, const QSt
     m_pChatLog = &chatLog;
     m_prefix = prefix;
     m_message = message;
+    m_messageEdit->setReadOnly(false);
+    m_sendButton->setEnabled(true);
     m_messageEdit->setPlainText(m_message);
+}
+
+void CChatInputDlg::ShowPeerGone()
+{
+    m_messageEdit->setPlainText(QString::fromUtf8(kNoPeerForChatMessage));
+    m_messageEdit->setReadOnly(true);
+    m_sendButton->setEnabled(false);
+}
+
+// The text as typed: the plain-text getter would turn no-break spaces into
+// spaces, which Windows-1252 need not do.
+QString CChatInputDlg::TypedText() const
+{
+    QString text = m_messageEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 void CChatInputDlg::OnSendMessage()
 {
-    m_message = m_messageEdit->toPlainText();
+    m_message = TypedText();
     // As the peer will read it, and shown before the send, so the player sees
     // the line even when it fails.
     const std::string line = ChatTextAsReceived((m_prefix + m_message).toStdString());
     if (m_pChatLog != nullptr) {
         m_pChatLog->Transcript().Append(line + "\n");
         m_pChatLog->Refresh();
-        m_pChatLog->ScrollToNewestLines();
     }
     if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected())
         m_pPeerLink->SendText(line);

@@ -6,11 +6,13 @@
 class CChatLogDlg;
 class CNetworkPeerLink;
 class QPlainTextEdit;
+class QPushButton;
 
 inline constexpr char kNoPeerForChatMessage[] = "*** Problème: autre joueur déconnecté ***";
 
-// The chat input window: frameless, floating over the game. Enter inserts a
-// line break; "Envoyer Message" adds the line to the transcript, then sends it.
+// The chat input window. Enter inserts a line break; "Envoyer Message" adds
+// the line to the transcript, then sends it. Once the peer has gone the
+// window says so and takes no line.
 class CChatInputDlg : public QDialog {
     Q_OBJECT
 
@@ -23,14 +25,19 @@ public:
     void AttachPeerLink(CNetworkPeerLink* peerLink) { m_pPeerLink = peerLink; }
 
     void OnSendMessage();
+    // The connection has ended: nothing typed here could reach anyone.
+    void ShowPeerGone();
 
     // Stays open for the rest of the run: Escape does not hide it.
     void reject() override {}
 
 private:
+    [[nodiscard]] QString TypedText() const;
+
     CChatLogDlg* m_pChatLog = nullptr;
     CNetworkPeerLink* m_pPeerLink = nullptr;
     QString m_prefix;
     QString m_message;
     QPlainTextEdit* m_messageEdit = nullptr;
+    QPushButton* m_sendButton = nullptr;
 };

@@ -2,11 +2,11 @@
 
 #include "chat_window_frame.h"
 
-#include "net/link/chat_transcript.h"
 #include "resources/utf8.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 
 void InstallChatLogFontSubstitute()
 {
@@ -19,16 +19,43 @@ CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner) : QDialog(o
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("transcript"));
     m_text->setReadOnly(true);
+    // Nobody undoes a transcript; the undo stack would keep a copy of every line.
+    m_text->setUndoRedoEnabled(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FramelessChatWindowLayout(this)->addWidget(m_text);
+    ChatWindowLayout(this, kChatLogTitle)->addWidget(m_text);
 }
 
-void CChatLogDlg::Refresh() { m_text->setPlainText(FromUtf8(m_transcript.Text())); }
+void CChatLogDlg::Refresh()
+{
+    const ChatTranscript::Change change = m_transcript.ChangeSince(m_shown);
+    if (change.m_replaced) {
+        m_text->setPlainText(FromUtf8(change.m_text));
+    } else if (!change.m_text.empty()) {
+        QTextCursor end(m_text->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(FromUtf8(change.m_text));
+    }
+    ScrollToNewestLine();
+}
+
+void CChatLogDlg::ScheduleRefresh()
+{
+    if (m_refreshScheduled)
+        return;
+    m_refreshScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshScheduled = false;
+            Refresh();
+        },
+        Qt::QueuedConnection);
+}
 
 // A fixed count of lines back from the end would hide the newest line in a
 // font taller than the designed one; the control's end, the newest line at
 // the bottom, is the same picture in any font.
-void CChatLogDlg::ScrollToNewestLines()
+void CChatLogDlg::ScrollToNewestLine()
 {
     QScrollBar* bar = m_text->verticalScrollBar();
     bar->setValue(bar->maximum());

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "net/link/chat_transcript.h"
+
 #include <QDialog>
 
-class ChatTranscript;
 class QPlainTextEdit;
 
 // The transcript's font, as the window was designed with it on Windows.
@@ -13,9 +14,11 @@ inline constexpr char kChatLogFontFamily[] = "Comic Sans MS";
 // font the toolkit's own fallback draws the transcript.
 void InstallChatLogFontSubstitute();
 
-// The transcript window: frameless, floating over the game, showing the
-// whole transcript as plain text, so that nothing a peer sends is ever read
-// as markup.
+// The transcript window, showing the whole transcript as plain text, so that
+// nothing a peer sends is ever read as markup. It takes only what is new
+// since it last looked, and always shows the newest line: a flood of lines
+// costs one refresh per turn of the event loop, and each line the same
+// however long the transcript has grown.
 class CChatLogDlg : public QDialog {
     Q_OBJECT
 
@@ -24,16 +27,19 @@ public:
 
     [[nodiscard]] ChatTranscript& Transcript() const { return m_transcript; }
 
-    // Writes the whole transcript into the window, which then shows its start.
+    // Shows what the transcript gained, the newest line at the bottom.
     void Refresh();
-    // Scrolls to the end of the text: the newest line at the bottom, the
-    // lines before it above, as many as the window holds in its font.
-    void ScrollToNewestLines();
+    // A Refresh at the next turn of the event loop; more requests meanwhile share it.
+    void ScheduleRefresh();
 
     // Stays open for the rest of the run: Escape does not hide it.
     void reject() override {}
 
 private:
+    void ScrollToNewestLine();
+
     ChatTranscript& m_transcript;
+    ChatTranscript::ReadMark m_shown;
+    bool m_refreshScheduled = false;
     QPlainTextEdit* m_text = nullptr;
 };

@@ -2,21 +2,22 @@
 
 #include "chat_log_dlg.h"
 
-CNetworkPeerLink::CNetworkPeerLink(CChatLogDlg& chatLog, std::function<void()> requestRepaint,
-                                   std::function<void()> clientAccepted)
-    : m_chatLog(chatLog), m_requestRepaint(std::move(requestRepaint)), m_clientAccepted(std::move(clientAccepted))
+CNetworkPeerLink::CNetworkPeerLink(CChatLogDlg& chatLog, PeerLinkCallbacks callbacks)
+    : m_chatLog(chatLog), m_callbacks(std::move(callbacks))
 {
 }
 
 CNetworkPeerLink::~CNetworkPeerLink() = default;
 
-bool CNetworkPeerLink::Open(char mode, const std::string& serverAddress, int port)
+bool CNetworkPeerLink::Open(char mode, const std::string& serverAddress, int port, LinkLimits limits)
 {
-    m_link = CNetworkLink::Open(mode, serverAddress, port, m_chatLog.Transcript(), *this);
+    m_link = CNetworkLink::Open(mode, serverAddress, port, m_chatLog.Transcript(), *this, limits);
     return m_link != nullptr;
 }
 
 bool CNetworkPeerLink::IsConnected() const { return m_link != nullptr && m_link->HasSocket(); }
+
+bool CNetworkPeerLink::HasEnded() const { return m_link == nullptr || m_link->HasEnded(); }
 
 void CNetworkPeerLink::SendMove(const CMove& move)
 {
@@ -26,13 +27,24 @@ void CNetworkPeerLink::SendMove(const CMove& move)
 
 std::optional<MoveMessageBytes> CNetworkPeerLink::TakeReceivedMove()
 {
-    return m_link ? m_link->TakeReceivedMove() : std::nullopt;
+    if (!m_link)
+        return std::nullopt;
+    std::optional<MoveMessageBytes> message = m_link->TakeReceivedMove();
+    if (message)
+        PostOnce(m_deliveryPosted, [this] { DeliverArrivedTexts(); });
+    return message;
+}
+
+void CNetworkPeerLink::DeliverArrivedTexts()
+{
+    if (m_link && m_link->DeliverArrivedTexts())
+        m_callbacks.m_requestRepaint();
 }
 
 void CNetworkPeerLink::AppendTranscript(const std::string& text)
 {
     m_chatLog.Transcript().Append(text);
-    m_chatLog.Refresh();
+    m_chatLog.ScheduleRefresh();
 }
 
 void CNetworkPeerLink::SendText(const std::string& utf8Text)
@@ -41,30 +53,43 @@ void CNetworkPeerLink::SendText(const std::string& utf8Text)
         m_link->SendText(utf8Text);
 }
 
-// The three below run on the receive thread. Posting with this object as
-// the context runs the work on the window thread, and drops it if this
-// object has gone by then.
+// Posting with this object as the context runs the work on the window
+// thread, and drops it if this object has gone by then. The flag is cleared
+// before the work runs, so a report that comes meanwhile posts again.
+void CNetworkPeerLink::PostOnce(std::atomic<bool>& posted, std::function<void()> work)
+{
+    if (posted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [&posted, work = std::move(work)] {
+            posted = false;
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
+// The four below run on the receive thread, or for texts delivered behind a
+// move on the window thread.
 
 void CNetworkPeerLink::OnClientAccepted()
 {
     QMetaObject::invokeMethod(
-        this, [this] { m_clientAccepted(); }, Qt::QueuedConnection);
+        this, [this] { m_callbacks.m_clientAccepted(); }, Qt::QueuedConnection);
 }
 
 void CNetworkPeerLink::OnMoveArrived()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { m_requestRepaint(); }, Qt::QueuedConnection);
+    PostOnce(m_repaintPosted, [this] { m_callbacks.m_requestRepaint(); });
 }
 
-void CNetworkPeerLink::OnTranscriptChanged(bool scrollToNewest)
+void CNetworkPeerLink::OnTranscriptChanged()
+{
+    PostOnce(m_refreshPosted, [this] { m_chatLog.Refresh(); });
+}
+
+void CNetworkPeerLink::OnConnectionEnded()
 {
     QMetaObject::invokeMethod(
-        this,
-        [this, scrollToNewest] {
-            m_chatLog.Refresh();
-            if (scrollToNewest)
-                m_chatLog.ScrollToNewestLines();
-        },
-        Qt::QueuedConnection);
+        this, [this] { m_callbacks.m_connectionEnded(); }, Qt::QueuedConnection);
 }

@@ -2,39 +2,37 @@
 
 #include "chat_input_dlg.h"
 #include "chat_log_dlg.h"
+#include "chat_window_frame.h"
 #include "network_peer_link.h"
 
-#include "game/layout.h"
-#include "net/link/network_link.h"
 #include "resources/message_box.h"
+
+#include <QScreen>
 
 namespace {
 
 constexpr int kNetworkGameMode = 2;
 constexpr char kInitialMessage[] = " ";
 
-// Window positions in the view's logical space, sizes in pixels.
-constexpr QPoint kChatLogAt(530, 90);
 constexpr QSize kChatLogSize(245, 285);
-constexpr QPoint kChatInputAt(540, 370);
 constexpr QSize kChatInputSize(225, 135);
-
-QRect PlacedOver(QSize view, QPoint logical, QSize size)
-{
-    return QRect(view.width() * logical.x() / kLogicalWidth, view.height() * logical.y() / kLogicalHeight, size.width(),
-                 size.height());
-}
+// What a window manager adds around a window, its title bar in the height;
+// the windows are placed before it has framed them.
+constexpr QSize kWindowFrame(10, 34);
 
 } // namespace
 
-CNetworkSession::CNetworkSession(INetworkGameHost& host) : m_host(host) {}
+CNetworkSession::CNetworkSession(INetworkGameHost& host, LinkLimits limits) : m_host(host), m_limits(limits) {}
 
 CNetworkSession::~CNetworkSession() = default;
 
 void CNetworkSession::OnStartNetworkGame()
 {
-    if (m_networkStarted)
-        return;
+    if (m_peerLink && !m_peerLink->IsConnected() && !m_peerLink->HasEnded()) {
+        CloseConnection();
+        m_transcript.Append(kConnectionGivenUpText);
+        m_chatLog->Refresh();
+    }
     CNetworkSetupDlg dialog(NetworkSetupFields{}, m_host.OwnerWindow());
     if (dialog.exec() == QDialog::Accepted)
         StartNetworkGame(dialog.Fields());
@@ -42,47 +40,87 @@ void CNetworkSession::OnStartNetworkGame()
 
 bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
 {
-    if (m_networkStarted)
-        return false;
+    // The earlier connection may hold the very port the server wants.
+    if (m_peerLink)
+        CloseConnection();
+    const bool firstGame = m_chatLog == nullptr;
+    if (firstGame)
+        CreateChatWindows();
     const bool server = fields.m_mode == 's';
+    const std::string before = m_transcript.Text();
     if (server)
         m_transcript.Replace(kWaitingForClientText);
-    m_chatLog = std::make_unique<CChatLogDlg>(m_transcript, m_host.OwnerWindow());
 
     auto peerLink = std::make_unique<CNetworkPeerLink>(
-        *m_chatLog, [this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); });
-    if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port))) {
-        peerLink.reset();
-        m_chatLog.reset();
+        *m_chatLog, PeerLinkCallbacks{[this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); },
+                                      [this] { OnConnectionEnded(); }});
+    if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port),
+                        m_limits)) {
+        m_transcript.Replace(before);
+        if (firstGame) {
+            m_chatInput.reset();
+            m_chatLog.reset();
+        } else {
+            m_chatLog->Refresh();
+        }
         ShowMessage(m_host.OwnerWindow(), QString::fromUtf8(kPortUnavailableMessage));
         return false;
     }
-    m_networkStarted = true;
+    m_host.AttachPeerLink(peerLink.get());
     m_peerLink = std::move(peerLink);
 
-    m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
+    m_chatLog->setWindowTitle(ChatWindowTitle(kChatLogTitle, fields.m_playerName));
+    m_chatInput->setWindowTitle(ChatWindowTitle(kChatInputTitle, fields.m_playerName));
     m_chatInput->SetUp(*m_chatLog, fields.m_playerName + QStringLiteral(">> "), QString::fromUtf8(kInitialMessage));
     m_chatInput->AttachPeerLink(m_peerLink.get());
     m_chatLog->Refresh();
-    PlaceChatWindows();
+    if (firstGame)
+        PlaceChatWindows();
+    m_chatLog->show();
+    m_chatInput->show();
 
     BeginGame(server ? 'B' : 'N');
     return true;
 }
 
+void CNetworkSession::OnGameReplaced()
+{
+    if (m_peerLink && !m_peerLink->HasEnded())
+        CloseConnection();
+}
+
+void CNetworkSession::CreateChatWindows()
+{
+    m_chatLog = std::make_unique<CChatLogDlg>(m_transcript, m_host.OwnerWindow());
+    m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
+}
+
 void CNetworkSession::PlaceChatWindows()
 {
-    const QSize view = m_host.ViewSize();
-    m_chatLog->setGeometry(PlacedOver(view, kChatLogAt, kChatLogSize));
-    m_chatInput->setGeometry(PlacedOver(view, kChatInputAt, kChatInputSize));
-    m_chatLog->show();
-    m_chatInput->show();
+    const QWidget* main = m_host.OwnerWindow()->window();
+    const QScreen* screen = main->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
+    const ChatWindowPlaces places =
+        ChatWindowPlacesBeside(main->frameGeometry(), available, kChatLogSize, kChatInputSize, kWindowFrame);
+    m_chatLog->setGeometry(places.m_log);
+    m_chatInput->setGeometry(places.m_input);
 }
 
 void CNetworkSession::BeginGame(char humanColour)
 {
-    m_host.AttachPeerLink(m_peerLink.get());
     m_host.SetHumanColour(humanColour);
     m_host.SetUpNewGame(kNetworkGameMode);
     m_host.RequestRepaint();
+}
+
+void CNetworkSession::CloseConnection()
+{
+    m_peerLink->Close();
+    OnConnectionEnded();
+}
+
+void CNetworkSession::OnConnectionEnded()
+{
+    m_chatInput->ShowPeerGone();
+    m_host.PeerGone();
 }

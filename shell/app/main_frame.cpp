@@ -38,6 +38,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_pView, &CVelmor1View::RecordChanged, this, &CMainFrame::RefreshMoveList);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
+    // A game of another kind on the board ends the network game's connection.
+    connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
+        if (View().Core().m_gameMode != 2)
+            m_pNetworkSession->OnGameReplaced();
+    });
     BuildMenuBar();
     BuildAccelerators();
     FitNormalSize();

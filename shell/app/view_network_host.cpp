@@ -2,8 +2,6 @@
 
 #include "view/velmor1_view.h"
 
-QSize CViewNetworkHost::ViewSize() const { return {m_view.Core().m_viewWidth, m_view.Core().m_viewHeight}; }
-
 void CViewNetworkHost::SetHumanColour(char colour) { m_view.SetHumanColour(colour); }
 
 void CViewNetworkHost::AttachPeerLink(IPeerLink* link) { m_view.AttachPeerLink(link); }
@@ -13,3 +11,5 @@ void CViewNetworkHost::SetUpNewGame(int gameMode) { m_view.SetUpNewGame(gameMode
 void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 
 void CViewNetworkHost::ClientConnected() { m_view.Core().OnPeerConnected(); }
+
+void CViewNetworkHost::PeerGone() { m_view.Core().OnPeerGone(); }

@@ -11,12 +11,12 @@ public:
     CViewNetworkHost(CVelmor1View& view, QWidget& owner) : m_view(view), m_owner(owner) {}
 
     QWidget* OwnerWindow() override { return &m_owner; }
-    [[nodiscard]] QSize ViewSize() const override;
     void SetHumanColour(char colour) override;
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame(int gameMode) override;
     void RequestRepaint() override;
     void ClientConnected() override;
+    void PeerGone() override;
 
 private:
     CVelmor1View& m_view;

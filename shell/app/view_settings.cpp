@@ -7,6 +7,8 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     const auto& game = view.Core();
     MenuContext context;
     context.m_gameMode = game.m_gameMode;
+    context.m_waitingForClient = game.IsWaitingForClient();
+    context.m_networkGameEnded = game.IsNetworkGameEnded();
     context.m_level = game.m_level;
     context.m_canUndo = view.CanUndo();
     context.m_soundOn = game.m_soundOn;

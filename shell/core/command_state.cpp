@@ -5,10 +5,10 @@
 
 namespace {
 
-// Once a network game has begun, the game and its strength belong to both
-// players: these stay disabled for the rest of the run. A loaded or imported
-// game would change one board only, and the peer would refuse every move
-// played from it.
+// While a network game is played, the game and its strength belong to both
+// players: these stay disabled until it ends, by its result or by the end of
+// its connection. A loaded or imported game would change one board only, and
+// the peer would refuse every move played from it.
 bool IsLockedByNetworkGame(int command)
 {
     return command == kNewGameCommand || command == kSetDifficultyCommand || command == kNetworkGameCommand
@@ -44,8 +44,11 @@ CommandState CommandStateFor(int command, const MenuContext& context)
     CommandState state;
     if (command == kUndoMoveCommand)
         state.m_enabled = context.m_canUndo;
+    // A connection still being made can be given up for another one.
+    else if (command == kNetworkGameCommand)
+        state.m_enabled = context.m_gameMode != 2 || context.m_networkGameEnded || context.m_waitingForClient;
     else if (IsLockedByNetworkGame(command))
-        state.m_enabled = context.m_gameMode != 2;
+        state.m_enabled = context.m_gameMode != 2 || context.m_networkGameEnded;
     state.m_checked = IsChecked(command, context);
     return state;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ const QString kEmptyChatInput = QStringLiteral(" ");
 const QString kWaitingForClient = QStringLiteral("*** En attente de connection du client...\n");
 const QString kClientConnected = QStringLiteral("*** Client Connecte ***\n\n");
 const QString kGreetingReceived = QStringLiteral(" CONNECTION avec serveur OK ***\n\n");
-const QString kServerLossText = QStringLiteral("???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
+const QString kServerLossText = QStringLiteral("???? PROBLEME: autre joueur \n sans-doute déconnecté ?????\n");
+const QString kPeerGone = QStringLiteral("*** Problème: autre joueur déconnecté ***");
 const QString kLostText = QStringLiteral("***  tu as perdu, désolé! ***\n");
 const QString kWonText = QStringLiteral("***  tu as gagné, Bravo! ***\n");
 const QString kRestartText = QStringLiteral("*** déconnection puis reconnection pour recommencer ***\n");
@@ -61,7 +63,8 @@ protected:
         ASSERT_TRUE(m_server.WaitForTranscript(kWaitingForClient, kTranscriptTimeoutMs)) << m_server.Error();
         ASSERT_TRUE(m_client.SetUpAsClient(port, kServerAddress)) << m_client.Error();
         m_serverTranscript = kClientConnected;
-        m_clientTranscript = kGreetingReceived;
+        m_clientTranscript = QStringLiteral("*** Connexion à %1 (port %2) en cours...\n").arg(kServerAddress).arg(port)
+                             + kGreetingReceived;
         ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
         ASSERT_TRUE(m_client.WaitForTranscript(m_clientTranscript, kTranscriptTimeoutMs)) << m_client.Error();
         ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf('B').m_board, kMoveTimeoutMs)) << m_server.Error();
@@ -132,16 +135,13 @@ TEST_F(NetworkGameTest, PlayAndChatOverLoopbackAndTheServerOutlivesItsClient)
     m_serverTranscript += kServerLossText;
     ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
 
-    // A move and a line sent to a peer that has gone: played and shown
-    // locally, sent into nothing, and the program goes on.
+    // The peer has gone: the chat input says so, the board takes no move,
+    // and the program goes on.
+    ASSERT_TRUE(m_server.WaitForChatInput(kPeerGone, kTranscriptTimeoutMs)) << m_server.Error();
     const CMove move = NextMove();
     ASSERT_TRUE(m_server.ClickMove(move.From(), move.To())) << m_server.Error();
-    m_tracker.Play(move);
+    QThread::msleep(500);
     ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf('B').m_board, kMoveTimeoutMs)) << m_server.Error();
-    const QString words = QStringLiteral("Tu es parti ?");
-    ASSERT_TRUE(m_server.SendChatLine(words)) << m_server.Error();
-    m_serverTranscript += kServerPrefix + kEmptyChatInput + words + QLatin1Char('\n');
-    ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
     EXPECT_TRUE(m_server.IsRunningWithoutMessage()) << "the server ended or shows a message box";
     ASSERT_TRUE(m_server.QuitFromTheMenu()) << m_server.Error();
 }

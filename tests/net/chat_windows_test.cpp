@@ -2,6 +2,7 @@
 #include "net/link/chat_transcript.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
+#include "net/ui/chat_window_frame.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -90,11 +91,43 @@ protected:
     CChatLogDlg m_log{m_transcript, nullptr};
 };
 
-TEST_F(ChatLog, IsFramelessAndStaysOpenOnEscape)
+TEST_F(ChatLog, IsAnOrdinaryTitledWindowAndStaysOpenOnEscape)
 {
-    EXPECT_TRUE(m_log.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(m_log.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(m_log.windowType(), Qt::Dialog);
+    EXPECT_EQ(m_log.windowTitle(), QStringLiteral("Conversation"));
     QTest::keyClick(&m_log, Qt::Key_Escape);
     EXPECT_TRUE(m_log.isVisible());
+}
+
+TEST_F(ChatLog, TakesWhatWasAppendedAndStartsAfreshAfterAReplace)
+{
+    m_transcript.Append("un\n");
+    m_log.Refresh();
+    m_transcript.Append("deux\ntr");
+    m_log.Refresh();
+    m_transcript.Append("ois\n");
+    m_log.Refresh();
+    EXPECT_EQ(Text()->toPlainText(), QStringLiteral("un\ndeux\ntrois\n"));
+    m_transcript.Replace("*** Client Connecte ***\n\n");
+    m_transcript.Append("salut\n");
+    m_log.Refresh();
+    EXPECT_EQ(Text()->toPlainText(), QStringLiteral("*** Client Connecte ***\n\nsalut\n"));
+}
+
+TEST_F(ChatLog, RefreshesRequestedInOneTurnOfTheEventLoopAreOne)
+{
+    int textChanges = 0;
+    QObject::connect(Text(), &QPlainTextEdit::textChanged, [&] { ++textChanges; });
+    for (int i = 0; i < 100; ++i) {
+        m_transcript.Append("ligne " + std::to_string(i) + "\n");
+        m_log.ScheduleRefresh();
+    }
+    EXPECT_EQ(textChanges, 0);
+    QTest::qWait(0);
+    EXPECT_EQ(textChanges, 1);
+    EXPECT_EQ(Text()->document()->blockCount(), 101);
+    ExpectTheNewestLineInView(Text());
 }
 
 TEST_F(ChatLog, ShowsThePeersTextAsPlainText)
@@ -130,7 +163,7 @@ constexpr ScrollCase kScrollCases[]{
     {"a transcript without its last line feed", 60, -1, true},
 };
 
-TEST_F(ChatLog, RefreshShowsTheStartScrollingShowsTheNewestLineAtTheBottom)
+TEST_F(ChatLog, EveryRefreshShowsTheNewestLineAtTheBottom)
 {
     for (const ScrollCase& c : kScrollCases) {
         SCOPED_TRACE(c.m_what);
@@ -142,19 +175,17 @@ TEST_F(ChatLog, RefreshShowsTheStartScrollingShowsTheNewestLineAtTheBottom)
             m_transcript.Append("sans fin de ligne");
         m_log.Refresh();
         QTest::qWait(0);
-        EXPECT_EQ(FirstVisibleBlock(Text()), 0);
-
-        m_log.ScrollToNewestLines();
-        QTest::qWait(0);
         ExpectTheNewestLineInView(Text());
         if (c.m_fillsTheWindow)
             ExpectNoRoomBelowTheEnd(Text());
         else
             EXPECT_EQ(FirstVisibleBlock(Text()), 0);
 
+        // A line that is not a chat line, a result or a refusal, is shown as well.
+        m_transcript.Append("***  tu as gagné, Bravo! ***\n");
         m_log.Refresh();
         QTest::qWait(0);
-        EXPECT_EQ(FirstVisibleBlock(Text()), 0);
+        ExpectTheNewestLineInView(Text());
     }
 }
 
@@ -174,9 +205,11 @@ protected:
     CChatInputDlg m_input{nullptr};
 };
 
-TEST_F(ChatInput, IsFramelessWithItsButton)
+TEST_F(ChatInput, IsAnOrdinaryTitledWindowWithItsButton)
 {
-    EXPECT_TRUE(m_input.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(m_input.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(m_input.windowType(), Qt::Dialog);
+    EXPECT_EQ(m_input.windowTitle(), QStringLiteral("Votre message"));
     ASSERT_TRUE(SendButton());
     EXPECT_EQ(SendButton()->text(), QStringLiteral("Envoyer Message"));
     EXPECT_EQ(MessageEdit()->toPlainText(), QStringLiteral(" "));
@@ -233,6 +266,66 @@ TEST_F(ChatInput, TheSentLineIsShownAtTheBottomOfALongTranscript)
     QPlainTextEdit* log = TextControl(m_log, "transcript");
     ExpectTheNewestLineInView(log);
     ExpectNoRoomBelowTheEnd(log);
+}
+
+TEST_F(ChatInput, NoBreakSpacesAreKept)
+{
+    MessageEdit()->moveCursor(QTextCursor::End);
+    MessageEdit()->insertPlainText(QString::fromUtf8("5\u00A0€\u00A0!"));
+    QTest::keyClick(MessageEdit(), Qt::Key_Return);
+    QTest::keyClicks(MessageEdit(), QStringLiteral("fin"));
+    {
+        const MessageBoxWatch watch;
+        QTest::mouseClick(SendButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(m_transcript.Text(), "BLANCS>>  5\u00A0€\u00A0!\nfin\n");
+}
+
+TEST_F(ChatInput, OnceThePeerIsGoneItSaysSoAndTakesNoLine)
+{
+    m_input.ShowPeerGone();
+    EXPECT_EQ(MessageEdit()->toPlainText(), QString::fromUtf8("*** Problème: autre joueur déconnecté ***"));
+    EXPECT_TRUE(MessageEdit()->isReadOnly());
+    EXPECT_FALSE(SendButton()->isEnabled());
+    QTest::mouseClick(SendButton(), Qt::LeftButton);
+    EXPECT_EQ(m_transcript.Text(), "");
+
+    m_input.SetUp(m_log, QStringLiteral("BLANCS>> "), QStringLiteral(" "));
+    EXPECT_TRUE(SendButton()->isEnabled());
+    EXPECT_FALSE(MessageEdit()->isReadOnly());
+    EXPECT_EQ(MessageEdit()->toPlainText(), QStringLiteral(" "));
+}
+
+TEST(ChatWindowPlaces, BesideTheMainWindowWhereTheScreenHasRoom)
+{
+    const QSize log(245, 285);
+    const QSize input(225, 135);
+    const QSize frame(10, 34);
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        const char* what;
+        QRect main;
+        int expectedLeft; // of the log's frame
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(100, 50, 900, 600), 1000},
+        {"room on the left only", QRect(500, 50, 1000, 600), 245},
+        {"no room either side", QRect(0, 0, 1600, 1000), 1600 - 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChatWindowPlaces places = ChatWindowPlacesBeside(c.main, screen, log, input, frame);
+        EXPECT_EQ(places.m_log.left() - frame.width() / 2, c.expectedLeft);
+        EXPECT_EQ(places.m_log.size(), log);
+        EXPECT_EQ(places.m_input.size(), input);
+        EXPECT_GT(places.m_input.top(), places.m_log.bottom() + frame.height() / 2);
+        EXPECT_TRUE(screen.contains(places.m_log));
+        EXPECT_TRUE(screen.contains(places.m_input));
+        if (c.expectedLeft != 1600 - 255) {
+            EXPECT_FALSE(places.m_log.intersects(c.main));
+            EXPECT_FALSE(places.m_input.intersects(c.main));
+        }
+    }
 }
 
 TEST_F(ChatInput, AnEmptiedInputShowsThePrefixAloneOnALine)

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -42,7 +47,8 @@ protected:
         m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript, m_client.m_listener);
         ASSERT_TRUE(m_client.m_link);
         ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return m_server.m_listener.Accepted() == 1; }));
-        ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return !m_client.m_transcript.Text().empty(); }));
+        ASSERT_TRUE(m_client.m_listener.WaitUntil(
+            [&] { return EndsWith(m_client.m_transcript.Text(), std::string(kGreetingText) + "\n"); }));
     }
 
     // The mover plays its `choice`-th legal move and sends it; the other side
@@ -95,7 +101,8 @@ protected:
 
 TEST_F(LoopbackGame, ClientIsGreetedAndServerShowsTheConnection)
 {
-    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\n");
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              ConnectingText("127.0.0.1", m_port) + " CONNECTION avec serveur OK ***\n\n");
     EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n");
     EXPECT_TRUE(m_server.m_link->HasSocket());
     EXPECT_TRUE(m_client.m_link->HasSocket());
@@ -127,12 +134,12 @@ TEST_F(LoopbackGame, ChatLinesTravelBothWaysInWindows1252)
     m_client.m_link->SendText("NOIRS>>  salut, ça va? 5 €");
     ASSERT_TRUE(m_server.m_listener.WaitUntil(
         [&] { return EndsWith(m_server.m_transcript.Text(), "NOIRS>>  salut, ça va? 5 €\n"); }));
-    EXPECT_EQ(m_server.m_listener.ScrolledChanges(), 1);
 
     m_server.m_link->SendText("BLANCS>> oui\net toi?");
     ASSERT_TRUE(m_client.m_listener.WaitUntil(
         [&] { return EndsWith(m_client.m_transcript.Text(), "BLANCS>> oui\net toi?\n"); }));
-    EXPECT_EQ(m_client.m_transcript.Text(), " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
+    EXPECT_EQ(m_client.m_transcript.Text(),
+              ConnectingText("127.0.0.1", m_port) + " CONNECTION avec serveur OK ***\n\nBLANCS>> oui\net toi?\n");
 }
 
 TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
@@ -140,7 +147,7 @@ TEST_F(LoopbackGame, ClientLeavingShowsTheServerLossTextAndLaterSendsGoNowhere)
     m_client.m_link.reset();
     ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return EndsWith(m_server.m_transcript.Text(), kServerLossText); }));
     EXPECT_EQ(m_server.m_transcript.Text(), "*** Client Connecte ***\n\n"
-                                            "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????");
+                                            "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????\n");
 
     const MoveList moves = ComputeLegalMoves(m_server.m_position);
     for (int i = 0; i < 3; ++i) {
@@ -155,8 +162,9 @@ TEST_F(LoopbackGame, ServerLeavingShowsTheClientLossText)
 {
     m_server.m_link.reset();
     ASSERT_TRUE(m_client.m_listener.WaitUntil([&] { return EndsWith(m_client.m_transcript.Text(), kClientLossText); }));
-    EXPECT_EQ(m_client.m_transcript.Text(),
-              " CONNECTION avec serveur OK ***\n\n>> *** ?????Erreur: SERVEUR DECONNECTE ***");
+    EXPECT_EQ(m_client.m_transcript.Text(), ConnectingText("127.0.0.1", m_port)
+                                                + " CONNECTION avec serveur OK ***\n\n"
+                                                  ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n");
     m_client.m_link->SendText("NOIRS>> allo?");
 }
 
@@ -213,7 +221,7 @@ TEST_F(RawPeer, AnyOtherFirstByteIsReadAsText)
     TextMessageBytes odd = BuildTextMessage("ol\xE9 \x80 !");
     odd[0] = 'x';
     ASSERT_TRUE(RawSend(m_peer.Get(), odd));
-    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.ScrolledChanges() == 1; }));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), "!\n"); }));
     EXPECT_EQ(m_transcript.Text(), "*** Client Connecte ***\n\nolé € !\n");
 }
 
@@ -227,12 +235,20 @@ TEST_F(RawPeer, MessageCutShortByTheEndOfTheConnectionIsDropped)
     EXPECT_FALSE(m_link->TakeReceivedMove());
 }
 
-TEST_F(RawPeer, NoSecondClientIsServed)
+TEST_F(RawPeer, FurtherConnectionsAreRefusedAtOnceWhileTheClientPlays)
 {
-    const UniqueFd second = RawConnect(m_port);
-    ASSERT_TRUE(second.IsValid());
-    pollfd wait{second.Get(), POLLIN, 0};
-    EXPECT_EQ(::poll(&wait, 1, 300), 0);
+    for (int i = 0; i < 3; ++i) {
+        const UniqueFd other = RawConnect(m_port);
+        ASSERT_TRUE(other.IsValid()) << "the kernel completes the handshake";
+        pollfd wait{other.Get(), POLLIN, 0};
+        ASSERT_EQ(::poll(&wait, 1, 5000), 1) << "left waiting";
+        unsigned char byte = 0;
+        EXPECT_LE(::recv(other.Get(), &byte, 1, 0), 0) << "served";
+    }
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(m_peer.Get(), move));
+    EXPECT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    EXPECT_FALSE(m_link->HasEnded());
 }
 
 TEST(NetworkLink, ServerWaitingForItsClientHasNoSocketAndHoldsThePort)
@@ -260,10 +276,180 @@ TEST(NetworkLink, ClientWithoutServerShowsItsLossTextAtOnce)
     RecordingListener listener;
     const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
     ASSERT_TRUE(client);
-    ASSERT_TRUE(listener.WaitUntil([&] { return listener.UnscrolledChanges() == 1; }));
-    EXPECT_EQ(transcript.Text(), ">> *** ?????Erreur: SERVEUR DECONNECTE ***");
-    EXPECT_TRUE(client->HasSocket());
+    ASSERT_TRUE(listener.WaitUntil([&] { return listener.Ends() == 1; }));
+    EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port) + ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n");
+    EXPECT_FALSE(client->HasSocket());
+    EXPECT_TRUE(client->HasEnded());
     client->SendText("NOIRS>> allo?");
+}
+
+} // namespace
+
+namespace {
+
+// A peer that connects, is greeted, and acts before a real client comes.
+class ScriptedServer : public testing::Test {
+protected:
+    void Open(LinkLimits limits)
+    {
+        m_link = OpenServerOnFreePort(m_transcript, m_listener, m_port, limits);
+        ASSERT_TRUE(m_link);
+    }
+
+    UniqueFd Greeted()
+    {
+        UniqueFd peer = RawConnect(m_port);
+        TextMessageBytes greeting{};
+        EXPECT_TRUE(peer.IsValid() && RawReceive(peer.Get(), greeting));
+        return peer;
+    }
+
+    ChatTranscript m_transcript;
+    RecordingListener m_listener;
+    std::unique_ptr<CNetworkLink> m_link;
+    int m_port = 0;
+};
+
+TEST_F(ScriptedServer, AConnectionThatClosesAtOnceIsAStrayAndTheRealClientIsServed)
+{
+    LinkLimits limits;
+    limits.m_strayBound = std::chrono::seconds(20);
+    ASSERT_NO_FATAL_FAILURE(Open(limits));
+    for (int scan = 0; scan < 2; ++scan) {
+        UniqueFd stray = Greeted();
+        ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+        stray.Reset();
+        ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), kStrayConnectionText); }));
+        EXPECT_FALSE(m_link->HasSocket());
+        EXPECT_FALSE(m_link->HasEnded());
+    }
+    const UniqueFd client = Greeted();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+    EXPECT_EQ(m_transcript.Text(), kClientConnectedText);
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(client.Get(), move));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    EXPECT_EQ(m_listener.Ends(), 0);
+}
+
+TEST_F(ScriptedServer, AClientThatHasMovedIsNoStray)
+{
+    LinkLimits limits;
+    limits.m_strayBound = std::chrono::seconds(20);
+    ASSERT_NO_FATAL_FAILURE(Open(limits));
+    UniqueFd client = Greeted();
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(client.Get(), move));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    client.Reset();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.Ends() == 1; }));
+    EXPECT_TRUE(m_link->HasEnded());
+}
+
+TEST_F(ScriptedServer, TextsBehindAMoveFollowItsRefusal)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(WithoutStrays()));
+    const UniqueFd peer = Greeted();
+    const MoveMessageBytes offTheBoard{'j', 2, 0, 6, 3, 10, 4};
+    ASSERT_TRUE(RawSend(peer.Get(), BuildTextMessage("avant")));
+    ASSERT_TRUE(RawSend(peer.Get(), offTheBoard));
+    ASSERT_TRUE(RawSend(peer.Get(), BuildTextMessage("apres")));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    // Whatever has arrived by now, "apres" is not shown before the move is judged.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(m_transcript.Text().find("apres"), std::string::npos);
+    ASSERT_TRUE(m_link->TakeReceivedMove());
+    m_transcript.Append("refus\n");
+    EXPECT_FALSE(m_link->DeliverArrivedTexts());
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), "apres\n"); }));
+    EXPECT_EQ(m_transcript.Text(), std::string(kClientConnectedText) + "avant\nrefus\napres\n");
+}
+
+TEST_F(ScriptedServer, NoBreakSpaceTravelsAsA0)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(WithoutStrays()));
+    const UniqueFd peer = Greeted();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+    m_link->SendText("5\u00A0€");
+    TextMessageBytes text{};
+    ASSERT_TRUE(RawReceive(peer.Get(), text));
+    EXPECT_EQ(text[1], '5');
+    EXPECT_EQ(text[2], 0xA0);
+    EXPECT_EQ(text[3], 0x80);
+}
+
+// The link's own end of the connection to `peer`, found among this process's sockets.
+int LinkSocketFacing(int peer)
+{
+    sockaddr_in peerAddress{};
+    socklen_t length = sizeof peerAddress;
+    ::getsockname(peer, reinterpret_cast<sockaddr*>(&peerAddress), &length);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in remote{};
+        socklen_t size = sizeof remote;
+        if (fd != peer && ::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) == 0
+            && remote.sin_port == peerAddress.sin_port)
+            return fd;
+    }
+    return -1;
+}
+
+TEST_F(ScriptedServer, TheConnectionIsKeptAliveWithTheGivenIntervals)
+{
+    LinkLimits limits = WithoutStrays();
+    limits.m_keepAliveIdle = std::chrono::seconds(7);
+    limits.m_keepAliveInterval = std::chrono::seconds(3);
+    limits.m_keepAliveProbes = 2;
+    ASSERT_NO_FATAL_FAILURE(Open(limits));
+    const UniqueFd peer = Greeted();
+    const int own = LinkSocketFacing(peer.Get());
+    ASSERT_GE(own, 0);
+    const auto option = [own](int level, int name) {
+        int value = 0;
+        socklen_t size = sizeof value;
+        ::getsockopt(own, level, name, &value, &size);
+        return value;
+    };
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), 7);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), 3);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), 2);
+}
+
+TEST(ClientLink, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeout)
+{
+    // A listener whose backlog is full drops the next handshake: the connect hangs.
+    int port = 0;
+    const UniqueFd listening = ReserveClosedPort(port);
+    ASSERT_EQ(::listen(listening.Get(), 0), 0);
+    const UniqueFd filler = RawConnect(port);
+    ChatTranscript transcript;
+    RecordingListener listener;
+    LinkLimits limits;
+    limits.m_connectTimeout = std::chrono::milliseconds(300);
+    const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener, limits);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port)) << "shown at once";
+    EXPECT_FALSE(client->HasSocket());
+    ASSERT_TRUE(listener.WaitUntil([&] { return listener.Ends() == 1; }));
+    EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port) + std::string(kClientLossText));
+}
+
+TEST(ClientLink, AConnectionBeingMadeEndsAtOnceWithTheLink)
+{
+    int port = 0;
+    const UniqueFd listening = ReserveClosedPort(port);
+    ASSERT_EQ(::listen(listening.Get(), 0), 0);
+    const UniqueFd filler = RawConnect(port);
+    ChatTranscript transcript;
+    RecordingListener listener;
+    auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
+    ASSERT_TRUE(client);
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(listener.Ends(), 0);
 }
 
 } // namespace

@@ -31,7 +31,6 @@ namespace {
 class FakeHost : public INetworkGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
-    QSize ViewSize() const override { return {1024, 700}; }
     void SetHumanColour(char colour) override { m_calls.push_back(std::string("colour ") + colour); }
     void AttachPeerLink(IPeerLink* link) override
     {
@@ -41,6 +40,7 @@ public:
     void SetUpNewGame(int gameMode) override { m_calls.push_back("new game " + std::to_string(gameMode)); }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
+    void PeerGone() override { m_calls.emplace_back("peer gone"); }
 
     QWidget m_window;
     std::vector<std::string> m_calls;
@@ -81,13 +81,13 @@ protected:
     {
         ASSERT_TRUE(m_client->StartNetworkGame(Fields('c', m_port, "NOIRS")));
         ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_calls == kServerClientConnected; }));
-        ASSERT_TRUE(WaitUntil([&] { return !LogText(*m_client).empty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(*m_client), " CONNECTION avec serveur OK ***\n\n"); }));
     }
 
     int m_port = 0;
     FakeHost m_serverHost;
     FakeHost m_clientHost;
-    CNetworkSession m_server{m_serverHost};
+    CNetworkSession m_server{m_serverHost, WithoutStrays()};
     std::unique_ptr<CNetworkSession> m_client = std::make_unique<CNetworkSession>(m_clientHost);
 };
 
@@ -101,8 +101,10 @@ TEST_F(NetworkSession, ServerSetsUpItsGameAndWaitsForItsClientWithTheChatWindows
     ASSERT_NE(m_serverHost.m_link, nullptr);
     EXPECT_FALSE(m_serverHost.m_link->IsConnected());
     ASSERT_TRUE(m_server.ChatLog() && m_server.ChatInput());
-    EXPECT_EQ(m_server.ChatLog()->geometry(), QRect(678, 121, 245, 285));
-    EXPECT_EQ(m_server.ChatInput()->geometry(), QRect(691, 498, 225, 135));
+    EXPECT_EQ(m_server.ChatLog()->size(), QSize(245, 285));
+    EXPECT_EQ(m_server.ChatInput()->size(), QSize(225, 135));
+    EXPECT_EQ(m_server.ChatLog()->windowTitle(), QStringLiteral("Conversation - BLANCS"));
+    EXPECT_EQ(m_server.ChatInput()->windowTitle(), QStringLiteral("Votre message - BLANCS"));
     EXPECT_TRUE(m_server.ChatLog()->isVisible());
     EXPECT_TRUE(m_server.ChatInput()->isVisible());
     EXPECT_EQ(m_server.ChatLog()->parentWidget(), &m_serverHost.m_window);
@@ -118,7 +120,7 @@ TEST_F(NetworkSession, ServersGameCanBePlayedOnceTheClientIsAccepted)
     EXPECT_TRUE(m_serverHost.m_link->IsConnected());
     EXPECT_TRUE(m_clientHost.m_link->IsConnected());
     ASSERT_TRUE(WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n"; }));
-    ASSERT_TRUE(WaitUntil([&] { return LogText(*m_client) == " CONNECTION avec serveur OK ***\n\n"; }));
+    EXPECT_EQ(LogText(*m_client), ConnectingText("127.0.0.1", m_port) + " CONNECTION avec serveur OK ***\n\n");
 }
 
 TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
@@ -166,7 +168,8 @@ TEST_F(NetworkSession, EndOfGameTextIsAppendedAndShown)
     ConnectClient();
     ASSERT_TRUE(WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n"; }));
     m_serverHost.m_link->AppendTranscript("***  tu as gagné, Bravo! ***\n");
-    EXPECT_EQ(LogText(m_server), "*** Client Connecte ***\n\n***  tu as gagné, Bravo! ***\n");
+    EXPECT_TRUE(
+        WaitUntil([&] { return LogText(m_server) == "*** Client Connecte ***\n\n***  tu as gagné, Bravo! ***\n"; }));
 }
 
 TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
@@ -177,17 +180,28 @@ TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
     ASSERT_TRUE(WaitUntil([&] {
         return LogText(m_server)
                == "*** Client Connecte ***\n\n"
-                  "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????";
+                  "???? PROBLEME: autre joueur \n sans-doute déconnecté ?????\n";
     }));
+    ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_calls.back() == "peer gone"; }));
+    EXPECT_TRUE(m_serverHost.m_link->HasEnded());
+    EXPECT_EQ(m_server.ChatInput()->findChild<QPlainTextEdit*>()->toPlainText(),
+              QString::fromUtf8("*** Problème: autre joueur déconnecté ***"));
+    EXPECT_FALSE(m_server.ChatInput()->findChild<QPushButton*>()->isEnabled());
     Position position;
     SetUpInitialPosition(position, 'B');
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
 }
 
-TEST_F(NetworkSession, SecondStartIsRefused)
+TEST_F(NetworkSession, SecondStartEndsTheFirstConnectionAndTakesItsPort)
 {
-    EXPECT_FALSE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
-    EXPECT_EQ(m_serverHost.m_calls, kServerGameStart);
+    ConnectClient();
+    ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
+    std::vector<std::string> expected = kServerClientConnected;
+    expected.emplace_back("peer gone");
+    expected.insert(expected.end(), kServerGameStart.begin(), kServerGameStart.end());
+    EXPECT_EQ(m_serverHost.m_calls, expected);
+    EXPECT_EQ(LogText(m_server), "*** En attente de connection du client...\n");
+    ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(*m_client), kClientLossText); }));
 }
 
 TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSessionGoes)
@@ -260,7 +274,7 @@ TEST(NetworkSessionSetUp, CommandRunsTheDialogThenStartsTheClient)
     session.OnStartNetworkGame();
 
     EXPECT_EQ(host.m_calls, kClientGameStart);
-    ASSERT_TRUE(WaitUntil([&] { return LogText(session) == ">> *** ?????Erreur: SERVEUR DECONNECTE ***"; }));
+    ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(session), ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n"); }));
     EXPECT_TRUE(session.IsNetworkStarted());
 }
 

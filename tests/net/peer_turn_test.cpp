@@ -101,6 +101,7 @@ public:
     TimedPeerLink(CNetworkLink& link, ChatTranscript& transcript) : m_link(link), m_transcript(transcript) {}
 
     [[nodiscard]] bool IsConnected() const override { return m_link.HasSocket(); }
+    [[nodiscard]] bool HasEnded() const override { return m_link.HasEnded(); }
     void SendMove(const CMove& move) override
     {
         const Clock::time_point start = Clock::now();

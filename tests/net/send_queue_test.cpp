@@ -106,7 +106,7 @@ TEST(SendQueueOnTheWire, APeerThatReadsLateGetsEveryMessageWholeAndInOrder)
 struct StalledPeerCase {
     const char* name;
     char mode;
-    SendLimits limits;
+    LinkLimits limits;
     bool closesFirst; // the window closes while the bytes still wait
 };
 

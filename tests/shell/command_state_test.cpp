@@ -47,14 +47,27 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
     }
 }
 
-TEST(CommandState, ServerWaitingForItsClientLocksLoading)
+TEST(CommandState, ConnectionBeingMadeLocksLoadingAndCanBeGivenUp)
 {
     MenuContext waiting;
     waiting.m_gameMode = 2;
-    for (const int command : {kNewGameCommand, kLoadGameCommand, kNetworkGameCommand, kSetDifficultyCommand})
+    waiting.m_waitingForClient = true;
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kSetDifficultyCommand, kImportPdnCommand})
         EXPECT_FALSE(CommandStateFor(command, waiting).m_enabled) << command;
-    for (const int command : {kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand, kAboutCommand})
+    for (const int command :
+         {kNetworkGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand, kAboutCommand})
         EXPECT_TRUE(CommandStateFor(command, waiting).m_enabled) << command;
+}
+
+TEST(CommandState, EndedNetworkGameLetsAnyGameFollow)
+{
+    MenuContext ended;
+    ended.m_gameMode = 2;
+    ended.m_networkGameEnded = true;
+    for (const int command : MenuCommands()) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(CommandStateFor(command, ended).m_enabled, command != kUndoMoveCommand);
+    }
 }
 
 TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)

@@ -612,9 +612,9 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     EXPECT_EQ(View().Core().m_gameMode, 2);
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
     EXPECT_EQ(View().cursor().shape(), Qt::WaitCursor);
-    for (const int command : {kNewGameCommand, kLoadGameCommand, kNetworkGameCommand, kUndoMoveCommand})
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kUndoMoveCommand})
         EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
-    for (const int command : {kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand})
+    for (const int command : {kNetworkGameCommand, kSaveGameCommand, kExitCommand, kSoundCommand, kRulesCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
 
     // Neither the keyboard nor the mouse gets past the wait.
@@ -646,6 +646,75 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     MoveMessageBytes move{}; // sent by now
     ASSERT_TRUE(RawReceive(client.Get(), move));
     EXPECT_EQ(move[0], 'j');
+}
+
+void StartClient(int port, const std::function<void(int)>& choose)
+{
+    WhenModalAppears([port](QWidget* dialog) {
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text().startsWith(QStringLiteral("Prendre")))
+                QTest::mouseClick(radio, Qt::LeftButton);
+        const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+        edits.at(0)->setText(QString::number(port));
+        edits.at(1)->setText(QStringLiteral("127.0.0.1"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    choose(kNetworkGameCommand);
+}
+
+TEST_F(ShellTest, RefusedConnectionEndsTheNetworkGameAndAnyGameCanFollow)
+{
+    int port = 0;
+    UniqueFd refusing = ReserveClosedPort(port);
+    StartClient(port, [this](int command) { Choose(command); });
+    ASSERT_EQ(View().Core().m_gameMode, 2);
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); })) << "the refusal was not seen";
+    ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; })) << "black still waits";
+    for (const int command : {kNewGameCommand, kLoadGameCommand, kImportPdnCommand, kNetworkGameCommand,
+                              kSetDifficultyCommand, kMediumCommand})
+        EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
+
+    WhenModalAppears([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    Choose(kNewGameCommand);
+    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_FALSE(View().Core().IsPeerGone());
+
+    // And another network game, as the server this time.
+    refusing.Reset();
+    StartServer(port, [this](int command) { Choose(command); });
+    EXPECT_EQ(View().Core().m_gameMode, 2);
+}
+
+TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
+{
+    int port = 0;
+    ReserveClosedPort(port);
+    StartServer(port, [this](int command) { Choose(command); });
+    UniqueFd client = RawConnect(port);
+    ASSERT_TRUE(client.IsValid());
+    TextMessageBytes greeting{};
+    ASSERT_TRUE(RawReceive(client.Get(), greeting));
+    ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }));
+    ClickSquare(View(), 6, 1);
+    ClickSquare(View(), 5, 2);
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'N'; })) << "the move was not played";
+    MoveMessageBytes move{};
+    ASSERT_TRUE(RawReceive(client.Get(), move));
+    // Black answers from its side: (6, 3) to (5, 4) is (3, 6) to (4, 5) here.
+    const MoveMessageBytes answer{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(client.Get(), answer));
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'B' && !View().IsTurnStepRunning(); }));
+    client.Reset();
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); }));
+
+    const SavedGame before = View().CurrentSavedGame();
+    ClickSquare(View(), 6, 3);
+    ClickSquare(View(), 5, 4);
+    QTest::qWait(100);
+    EXPECT_FALSE(View().Core().m_selected);
+    EXPECT_EQ(View().CurrentSavedGame(), before) << "a move was played with nobody to send it to";
+    for (const int command : {kNewGameCommand, kImportPdnCommand, kNetworkGameCommand, kSetDifficultyCommand})
+        EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;
 }
 
 TEST_F(ShellTest, ServerWaitingForItsClientCloses)

@@ -193,7 +193,8 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     client.m_link = CNetworkLink::Open('c', "127.0.0.1", port, client.m_transcript, client.m_listener);
     ASSERT_TRUE(client.m_link);
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_listener.Accepted() == 1; }));
-    ASSERT_TRUE(client.m_listener.WaitUntil([&] { return client.m_listener.ScrolledChanges() == 1; }));
+    ASSERT_TRUE(client.m_listener.WaitUntil(
+        [&] { return client.m_transcript.Text().ends_with(std::string(kGreetingText) + "\n"); }));
 
     std::thread serverWindow([&] { server.PlayGames(7); });
     std::thread clientWindow([&] { client.PlayGames(11); });
@@ -210,13 +211,14 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     EXPECT_FALSE(server.m_link->TakeReceivedMove());
     EXPECT_FALSE(client.m_link->TakeReceivedMove());
 
-    // The greeting counts as one received text on the client.
-    ASSERT_TRUE(server.m_listener.WaitUntil(
-        [&] { return server.m_listener.ScrolledChanges() == static_cast<int>(client.m_sentLines.size()); }));
-    ASSERT_TRUE(client.m_listener.WaitUntil(
-        [&] { return client.m_listener.ScrolledChanges() == 1 + static_cast<int>(server.m_sentLines.size()); }));
+    const auto hasAllLinesOf = [](const Program& program, const Program& peer) {
+        return LinesStartingWith(Lines(program.m_transcript.Text()), peer.m_prefix).size() == peer.m_sentLines.size();
+    };
+    ASSERT_TRUE(server.m_listener.WaitUntil([&] { return hasAllLinesOf(server, client); }));
+    ASSERT_TRUE(client.m_listener.WaitUntil([&] { return hasAllLinesOf(client, server); }));
     ExpectWholeTranscript(server, client, 2);
-    ExpectWholeTranscript(client, server, 2);
+    // The client's line of its connection being made comes first.
+    ExpectWholeTranscript(client, server, 3);
 
     // The client quits: the server's receive thread reports it once and ends.
     const int withBothReceiveThreads = ThreadCount();
@@ -383,7 +385,7 @@ protected:
             ASSERT_TRUE(m_link);
             m_peer.Reset(::accept(listening.Get(), nullptr, nullptr));
             ASSERT_TRUE(m_peer.IsValid());
-            m_header.clear();
+            m_header = ConnectingText("127.0.0.1", m_port);
         }
     }
 
@@ -455,6 +457,7 @@ protected:
         }
         stream.insert(stream.end(), script.cutShort.begin(), script.cutShort.end());
         const int movesBefore = m_listener.MovesArrived();
+        const int endsBefore = m_listener.Ends();
         ASSERT_TRUE(SendInPieces(m_peer.Get(), stream, random));
 
         if (script.closes) {
@@ -463,17 +466,18 @@ protected:
             // then drop what the peer had sent.
             ::shutdown(m_peer.Get(), SHUT_WR);
             expectedTranscript += LossText();
-            ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text().ends_with(LossText()); }))
+            // The end is reported once everything before it has arrived.
+            ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.Ends() == endsBefore + 1; }))
                 << "round " << m_round;
             EXPECT_TRUE(ThreadCountFallsTo(withReceiveThread - 1)) << "the receive thread is still running";
-        } else {
-            // Nothing arrives, and the program can still be closed at once.
-            ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text() == expectedTranscript; }));
         }
         ASSERT_TRUE(m_listener.WaitUntil(
             [&] { return m_listener.MovesArrived() - movesBefore == static_cast<int>(m_expectedMoves.size()); }));
-        EXPECT_EQ(m_transcript.Text(), expectedTranscript) << "round " << m_round;
         ASSERT_NO_FATAL_FAILURE(TakeMoves(random));
+        // What came behind a move is shown once the move has been taken, all
+        // in the order it arrived; and nothing arrives that was not sent.
+        ASSERT_TRUE(m_listener.WaitUntil([&] { return m_transcript.Text() == expectedTranscript; }))
+            << "round " << m_round << ": " << m_transcript.Text();
 
         m_link.reset();
         EXPECT_EQ(m_transcript.Text(), expectedTranscript) << "nothing is added once the link is closed";

@@ -197,6 +197,7 @@ private:
 class FakePeerLink : public IPeerLink {
 public:
     [[nodiscard]] bool IsConnected() const override { return m_connected; }
+    [[nodiscard]] bool HasEnded() const override { return m_ended; }
     void SendMove(const CMove& move) override { m_sent.push_back(move); }
     std::optional<MoveMessageBytes> TakeReceivedMove() override
     {
@@ -209,6 +210,7 @@ public:
     void AppendTranscript(const std::string& text) override { m_transcript += text; }
 
     bool m_connected = true;
+    bool m_ended = false;
     std::vector<CMove> m_sent;
     std::deque<MoveMessageBytes> m_received;
     std::string m_transcript;

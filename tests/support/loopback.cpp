@@ -39,10 +39,8 @@ bool ForEachCandidatePort(TryPort tryPort)
 
 void RecordingListener::OnClientAccepted() { Report(m_accepted); }
 void RecordingListener::OnMoveArrived() { Report(m_movesArrived); }
-void RecordingListener::OnTranscriptChanged(bool scrollToNewest)
-{
-    Report(scrollToNewest ? m_scrolledChanges : m_unscrolledChanges);
-}
+void RecordingListener::OnTranscriptChanged() { Report(m_transcriptChanges); }
+void RecordingListener::OnConnectionEnded() { Report(m_ends); }
 
 void RecordingListener::Report(int& counter)
 {
@@ -85,20 +83,26 @@ int RecordingListener::MovesArrived()
     return m_movesArrived;
 }
 
-int RecordingListener::ScrolledChanges()
+int RecordingListener::TranscriptChanges()
 {
     const std::lock_guard lock(m_mutex);
-    return m_scrolledChanges;
+    return m_transcriptChanges;
 }
 
-int RecordingListener::UnscrolledChanges()
+int RecordingListener::Ends()
 {
     const std::lock_guard lock(m_mutex);
-    return m_unscrolledChanges;
+    return m_ends;
+}
+
+LinkLimits WithoutStrays(LinkLimits limits)
+{
+    limits.m_strayBound = std::chrono::milliseconds(0);
+    return limits;
 }
 
 std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript, INetworkListener& listener, int& port,
-                                                   SendLimits limits)
+                                                   LinkLimits limits)
 {
     std::unique_ptr<CNetworkLink> link;
     ForEachCandidatePort([&](int candidate) {

@@ -17,7 +17,8 @@ class RecordingListener : public INetworkListener {
 public:
     void OnClientAccepted() override;
     void OnMoveArrived() override;
-    void OnTranscriptChanged(bool scrollToNewest) override;
+    void OnTranscriptChanged() override;
+    void OnConnectionEnded() override;
 
     // Waits (ten seconds at most) until `condition` holds; it is checked
     // again after every report.
@@ -25,8 +26,8 @@ public:
 
     int Accepted();
     int MovesArrived();
-    int ScrolledChanges();
-    int UnscrolledChanges();
+    int TranscriptChanges();
+    int Ends();
 
 private:
     void Report(int& counter);
@@ -35,14 +36,18 @@ private:
     std::condition_variable m_changed;
     int m_accepted = 0;
     int m_movesArrived = 0;
-    int m_scrolledChanges = 0;
-    int m_unscrolledChanges = 0;
+    int m_transcriptChanges = 0;
+    int m_ends = 0;
     int m_reports = 0; // every report, so that a waiter misses none
 };
 
+// The program's limits, except that no connection counts as a stray: the
+// peers of most tests may leave as soon as they have come.
+LinkLimits WithoutStrays(LinkLimits limits = {});
+
 // A server link on a free port between 1024 and 9999; `port` tells which.
 std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript, INetworkListener& listener, int& port,
-                                                   SendLimits limits = {});
+                                                   LinkLimits limits = WithoutStrays());
 
 // A port between 1024 and 9999 held bound but not listening, so that a
 // connection to it is refused at once.
