@@ -1,20 +1,32 @@
 #include "game_core.h"
+#include "computer_opponent.h"
 
 #include <new>
 
 GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
-    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search)
+    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search), m_opponent(MakeComputer())
 {
     // No game yet: the light and dark squares without pieces.
     m_position.m_board = EmptyPatternBoard();
     RebuildPieceLists(m_position);
 }
 
-void GameCore::SetUpNewGame(int mode)
+std::unique_ptr<IOpponent> GameCore::MakeComputer()
+{
+    return std::make_unique<ComputerOpponent>(m_search, [this] {
+        return SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour};
+    });
+}
+
+void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
+{
+    m_opponent = opponent ? std::move(opponent) : MakeComputer();
+}
+
+void GameCore::SetUpNewGame()
 {
     m_surface.DiscardPicture();
     m_gameOver = false;
-    m_gameMode = mode;
     m_selection = CSquare(0, 0);
     m_selected = false;
     m_hover = CSquare(9, 0);
@@ -25,30 +37,26 @@ void GameCore::SetUpNewGame(int mode)
     m_chosenMove.reset();
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
-    // Against the computer, white opens: when the player has black, the
-    // computer's first move is pending for the next paint.
-    if (mode == 1)
-        m_movePending = m_position.m_humanColour == 'N';
+    // White opens: when the player has black, a computer's first move is
+    // pending for the next paint; a remote opponent's comes by itself.
+    m_movePending = !m_opponent->IsRemote() && m_position.m_humanColour == 'N';
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
         m_surface.SetCursor(CursorShape::Wait);
 }
 
-bool GameCore::IsWaitingForClient() const
-{
-    return m_gameMode == 2 && m_pPeerLink != nullptr && !m_pPeerLink->IsConnected() && !m_pPeerLink->HasEnded();
-}
+bool GameCore::IsWaitingForClient() const { return m_opponent->IsAwaitedToJoin(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return m_gameMode == 2 && !IsPeerGone()
+    return m_opponent->IsRemote() && !IsPeerGone()
            && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
 
-bool GameCore::IsPeerGone() const { return m_gameMode == 2 && m_pPeerLink != nullptr && m_pPeerLink->HasEnded(); }
+bool GameCore::IsPeerGone() const { return m_opponent->HasLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const { return m_gameMode == 2 && (m_gameOver || IsPeerGone()); }
+bool GameCore::IsNetworkGameEnded() const { return m_opponent->IsRemote() && (m_gameOver || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
@@ -58,7 +66,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (m_gameMode != 2)
+    if (!m_opponent->IsRemote())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     ClearSelection();
@@ -69,7 +77,7 @@ void GameCore::OnPeerGone()
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
     // A loaded game is played against the computer, even after a network game.
-    m_gameMode = 1;
+    m_opponent = MakeComputer();
     m_level = game.m_level;
     m_aggressive = game.m_aggressive;
     m_defensive = game.m_defensive;
@@ -80,7 +88,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 void GameCore::InstallGameRecord(const GameRecord& record)
 {
     const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
-    m_gameMode = 1;
+    m_opponent = MakeComputer();
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
@@ -147,7 +155,7 @@ void GameCore::PushSnapshot()
 
 void GameCore::OnUndoMove()
 {
-    if (m_gameMode != 1 || m_history.IsEmpty())
+    if (m_opponent->IsRemote() || m_history.IsEmpty())
         return;
     // The trays may get shorter: the next paint starts from a clean background.
     m_surface.DiscardPicture();

@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "message_panel.h"
-#include "peer_link.h"
+#include "opponent.h"
 #include "record/game_record.h"
 #include "record/move_history.h"
 #include "record/saved_game.h"
@@ -12,6 +12,7 @@
 #include "surface_presenter.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,12 @@ class GameCore {
 public:
     GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search);
 
-    // Games. The caller sets the local player's colour before a new game.
-    void SetUpNewGame(int mode);
+    // Games. The caller sets the local player's colour and seats the
+    // opponent before a new game; a loaded or imported game is played
+    // against the computer.
+    void SetUpNewGame();
     void InstallSavedGame(const SavedGame& game);
-    // Goes on from the record's last position against the computer, with the
+    // Goes on from the record's last position, with the
     // local player on the side to move there; the record, turned to match,
     // becomes this game's and the undo stack starts empty.
     void InstallGameRecord(const GameRecord& record);
@@ -65,9 +68,10 @@ public:
     // back, a game started or installed.
     void SetRecordListener(std::function<void()> listener) { m_recordListener = std::move(listener); }
 
-    // A network game's connection, not owned; none outside network games.
-    // An ended game in another mode leaves it attached and unread.
-    void AttachPeerLink(IPeerLink* link) { m_pPeerLink = link; }
+    // Who plays the side across the board, from now on: the computer when
+    // none is given.
+    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
+    [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;
@@ -102,7 +106,6 @@ public:
     MoveList m_legalMoves;
     MoveList m_candidateMoves;
 
-    int m_gameMode = 1; // 1 against the computer, 2 network game
     bool m_gameOver = false;
     bool m_movePending = false;
     int m_moveCount = 0;
@@ -137,12 +140,11 @@ private:
     void InstallPosition(const Position& position);
     void ListLegalMoves();
     void RecordChanged();
-    bool PlayComputerTurn();
-    void PlayReceivedMove();
-    void PlayPeerMove(const CMove& move);
-    void SendLocalMove(const CMove& move);
+    [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
+    bool PlayOpponentTurn();
+    void PlayArrivedMove();
     void DetectEndOfGame();
-    void AnnounceNetworkResult();
+    void EndGame(bool localPlayerWon);
     [[nodiscard]] bool HasRouteChoice() const;
     [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
     void FillTargets();
@@ -161,7 +163,7 @@ private:
     IClock& m_clock;
     ISoundPlayer& m_sound;
     ISearchRunner& m_search;
-    IPeerLink* m_pPeerLink = nullptr;
+    std::unique_ptr<IOpponent> m_opponent;
     std::optional<CMove> m_chosenMove;
     bool m_sized = false;
     GameRecord m_record;

@@ -181,7 +181,7 @@ void GameCore::OnLButtonDown(int x, int y)
 
 void GameCore::CommitMove(std::size_t index)
 {
-    if (m_gameMode == 1)
+    if (!m_opponent->IsRemote())
         PushSnapshot();
     m_chosenMove = m_candidateMoves[index];
     m_movePending = true;

@@ -1,7 +1,5 @@
 #include "game_core.h"
-#include "net/wire/received_move.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,8 +14,7 @@ constexpr std::int64_t kAnswerPaceMs = 1000;
 void GameCore::OnDraw()
 {
     ComposePicture();
-    if (m_gameMode == 2)
-        PlayReceivedMove();
+    PlayArrivedMove();
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
@@ -27,14 +24,11 @@ void GameCore::OnDraw()
         if (chosen)
             PlayMove(*chosen);
         else if (m_position.m_humanColour == 'N')
-            m_surface.CopyPictureToWindow(); // the computer opens: show the board first
-
-        if (m_gameMode == 2) {
-            if (chosen && m_position.m_sideToMove == m_position.m_humanColour)
-                SendLocalMove(*chosen);
-        } else if (!PlayComputerTurn()) {
+            m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
+        if (chosen && !m_opponent->HearMove(*chosen))
+            m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
+        if (!PlayOpponentTurn())
             return;
-        }
     }
 
     if (m_gameOver)
@@ -43,90 +37,52 @@ void GameCore::OnDraw()
     DetectEndOfGame();
 }
 
-bool GameCore::PlayComputerTurn()
+bool GameCore::PlayOpponentTurn()
 {
     m_surface.SetCursor(CursorShape::Wait);
     m_position.m_sideToMove = m_position.m_opponentColour;
     m_legalMoves.clear();
 
     const std::int64_t t0 = m_clock.NowMs();
-    SearchOutcome outcome =
-        m_search.Run(m_position, SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour});
-    if (outcome.m_stopped)
-        return false; // the window is closing
-    m_legalMoves = std::move(outcome.m_rootMoves);
-    ++m_moveCount;
-
-    if (m_legalMoves.empty()) {
-        m_surface.SetCursor(CursorShape::Arrow);
-        StartSound("VICTOIRE");
-        m_messages.AddMessageLine(">> Tu as gagné, Bravo!!!");
-        m_messages.AddMessageLine("   Et si on rejouait avec un niveau");
-        m_messages.AddMessageLine("   de difficulté plus important.");
-        m_messages.ShowMessages(m_surface);
-        m_movePending = false;
-        m_gameOver = true;
+    const OpponentAnswer answer = m_opponent->Answer(m_position);
+    switch (answer.m_kind) {
+    case OpponentAnswer::Kind::Later: m_movePending = false; return true;
+    case OpponentAnswer::Kind::Stopped: return false;
+    case OpponentAnswer::Kind::NoMove:
+        ++m_moveCount;
+        EndGame(true);
         return false;
+    case OpponentAnswer::Kind::Move: break;
     }
-
-    // The first root move that reached the best value; the last one always did.
-    const auto chosen = std::find_if(m_legalMoves.begin(), m_legalMoves.end(),
-                                     [&](const CMove& m) { return m.m_score == outcome.m_result; });
-    const CMove move = chosen != m_legalMoves.end() ? *chosen : m_legalMoves.back();
+    ++m_moveCount;
 
     m_surface.SetCursor(CursorShape::Move);
     if (m_highlightLastMove)
-        ShowMoveHighlight(move.From());
+        ShowMoveHighlight(answer.m_move.From());
     const std::int64_t elapsed = m_clock.NowMs() - t0;
     if (elapsed < kQuickAnswerMs)
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
 
-    PlayMove(move);
+    PlayMove(answer.m_move);
     m_position.m_sideToMove = m_position.m_humanColour;
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     return true;
 }
 
-void GameCore::PlayReceivedMove()
+void GameCore::PlayArrivedMove()
 {
-    if (m_pPeerLink == nullptr)
+    const bool awaited = m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver;
+    const std::optional<CMove> move = m_opponent->TakeArrivedMove(m_position, awaited);
+    if (!move)
         return;
-    // Everything that came in before this step is looked at now: a refused
-    // message must not leave the ones behind it waiting for another paint.
-    while (const std::optional<MoveMessageBytes> message = m_pPeerLink->TakeReceivedMove()) {
-        const bool waitingForPeer = m_position.m_sideToMove == m_position.m_opponentColour && !m_gameOver;
-        const std::optional<CMove> legal =
-            AcceptReceivedMove(*message, waitingForPeer, m_position.m_board, m_position.m_whitePieces,
-                               m_position.m_blackPieces, m_position.m_humanColour);
-        if (legal) {
-            PlayPeerMove(*legal);
-            return;
-        }
-        m_pPeerLink->AppendTranscript(std::string(kRefusedMoveText));
-    }
-}
-
-void GameCore::PlayPeerMove(const CMove& move)
-{
     m_surface.SetCursor(CursorShape::Move);
     if (m_highlightLastMove)
-        ShowMoveHighlight(move.From());
-    PlayMove(move);
+        ShowMoveHighlight(move->From());
+    PlayMove(*move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     m_position.m_sideToMove = m_position.m_humanColour;
-}
-
-void GameCore::SendLocalMove(const CMove& move)
-{
-    if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected())
-        m_pPeerLink->SendMove(move);
-    else
-        m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
-    m_position.m_sideToMove = m_position.m_opponentColour;
-    m_movePending = false;
-    m_surface.SetCursor(CursorShape::Wait);
 }
 
 void GameCore::DetectEndOfGame()
@@ -135,29 +91,20 @@ void GameCore::DetectEndOfGame()
     // empty list is not a result.
     if (!m_legalMoves.empty() || m_moveCount == 0)
         return;
+    EndGame(m_position.m_sideToMove != m_position.m_humanColour);
+}
+
+void GameCore::EndGame(bool localPlayerWon)
+{
     m_surface.SetCursor(CursorShape::Arrow);
-    if (m_gameMode == 2) {
-        AnnounceNetworkResult();
-    } else {
-        StartSound("DEFAITE");
-        m_messages.AddMessageLine(">> J'ai gagné, AH! AH!");
+    StartSound(localPlayerWon ? "VICTOIRE" : "DEFAITE");
+    m_opponent->HearResult(localPlayerWon);
+    const std::vector<std::string> message = m_opponent->ResultMessage(localPlayerWon);
+    if (!message.empty()) {
+        for (const std::string& line : message)
+            m_messages.AddMessageLine(line);
         m_messages.ShowMessages(m_surface);
     }
     m_movePending = false;
     m_gameOver = true;
-}
-
-void GameCore::AnnounceNetworkResult()
-{
-    std::string text = "*** ";
-    if (m_position.m_sideToMove == m_position.m_humanColour) {
-        text += " tu as perdu, désolé! ***\n";
-        StartSound("DEFAITE");
-    } else {
-        text += " tu as gagné, Bravo! ***\n";
-        StartSound("VICTOIRE");
-    }
-    text += "*** déconnection puis reconnection pour recommencer ***\n";
-    if (m_pPeerLink != nullptr)
-        m_pPeerLink->AppendTranscript(text);
 }

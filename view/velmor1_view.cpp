@@ -59,9 +59,9 @@ BoardSurface::Host CVelmor1View::MakeHost()
     };
 }
 
-void CVelmor1View::SetUpNewGame(int mode)
+void CVelmor1View::SetUpNewGame()
 {
-    m_core.SetUpNewGame(mode);
+    m_core.SetUpNewGame();
     OnUpdate();
 }
 
@@ -108,7 +108,7 @@ void CVelmor1View::SetDarkBoard(bool on) { m_core.SetDarkBoard(on); }
 
 void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
 
-void CVelmor1View::AttachPeerLink(IPeerLink* link) { m_core.AttachPeerLink(link); }
+void CVelmor1View::SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_core.SeatOpponent(std::move(opponent)); }
 
 void CVelmor1View::ScheduleTurnStep() { m_steps.Request(); }
 

@@ -43,8 +43,8 @@ public:
     [[nodiscard]] GameCore& Core() { return m_core; }
     [[nodiscard]] const GameCore& Core() const { return m_core; }
 
-    // Set the local player's colour first; asks for a paint.
-    void SetUpNewGame(int mode);
+    // Set the local player's colour and seat the opponent first; asks for a paint.
+    void SetUpNewGame();
     void SetLevel(int level, char aggressive, char defensive);
     void SetHumanColour(char colour);
 
@@ -65,8 +65,8 @@ public:
 
     [[nodiscard]] bool IsTurnStepRunning() const { return m_steps.IsRunning(); }
 
-    // The network game's connection, not owned.
-    void AttachPeerLink(IPeerLink* link);
+    // Who plays the other side from now on; the computer when none is given.
+    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
 
     // What the window shows, at device resolution.
     [[nodiscard]] const QImage& WindowSurface() const { return m_surface.Window(); }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kNetworkGameMode = 2;
 constexpr char kInitialMessage[] = " ";
 
 constexpr QSize kChatLogSize(245, 285);
@@ -109,7 +108,7 @@ void CNetworkSession::PlaceChatWindows()
 void CNetworkSession::BeginGame(char humanColour)
 {
     m_host.SetHumanColour(humanColour);
-    m_host.SetUpNewGame(kNetworkGameMode);
+    m_host.SetUpNewGame();
     m_host.RequestRepaint();
 }
 

@@ -26,7 +26,8 @@ public:
     virtual void SetHumanColour(char colour) = 0;
     // The link lives as long as the session or until the next network game.
     virtual void AttachPeerLink(IPeerLink* link) = 0;
-    virtual void SetUpNewGame(int gameMode) = 0;
+    // A new game against the peer over the attached link.
+    virtual void SetUpNewGame() = 0;
     // A repaint of the whole view without erasing it.
     virtual void RequestRepaint() = 0;
     // Server only: the game set up at "Connection" can be played now, or, a

@@ -40,7 +40,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
-        if (View().Core().m_gameMode != 2)
+        if (!View().Core().Opponent().IsRemote())
             m_pNetworkSession->OnGameReplaced();
     });
     BuildMenuBar();
@@ -49,7 +49,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 }
 
 // The connection goes before the view: the view must not keep a link to it.
-CMainFrame::~CMainFrame() { m_pView->AttachPeerLink(nullptr); }
+CMainFrame::~CMainFrame() { m_pView->SeatOpponent(nullptr); }
 
 // Shown maximised, the window still needs a size of its own: the one it
 // returns to when restored, and the one it keeps on a desktop without a
@@ -177,7 +177,8 @@ void CMainFrame::OnNewGame()
     const NewGameSettings chosen = dialog.Settings();
     ApplyDifficulty(View(), chosen.m_difficulty);
     View().SetHumanColour(chosen.m_colour);
-    View().SetUpNewGame(1);
+    View().SeatOpponent(nullptr);
+    View().SetUpNewGame();
     View().OnUpdate();
 }
 

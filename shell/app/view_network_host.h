@@ -13,7 +13,7 @@ public:
     QWidget* OwnerWindow() override { return &m_owner; }
     void SetHumanColour(char colour) override;
     void AttachPeerLink(IPeerLink* link) override;
-    void SetUpNewGame(int gameMode) override;
+    void SetUpNewGame() override;
     void RequestRepaint() override;
     void ClientConnected() override;
     void PeerGone() override;

@@ -46,9 +46,9 @@ CommandState CommandStateFor(int command, const MenuContext& context)
         state.m_enabled = context.m_canUndo;
     // A connection still being made can be given up for another one.
     else if (command == kNetworkGameCommand)
-        state.m_enabled = context.m_gameMode != 2 || context.m_networkGameEnded || context.m_waitingForClient;
+        state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded || context.m_waitingForClient;
     else if (IsLockedByNetworkGame(command))
-        state.m_enabled = context.m_gameMode != 2 || context.m_networkGameEnded;
+        state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded;
     state.m_checked = IsChecked(command, context);
     return state;
 }

@@ -3,7 +3,7 @@
 // What the menu's state rules read from the game, gathered just before a
 // menu shows.
 struct MenuContext {
-    int m_gameMode = 1;              // 1 against the computer, 2 network game
+    bool m_remoteOpponent = false;   // a network game: the other side plays from elsewhere
     bool m_waitingForClient = false; // a network game, set up, before its connection is made
     bool m_networkGameEnded = false; // a network game over by its result or by the end of its connection
     int m_level = 3;

@@ -37,7 +37,7 @@ public:
         m_link = link;
         m_calls.emplace_back("attach");
     }
-    void SetUpNewGame(int gameMode) override { m_calls.push_back("new game " + std::to_string(gameMode)); }
+    void SetUpNewGame() override { m_calls.emplace_back("new game"); }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
     void PeerGone() override { m_calls.emplace_back("peer gone"); }
@@ -63,9 +63,9 @@ NetworkSetupFields Fields(char mode, int port, const char* name)
     return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"), QString::fromUtf8(name)};
 }
 
-const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game 2"};
-const std::vector<std::string> kServerClientConnected = {"attach", "colour B", "new game 2", "client connected"};
-const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game 2"};
+const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game"};
+const std::vector<std::string> kServerClientConnected = {"attach", "colour B", "new game", "client connected"};
+const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game"};
 
 class NetworkSession : public testing::Test {
 protected:

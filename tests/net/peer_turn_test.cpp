@@ -154,7 +154,7 @@ protected:
         ASSERT_TRUE(RawReceive(m_peer.Get(), greeting));
         ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.Accepted() == 1; }));
         m_peerLink = std::make_unique<TimedPeerLink>(*m_link, m_transcript);
-        m_core.AttachPeerLink(m_peerLink.get());
+        m_core.SeatOpponent(std::make_unique<PeerOpponent>(*m_peerLink));
         m_core.OnSize(kLogicalWidth, kLogicalHeight);
         NewGame();
     }
@@ -162,7 +162,7 @@ protected:
     void NewGame()
     {
         m_core.SetHumanColour('B');
-        m_core.SetUpNewGame(2);
+        m_core.SetUpNewGame();
         m_steps.Request();
         m_window.RunUntilIdle();
     }

@@ -35,7 +35,7 @@ TEST(CommandState, AtStartUp)
 TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
-    network.m_gameMode = 2;
+    network.m_remoteOpponent = true;
     const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,     kMediumCommand,
                                   kFairlyHardCommand,  kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
                                   kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand};
@@ -50,7 +50,7 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 TEST(CommandState, ConnectionBeingMadeLocksLoadingAndCanBeGivenUp)
 {
     MenuContext waiting;
-    waiting.m_gameMode = 2;
+    waiting.m_remoteOpponent = true;
     waiting.m_waitingForClient = true;
     for (const int command : {kNewGameCommand, kLoadGameCommand, kSetDifficultyCommand, kImportPdnCommand})
         EXPECT_FALSE(CommandStateFor(command, waiting).m_enabled) << command;
@@ -62,7 +62,7 @@ TEST(CommandState, ConnectionBeingMadeLocksLoadingAndCanBeGivenUp)
 TEST(CommandState, EndedNetworkGameLetsAnyGameFollow)
 {
     MenuContext ended;
-    ended.m_gameMode = 2;
+    ended.m_remoteOpponent = true;
     ended.m_networkGameEnded = true;
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
@@ -88,9 +88,9 @@ TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)
 
 TEST(CommandState, UndoFollowsTheHistoryInBothModes)
 {
-    for (const int mode : {1, 2}) {
+    for (const bool remote : {false, true}) {
         MenuContext context;
-        context.m_gameMode = mode;
+        context.m_remoteOpponent = remote;
         context.m_canUndo = true;
         EXPECT_TRUE(CommandStateFor(kUndoMoveCommand, context).m_enabled);
         context.m_canUndo = false;

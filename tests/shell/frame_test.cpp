@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 #include "test_games.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/core_fakes.h"
 
 #include "net/wire/text_message.h"
 #include "record/saved_game.h"
@@ -252,7 +253,7 @@ TEST_F(ShellTest, NewGameDialogStartsTheChosenGame)
     EXPECT_EQ(shown, (NewGameSettings{{1, true, true}, 'B'}));
     // Before the computer, now White, opens the game in the next paint.
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame('N', 5, 'n', 'n'));
-    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_FALSE(View().Core().Opponent().IsRemote());
     EXPECT_TRUE(ShownAction(kMediumCommand)->isChecked());
 }
 
@@ -558,7 +559,8 @@ TEST_F(ShellTest, RulesAndAboutOpenModally)
 
 TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
 {
-    View().Core().m_gameMode = 2;
+    FakePeerLink peer;
+    View().SeatOpponent(std::make_unique<PeerOpponent>(peer));
     for (const int command :
          {kNewGameCommand, kVeryEasyCommand, kEasyCommand, kMediumCommand, kFairlyHardCommand, kHardCommand,
           kExpertCommand, kSetDifficultyCommand, kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand})
@@ -578,6 +580,7 @@ TEST_F(ShellTest, NetworkGameLocksTheGameAndItsStrength)
     PressOnWindow(Frame(), Qt::Key_O, Qt::ControlModifier);
     QTest::qWait(100);
     EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
+    View().SeatOpponent(nullptr);
 }
 
 // "Connection" as the server, typed into the set-up dialog.
@@ -609,7 +612,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
 
     // The new network game, the local player's pieces at the bottom.
-    EXPECT_EQ(View().Core().m_gameMode, 2);
+    EXPECT_TRUE(View().Core().Opponent().IsRemote());
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
     EXPECT_EQ(View().cursor().shape(), Qt::WaitCursor);
     for (const int command : {kNewGameCommand, kLoadGameCommand, kUndoMoveCommand})
@@ -667,7 +670,7 @@ TEST_F(ShellTest, RefusedConnectionEndsTheNetworkGameAndAnyGameCanFollow)
     int port = 0;
     UniqueFd refusing = ReserveClosedPort(port);
     StartClient(port, [this](int command) { Choose(command); });
-    ASSERT_EQ(View().Core().m_gameMode, 2);
+    ASSERT_TRUE(View().Core().Opponent().IsRemote());
     ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); })) << "the refusal was not seen";
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; })) << "black still waits";
     for (const int command : {kNewGameCommand, kLoadGameCommand, kImportPdnCommand, kNetworkGameCommand,
@@ -676,13 +679,13 @@ TEST_F(ShellTest, RefusedConnectionEndsTheNetworkGameAndAnyGameCanFollow)
 
     WhenModalAppears([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     Choose(kNewGameCommand);
-    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_FALSE(View().Core().Opponent().IsRemote());
     EXPECT_FALSE(View().Core().IsPeerGone());
 
     // And another network game, as the server this time.
     refusing.Reset();
     StartServer(port, [this](int command) { Choose(command); });
-    EXPECT_EQ(View().Core().m_gameMode, 2);
+    EXPECT_TRUE(View().Core().Opponent().IsRemote());
 }
 
 TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
@@ -722,7 +725,7 @@ TEST_F(ShellTest, ServerWaitingForItsClientCloses)
     int port = 0;
     ReserveClosedPort(port);
     StartServer(port, [this](int command) { Choose(command); });
-    ASSERT_EQ(View().Core().m_gameMode, 2);
+    ASSERT_TRUE(View().Core().Opponent().IsRemote());
     Choose(kExitCommand);
     EXPECT_FALSE(Frame().isVisible());
 }
@@ -736,12 +739,14 @@ TEST_F(ShellTest, OpenMenuFollowsAFinishedTurnStep)
     ASSERT_TRUE(newGame->isEnabled());
 
     // As a network game's first received move would leave it.
-    View().Core().m_gameMode = 2;
+    FakePeerLink peer;
+    View().SeatOpponent(std::make_unique<PeerOpponent>(peer));
     QSignalSpy steps(&View(), &CVelmor1View::TurnStepFinished);
     View().OnUpdate();
     ASSERT_TRUE(WaitUntil([&] { return steps.count() >= 1; }));
     EXPECT_FALSE(newGame->isEnabled());
     menu->hide();
+    View().SeatOpponent(nullptr);
 }
 
 TEST_F(ShellTest, InternetCommandOpensTheNetworkSetUp)
@@ -754,7 +759,7 @@ TEST_F(ShellTest, InternetCommandOpensTheNetworkSetUp)
     });
     Choose(kNetworkGameCommand);
     EXPECT_EQ(seen, QStringLiteral("CNetworkSetupDlg"));
-    EXPECT_EQ(View().Core().m_gameMode, 1);
+    EXPECT_FALSE(View().Core().Opponent().IsRemote());
     EXPECT_EQ(View().CurrentSavedGame(), before);
 }
 

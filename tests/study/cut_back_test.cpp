@@ -52,7 +52,7 @@ std::unique_ptr<CoreGame> PlayedGame(Opening opening)
     auto game = std::make_unique<CoreGame>();
     GameCore& core = game->core;
     core.SetHumanColour(opening == Opening::Black ? 'N' : 'B');
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     if (opening == Opening::Imported) {
         const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19 14x23 3. 37-32", 'B');
@@ -67,9 +67,10 @@ std::unique_ptr<CoreGame> PlayedGame(Opening opening)
             const CMove move = core.m_legalMoves.front();
             game->Click(move.From());
             core.OnDraw();
-            core.m_gameMode = 2;
+            FakePeerLink peer;
+            core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
             game->Click(move.To());
-            core.m_gameMode = 1;
+            core.SeatOpponent(nullptr);
             core.OnDraw();
         } else {
             game->PlayerMoves();

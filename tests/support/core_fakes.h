@@ -2,6 +2,7 @@
 
 #include "game/clock.h"
 #include "game/peer_link.h"
+#include "game/peer_opponent.h"
 #include "game/search_runner.h"
 #include "game/sound_player.h"
 #include "game/surface_presenter.h"
@@ -10,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 

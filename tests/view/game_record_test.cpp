@@ -26,7 +26,7 @@ protected:
 TEST_F(GameRecordTest, KeepsTheComputersOpeningThePlayersMovesAndTheAnswers)
 {
     core.SetHumanColour('N');
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     EXPECT_EQ(core.Record().Size(), 0u);
     EXPECT_EQ(changes, 1);
     core.OnDraw();
@@ -52,15 +52,16 @@ TEST_F(GameRecordTest, KeepsTheComputersOpeningThePlayersMovesAndTheAnswers)
 
 TEST_F(GameRecordTest, AMoveThatCouldNotBeSnapshotIsTakenBackWithTheOneBefore)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     PlayerMoves({6, 1}, {5, 0});
     // The second move has no snapshot of its own, as when memory ran short.
     Click({6, 3});
     core.OnDraw();
-    core.m_gameMode = 2;
+    FakePeerLink peer;
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     Click({5, 4});
-    core.m_gameMode = 1;
+    core.SeatOpponent(nullptr);
     core.OnDraw();
     ASSERT_EQ(core.Record().Size(), 4u);
     ASSERT_EQ(core.m_history.Size(), 1u);
@@ -71,7 +72,7 @@ TEST_F(GameRecordTest, AMoveThatCouldNotBeSnapshotIsTakenBackWithTheOneBefore)
 
 TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     PlayerMoves({6, 1}, {5, 0});
     ASSERT_EQ(core.Record().Size(), 2u);
@@ -83,8 +84,8 @@ TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
     EXPECT_EQ(core.Record().StartPosition().m_sideToMove, 'B');
 
     FakePeerLink peer;
-    core.AttachPeerLink(&peer);
-    core.SetUpNewGame(2);
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+    core.SetUpNewGame();
     core.OnDraw();
     EXPECT_EQ(core.Record().Size(), 0u);
     PlayerMoves({6, 1}, {5, 2});
@@ -94,20 +95,21 @@ TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
     ASSERT_EQ(core.Record().Size(), 2u);
     EXPECT_EQ(core.Record().MoveTexts(), (std::vector<std::string>{"31-27", "20-24"}));
     ExpectRecordMatchesBoard(core);
-    core.AttachPeerLink(nullptr);
+    core.SeatOpponent(nullptr);
 }
 
 TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     PlayerMoves({6, 1}, {5, 0});
-    core.m_gameMode = 2;
+    FakePeerLink peer;
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     // Three moves: Black is to move, so Black is at the bottom.
     const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19", 'B');
     ASSERT_TRUE(read) << read.m_error;
     core.InstallGameRecord(*read.m_value);
-    EXPECT_EQ(core.m_gameMode, 1);
+    EXPECT_FALSE(core.Opponent().IsRemote());
     EXPECT_EQ(core.m_position.m_humanColour, 'N');
     EXPECT_EQ(core.m_position.m_sideToMove, 'N');
     EXPECT_FALSE(core.CanUndo());

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     log.Clear();
     Hover({6, 1});
@@ -63,7 +63,7 @@ TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
 {
     // Twice the size: the board's right part lies beyond window x 550.
     core.OnSize(1600, 1040);
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{3, 2, 'B'}, {3, 8, 'B'}}));
     core.OnDraw();
     log.Clear();
@@ -81,7 +81,7 @@ TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
 
 TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     Click({6, 3});
     EXPECT_TRUE(core.m_selected);
@@ -116,7 +116,7 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
 
 TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Click({6, 3});
     for (const CSquare target : {CSquare{4, 5}, CSquare{6, 5}, CSquare{10, 10}}) {
         log.Clear();
@@ -135,7 +135,7 @@ TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
 
 TEST_F(CoreTest, FirstClickIgnoredOnEmptySquaresAndTheOpponent)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Click({5, 0});
     EXPECT_FALSE(core.m_selected);
     Click({3, 0});
@@ -148,7 +148,7 @@ TEST_F(CoreTest, FirstClickIgnoredOnEmptySquaresAndTheOpponent)
 
 TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 1});
     EXPECT_FALSE(core.m_selected); // it has only simple moves
@@ -164,7 +164,7 @@ TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
 TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
 {
     // A king that jumps four men round a square comes back where it started.
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{5, 2, 'D'}, {4, 3, 'N'}, {2, 3, 'N'}, {2, 1, 'N'}, {4, 1, 'N'}}));
     const MoveList moves = core.m_legalMoves;
     ASSERT_FALSE(moves.empty());
@@ -185,7 +185,7 @@ TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
 
 TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     // The king may land on (4,3) or (3,4) after the first jump; both end on (1,6).
     Place(MakePosition({{7, 0, 'D'}, {5, 2, 'N'}, {2, 5, 'N'}}));
     const auto endsOn16 = [](const CMove& m) { return m.To() == CSquare(1, 6); };
@@ -206,7 +206,7 @@ class RouteChoice : public CoreTest {
 protected:
     RouteChoice()
     {
-        core.SetUpNewGame(1);
+        core.SetUpNewGame();
         Place(MakePosition({{2, 3, 'D'}, {1, 6, 'N'}, {3, 4, 'N'}, {3, 6, 'N'}, {4, 7, 'N'}}));
         // The computer does not answer, so the board stays as the route left it.
         search.m_script = [](const Position&) { return SearchOutcome{}; };
@@ -335,7 +335,7 @@ TEST_F(RouteChoice, AClickElsewhereDropsTheChoice)
 
 TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 5});
     ASSERT_TRUE(core.m_selected);
@@ -347,7 +347,7 @@ TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)
 
 TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.m_gameOver = true;
     log.Clear();
     Click({6, 1});
@@ -368,7 +368,9 @@ TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
 
 TEST_F(CoreTest, NetworkInputWaitsForThePeer)
 {
-    core.SetUpNewGame(2);
+    FakePeerLink peer;
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+    core.SetUpNewGame();
     core.m_position.m_sideToMove = 'N';
     log.Clear();
     Click({6, 1});
@@ -379,7 +381,7 @@ TEST_F(CoreTest, NetworkInputWaitsForThePeer)
 
 TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     // (8,3) must take (7,4): one move, two squares.
     ASSERT_EQ(core.m_legalMoves.size(), 1u);
@@ -396,14 +398,14 @@ TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
 
 TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Click({6, 9});
     ASSERT_TRUE(core.m_selected);
     log.Clear();
     core.OnRButtonDown();
     // (6,9) has one move: a dot, a square, two lines.
     EXPECT_EQ(log.m_events.size(), 4u);
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     log.Clear();
     core.OnRButtonDown();
     EXPECT_EQ(log.Only({"polyline"}).size(), 18u); // nine moves, two lines each
@@ -411,7 +413,7 @@ TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
 
 TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.m_rightButtonHelp = false;
     log.Clear();
     core.OnRButtonDown();

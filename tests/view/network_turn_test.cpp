@@ -11,8 +11,8 @@ class NetworkTurnTest : public CoreTest {
 protected:
     NetworkTurnTest()
     {
-        core.AttachPeerLink(&peer);
-        core.SetUpNewGame(2);
+        core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+        core.SetUpNewGame();
         core.OnDraw();
     }
     FakePeerLink peer;
@@ -33,11 +33,12 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     EXPECT_TRUE(peer.m_transcript.empty());
 }
 
-TEST_F(NetworkTurnTest, WithoutALinkTheMoveStaysAndTheTurnPasses)
+TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
 {
-    core.AttachPeerLink(nullptr);
     Click({6, 1});
     Click({5, 2});
+    // The connection drops between the click and the paint that sends.
+    peer.m_connected = false;
     log.Clear();
     core.OnDraw();
     EXPECT_TRUE(peer.m_sent.empty());
@@ -50,7 +51,7 @@ TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
 {
     peer.m_connected = false;
     log.Clear();
-    core.SetUpNewGame(2);
+    core.SetUpNewGame();
     EXPECT_EQ(log.Only({"cursor"}), std::vector<std::string>{"cursor wait"});
     log.Clear();
     Click({6, 1});
@@ -103,7 +104,7 @@ TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
 
 TEST_F(NetworkTurnTest, PeerWithoutMovesLosesAndWeWin)
 {
-    core.SetUpNewGame(2);
+    core.SetUpNewGame();
     Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Click({5, 2});
     Click({3, 4});
@@ -118,7 +119,7 @@ TEST_F(NetworkTurnTest, PeerWithoutMovesLosesAndWeWin)
 
 TEST_F(NetworkTurnTest, LocalPlayerWithoutMovesLoses)
 {
-    core.SetUpNewGame(2);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Click({6, 1});
     Click({5, 2});

@@ -4,7 +4,7 @@ namespace {
 
 TEST_F(CoreTest, PictureIsFrameThenSquaresThenTraysThenSelection)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.m_position.m_topTray = std::string(20, 'B');
     core.m_position.m_bottomTray = "NMND";
     Click({6, 1});
@@ -42,7 +42,7 @@ TEST_F(CoreTest, DarkBoardSwapsTheImagesAndRepaints)
 
 TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.SetLevel(7, 'a', 'n');
     PlayerMoves({6, 1}, {5, 2});
     const SavedGame saved = core.CurrentSavedGame();
@@ -50,7 +50,7 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     EXPECT_EQ(saved.m_aggressive, 'a');
 
     core.SetHumanColour('N');
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.SetLevel(3, 'n', 'n');
     Click({6, 1});
     log.Clear();

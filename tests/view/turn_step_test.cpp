@@ -15,7 +15,7 @@ std::vector<std::string> Timeline(const EventLog& log)
 
 TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     const Position before = core.m_position;
 
@@ -67,7 +67,7 @@ TEST_P(PacingTest, AnswerComesOneSecondAfterTheSearchBeganUnlessItTook700Ms)
     const PacingCase c = GetParam();
     core.m_highlightLastMove = c.m_highlight;
     search.m_durationMs = c.m_searchMs;
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     Click({6, 1});
     core.OnDraw();
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
 TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 {
     core.SetHumanColour('N');
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     EXPECT_TRUE(core.m_movePending);
     // Black's men at the bottom, white's at the top, white to move.
     EXPECT_EQ(At(9, 0), 'N');
@@ -133,7 +133,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 
 TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Click({5, 2});
     core.OnDraw();
@@ -159,7 +159,7 @@ TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)
 
 TEST_F(CoreTest, ComputerWinsWhenThePlayerCannotMove)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Click({6, 1});
     core.OnDraw();
@@ -194,7 +194,7 @@ TEST_F(CoreTest, NoResultBeforeTheFirstMove)
     EXPECT_FALSE(core.m_gameOver);
     EXPECT_TRUE(log.Only({"text", "start"}).empty());
 
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{0, 1, 'N'}}));
     core.OnDraw();
     EXPECT_FALSE(core.m_gameOver);
@@ -202,7 +202,7 @@ TEST_F(CoreTest, NoResultBeforeTheFirstMove)
 
 TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     search.m_script = [](const Position& p) {
         SearchOutcome o;
         o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, 'N', 'B');
@@ -221,12 +221,12 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
 
 TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     Click({5, 2}); // it must take the man that came to (4, 1)
     ASSERT_TRUE(core.m_selected);
     log.Clear();
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     EXPECT_EQ(log.m_events.front(), "discard");
     EXPECT_FALSE(core.m_selected);
     EXPECT_EQ(core.m_hover, CSquare(9, 0));

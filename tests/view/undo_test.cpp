@@ -4,7 +4,7 @@ namespace {
 
 TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     EXPECT_FALSE(core.CanUndo());
     core.OnDraw();
     const Position start = core.m_position;
@@ -31,7 +31,7 @@ TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
 
 TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     core.OnDraw();
     PlayerMoves({6, 1}, {4, 3});
@@ -48,7 +48,7 @@ TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
 TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
 {
     core.m_soundOn = false;
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     const Board start = core.m_position.m_board;
     PlayerMoves({6, 1}, {5, 0});
@@ -64,7 +64,7 @@ TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
 TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
 {
     core.SetHumanColour('N');
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     core.OnDraw();
     const Board afterOpening = core.m_position.m_board;
     ASSERT_FALSE(core.CanUndo());
@@ -89,7 +89,7 @@ class UndoAfterTheEnd : public CoreTest, public ::testing::WithParamInterface<Fi
 TEST_P(UndoAfterTheEnd, ResumesTheGame)
 {
     const FinishedGame& game = GetParam();
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     Place(game.m_start);
     const Position before = core.m_position;
     PlayerMoves(game.m_from, game.m_to);
@@ -125,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
-    core.m_gameMode = 2;
+    FakePeerLink peer;
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     const Board board = core.m_position.m_board;
     core.OnUndoMove();
     EXPECT_EQ(core.m_position.m_board, board);
@@ -137,15 +138,15 @@ TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
 TEST_F(CoreTest, NetworkMovesPushNoSnapshot)
 {
     FakePeerLink peer;
-    core.AttachPeerLink(&peer);
-    core.SetUpNewGame(2);
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+    core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     EXPECT_FALSE(core.CanUndo());
 }
 
 TEST_F(CoreTest, LoadingLeavesTheHistoryToTheCaller)
 {
-    core.SetUpNewGame(1);
+    core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     core.InstallSavedGame(core.CurrentSavedGame());
     EXPECT_TRUE(core.CanUndo());

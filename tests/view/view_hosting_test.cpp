@@ -64,7 +64,7 @@ protected:
     // Starts a game in which the player has just moved, so the next step is the computer's.
     void PlayerHasMoved()
     {
-        view.SetUpNewGame(1);
+        view.SetUpNewGame();
         Settle();
         Click(Centre({6, 1}));
         Settle();
@@ -198,7 +198,7 @@ TEST_F(HostingTest, DeletingTheWindowDuringAStepWaitsForTheStep)
     top->show();
     Settle();
     inner->SetHumanColour('N'); // the computer opens: its step waits
-    inner->SetUpNewGame(1);
+    inner->SetUpNewGame();
     clock.m_hook = [&] {
         top->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,7 +235,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
     view.resize(kLogicalWidth, kLogicalHeight);
     view.show();
     view.SetHumanColour('N');
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     const Board opening = view.Core().m_position.m_board;
     QTimer::singleShot(50, &view, [&] {
         EXPECT_TRUE(view.IsTurnStepRunning());

@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
     EXPECT_FALSE(view.CanUndo());
@@ -42,7 +42,7 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
         o.m_result = o.m_rootMoves.front().m_score;
         return o;
     };
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     Click({6, 1});
     Click({5, 2});
@@ -55,7 +55,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 {
     view.SetHumanColour('N');
     log.Clear();
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     EXPECT_EQ(log.Count("search level 3"), 1);
     EXPECT_EQ(Pixel(Centre({9, 0})), Art("black_man"));
@@ -65,7 +65,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({5, 2});
@@ -88,7 +88,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 
 TEST_F(ViewTest, LosingLineIsOneLine)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({6, 1});
@@ -102,7 +102,7 @@ TEST_F(ViewTest, LosingLineIsOneLine)
 
 TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     const QColor under = Pixel(131, 291);
     MoveMouse(Centre({6, 1}));
@@ -115,7 +115,7 @@ TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
 
 TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     Settle();
     const QPoint start = Centre({8, 3});
@@ -134,7 +134,7 @@ TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 
 TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().m_position.m_topTray = "BD";
     view.Core().m_position.m_bottomTray = "NM";
     Click({6, 1}); // the green outline too
@@ -169,7 +169,7 @@ TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
 // hourglass and no move until the client is there.
 TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
 {
-    view.SetUpNewGame(1); // a game in progress against the computer
+    view.SetUpNewGame(); // a game in progress against the computer
     Settle();
     Click({6, 3});
     Click({5, 4});
@@ -177,9 +177,9 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
 
     FakePeerLink peer;
     peer.m_connected = false;
-    view.AttachPeerLink(&peer);
+    view.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     view.SetHumanColour('B');
-    view.SetUpNewGame(2);
+    view.SetUpNewGame();
     Settle();
     Position initial;
     SetUpInitialPosition(initial, 'B');
@@ -204,12 +204,12 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     EXPECT_EQ(peer.m_sent.size(), 1u);
     EXPECT_EQ(Pixel(Centre({5, 2})), Art("white_man"));
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor); // now the client's move is awaited
-    view.AttachPeerLink(nullptr);
+    view.SeatOpponent(nullptr);
 }
 
 TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     view.SetDarkBoard(true);
     Settle();
@@ -231,7 +231,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 
 TEST_F(ViewTest, UndoneCaptureLeavesTheTray)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     Settle();
     Click({6, 1});
@@ -246,7 +246,7 @@ TEST_F(ViewTest, UndoneCaptureLeavesTheTray)
 
 TEST_F(ViewTest, LoadingAFileInstallsItAndABadOneChangesNothing)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     Click({6, 1});
     Click({5, 2});
@@ -259,7 +259,7 @@ TEST_F(ViewTest, LoadingAFileInstallsItAndABadOneChangesNothing)
         std::fputs("X_________\r\n", f);
         std::fclose(f);
     }
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     Settle();
     const SavedGame fresh = view.CurrentSavedGame();
     EXPECT_FALSE(view.LoadGameFile(bad));
@@ -279,7 +279,7 @@ protected:
 
 TEST_F(MissingArtTest, BoardIsStillDrawn)
 {
-    view.SetUpNewGame(1);
+    view.SetUpNewGame();
     view.Core().m_position.m_bottomTray = "N";
     Settle();
     Click({6, 1});

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rules/position.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the player across the board does when asked for a move.
+struct OpponentAnswer {
+    enum class Kind {
+        Move,    // m_move, to be shown and played now
+        NoMove,  // it has no legal move: the local player has won
+        Later,   // its move comes by itself in a later turn step
+        Stopped, // the window is closing: nothing more is played
+    };
+    Kind m_kind = Kind::Later;
+    CMove m_move;
+};
+
+// Who plays the side across the board from the local player: the computer,
+// a peer over the network. The game asks it for its move when that side is
+// to move, tells it each move the local player makes and how the game ended;
+// a new kind of opponent is a new implementation, and the game does not
+// change.
+class IOpponent {
+public:
+    virtual ~IOpponent() = default;
+
+    // How a game record names it.
+    [[nodiscard]] virtual std::string_view Name() const = 0;
+    // It plays from elsewhere: its moves cannot be taken back, and no other
+    // game may replace its game while that goes on.
+    [[nodiscard]] virtual bool IsRemote() const = 0;
+    // It has not come yet (a server's client has not connected): nothing can
+    // be moved meanwhile.
+    [[nodiscard]] virtual bool IsAwaitedToJoin() const = 0;
+    // It has left for good: no move comes or goes any more.
+    [[nodiscard]] virtual bool HasLeft() const = 0;
+
+    // The local player's move; false when it could not be passed on.
+    virtual bool HearMove(const CMove& move) = 0;
+    // Its move from `position`, where it is to move, asked right after the
+    // local player's move or at the start of a game it opens.
+    virtual OpponentAnswer Answer(const Position& position) = 0;
+    // The first of the moves that came by themselves since the last turn
+    // step that it may play from `position`; `awaited` when it is its turn.
+    virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
+
+    // The game is over; told after the result's sound.
+    virtual void HearResult(bool localPlayerWon) = 0;
+    // What it says of the result in the game's message panel, line by line.
+    [[nodiscard]] virtual std::vector<std::string> ResultMessage(bool localPlayerWon) const = 0;
+};

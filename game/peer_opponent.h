@@ -1,0 +1,26 @@
+#pragma once
+
+#include "opponent.h"
+#include "peer_link.h"
+
+// The other player of a network game, over its connection (not owned: the
+// network session keeps it while this is seated).
+class PeerOpponent : public IOpponent {
+public:
+    explicit PeerOpponent(IPeerLink& link) : m_link(link) {}
+
+    [[nodiscard]] std::string_view Name() const override { return "Adversaire"; }
+    [[nodiscard]] bool IsRemote() const override { return true; }
+    [[nodiscard]] bool IsAwaitedToJoin() const override { return !m_link.IsConnected() && !m_link.HasEnded(); }
+    [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }
+
+    bool HearMove(const CMove& move) override;
+    OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
+    std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
+
+    void HearResult(bool localPlayerWon) override;
+    [[nodiscard]] std::vector<std::string> ResultMessage(bool) const override { return {}; }
+
+private:
+    IPeerLink& m_link;
+};
