@@ -1,6 +1,7 @@
 #include "socket_link.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -90,6 +91,12 @@ UniqueFd ConnectOnce(const in_addr& host, int port, bool& refused)
 SocketLink::SocketLink(UniqueFd socket, LinkLimits limits) : m_socket(std::move(socket)), m_limits(limits)
 {
     SendEachMessageAtOnce(m_socket.Get());
+}
+
+std::unique_ptr<SocketLink> SocketLink::Adopt(UniqueFd connected, LinkLimits limits)
+{
+    ::fcntl(connected.Get(), F_SETFL, ::fcntl(connected.Get(), F_GETFL) | O_NONBLOCK);
+    return std::unique_ptr<SocketLink>(new SocketLink(std::move(connected), limits));
 }
 
 std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, LinkLimits limits)
@@ -224,7 +231,9 @@ std::string SocketLink::StateText() const
     case State::Stalled:
         return "DXP: l'autre programme ne lit plus rien depuis " + std::to_string(m_limits.m_stallBound.count() / 1000)
                + " secondes, connexion coupée";
-    case State::Overflowed: return "DXP: plus de 1 Mio attend l'autre programme, connexion coupée";
+    case State::Overflowed:
+        return "DXP: l'autre programme ne lit pas ce qui lui est envoyé (plus de "
+               + std::to_string(m_limits.m_maxQueuedBytes) + " octets en attente), connexion coupée";
     case State::Failed: return "DXP: la connexion a échoué";
     }
     return {};

@@ -32,6 +32,9 @@ public:
     static std::unique_ptr<SocketLink> Connect(const std::string& host, int port, std::chrono::milliseconds patience,
                                                std::string& error, LinkLimits limits = {});
 
+    // A socket already connected (one end of a socket pair, in tests).
+    static std::unique_ptr<SocketLink> Adopt(UniqueFd connected, LinkLimits limits = {});
+
     void Send(std::string_view bytes);
     // Up to `wait`; what arrived is appended to `received`.
     State Pump(std::chrono::milliseconds wait, std::string& received);
