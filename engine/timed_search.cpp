@@ -90,7 +90,8 @@ TimedOutcome TimedComputerTurn(const Position& position, const SearchSettings& s
         return best;
     const Deadline deadline(start + allotted, stop);
     for (int level = kMinLevel + 1; level <= kMaxLevel; ++level) {
-        if ((Clock::now() - start) * kLastStartShare >= allotted || deadline.Passed())
+        if ((Clock::now() - start) * kLastStartShare >= allotted || deadline.Passed()
+            || (stop != nullptr && stop->load()))
             break;
         SearchOutcome outcome = SearchLevel(position, settings, level, cores, cache, deadline.Flag());
         if (outcome.m_stopped)
