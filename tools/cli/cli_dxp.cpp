@@ -9,6 +9,7 @@
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
 
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -286,6 +287,27 @@ std::pair<std::string, int> HostAndPort(const std::string& text)
     return {text.substr(0, colon), ParseInt(text.substr(colon + 1), "the port", 1, 65535)};
 }
 
+std::string SecondsText(milliseconds time)
+{
+    std::string text = std::to_string(time.count() / 1000);
+    if (const auto rest = time.count() % 1000; rest != 0) {
+        std::string decimals = std::to_string(1000 + rest).substr(1);
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += "," + decimals;
+    }
+    return text;
+}
+
+// Seconds with up to three decimals: "2", "0.25".
+milliseconds SecondsOf(const std::string& text)
+{
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0.001 && seconds <= 9999))
+        throw UsageError("--time-per-move must be a number of seconds from 0.001 to 9999, not '" + text + "'");
+    return milliseconds(static_cast<milliseconds::rep>(seconds * 1000 + 0.5));
+}
+
 int AvailableCores()
 {
     cpu_set_t set;
@@ -313,8 +335,8 @@ int RunDxp(std::span<char* const> args)
     player.m_cores = AvailableCores();
     if (arguments.Value("--level"))
         player.m_level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
-    if (arguments.Value("--time-per-move"))
-        player.m_perMove = std::chrono::seconds(arguments.IntValue("--time-per-move", 1, 1, 9999));
+    if (const auto perMove = arguments.Value("--time-per-move"))
+        player.m_perMove = SecondsOf(*perMove);
 
     MatchOptions options;
     options.m_part = arguments.Flag("--initiator") ? dxp::Part::Initiator : dxp::Part::Follower;
@@ -323,10 +345,10 @@ int RunDxp(std::span<char* const> args)
     options.m_moves = arguments.IntValue("--moves", 50, 0, 999);
     options.m_pdn = arguments.Value("--pdn");
     options.m_name = arguments.Value("--name").value_or(
-        player.m_level ? "Velmor niveau " + std::to_string(*player.m_level)
-                       : "Velmor "
-                             + (player.m_perMove ? std::to_string(player.m_perMove->count() / 1000) + " s par coup"
-                                                 : std::string("à la pendule")));
+        player.m_level
+            ? "Velmor niveau " + std::to_string(*player.m_level)
+            : "Velmor "
+                  + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("à la pendule")));
 
     std::string error;
     std::unique_ptr<dxp::SocketLink> link;
