@@ -174,6 +174,8 @@ void Dialogue::OnBackRequest(const BackRequest& request, std::string_view text)
 {
     if (!InGame())
         return Refuse(text, "aucune partie en cours");
+    if (m_backToAnswer)
+        return Refuse(text, "la reprise déjà demandée attend encore sa réponse");
     const std::size_t offset = StartOffset(m_record.StartPosition());
     const std::size_t half = 2 * static_cast<std::size_t>(request.m_moveNumber - 1) + (request.m_colour == 'N' ? 1 : 0);
     if (half < offset || half - offset > m_record.Size()) {

@@ -22,12 +22,19 @@ std::string Digits(int value, int width)
     return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(text.size(), width), '0') + text;
 }
 
-// What goes on the wire from free text: plain characters only.
+// What goes on the wire from free text: plain characters only, one '?' for
+// each other character of UTF-8 text (its continuation bytes are dropped).
 std::string Plain(std::string_view text, std::size_t width)
 {
     std::string plain;
-    for (const char c : text.substr(0, std::min(width, text.size())))
-        plain.push_back(static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 127 ? c : '?');
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        if (plain.size() == width)
+            break;
+        plain.push_back(byte >= 1 && byte <= 127 ? c : '?');
+    }
     return plain;
 }
 

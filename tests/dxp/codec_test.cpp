@@ -168,7 +168,8 @@ TEST(DxpCodec, RefusesEveryMalformedField)
 TEST(DxpCodec, WritesOnlyWellFormedMessagesWhateverItIsGiven)
 {
     EXPECT_EQ(Encode(GameAccept{"  " + std::string(40, 'v'), AcceptCode::Accepted}), "A" + std::string(32, 'v') + "0");
-    EXPECT_EQ(Encode(GameAccept{"Célia", AcceptCode::Accepted}), "A" + Padded("C??lia") + "0");
+    EXPECT_EQ(Encode(GameAccept{"Célia", AcceptCode::Accepted}), "A" + Padded("C?lia") + "0");
+    EXPECT_EQ(Encode(Chat{"\x01\xff"}), "C\x01?");
     EXPECT_EQ(Encode(Chat{std::string(200, 'a')}), "C" + std::string(126, 'a'));
     for (const Message& m : {Message(GameAccept{"", AcceptCode::Accepted}), Message(Chat{""})})
         EXPECT_TRUE(Decode(Encode(m))) << Encode(m);

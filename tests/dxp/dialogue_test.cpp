@@ -237,8 +237,11 @@ TEST_F(ScriptedPeer, TakesBackWhenAskedAndWhenItAsks)
     PeerSends(Framed("B005W"));
     EXPECT_EQ(Sent(), Framed("K2"));
     Only<Refused>();
-    PeerSends(Framed("B001Z")); // back to Black's first move
-    EXPECT_EQ(Only<BackRequested>().m_plies, 1u);
+    PeerSends(Frames({"B001Z", "B001W"})); // back to Black's first move, then asks again unanswered
+    const std::vector<Event> asked = Events();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(std::get<BackRequested>(asked[0]).m_plies, 1u);
+    EXPECT_NE(std::get<Refused>(asked[1]).m_line.find("attend encore sa réponse"), std::string::npos);
     ASSERT_TRUE(Local().AnswerBackRequest(BackCode::Done, m_now));
     EXPECT_EQ(Sent(), Framed("K0"));
     EXPECT_EQ(Local().Record().Size(), 1u);

@@ -31,6 +31,19 @@ constexpr milliseconds kOverdueBound = dxp::LinkLimits{}.m_stallBound;
 
 Millis Now() { return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()); }
 
+std::string SecondsText(milliseconds time)
+{
+    if (time < milliseconds(0))
+        return "-" + SecondsText(-time);
+    std::string text = std::to_string(time.count() / 1000);
+    if (const auto rest = time.count() % 1000; rest != 0) {
+        std::string decimals = std::to_string(1000 + rest).substr(1);
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += "," + decimals;
+    }
+    return text;
+}
+
 std::string ColourName(char colour) { return colour == 'N' ? "black" : "white"; }
 
 // How Velmor plays its side: a fixed level, exactly the game's computer, or
@@ -205,8 +218,11 @@ private:
             m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
         else if (m_dialogue.TimeLeft(peer, now) <= milliseconds(0))
             m_dialogue.EndGame(dxp::EndReason::Win, LastGame(), now);
-        else
-            m_dialogue.PlayMove(m_player.Choose(m_dialogue, now), Now());
+        else {
+            const CMove move = m_player.Choose(m_dialogue, now);
+            // After the search: its time is the mover's, not the other side's.
+            m_dialogue.PlayMove(move, Now());
+        }
     }
 
     // False when the peer must be dropped.
@@ -248,6 +264,9 @@ private:
         tags.m_result = outcome.m_result;
         std::cout << "game " << number << ": " << tags.m_white << " - " << tags.m_black << ' ' << outcome.m_result
                   << " (" << outcome.m_why << ", " << end.m_plies << " plies)" << std::endl;
+        const Millis now = Now();
+        std::cerr << "dxp: game " << number << " ends with " << SecondsText(m_dialogue.TimeLeft('B', now))
+                  << " s left to white, " << SecondsText(m_dialogue.TimeLeft('N', now)) << " s to black\n";
         if (m_options.m_pdn) {
             std::ofstream file(*m_options.m_pdn, std::ios::app);
             file << WritePdn(m_dialogue.Record(), tags) << '\n';
@@ -285,17 +304,6 @@ std::pair<std::string, int> HostAndPort(const std::string& text)
     if (colon == std::string::npos || colon == 0)
         throw UsageError("--connect needs HOST:PORT, not '" + text + "'");
     return {text.substr(0, colon), ParseInt(text.substr(colon + 1), "the port", 1, 65535)};
-}
-
-std::string SecondsText(milliseconds time)
-{
-    std::string text = std::to_string(time.count() / 1000);
-    if (const auto rest = time.count() % 1000; rest != 0) {
-        std::string decimals = std::to_string(1000 + rest).substr(1);
-        decimals.erase(decimals.find_last_not_of('0') + 1);
-        text += "," + decimals;
-    }
-    return text;
 }
 
 // Seconds with up to three decimals: "2", "0.25".
@@ -347,8 +355,7 @@ int RunDxp(std::span<char* const> args)
     options.m_name = arguments.Value("--name").value_or(
         player.m_level
             ? "Velmor niveau " + std::to_string(*player.m_level)
-            : "Velmor "
-                  + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("à la pendule")));
+            : "Velmor " + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("pendule")));
 
     std::string error;
     std::unique_ptr<dxp::SocketLink> link;
