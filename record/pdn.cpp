@@ -257,7 +257,7 @@ std::string ResultOf(const GameRecord& record)
 
 std::string WritePdn(const GameRecord& record, const PdnTags& tags)
 {
-    const std::string result = ResultOf(record);
+    const std::string result = tags.m_result.empty() ? ResultOf(record) : tags.m_result;
     const Position& start = record.StartPosition();
     std::string text = Tag("Event", tags.m_event) + Tag("Site", tags.m_site) + Tag("Date", tags.m_date)
                        + Tag("Round", tags.m_round) + Tag("White", tags.m_white) + Tag("Black", tags.m_black)

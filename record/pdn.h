@@ -15,6 +15,9 @@ struct PdnTags {
     std::string m_round = "?";
     std::string m_white = "?";
     std::string m_black = "?";
+    // Empty: ResultOf the record. A game stopped before its end, by a move
+    // limit or between programs, has the result they agreed on.
+    std::string m_result;
 };
 
 // "2-0" when White has won, "0-2" when Black has, "*" while the side to move

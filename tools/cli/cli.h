@@ -56,3 +56,4 @@ int RunSearch(std::span<char* const> args);
 int RunSelfPlay(std::span<char* const> args);
 int RunBench(std::span<char* const> args);
 int RunSoak(std::span<char* const> args);
+int RunDxp(std::span<char* const> args);

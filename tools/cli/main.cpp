@@ -28,6 +28,9 @@ constexpr Command kCommands[] = {
      "  velmor-cli bench --scaling [--level L] [--from-level L] [--threads ALL] [--hash MB] [--repeat N]"
      " [--position start|ply-40|ply-60] [--save DIR]"},
     {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
+    {"dxp", RunDxp,
+     "dxp --listen PORT|--connect HOST:PORT [--initiator [--games N] [--time MIN] [--moves N]]\n"
+     "      [--level L|--time-per-move S] [--pdn FILE] [--name NAME]"},
 };
 
 void PrintUsage(std::ostream& out)

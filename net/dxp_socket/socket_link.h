@@ -1,0 +1,61 @@
+#pragma once
+
+#include "net/link/unique_fd.h"
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dxp {
+
+// The bounds of the own protocol's connection: a peer that takes none of
+// what waits for it for 30 seconds, or lets more than 1 MiB pile up, is gone.
+struct LinkLimits {
+    std::chrono::milliseconds m_stallBound = std::chrono::seconds(30);
+    std::size_t m_maxQueuedBytes = std::size_t{1} << 20;
+};
+
+// One TCP connection on a non-blocking socket, driven by its owner's thread:
+// each Pump writes what waits as fast as the peer takes it and returns as
+// soon as bytes arrive, so nothing read piles up either.
+class SocketLink {
+public:
+    enum class State { Open, PeerClosed, Stalled, Overflowed, Failed };
+
+    // The first client that connects to the port, on any local address.
+    // Nothing, with the reason in `error`, when the port cannot be listened on.
+    static std::unique_ptr<SocketLink> Accept(int port, std::string& error, LinkLimits limits = {});
+    // Tries again while nothing listens yet, for up to `patience`, so two
+    // programs can be started together.
+    static std::unique_ptr<SocketLink> Connect(const std::string& host, int port, std::chrono::milliseconds patience,
+                                               std::string& error, LinkLimits limits = {});
+
+    // A socket already connected (one end of a socket pair, in tests).
+    static std::unique_ptr<SocketLink> Adopt(UniqueFd connected, LinkLimits limits = {});
+
+    void Send(std::string_view bytes);
+    // Up to `wait`; what arrived is appended to `received`.
+    State Pump(std::chrono::milliseconds wait, std::string& received);
+    // What waits, for up to `wait`, before the connection goes.
+    void Flush(std::chrono::milliseconds wait);
+
+    [[nodiscard]] State GetState() const { return m_state; }
+    // Why the connection is over, as a line for the chat window.
+    [[nodiscard]] std::string StateText() const;
+
+private:
+    SocketLink(UniqueFd socket, LinkLimits limits);
+    State Lose(State why);
+
+    UniqueFd m_socket;
+    const LinkLimits m_limits;
+    std::string m_out;
+    std::size_t m_written = 0;
+    // Since when the bytes in m_out have waited without the peer taking any.
+    std::chrono::steady_clock::time_point m_waitingSince;
+    State m_state = State::Open;
+};
+
+} // namespace dxp

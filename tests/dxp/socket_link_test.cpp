@@ -1,0 +1,86 @@
+#include "net/dxp_socket/socket_link.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using dxp::LinkLimits;
+using dxp::SocketLink;
+
+// Velmor's end of a socket pair, and the other end as a peer that does
+// what the test says.
+struct Pair {
+    explicit Pair(LinkLimits limits = {})
+    {
+        int fds[2];
+        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+        m_link = SocketLink::Adopt(UniqueFd(fds[0]), limits);
+        m_peer.Reset(fds[1]);
+    }
+    std::string PeerReads()
+    {
+        char buffer[256];
+        const ssize_t count = ::recv(m_peer.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+    }
+    std::unique_ptr<SocketLink> m_link;
+    UniqueFd m_peer;
+};
+
+TEST(DxpSocket, WritesWhatWaitsAndReturnsWhatArrives)
+{
+    Pair pair;
+    pair.m_link->Send(std::string("E00\0", 4));
+    std::string received;
+    EXPECT_EQ(pair.m_link->Pump(50ms, received), SocketLink::State::Open);
+    EXPECT_EQ(pair.PeerReads(), std::string("E00\0", 4));
+    ASSERT_EQ(::send(pair.m_peer.Get(), "K0\0", 3, 0), 3);
+    EXPECT_EQ(pair.m_link->Pump(5s, received), SocketLink::State::Open);
+    EXPECT_EQ(received, std::string("K0\0", 3));
+}
+
+TEST(DxpSocket, APeerThatClosesIsGone)
+{
+    Pair pair;
+    pair.m_peer.Reset();
+    std::string received;
+    EXPECT_EQ(pair.m_link->Pump(5s, received), SocketLink::State::PeerClosed);
+    EXPECT_NE(pair.m_link->StateText().find("a fermé la connexion"), std::string::npos);
+}
+
+// The peer reads nothing: once the socket is full, what waits has not moved
+// for the stall bound and the connection goes, whatever is still to send.
+TEST(DxpSocket, APeerThatStopsReadingIsDroppedAfterTheStallBound)
+{
+    Pair pair(LinkLimits{200ms, std::size_t{64} << 20});
+    const std::string chat = std::string(127, 'C') + '\0';
+    std::string received;
+    SocketLink::State state = SocketLink::State::Open;
+    for (int i = 0; i < 100000 && state == SocketLink::State::Open; ++i) {
+        pair.m_link->Send(chat);
+        state = pair.m_link->Pump(1ms, received);
+    }
+    for (int i = 0; i < 100 && state == SocketLink::State::Open; ++i)
+        state = pair.m_link->Pump(100ms, received);
+    EXPECT_EQ(state, SocketLink::State::Stalled);
+    EXPECT_NE(pair.m_link->StateText().find("ne lit plus rien"), std::string::npos);
+}
+
+TEST(DxpSocket, MoreThanTheBoundWaitingDropsThePeerAtOnce)
+{
+    Pair pair(LinkLimits{30s, 1000});
+    pair.m_link->Send(std::string(999, 'C'));
+    EXPECT_EQ(pair.m_link->GetState(), SocketLink::State::Open);
+    pair.m_link->Send("CC");
+    EXPECT_EQ(pair.m_link->GetState(), SocketLink::State::Overflowed);
+    std::string received;
+    EXPECT_EQ(pair.m_link->Pump(10ms, received), SocketLink::State::Overflowed);
+    EXPECT_NE(pair.m_link->StateText().find("plus de 1000 octets en attente"), std::string::npos);
+}
+
+} // namespace

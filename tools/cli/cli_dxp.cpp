@@ -1,0 +1,372 @@
+#include "cli.h"
+
+#include "engine/search.h"
+#include "engine/search_cache.h"
+#include "engine/timed_search.h"
+#include "net/dxp/dialogue.h"
+#include "net/dxp_socket/socket_link.h"
+#include "record/pdn.h"
+#include "rules/half_turn.h"
+#include "rules/movegen.h"
+
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using dxp::Millis;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kPumpWait{200};
+constexpr milliseconds kConnectPatience{std::chrono::seconds(10)};
+constexpr milliseconds kFinalFlush{std::chrono::seconds(5)};
+// A peer that has not moved this long after its clock ran out is gone: the
+// same bound as for a peer that stops reading.
+constexpr milliseconds kOverdueBound = dxp::LinkLimits{}.m_stallBound;
+
+Millis Now() { return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()); }
+
+std::string SecondsText(milliseconds time)
+{
+    if (time < milliseconds(0))
+        return "-" + SecondsText(-time);
+    std::string text = std::to_string(time.count() / 1000);
+    if (const auto rest = time.count() % 1000; rest != 0) {
+        std::string decimals = std::to_string(1000 + rest).substr(1);
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        text += "," + decimals;
+    }
+    return text;
+}
+
+std::string ColourName(char colour) { return colour == 'N' ? "black" : "white"; }
+
+// How Velmor plays its side: a fixed level, exactly the game's computer, or
+// a thinking time shared out from the clock and capped per move.
+struct Player {
+    std::optional<int> m_level;
+    std::optional<milliseconds> m_perMove;
+    int m_cores = 1;
+    fast::SearchCache m_cache{fast::SearchCache::kDefaultBytes};
+
+    CMove Choose(const dxp::Dialogue& dialogue, Millis now)
+    {
+        // The search plays the side at the top of its board: turn ours there.
+        const Position seen = HalfTurned(dialogue.CurrentPosition());
+        SearchSettings settings;
+        settings.m_humanColour = seen.m_humanColour;
+        SearchOutcome outcome;
+        if (m_level) {
+            settings.m_level = *m_level;
+            outcome = ComputerTurn(seen, settings, GameThreads(*m_level, m_cores), nullptr, &m_cache);
+        } else {
+            const char local = dialogue.LocalColour();
+            milliseconds allotted = MoveAllotment(dialogue.TimeLeft(local, now), dialogue.MovesLeft(local));
+            if (m_perMove)
+                allotted = std::min(allotted, *m_perMove);
+            outcome = TimedComputerTurn(seen, settings, allotted, m_cores, m_cache).m_outcome;
+        }
+        return HalfTurned(*outcome.m_chosen);
+    }
+};
+
+struct MatchOptions {
+    dxp::Part m_part = dxp::Part::Follower;
+    int m_games = 1;
+    int m_minutes = 5;
+    int m_moves = 50;
+    std::string m_name;
+    std::optional<std::string> m_pdn;
+};
+
+struct Outcome {
+    std::string m_result; // as PDN writes it
+    std::string m_why;
+};
+
+Outcome OutcomeOf(const dxp::Dialogue& dialogue, const dxp::GameEnded& end)
+{
+    const Position& final = dialogue.CurrentPosition();
+    if (ComputeLegalMoves(final).empty())
+        return {final.m_sideToMove == 'B' ? "0-2" : "2-0", ColourName(final.m_sideToMove) + " has no move"};
+    const char sender = end.m_byPeer ? OtherColour(dialogue.LocalColour()) : dialogue.LocalColour();
+    const std::string who = ColourName(sender);
+    switch (end.m_first.m_reason) {
+    case dxp::EndReason::GiveUp: return {sender == 'B' ? "0-2" : "2-0", who + " gives up"};
+    case dxp::EndReason::Win: return {sender == 'B' ? "2-0" : "0-2", who + " claims the win"};
+    case dxp::EndReason::Draw: return {"1-1", who + " ends it as a draw"};
+    case dxp::EndReason::None: break;
+    }
+    return {"*", who + " ends it without a result"};
+}
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+    return text;
+}
+
+// Wins 2, draws 1, for this side.
+struct Score {
+    int m_won = 0;
+    int m_drawn = 0;
+    int m_lost = 0;
+    int m_unfinished = 0;
+
+    void Add(const std::string& result, char local)
+    {
+        if (result == "1-1")
+            ++m_drawn;
+        else if (result == "*")
+            ++m_unfinished;
+        else if ((result == "2-0") == (local == 'B'))
+            ++m_won;
+        else
+            ++m_lost;
+    }
+    [[nodiscard]] int Games() const { return m_won + m_drawn + m_lost + m_unfinished; }
+};
+
+class Match {
+public:
+    Match(MatchOptions options, Player& player, dxp::SocketLink& link)
+        : m_options(std::move(options)), m_player(player), m_link(link), m_dialogue(m_options.m_part, m_options.m_name)
+    {
+    }
+
+    // True when the match ended as the protocol ends it.
+    bool Run()
+    {
+        bool clean = Loop();
+        m_link.Send(m_dialogue.TakeOutgoing());
+        m_link.Flush(kFinalFlush);
+        const std::string peer = m_dialogue.PeerName().empty() ? "?" : m_dialogue.PeerName();
+        std::cout << "score: " << m_options.m_name << ' ' << 2 * m_score.m_won + m_score.m_drawn << " - "
+                  << 2 * m_score.m_lost + m_score.m_drawn << ' ' << peer << " (" << m_score.Games()
+                  << " games: " << m_score.m_won << " won, " << m_score.m_drawn << " drawn, " << m_score.m_lost
+                  << " lost, " << m_score.m_unfinished << " unfinished)" << std::endl;
+        return clean;
+    }
+
+private:
+    bool Loop()
+    {
+        for (;;) {
+            if (m_dialogue.GetPhase() == dxp::Phase::Finished)
+                return true;
+            if (m_options.m_part == dxp::Part::Initiator && m_dialogue.GetPhase() == dxp::Phase::BetweenGames
+                && !RequestNextGame())
+                return true;
+            if (m_dialogue.IsLocalTurn())
+                TakeTurn();
+            m_link.Send(m_dialogue.TakeOutgoing());
+            std::string bytes;
+            const dxp::SocketLink::State state = m_link.Pump(kPumpWait, bytes);
+            if (!bytes.empty())
+                m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
+                                   Now());
+            if (!HandleEvents())
+                return false;
+            m_link.Send(m_dialogue.TakeOutgoing());
+            if (state != dxp::SocketLink::State::Open)
+                return Lost(m_link.StateText());
+            if (m_dialogue.GetPhase() == dxp::Phase::Playing && !m_dialogue.IsLocalTurn()) {
+                const char peer = OtherColour(m_dialogue.LocalColour());
+                if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound)
+                    return Drop("DXP: l'autre programme ne joue plus, son temps est écoulé depuis plus de "
+                                + std::to_string(kOverdueBound.count() / 1000) + " secondes");
+            }
+        }
+    }
+
+    bool RequestNextGame()
+    {
+        if (m_requested >= m_options.m_games)
+            return false;
+        ++m_requested;
+        dxp::GameRequest request;
+        // The initiator plays white in the odd games.
+        request.m_followerColour = m_requested % 2 == 1 ? 'N' : 'B';
+        request.m_minutes = m_options.m_minutes;
+        request.m_moves = m_options.m_moves;
+        m_dialogue.SetStopAfterThisGame(m_requested == m_options.m_games);
+        m_dialogue.RequestGame(request);
+        return true;
+    }
+
+    bool LastGame() const { return m_options.m_part == dxp::Part::Initiator && m_requested >= m_options.m_games; }
+
+    void TakeTurn()
+    {
+        const Millis now = Now();
+        const char local = m_dialogue.LocalColour();
+        const char peer = OtherColour(local);
+        if (ComputeLegalMoves(m_dialogue.CurrentPosition()).empty())
+            m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
+        else if (m_dialogue.MovesLeft(local) == 0)
+            m_dialogue.EndGame(dxp::EndReason::Draw, LastGame(), now);
+        else if (m_dialogue.TimeLeft(local, now) <= milliseconds(0))
+            m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
+        else if (m_dialogue.TimeLeft(peer, now) <= milliseconds(0))
+            m_dialogue.EndGame(dxp::EndReason::Win, LastGame(), now);
+        else {
+            const CMove move = m_player.Choose(m_dialogue, now);
+            // After the search: its time is the mover's, not the other side's.
+            m_dialogue.PlayMove(move, Now());
+        }
+    }
+
+    // False when the peer must be dropped.
+    bool HandleEvents()
+    {
+        for (const dxp::Event& event : m_dialogue.TakeEvents()) {
+            if (const auto* refused = std::get_if<dxp::Refused>(&event))
+                return Drop(refused->m_line);
+            if (const auto* broken = std::get_if<dxp::StreamBroken>(&event))
+                return Drop(broken->m_line);
+            if (const auto* request = std::get_if<dxp::GameRequested>(&event))
+                m_dialogue.AnswerGameRequest(
+                    request->m_request.m_minutes > 0 ? dxp::AcceptCode::Accepted : dxp::AcceptCode::NotThisGame, Now());
+            else if (const auto* refusal = std::get_if<dxp::GameRefused>(&event))
+                std::cerr << "dxp: game " << m_requested << " refused by " << m_dialogue.PeerName() << " (code "
+                          << static_cast<int>(refusal->m_code) << ")\n";
+            else if (const auto* chat = std::get_if<dxp::ChatArrived>(&event))
+                std::cerr << "dxp chat: " << chat->m_text << '\n';
+            else if (std::holds_alternative<dxp::BackRequested>(event))
+                m_dialogue.AnswerBackRequest(dxp::BackCode::Done, Now());
+            else if (const auto* end = std::get_if<dxp::GameEnded>(&event))
+                Report(*end);
+        }
+        return true;
+    }
+
+    void Report(const dxp::GameEnded& end)
+    {
+        const Outcome outcome = OutcomeOf(m_dialogue, end);
+        const char local = m_dialogue.LocalColour();
+        m_score.Add(outcome.m_result, local);
+        const int number = m_score.Games();
+        PdnTags tags;
+        tags.m_event = "velmor-cli dxp";
+        tags.m_date = Today();
+        tags.m_round = std::to_string(number);
+        (local == 'B' ? tags.m_white : tags.m_black) = m_options.m_name;
+        (local == 'B' ? tags.m_black : tags.m_white) = m_dialogue.PeerName();
+        tags.m_result = outcome.m_result;
+        std::cout << "game " << number << ": " << tags.m_white << " - " << tags.m_black << ' ' << outcome.m_result
+                  << " (" << outcome.m_why << ", " << end.m_plies << " plies)" << std::endl;
+        const Millis now = Now();
+        std::cerr << "dxp: game " << number << " ends with " << SecondsText(m_dialogue.TimeLeft('B', now))
+                  << " s left to white, " << SecondsText(m_dialogue.TimeLeft('N', now)) << " s to black\n";
+        if (m_options.m_pdn) {
+            std::ofstream file(*m_options.m_pdn, std::ios::app);
+            file << WritePdn(m_dialogue.Record(), tags) << '\n';
+            if (!file)
+                std::cerr << "dxp: cannot append the game to " << *m_options.m_pdn << '\n';
+        }
+    }
+
+    bool Drop(const std::string& line)
+    {
+        std::cerr << line << '\n';
+        return false;
+    }
+
+    // The peer may close once no game is left to play.
+    bool Lost(const std::string& line)
+    {
+        const bool over = m_dialogue.GetPhase() == dxp::Phase::Finished
+                          || (m_options.m_part == dxp::Part::Follower
+                              && m_dialogue.GetPhase() == dxp::Phase::BetweenGames && m_score.Games() > 0);
+        return over || Drop(line);
+    }
+
+    const MatchOptions m_options;
+    Player& m_player;
+    dxp::SocketLink& m_link;
+    dxp::Dialogue m_dialogue;
+    int m_requested = 0;
+    Score m_score;
+};
+
+std::pair<std::string, int> HostAndPort(const std::string& text)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        throw UsageError("--connect needs HOST:PORT, not '" + text + "'");
+    return {text.substr(0, colon), ParseInt(text.substr(colon + 1), "the port", 1, 65535)};
+}
+
+// Seconds with up to three decimals: "2", "0.25".
+milliseconds SecondsOf(const std::string& text)
+{
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0.001 && seconds <= 9999))
+        throw UsageError("--time-per-move must be a number of seconds from 0.001 to 9999, not '" + text + "'");
+    return milliseconds(static_cast<milliseconds::rep>(seconds * 1000 + 0.5));
+}
+
+int AvailableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
+int RunDxp(std::span<char* const> args)
+{
+    const Arguments arguments(
+        args,
+        {"--listen", "--connect", "--games", "--time", "--moves", "--level", "--time-per-move", "--pdn", "--name"},
+        {"--initiator"});
+    const auto listen = arguments.Value("--listen");
+    const auto connect = arguments.Value("--connect");
+    if (listen.has_value() == connect.has_value())
+        throw UsageError("dxp needs either --listen PORT or --connect HOST:PORT");
+    if (arguments.Value("--level") && arguments.Value("--time-per-move"))
+        throw UsageError("--level and --time-per-move exclude each other");
+
+    Player player;
+    player.m_cores = AvailableCores();
+    if (arguments.Value("--level"))
+        player.m_level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
+    if (const auto perMove = arguments.Value("--time-per-move"))
+        player.m_perMove = SecondsOf(*perMove);
+
+    MatchOptions options;
+    options.m_part = arguments.Flag("--initiator") ? dxp::Part::Initiator : dxp::Part::Follower;
+    options.m_games = arguments.IntValue("--games", 1, 1, 9999);
+    options.m_minutes = arguments.IntValue("--time", 5, 1, 999);
+    options.m_moves = arguments.IntValue("--moves", 50, 0, 999);
+    options.m_pdn = arguments.Value("--pdn");
+    options.m_name = arguments.Value("--name").value_or(
+        player.m_level
+            ? "Velmor niveau " + std::to_string(*player.m_level)
+            : "Velmor " + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("pendule")));
+
+    std::string error;
+    std::unique_ptr<dxp::SocketLink> link;
+    if (listen) {
+        link = dxp::SocketLink::Accept(ParseInt(*listen, "the port", 1, 65535), error);
+    } else {
+        const auto [host, port] = HostAndPort(*connect);
+        link = dxp::SocketLink::Connect(host, port, kConnectPatience, error);
+    }
+    if (!link)
+        throw UsageError(error);
+    Match match(std::move(options), player, *link);
+    return match.Run() ? 0 : 1;
+}
