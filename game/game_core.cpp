@@ -123,8 +123,16 @@ void GameCore::StartRecord(const GameRecord& record)
 
 void GameCore::RecordChanged()
 {
-    if (m_recordListener)
-        m_recordListener();
+    if (m_events != nullptr)
+        m_events->RecordChanged();
+}
+
+void GameCore::PassTurnTo(char colour)
+{
+    const bool changed = m_position.m_sideToMove != colour;
+    m_position.m_sideToMove = colour;
+    if (changed && m_events != nullptr)
+        m_events->TurnChanged(colour);
 }
 
 SavedGame GameCore::CurrentSavedGame() const { return SavedGameOf(m_position, m_level, m_aggressive, m_defensive); }
@@ -166,7 +174,7 @@ void GameCore::OnUndoMove()
     // Every snapshot was taken with the player to move, and a game the
     // player takes back is not over: the computer, which had no answer when
     // the player won, still stands as the side to move then.
-    m_position.m_sideToMove = m_position.m_humanColour;
+    PassTurnTo(m_position.m_humanColour);
     m_gameOver = false;
     m_movePending = false;
     m_chosenMove.reset();

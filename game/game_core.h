@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "game_events.h"
 #include "message_panel.h"
 #include "opponent.h"
 #include "record/game_record.h"
@@ -64,9 +65,8 @@ public:
 
     // Every move played so far, from the position the game started from.
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
-    // Called after every change of the record: a move played, moves taken
-    // back, a game started or installed.
-    void SetRecordListener(std::function<void()> listener) { m_recordListener = std::move(listener); }
+    // Who is told of the game's events; not owned, none by default.
+    void SetEventListener(IGameEvents* listener) { m_events = listener; }
 
     // Who plays the side across the board, from now on: the computer when
     // none is given.
@@ -140,6 +140,8 @@ private:
     void InstallPosition(const Position& position);
     void ListLegalMoves();
     void RecordChanged();
+    // The side to move becomes `colour`, and the listener hears of it.
+    void PassTurnTo(char colour);
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
     bool PlayOpponentTurn();
     void PlayArrivedMove();
@@ -167,5 +169,5 @@ private:
     std::optional<CMove> m_chosenMove;
     bool m_sized = false;
     GameRecord m_record;
-    std::function<void()> m_recordListener;
+    IGameEvents* m_events = nullptr;
 };

@@ -58,6 +58,8 @@ void GameCore::PlayMove(const CMove& move)
     RebuildPieceLists(m_position);
     // Every move shown, whoever made it, passes here once it is complete.
     m_record.Append(move);
+    if (m_events != nullptr)
+        m_events->MovePlayed(move);
     RecordChanged();
 }
 

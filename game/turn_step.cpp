@@ -40,7 +40,7 @@ void GameCore::OnDraw()
 bool GameCore::PlayOpponentTurn()
 {
     m_surface.SetCursor(CursorShape::Wait);
-    m_position.m_sideToMove = m_position.m_opponentColour;
+    PassTurnTo(m_position.m_opponentColour);
     m_legalMoves.clear();
 
     const std::int64_t t0 = m_clock.NowMs();
@@ -64,7 +64,7 @@ bool GameCore::PlayOpponentTurn()
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
 
     PlayMove(answer.m_move);
-    m_position.m_sideToMove = m_position.m_humanColour;
+    PassTurnTo(m_position.m_humanColour);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     return true;
@@ -82,7 +82,7 @@ void GameCore::PlayArrivedMove()
     PlayMove(*move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
-    m_position.m_sideToMove = m_position.m_humanColour;
+    PassTurnTo(m_position.m_humanColour);
 }
 
 void GameCore::DetectEndOfGame()
@@ -107,4 +107,6 @@ void GameCore::EndGame(bool localPlayerWon)
     }
     m_movePending = false;
     m_gameOver = true;
+    if (m_events != nullptr)
+        m_events->GameOver(localPlayerWon);
 }

@@ -40,7 +40,7 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
           },
           [this] { RunTurnStep(); })
 {
-    m_core.SetRecordListener([this] { emit RecordChanged(); });
+    m_core.SetEventListener(&m_relay);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 130);

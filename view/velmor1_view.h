@@ -92,6 +92,12 @@ protected:
 
 private:
     struct RealServices;
+    // Passes the game's events the window follows on as its signals.
+    struct EventRelay : IGameEvents {
+        explicit EventRelay(CVelmor1View& view) : m_view(view) {}
+        void RecordChanged() override { emit m_view.RecordChanged(); }
+        CVelmor1View& m_view;
+    };
 
     CVelmor1View(std::unique_ptr<RealServices> real, const Services& services, QWidget* parent);
 
@@ -109,6 +115,7 @@ private:
     InputHolder m_inputHolder;
     BoardSurface m_surface;
     GameCore m_core;
+    EventRelay m_relay{*this};
     QObject* m_watchedWindow = nullptr;
     QObject* m_watchedHandle = nullptr;
     TurnStepScheduler m_steps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/clock.h"
+#include "game/game_events.h"
 #include "game/peer_link.h"
 #include "game/peer_opponent.h"
 #include "game/search_runner.h"
@@ -161,6 +162,30 @@ public:
 private:
     EventLog& m_log;
     bool m_hasPicture = false;
+};
+
+// Writes the game's events into the timeline: "played RC-RC..." (the move's
+// squares, row then column), "turn B", "over won", "record".
+class RecordingEvents : public IGameEvents {
+public:
+    explicit RecordingEvents(EventLog& log) : m_log(log) {}
+
+    void MovePlayed(const CMove& move) override
+    {
+        std::string e = "played ";
+        for (std::size_t i = 0; i < move.m_path.size(); ++i) {
+            if (i != 0)
+                e += '-';
+            e += std::to_string(move.m_path[i].m_row) + std::to_string(move.m_path[i].m_col);
+        }
+        m_log.Add(e);
+    }
+    void TurnChanged(char colour) override { m_log.Add(std::string("turn ") + colour); }
+    void GameOver(bool localPlayerWon) override { m_log.Add(localPlayerWon ? "over won" : "over lost"); }
+    void RecordChanged() override { m_log.Add("record"); }
+
+private:
+    EventLog& m_log;
 };
 
 // Answers with a scripted outcome, or by default scores every legal move of

@@ -15,12 +15,17 @@ void ExpectRecordMatchesBoard(const GameCore& core)
 
 class GameRecordTest : public CoreTest {
 protected:
+    struct ChangeCounter : IGameEvents {
+        void RecordChanged() override { ++m_changes; }
+        int m_changes = 0;
+    };
     GameRecordTest()
     {
         core.m_soundOn = false;
-        core.SetRecordListener([this] { ++changes; });
+        core.SetEventListener(&counter);
     }
-    int changes = 0;
+    ChangeCounter counter;
+    int& changes = counter.m_changes;
 };
 
 TEST_F(GameRecordTest, KeepsTheComputersOpeningThePlayersMovesAndTheAnswers)
