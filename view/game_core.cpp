@@ -67,6 +67,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
+    AnnounceRecordedEnd();
 }
 
 void GameCore::SetPosition(const Position& position)

@@ -1,5 +1,6 @@
 #include "game_core.h"
 #include "net/received_move.h"
+#include "record/pdn.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
+        m_messages.ShowMessages(m_surface); // how an imported game ended
         ShowRouteChoice();
     } else {
         if (m_moveCount != 0)
@@ -147,6 +149,23 @@ void GameCore::DetectEndOfGame()
         m_messages.ShowMessages(m_surface);
     }
     m_movePending = false;
+    m_gameOver = true;
+}
+
+// No sound: the game was decided elsewhere. The rules' end reads as it
+// would here; a result they cannot see (a resignation, an agreed draw) is
+// named as the record gives it.
+void GameCore::AnnounceRecordedEnd()
+{
+    const std::string& stated = m_record.StatedResult();
+    if (m_legalMoves.empty()) {
+        m_messages.AddMessageLine(">> J'ai gagné, AH! AH!");
+    } else if (!stated.empty()) {
+        m_messages.AddMessageLine(">> Partie terminée (" + stated + "):");
+        m_messages.AddMessageLine("   " + std::string(ResultInWords(stated)) + ".");
+    } else {
+        return;
+    }
     m_gameOver = true;
 }
 
