@@ -67,7 +67,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
-    AnnounceRecordedEnd();
+    m_gameOver = !RecordedEndLines().empty();
 }
 
 void GameCore::SetPosition(const Position& position)

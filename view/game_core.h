@@ -31,7 +31,7 @@ public:
     // Goes on from the record's last position against the computer, with the
     // local player on the side to move there; the record, turned to match,
     // becomes this game's and the undo stack starts empty. A game that had
-    // already ended is over, and the next paint says how it ended.
+    // already ended is over, and each paint says how it ended.
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
     void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
@@ -133,7 +133,8 @@ private:
     void PlayPeerMove(const CMove& move);
     void SendLocalMove();
     void DetectEndOfGame();
-    void AnnounceRecordedEnd();
+    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
+    void ShowRecordedEnd();
     void AnnounceNetworkResult();
     [[nodiscard]] bool HasRouteChoice() const;
     [[nodiscard]] bool EndsACandidate(const CSquare& square) const;

@@ -21,7 +21,11 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
-        m_messages.ShowMessages(m_surface); // how an imported game ended
+        // Over before anything was played here: the game ended elsewhere, and
+        // every paint says how, since the first often comes before the
+        // window system's own repaint after the file dialog.
+        if (m_gameOver && m_moveCount == 0)
+            ShowRecordedEnd();
         ShowRouteChoice();
     } else {
         if (m_moveCount != 0)
@@ -152,21 +156,24 @@ void GameCore::DetectEndOfGame()
     m_gameOver = true;
 }
 
-// No sound: the game was decided elsewhere. The rules' end reads as it
-// would here; a result they cannot see (a resignation, an agreed draw) is
-// named as the record gives it.
-void GameCore::AnnounceRecordedEnd()
+// The rules' end reads as it would here; a result they cannot see (a
+// resignation, an agreed draw) is named as the record gives it.
+std::vector<std::string> GameCore::RecordedEndLines() const
 {
     const std::string& stated = m_record.StatedResult();
-    if (m_legalMoves.empty()) {
-        m_messages.AddMessageLine(">> J'ai gagné, AH! AH!");
-    } else if (!stated.empty()) {
-        m_messages.AddMessageLine(">> Partie terminée (" + stated + "):");
-        m_messages.AddMessageLine("   " + std::string(ResultInWords(stated)) + ".");
-    } else {
-        return;
-    }
-    m_gameOver = true;
+    if (m_legalMoves.empty())
+        return {">> J'ai gagné, AH! AH!"};
+    if (!stated.empty())
+        return {">> Partie terminée (" + stated + "):", "   " + std::string(ResultInWords(stated)) + "."};
+    return {};
+}
+
+// No sound: the game was decided elsewhere.
+void GameCore::ShowRecordedEnd()
+{
+    for (std::string& line : RecordedEndLines())
+        m_messages.AddMessageLine(std::move(line));
+    m_messages.ShowMessages(m_surface);
 }
 
 void GameCore::AnnounceNetworkResult()

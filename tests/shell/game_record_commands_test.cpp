@@ -145,6 +145,10 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
          1, "  1. ...         23x32\nRésultat: 0-2"},
     };
     Choose(kMoveListCommand);
+    Settle();
+    std::vector<QImage> unwritten;
+    for (int line = 0; line <= 2; ++line)
+        unwritten.push_back(MessageLine(line));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QString title;
@@ -154,14 +158,16 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
         EXPECT_TRUE(game.m_gameOver);
         EXPECT_TRUE(Frame().MoveList().Text().endsWith(FromUtf8(c.listEnd))) << Frame().MoveList().Text().toStdString();
 
-        // The lines are on the window until the next paint takes them away.
-        std::vector<QImage> announced;
-        for (int line = 0; line <= c.messageLines; ++line)
-            announced.push_back(MessageLine(line));
-        View().OnUpdate();
-        Settle();
-        for (int line = 0; line <= c.messageLines; ++line)
-            EXPECT_EQ(announced[line] != MessageLine(line), line < c.messageLines) << "message line " << line;
+        // The lines stay through the paints that follow.
+        for (const bool repainted : {false, true}) {
+            if (repainted) {
+                View().OnUpdate();
+                Settle();
+            }
+            for (int line = 0; line <= c.messageLines; ++line)
+                EXPECT_EQ(unwritten[line] != MessageLine(line), line < c.messageLines)
+                    << "message line " << line << (repainted ? " repainted" : "");
+        }
 
         // A click is taken or refused at once.
         if (!game.m_legalMoves.empty()) {

@@ -130,8 +130,8 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
 }
 
 // Decided by the rules or by the players elsewhere, the game is over once
-// imported: the first paint says how it ended, without a sound, and no
-// click starts a move.
+// imported: every paint says how it ended, without a sound, and no click
+// starts a move.
 TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
 {
     struct Case {
@@ -166,7 +166,7 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
         EXPECT_EQ(log.Count("repaint"), 0);
         EXPECT_FALSE(core.m_selected);
         core.OnDraw();
-        EXPECT_TRUE(log.Only({"text", "start", "play"}).empty());
+        EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
         EXPECT_EQ(core.Record().Size(), read.m_value->Size());
     }
 
