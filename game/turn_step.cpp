@@ -1,4 +1,5 @@
 #include "game_core.h"
+#include "record/pdn.h"
 
 #include <utility>
 
@@ -18,6 +19,11 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
+        // Over before anything was played here: the game ended elsewhere, and
+        // every paint says how, since the first often comes before the
+        // window system's own repaint after the file dialog.
+        if (m_gameOver && m_moveCount == 0)
+            ShowRecordedEnd();
         ShowRouteChoice();
     } else {
         const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
@@ -109,4 +115,24 @@ void GameCore::EndGame(bool localPlayerWon)
     m_gameOver = true;
     if (m_events != nullptr)
         m_events->GameOver(localPlayerWon);
+}
+
+// The rules' end reads as the opponent would say it here; a result they
+// cannot see (a resignation, an agreed draw) is named as the record gives it.
+std::vector<std::string> GameCore::RecordedEndLines() const
+{
+    const std::string& stated = m_record.StatedResult();
+    if (m_legalMoves.empty())
+        return m_opponent->ResultMessage(false);
+    if (!stated.empty())
+        return {">> Partie terminée (" + stated + "):", "   " + std::string(ResultInWords(stated)) + "."};
+    return {};
+}
+
+// No sound: the game was decided elsewhere.
+void GameCore::ShowRecordedEnd()
+{
+    for (std::string& line : RecordedEndLines())
+        m_messages.AddMessageLine(std::move(line));
+    m_messages.ShowMessages(m_surface);
 }
