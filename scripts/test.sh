@@ -37,5 +37,5 @@ bash scripts/fuzz.sh 20
 
 echo "== network tests, network soak, parallel search under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF -DVELMOR_WERROR=ON >/dev/null
-cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_soak_tests engine_parallel_tests
+cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_dxp_tests velmor_soak_tests engine_parallel_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak|engine-parallel)$' --timeout 600
