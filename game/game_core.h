@@ -102,6 +102,59 @@ public:
     // routes pass and others do not.
     [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
 
+    // The game as it stands, read-only: it changes only through the
+    // operations above.
+    [[nodiscard]] const Position& CurrentPosition() const { return m_position; }
+    [[nodiscard]] const MoveList& LegalMoves() const { return m_legalMoves; }
+    [[nodiscard]] const MoveList& CandidateMoves() const { return m_candidateMoves; }
+    [[nodiscard]] bool IsOver() const { return m_gameOver; }
+    [[nodiscard]] bool IsMovePending() const { return m_movePending; }
+    [[nodiscard]] int MoveCount() const { return m_moveCount; }
+    [[nodiscard]] int Level() const { return m_level; }
+    [[nodiscard]] char Aggressive() const { return m_aggressive; }
+    [[nodiscard]] char Defensive() const { return m_defensive; }
+    [[nodiscard]] bool SoundOn() const { return m_soundOn; }
+    [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
+    [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
+    [[nodiscard]] bool DarkBoard() const { return m_darkBoard; }
+    [[nodiscard]] bool IsSelected() const { return m_selected; }
+    [[nodiscard]] const CSquare& Selection() const { return m_selection; }
+    [[nodiscard]] const CSquare& HoveredSquare() const { return m_hover; }
+    [[nodiscard]] const std::optional<CSquare>& RouteChoiceEnd() const { return m_routeChoiceEnd; }
+    [[nodiscard]] const MoveHistory& History() const { return m_history; }
+
+    void SetSoundOn(bool on) { m_soundOn = on; }
+    void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
+    void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
+
+private:
+    void StartRecord(const GameRecord& record);
+    void InstallPosition(const Position& position);
+    void ListLegalMoves();
+    void RecordChanged();
+    // The side to move becomes `colour`, and the listener hears of it.
+    void PassTurnTo(char colour);
+    [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
+    bool PlayOpponentTurn();
+    void PlayArrivedMove();
+    void DetectEndOfGame();
+    void EndGame(bool localPlayerWon);
+    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
+    void ShowRecordedEnd();
+    [[nodiscard]] bool HasRouteChoice() const;
+    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
+    void FillTargets();
+    void NarrowRoutesTo(const CSquare& landing);
+    void CommitMove(std::size_t index);
+    [[nodiscard]] int RoutesEndingOn(const CSquare& square) const;
+    [[nodiscard]] std::optional<std::size_t> OnlyRouteLeft() const;
+    void ShowRouteChoice();
+    void ClearSelection();
+    void DrawHoverOutline(const CSquare& square);
+    void DrawHelpPaths(const MoveList& moves);
+    void PlayToEndOrWait(std::string_view sound, int silentWaitMs);
+    void StartSound(std::string_view sound);
+
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
     MoveList m_legalMoves;
@@ -135,34 +188,6 @@ public:
     MessagePanel m_messages;
     int m_viewWidth = 0;
     int m_viewHeight = 0;
-
-private:
-    void StartRecord(const GameRecord& record);
-    void InstallPosition(const Position& position);
-    void ListLegalMoves();
-    void RecordChanged();
-    // The side to move becomes `colour`, and the listener hears of it.
-    void PassTurnTo(char colour);
-    [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
-    bool PlayOpponentTurn();
-    void PlayArrivedMove();
-    void DetectEndOfGame();
-    void EndGame(bool localPlayerWon);
-    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
-    void ShowRecordedEnd();
-    [[nodiscard]] bool HasRouteChoice() const;
-    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
-    void FillTargets();
-    void NarrowRoutesTo(const CSquare& landing);
-    void CommitMove(std::size_t index);
-    [[nodiscard]] int RoutesEndingOn(const CSquare& square) const;
-    [[nodiscard]] std::optional<std::size_t> OnlyRouteLeft() const;
-    void ShowRouteChoice();
-    void ClearSelection();
-    void DrawHoverOutline(const CSquare& square);
-    void DrawHelpPaths(const MoveList& moves);
-    void PlayToEndOrWait(std::string_view sound, int silentWaitMs);
-    void StartSound(std::string_view sound);
 
     ISurfacePresenter& m_surface;
     IClock& m_clock;

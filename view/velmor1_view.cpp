@@ -101,9 +101,9 @@ void CVelmor1View::OnUndoMove()
 
 bool CVelmor1View::CanUndo() const { return m_core.CanUndo(); }
 
-void CVelmor1View::SetSoundOn(bool on) { m_core.m_soundOn = on; }
-void CVelmor1View::SetHighlightLastMove(bool on) { m_core.m_highlightLastMove = on; }
-void CVelmor1View::SetRightButtonHelp(bool on) { m_core.m_rightButtonHelp = on; }
+void CVelmor1View::SetSoundOn(bool on) { m_core.SetSoundOn(on); }
+void CVelmor1View::SetHighlightLastMove(bool on) { m_core.SetHighlightLastMove(on); }
+void CVelmor1View::SetRightButtonHelp(bool on) { m_core.SetRightButtonHelp(on); }
 void CVelmor1View::SetDarkBoard(bool on) { m_core.SetDarkBoard(on); }
 
 void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }

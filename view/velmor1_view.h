@@ -39,7 +39,7 @@ public:
     explicit CVelmor1View(const Services& services, QWidget* parent = nullptr);
     ~CVelmor1View() override;
 
-    // The game state and options: Core().m_level, Core().m_position.m_humanColour, ...
+    // The game state and options: Core().Level(), Core().CurrentPosition().m_humanColour, ...
     [[nodiscard]] GameCore& Core() { return m_core; }
     [[nodiscard]] const GameCore& Core() const { return m_core; }
 

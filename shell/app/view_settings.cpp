@@ -9,19 +9,19 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     context.m_remoteOpponent = game.Opponent().IsRemote();
     context.m_waitingForClient = game.IsWaitingForClient();
     context.m_networkGameEnded = game.IsNetworkGameEnded();
-    context.m_level = game.m_level;
+    context.m_level = game.Level();
     context.m_canUndo = view.CanUndo();
-    context.m_soundOn = game.m_soundOn;
-    context.m_highlightLastMove = game.m_highlightLastMove;
-    context.m_rightButtonHelp = game.m_rightButtonHelp;
-    context.m_darkBoard = game.m_darkBoard;
+    context.m_soundOn = game.SoundOn();
+    context.m_highlightLastMove = game.HighlightsLastMove();
+    context.m_rightButtonHelp = game.RightButtonHelps();
+    context.m_darkBoard = game.DarkBoard();
     return context;
 }
 
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
-    return {{game.m_level, game.m_aggressive == 'a', game.m_defensive == 'd'}, game.m_position.m_humanColour};
+    return {{game.Level(), game.Aggressive() == 'a', game.Defensive() == 'd'}, game.CurrentPosition().m_humanColour};
 }
 
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)

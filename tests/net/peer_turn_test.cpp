@@ -178,12 +178,12 @@ protected:
     // The local player's `choice`-th move, by its two clicks; the peer reads it.
     void PlayOwnMove(std::size_t choice)
     {
-        ASSERT_EQ(m_core.m_position.m_sideToMove, 'B') << "still waiting for the peer";
-        ASSERT_FALSE(m_core.m_legalMoves.empty());
-        const CMove move = m_core.m_legalMoves[choice % m_core.m_legalMoves.size()];
+        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, 'B') << "still waiting for the peer";
+        ASSERT_FALSE(m_core.LegalMoves().empty());
+        const CMove move = m_core.LegalMoves()[choice % m_core.LegalMoves().size()];
         Click(move.From());
         Click(move.m_path.back());
-        ASSERT_EQ(m_core.m_position.m_sideToMove, 'N');
+        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, 'N');
         MoveMessageBytes sent{};
         ASSERT_TRUE(RawReceive(m_peer.Get(), sent));
         ASSERT_EQ(sent[0], 'j');
@@ -192,7 +192,7 @@ protected:
     // The peer's legal moves on our board, as it will be played here.
     [[nodiscard]] MoveList PeerMoves() const
     {
-        Position peerToMove = m_core.m_position;
+        Position peerToMove = m_core.CurrentPosition();
         peerToMove.m_sideToMove = peerToMove.m_opponentColour;
         return ComputeLegalMoves(peerToMove);
     }
@@ -213,7 +213,7 @@ protected:
     // The board once `move` of the peer has been played on it.
     [[nodiscard]] Board After(const CMove& move) const
     {
-        Position position = m_core.m_position;
+        Position position = m_core.CurrentPosition();
         ApplyMove(position, move, position.m_board[move.From().Index()]);
         return position.m_board;
     }
@@ -246,8 +246,8 @@ TEST_P(RefusedThenReal, TheRealMoveIsPlayedByTheNextStep)
     ASSERT_NO_FATAL_FAILURE(SendAsOne({Spoilt(AsSent(reply), GetParam()), AsSent(reply)}));
 
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.m_position.m_board, expected);
-    EXPECT_EQ(m_core.m_position.m_sideToMove, 'B');
+    EXPECT_EQ(m_core.CurrentPosition().m_board, expected);
+    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, 'B');
     EXPECT_EQ(m_transcript.Text(), std::string(kClientConnectedText) + kRefusal);
 }
 
@@ -268,7 +268,7 @@ TEST_F(PeerTurn, CopiesOfAMoveAreRefusedAndThePeersNextMoveIsStillPlayed)
     const Board afterFirst = After(first);
     ASSERT_NO_FATAL_FAILURE(SendAsOne({AsSent(first), AsSent(first), AsSent(first), AsSent(first)}));
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.m_position.m_board, afterFirst);
+    EXPECT_EQ(m_core.CurrentPosition().m_board, afterFirst);
 
     // The copies came out of turn; they are refused by the latest at the
     // step that plays the local answer.
@@ -279,8 +279,8 @@ TEST_F(PeerTurn, CopiesOfAMoveAreRefusedAndThePeersNextMoveIsStillPlayed)
     const Board afterSecond = After(second);
     ASSERT_NO_FATAL_FAILURE(SendAsOne({AsSent(second)}));
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.m_position.m_board, afterSecond);
-    EXPECT_EQ(m_core.m_position.m_sideToMove, 'B');
+    EXPECT_EQ(m_core.CurrentPosition().m_board, afterSecond);
+    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, 'B');
     EXPECT_EQ(Count(m_transcript.Text(), kRefusal), 3);
 }
 
@@ -293,7 +293,7 @@ TEST_F(PeerTurn, FiftyRefusedThenRealBurstsAreAllPlayed)
     int played = 0;
     int games = 1;
     for (int burst = 0; burst < kBursts; ++burst) {
-        if (m_core.m_gameOver || m_core.m_legalMoves.empty()) {
+        if (m_core.IsOver() || m_core.LegalMoves().empty()) {
             NewGame();
             ++games;
         }
@@ -307,7 +307,7 @@ TEST_F(PeerTurn, FiftyRefusedThenRealBurstsAreAllPlayed)
         const Board expected = After(reply);
         ASSERT_NO_FATAL_FAILURE(SendAsOne({Spoilt(AsSent(reply), kFlaws[burst % 3]), AsSent(reply)}));
         m_window.RunUntilIdle();
-        if (m_core.m_position.m_board == expected && m_core.m_position.m_sideToMove == 'B')
+        if (m_core.CurrentPosition().m_board == expected && m_core.CurrentPosition().m_sideToMove == 'B')
             ++played;
     }
     std::cout << "[ figures  ] refused-then-real bursts played: " << played << " of " << kBursts << " over " << games

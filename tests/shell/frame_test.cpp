@@ -279,12 +279,12 @@ TEST_F(ShellTest, OptionTogglesFlipTheirFlagAndCheckMark)
         bool (*m_read)(const CVelmor1View&);
     };
     const Toggle toggles[]{
-        {kSoundCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_soundOn); }},
+        {kSoundCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().SoundOn()); }},
         {kHighlightLastMoveCommand,
-         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_highlightLastMove); }},
+         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().HighlightsLastMove()); }},
         {kRightButtonHelpCommand,
-         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_rightButtonHelp); }},
-        {kDarkBoardCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().m_darkBoard); }},
+         [](const CVelmor1View& view) { return static_cast<bool>(view.Core().RightButtonHelps()); }},
+        {kDarkBoardCommand, [](const CVelmor1View& view) { return static_cast<bool>(view.Core().DarkBoard()); }},
     };
     for (const Toggle& toggle : toggles) {
         SCOPED_TRACE(toggle.m_command);
@@ -439,8 +439,8 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     const GameCore& game = view.Core();
     return WaitUntil(
         [&] {
-            return view.CanUndo() && !game.m_movePending && game.m_position.m_sideToMove == 'B' && game.m_moveCount >= 2
-                   && !view.IsTurnStepRunning();
+            return view.CanUndo() && !game.IsMovePending() && game.CurrentPosition().m_sideToMove == 'B'
+                   && game.MoveCount() >= 2 && !view.IsTurnStepRunning();
         },
         30000);
 }
@@ -631,7 +631,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ClickSquare(View(), 5, 2);
     QTest::qWait(100);
     EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
-    EXPECT_FALSE(View().Core().m_selected);
+    EXPECT_FALSE(View().Core().IsSelected());
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
 
     const UniqueFd client = RawConnect(port);
@@ -645,7 +645,8 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(RawReceive(client.Get(), greeting));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'N'; })) << "the move was not played";
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'N'; }))
+        << "the move was not played";
     MoveMessageBytes move{}; // sent by now
     ASSERT_TRUE(RawReceive(client.Get(), move));
     EXPECT_EQ(move[0], 'j');
@@ -700,13 +701,15 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'N'; })) << "the move was not played";
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'N'; }))
+        << "the move was not played";
     MoveMessageBytes move{};
     ASSERT_TRUE(RawReceive(client.Get(), move));
     // Black answers from its side: (6, 3) to (5, 4) is (3, 6) to (4, 5) here.
     const MoveMessageBytes answer{'j', 2, 0, 6, 3, 5, 4};
     ASSERT_TRUE(RawSend(client.Get(), answer));
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().m_position.m_sideToMove == 'B' && !View().IsTurnStepRunning(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'B' && !View().IsTurnStepRunning(); }));
     client.Reset();
     ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); }));
 
@@ -714,7 +717,7 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ClickSquare(View(), 6, 3);
     ClickSquare(View(), 5, 4);
     QTest::qWait(100);
-    EXPECT_FALSE(View().Core().m_selected);
+    EXPECT_FALSE(View().Core().IsSelected());
     EXPECT_EQ(View().CurrentSavedGame(), before) << "a move was played with nobody to send it to";
     for (const int command : {kNewGameCommand, kImportPdnCommand, kNetworkGameCommand, kSetDifficultyCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;

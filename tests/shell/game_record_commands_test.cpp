@@ -90,7 +90,7 @@ protected:
         QTest::mouseClick(&View(), Qt::LeftButton, {}, at(to));
         const GameCore& game = View().Core();
         return WaitUntil(
-            [&] { return game.Record().Size() == before + 2 && !game.m_movePending && !View().IsTurnStepRunning(); },
+            [&] { return game.Record().Size() == before + 2 && !game.IsMovePending() && !View().IsTurnStepRunning(); },
             30000);
     }
 };
@@ -102,13 +102,13 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     EXPECT_EQ(title, QStringLiteral("VELMOR: Importer une partie (PDN)"));
     const GameCore& game = View().Core();
     ASSERT_EQ(game.Record().Size(), 3u);
-    EXPECT_EQ(game.m_position.m_humanColour, 'N');
-    EXPECT_EQ(game.m_position.m_sideToMove, 'N');
+    EXPECT_EQ(game.CurrentPosition().m_humanColour, 'N');
+    EXPECT_EQ(game.CurrentPosition().m_sideToMove, 'N');
     QTest::qWait(50);
     const QImage picture = View().grab().toImage();
-    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.m_position.m_board), "");
+    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.CurrentPosition().m_board), "");
 
-    const CMove take = game.m_legalMoves.front();
+    const CMove take = game.LegalMoves().front();
     ASSERT_TRUE(PlayerMoves(take.From(), take.To())) << "the move and its answer were not played";
 
     const QString exported = m_dir.filePath(QStringLiteral("suite"));
@@ -123,7 +123,7 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     const Parsed<GameRecord> back = ReadPdn(text, 'B');
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_EQ(back.m_value->Size(), 5u);
-    EXPECT_EQ(back.m_value->SeenBy('N').FinalPosition().m_board, game.m_position.m_board);
+    EXPECT_EQ(back.m_value->SeenBy('N').FinalPosition().m_board, game.CurrentPosition().m_board);
 }
 
 // Ended by the rules or by a resignation elsewhere, the game is over once
@@ -155,7 +155,7 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
         Import(WriteFile(c.name, c.bytes), title);
         Settle();
         const GameCore& game = View().Core();
-        EXPECT_TRUE(game.m_gameOver);
+        EXPECT_TRUE(game.IsOver());
         EXPECT_TRUE(Frame().MoveList().Text().endsWith(FromUtf8(c.listEnd))) << Frame().MoveList().Text().toStdString();
 
         // The lines stay through the paints that follow.
@@ -170,15 +170,15 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
         }
 
         // A click is taken or refused at once.
-        if (!game.m_legalMoves.empty()) {
-            const CMove move = game.m_legalMoves.front();
+        if (!game.LegalMoves().empty()) {
+            const CMove move = game.LegalMoves().front();
             const auto at = [this](const CSquare& s) { return SquareCentreInView(View().size(), s.m_row, s.m_col); };
             QTest::mouseMove(&View(), at(move.From()));
             QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.From()));
             QTest::mouseMove(&View(), at(move.To()));
             QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.To()));
-            EXPECT_FALSE(game.m_movePending);
-            EXPECT_FALSE(game.m_selected);
+            EXPECT_FALSE(game.IsMovePending());
+            EXPECT_FALSE(game.IsSelected());
         }
 
         const QString exported = m_dir.filePath(QStringLiteral("export-") + QString::fromLatin1(c.name));
@@ -232,7 +232,7 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     ExpectBoardAndMessagesInSight();
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
-    const CMove take = View().Core().m_legalMoves.front();
+    const CMove take = View().Core().LegalMoves().front();
     ASSERT_TRUE(PlayerMoves(take.From(), take.To()));
     EXPECT_EQ(Frame().MoveList().Text().count(QLatin1Char('\n')), 2);
     EXPECT_TRUE(Frame().MoveList().Text().startsWith(QStringLiteral("  1. 32-28       19-23\n  2. 28x19       ")));

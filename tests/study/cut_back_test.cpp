@@ -16,7 +16,7 @@ struct CoreGame {
     CoreGame()
     {
         core.OnSize(kLogicalWidth, kLogicalHeight);
-        core.m_soundOn = false;
+        core.SetSoundOn(false);
     }
 
     void Click(const CSquare& s)
@@ -29,8 +29,8 @@ struct CoreGame {
     // them; the computer answers in the second paint.
     void PlayerMoves()
     {
-        ASSERT_FALSE(core.m_legalMoves.empty());
-        const CMove move = core.m_legalMoves.front();
+        ASSERT_FALSE(core.LegalMoves().empty());
+        const CMove move = core.LegalMoves().front();
         Click(move.From());
         core.OnDraw();
         Click(move.To());
@@ -64,7 +64,7 @@ std::unique_ptr<CoreGame> PlayedGame(Opening opening)
         // As when memory ran short: the third move pushes no snapshot.
         const bool unsaved = opening == Opening::MoveWithoutSnapshot && i == 2;
         if (unsaved) {
-            const CMove move = core.m_legalMoves.front();
+            const CMove move = core.LegalMoves().front();
             game->Click(move.From());
             core.OnDraw();
             FakePeerLink peer;
@@ -117,16 +117,16 @@ TEST(CutBack, ResumingAtAnyPlyEqualsTheUndosTheGameDoes)
                 "game " + std::to_string(static_cast<int>(opening)) + " ply " + std::to_string(ply);
             const std::unique_ptr<CoreGame> game = PlayedGame(opening);
             GameCore& core = game->core;
-            Position position = core.m_position;
+            Position position = core.CurrentPosition();
             GameRecord record = core.Record();
-            MoveHistory history = core.m_history;
+            MoveHistory history = core.History();
             const std::optional<CutBack> plan = PlanCutBack(record, history, ply);
             ASSERT_TRUE(plan) << where;
             ApplyCutBack(*plan, position, record, history);
             for (std::size_t i = 0; i < plan->m_undos; ++i)
                 core.OnUndoMove();
 
-            ExpectSameStacks(history, core.m_history, where);
+            ExpectSameStacks(history, core.History(), where);
             // No snapshot of a move taken back is left to undo.
             if (!history.IsEmpty()) {
                 EXPECT_LT(history.Snapshots().back().m_recordedPlies, ply) << where;
@@ -136,8 +136,8 @@ TEST(CutBack, ResumingAtAnyPlyEqualsTheUndosTheGameDoes)
             EXPECT_EQ(position.m_sideToMove, record.FinalPosition().m_sideToMove) << where;
             if (plan->m_landsOnSnapshot) {
                 EXPECT_TRUE(SameRecords(record, core.Record())) << where;
-                ExpectSamePlace(position, core.m_position, where);
-                EXPECT_EQ(position.m_sideToMove, core.m_position.m_humanColour) << where;
+                ExpectSamePlace(position, core.CurrentPosition(), where);
+                EXPECT_EQ(position.m_sideToMove, core.CurrentPosition().m_humanColour) << where;
             } else {
                 GameRecord undone = core.Record();
                 ASSERT_GE(undone.Size(), ply) << where;
@@ -178,7 +178,7 @@ TEST(CutBack, CountsTheUndosOfEachPly)
     };
     for (const Case& c : kCases) {
         const std::unique_ptr<CoreGame> game = PlayedGame(c.opening);
-        const std::optional<CutBack> plan = PlanCutBack(game->core.Record(), game->core.m_history, c.ply);
+        const std::optional<CutBack> plan = PlanCutBack(game->core.Record(), game->core.History(), c.ply);
         ASSERT_TRUE(plan) << static_cast<int>(c.opening) << " ply " << c.ply;
         EXPECT_EQ(plan->m_plies, c.ply);
         EXPECT_EQ(plan->m_undos, c.undos) << static_cast<int>(c.opening) << " ply " << c.ply;
@@ -190,10 +190,10 @@ TEST(CutBack, RefusesAPlyPastTheEndAndAStackOfAnotherGame)
 {
     const std::unique_ptr<CoreGame> game = PlayedGame(Opening::White);
     const GameRecord& record = game->core.Record();
-    EXPECT_FALSE(PlanCutBack(record, game->core.m_history, record.Size() + 1));
+    EXPECT_FALSE(PlanCutBack(record, game->core.History(), record.Size() + 1));
     GameRecord shorter = record;
     shorter.TakeBackTo(3);
-    EXPECT_FALSE(PlanCutBack(shorter, game->core.m_history, 2));
+    EXPECT_FALSE(PlanCutBack(shorter, game->core.History(), 2));
 }
 
 // Between the player's move and the answer the computer is to move, and the
@@ -201,14 +201,16 @@ TEST(CutBack, RefusesAPlyPastTheEndAndAStackOfAnotherGame)
 TEST(CutBack, AfterThePlayersMoveTheComputerIsToMove)
 {
     const std::unique_ptr<CoreGame> game = PlayedGame(Opening::White);
-    GameCore& core = game->core;
+    const GameCore& core = game->core;
     GameRecord record = core.Record();
-    const std::optional<CutBack> plan = PlanCutBack(record, core.m_history, 5);
+    Position position = core.CurrentPosition();
+    MoveHistory history = core.History();
+    const std::optional<CutBack> plan = PlanCutBack(record, history, 5);
     ASSERT_TRUE(plan);
-    ApplyCutBack(*plan, core.m_position, record, core.m_history);
-    EXPECT_EQ(core.m_position.m_sideToMove, core.m_position.m_opponentColour);
-    EXPECT_EQ(core.m_history.Size(), 3u);
-    EXPECT_EQ(core.m_history.Snapshots().back().m_recordedPlies, 4u);
+    ApplyCutBack(*plan, position, record, history);
+    EXPECT_EQ(position.m_sideToMove, position.m_opponentColour);
+    EXPECT_EQ(history.Size(), 3u);
+    EXPECT_EQ(history.Snapshots().back().m_recordedPlies, 4u);
 }
 
 } // namespace

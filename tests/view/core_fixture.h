@@ -37,7 +37,7 @@ protected:
         Click(to);
         core.OnDraw();
     }
-    [[nodiscard]] char At(int row, int col) const { return core.m_position.m_board[row * kBoardSize + col]; }
+    [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().m_board[row * kBoardSize + col]; }
 
     EventLog log;
     FakeClock clock{log};

@@ -50,7 +50,7 @@ TEST_P(GameOverEvent, IsToldOnceAfterTheResultsSound)
     Place(ending.m_start);
     log.Clear();
     PlayerMoves(ending.m_from, ending.m_to);
-    ASSERT_TRUE(core.m_gameOver);
+    ASSERT_TRUE(core.IsOver());
     EXPECT_EQ(log.Only({"over", std::string("start ") + ending.m_sound}),
               (std::vector<std::string>{std::string("start ") + ending.m_sound, ending.m_told}));
     core.OnDraw();

@@ -8,9 +8,9 @@ namespace {
 void ExpectRecordMatchesBoard(const GameCore& core)
 {
     const Position replayed = core.Record().FinalPosition();
-    EXPECT_EQ(replayed.m_board, core.m_position.m_board);
-    EXPECT_EQ(replayed.m_topTray, core.m_position.m_topTray);
-    EXPECT_EQ(replayed.m_bottomTray, core.m_position.m_bottomTray);
+    EXPECT_EQ(replayed.m_board, core.CurrentPosition().m_board);
+    EXPECT_EQ(replayed.m_topTray, core.CurrentPosition().m_topTray);
+    EXPECT_EQ(replayed.m_bottomTray, core.CurrentPosition().m_bottomTray);
 }
 
 class GameRecordTest : public CoreTest {
@@ -21,7 +21,7 @@ protected:
     };
     GameRecordTest()
     {
-        core.m_soundOn = false;
+        core.SetSoundOn(false);
         core.SetEventListener(&counter);
     }
     ChangeCounter counter;
@@ -69,7 +69,7 @@ TEST_F(GameRecordTest, AMoveThatCouldNotBeSnapshotIsTakenBackWithTheOneBefore)
     core.SeatOpponent(nullptr);
     core.OnDraw();
     ASSERT_EQ(core.Record().Size(), 4u);
-    ASSERT_EQ(core.m_history.Size(), 1u);
+    ASSERT_EQ(core.History().Size(), 1u);
     core.OnUndoMove();
     EXPECT_EQ(core.Record().Size(), 0u);
     ExpectRecordMatchesBoard(core);
@@ -115,19 +115,19 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     ASSERT_TRUE(read) << read.m_error;
     core.InstallGameRecord(*read.m_value);
     EXPECT_FALSE(core.Opponent().IsRemote());
-    EXPECT_EQ(core.m_position.m_humanColour, 'N');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_humanColour, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
     EXPECT_FALSE(core.CanUndo());
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_EQ(core.m_position.m_topTray, "N");
+    EXPECT_FALSE(core.IsMovePending());
+    EXPECT_EQ(core.CurrentPosition().m_topTray, "N");
     ExpectRecordMatchesBoard(core);
     EXPECT_EQ(core.Record().MoveTexts(), (std::vector<std::string>{"32-28", "19-23", "28x19"}));
     // Black must take back: 14x23 or 13x24, seen from the bottom.
-    ASSERT_EQ(core.m_legalMoves.size(), 2u);
-    EXPECT_TRUE(core.m_legalMoves[0].IsCapture());
+    ASSERT_EQ(core.LegalMoves().size(), 2u);
+    EXPECT_TRUE(core.LegalMoves()[0].IsCapture());
 
     // The player's answer and the computer's reply are appended to the imported moves.
-    const CMove take = core.m_legalMoves[0];
+    const CMove take = core.LegalMoves()[0];
     PlayerMoves(take.From(), take.To());
     EXPECT_EQ(core.Record().Size(), 5u);
     ExpectRecordMatchesBoard(core);
@@ -154,24 +154,24 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
         {"[Result \"1-0\"] 1. 32-28 19-23 2. 28x19",
          {"text 560,90 >> Partie terminée (1-0):", "text 560,105    les blancs ont gagné."}},
     };
-    core.m_soundOn = true;
+    core.SetSoundOn(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         core.SetUpNewGame();
         const Parsed<GameRecord> read = ReadPdn(c.text, 'B');
         ASSERT_TRUE(read) << read.m_error;
         core.InstallGameRecord(*read.m_value);
-        EXPECT_TRUE(core.m_gameOver);
+        EXPECT_TRUE(core.IsOver());
         log.Clear();
         core.OnDraw();
         EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
         EXPECT_NE(log.m_events.back(), "copy");
 
         log.Clear();
-        if (!core.m_legalMoves.empty())
-            Click(core.m_legalMoves.front().From());
+        if (!core.LegalMoves().empty())
+            Click(core.LegalMoves().front().From());
         EXPECT_EQ(log.Count("repaint"), 0);
-        EXPECT_FALSE(core.m_selected);
+        EXPECT_FALSE(core.IsSelected());
         core.OnDraw();
         EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
         EXPECT_EQ(core.Record().Size(), read.m_value->Size());
@@ -181,7 +181,7 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
     const Parsed<GameRecord> going = ReadPdn("[Result \"*\"] 1. 32-28 19-23 *", 'B');
     ASSERT_TRUE(going) << going.m_error;
     core.InstallGameRecord(*going.m_value);
-    EXPECT_FALSE(core.m_gameOver);
+    EXPECT_FALSE(core.IsOver());
     log.Clear();
     core.OnDraw();
     EXPECT_TRUE(log.Only({"text"}).empty());

@@ -30,7 +30,7 @@ TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
                                                     "play mvtPion1", "copy"}));
     EXPECT_EQ(At(0, 3), 'D');
-    EXPECT_EQ(core.m_position.m_whitePieces.front(), CPiece('d', 0, 3));
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('d', 0, 3));
 }
 
 TEST_F(AnimationTest, OpponentManIsCrownedOnRowNine)
@@ -66,7 +66,7 @@ TEST_F(AnimationTest, SingleCaptureHasNoPathPause)
     EXPECT_EQ(Timeline(),
               (std::vector<std::string>{"square X 132,292", "square B 206,218", "play mvtPion1", "copy",
                                         "square X 169,255", "tray N 0,482", "wait 300", "play prisePion1", "copy"}));
-    EXPECT_EQ(core.m_position.m_bottomTray, "N");
+    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "N");
     EXPECT_EQ(At(5, 2), 'X');
 }
 
@@ -85,11 +85,11 @@ TEST_F(AnimationTest, TripleCapturePausesOnEveryLandingThenRemovesInCaptureOrder
              {std::string(tray), std::string("wait 300"), std::string("play prisePion1"), std::string("copy")})
             expected.push_back(e);
     EXPECT_EQ(log.Only({"play", "wait", "copy", "tray"}), expected);
-    EXPECT_EQ(core.m_position.m_bottomTray, "NMN");
+    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "NMN");
     for (const CSquare s : {CSquare{7, 2}, CSquare{5, 4}, CSquare{5, 6}})
         EXPECT_EQ(At(s.m_row, s.m_col), 'X');
     EXPECT_EQ(At(6, 7), 'B');
-    EXPECT_TRUE(core.m_position.m_blackPieces.empty());
+    EXPECT_TRUE(core.CurrentPosition().m_blackPieces.empty());
 }
 
 TEST_F(AnimationTest, CapturedPiecesStayUntilThePathIsDone)
@@ -109,13 +109,13 @@ TEST_F(AnimationTest, OpponentCapturesFillTheTopTray)
 {
     Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, 'B', 'N'));
     Animate(MakeMove({{3, 2}, {5, 4}}, {{4, 3}}));
-    EXPECT_EQ(core.m_position.m_topTray, "B");
+    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
     EXPECT_EQ(log.Count("tray B 0,0"), 1);
 }
 
 TEST_F(AnimationTest, WithoutSoundTheSoundsBecomeWaits)
 {
-    core.m_soundOn = false;
+    core.SetSoundOn(false);
     // A single capture: 280 + 300 + 270 ms of waiting, and no sound at all.
     Place(MakePosition({{6, 1, 'B'}, {5, 2, 'N'}}));
     Animate(MakeMove({{6, 1}, {4, 3}}, {{5, 2}}));
@@ -130,7 +130,7 @@ TEST_F(AnimationTest, WithoutSoundTheSoundsBecomeWaits)
 
 TEST_F(AnimationTest, RingsGrowShrinkAndGrowAgainInNineFrames)
 {
-    core.m_soundOn = false;
+    core.SetSoundOn(false);
     core.ShowMoveHighlight({0, 9});
     EXPECT_EQ(log.Only({"copy", "wait", "start"}).size(), HighlightTimeline().size() - 1); // no chime
 

@@ -48,15 +48,15 @@ TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
               (std::vector<std::string>{
                   "window-outline 131,291 41 (240,30,0)(250,0,50)", "window-outline 132,292 39 (180,0,0)(230,0,50)",
                   "window-outline 133,293 37 (210,0,50)(210,0,0)", "window-outline 134,294 35 (230,0,0)(180,0,50)"}));
-    EXPECT_EQ(core.m_candidateMoves.size(), 2u);
+    EXPECT_EQ(core.CandidateMoves().size(), 2u);
 
     // A man of the second row cannot move: the previous outline is cleared, none drawn.
     log.Clear();
     Hover({7, 0});
     EXPECT_EQ(log.Only({"copy", "window-outline"}), std::vector<std::string>{"copy"});
-    EXPECT_TRUE(core.m_candidateMoves.empty());
+    EXPECT_TRUE(core.CandidateMoves().empty());
     Click({7, 0});
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
 }
 
 TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
@@ -69,12 +69,12 @@ TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
     log.Clear();
     core.OnMouseMove(376, 400); // over (3, 2)
     EXPECT_EQ(log.Count("copy"), 1);
-    EXPECT_EQ(core.m_hover, CSquare(3, 2));
+    EXPECT_EQ(core.HoveredSquare(), CSquare(3, 2));
     log.Clear();
     core.OnMouseMove(820, 400); // over (3, 8)
     EXPECT_EQ(log.Count("copy"), 0);
     EXPECT_EQ(log.Only({"window-outline"}).size(), 4u);
-    EXPECT_EQ(core.m_hover, CSquare(3, 2));
+    EXPECT_EQ(core.HoveredSquare(), CSquare(3, 2));
     core.OnMouseMove(300, 300); // back within the limits, over another square
     EXPECT_EQ(log.Count("copy"), 1);
 }
@@ -84,9 +84,9 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     core.SetUpNewGame();
     core.OnDraw();
     Click({6, 3});
-    EXPECT_TRUE(core.m_selected);
-    EXPECT_EQ(core.m_selection, CSquare(6, 3));
-    EXPECT_TRUE(core.m_history.IsEmpty());
+    EXPECT_TRUE(core.IsSelected());
+    EXPECT_EQ(core.Selection(), CSquare(6, 3));
+    EXPECT_TRUE(core.History().IsEmpty());
     log.Clear();
     core.OnDraw();
     // The green outline is part of the picture, after the squares.
@@ -100,17 +100,18 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     Hover({5, 4});
     EXPECT_EQ(log.Only({"window-outline"}).size(), 4u); // a destination is outlined
     core.OnLButtonDown(SquareCentre({5, 4}).m_x, SquareCentre({5, 4}).m_y);
-    EXPECT_EQ(core.m_history.Size(), 1u);
-    EXPECT_TRUE(core.m_movePending);
-    EXPECT_EQ(core.m_moveCount, 1);
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_EQ(core.History().Size(), 1u);
+    EXPECT_TRUE(core.IsMovePending());
+    EXPECT_EQ(core.MoveCount(), 1);
+    EXPECT_FALSE(core.IsSelected());
     ASSERT_TRUE(core.ChosenMove());
     EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 4));
-    EXPECT_EQ(core.m_position.m_board[core.ChosenMove()->From().Index()], 'B');
+    EXPECT_EQ(core.CurrentPosition().m_board[core.ChosenMove()->From().Index()], 'B');
     EXPECT_EQ(log.Count("repaint"), 1);
     // The snapshot holds the position before the move.
-    Position restored = core.m_position;
-    core.m_history.PopInto(restored);
+    Position restored = core.CurrentPosition();
+    MoveHistory history = core.History();
+    history.PopInto(restored);
     EXPECT_EQ(restored.m_board[6 * 10 + 3], 'B');
 }
 
@@ -124,26 +125,26 @@ TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
             core.OnLButtonDown(700, 300);
         else
             Click(target);
-        EXPECT_FALSE(core.m_selected);
-        EXPECT_FALSE(core.m_movePending);
+        EXPECT_FALSE(core.IsSelected());
+        EXPECT_FALSE(core.IsMovePending());
         EXPECT_EQ(log.Count("repaint"), 1);
         Click({6, 3});
     }
-    EXPECT_TRUE(core.m_history.IsEmpty());
-    EXPECT_EQ(core.m_moveCount, 0);
+    EXPECT_TRUE(core.History().IsEmpty());
+    EXPECT_EQ(core.MoveCount(), 0);
 }
 
 TEST_F(CoreTest, FirstClickIgnoredOnEmptySquaresAndTheOpponent)
 {
     core.SetUpNewGame();
     Click({5, 0});
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
     Click({3, 0});
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
     // After hovering a piece that can move, a click elsewhere does not select with its moves.
     Hover({6, 1});
     core.OnLButtonDown(SquareCentre({7, 0}).m_x, SquareCentre({7, 0}).m_y);
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
 }
 
 TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
@@ -151,14 +152,14 @@ TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
     core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 1});
-    EXPECT_FALSE(core.m_selected); // it has only simple moves
+    EXPECT_FALSE(core.IsSelected()); // it has only simple moves
     Click({6, 5});
-    ASSERT_TRUE(core.m_selected);
+    ASSERT_TRUE(core.IsSelected());
     Click({4, 7}); // the end of a single capture, when a double one exists
-    EXPECT_FALSE(core.m_movePending);
+    EXPECT_FALSE(core.IsMovePending());
     Click({6, 5});
     Click({2, 5});
-    EXPECT_TRUE(core.m_movePending);
+    EXPECT_TRUE(core.IsMovePending());
 }
 
 TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
@@ -166,19 +167,19 @@ TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
     // A king that jumps four men round a square comes back where it started.
     core.SetUpNewGame();
     Place(MakePosition({{5, 2, 'D'}, {4, 3, 'N'}, {2, 3, 'N'}, {2, 1, 'N'}, {4, 1, 'N'}}));
-    const MoveList moves = core.m_legalMoves;
+    const MoveList moves = core.LegalMoves();
     ASSERT_FALSE(moves.empty());
     ASSERT_EQ(moves.front().m_captured.size(), 4u);
     const auto loop = std::find_if(moves.begin(), moves.end(), [](const CMove& m) { return m.To() == CSquare(5, 2); });
     ASSERT_NE(loop, moves.end());
     Click({5, 2});
-    ASSERT_TRUE(core.m_selected);
+    ASSERT_TRUE(core.IsSelected());
     // Round the loop either way: the choice is shown first, then the same
     // square again takes the first way.
     Click({5, 2});
-    EXPECT_EQ(core.m_routeChoiceEnd, CSquare(5, 2));
+    EXPECT_EQ(core.RouteChoiceEnd(), CSquare(5, 2));
     Click({5, 2});
-    EXPECT_TRUE(core.m_movePending);
+    EXPECT_TRUE(core.IsMovePending());
     ASSERT_TRUE(core.ChosenMove());
     EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 2));
 }
@@ -189,12 +190,12 @@ TEST_F(CoreTest, TwoRoutesToOneSquarePlayTheFirstListed)
     // The king may land on (4,3) or (3,4) after the first jump; both end on (1,6).
     Place(MakePosition({{7, 0, 'D'}, {5, 2, 'N'}, {2, 5, 'N'}}));
     const auto endsOn16 = [](const CMove& m) { return m.To() == CSquare(1, 6); };
-    ASSERT_GE(std::count_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16), 2);
+    ASSERT_GE(std::count_if(core.LegalMoves().begin(), core.LegalMoves().end(), endsOn16), 2);
     Click({7, 0});
     Click({1, 6});
     Click({1, 6});
-    ASSERT_TRUE(core.m_movePending);
-    const auto first = std::find_if(core.m_legalMoves.begin(), core.m_legalMoves.end(), endsOn16);
+    ASSERT_TRUE(core.IsMovePending());
+    const auto first = std::find_if(core.LegalMoves().begin(), core.LegalMoves().end(), endsOn16);
     ASSERT_TRUE(core.ChosenMove());
     EXPECT_TRUE(SameMove(*core.ChosenMove(), *first));
 }
@@ -213,9 +214,9 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_EQ(core.m_legalMoves.size(), 2u);
-        ASSERT_EQ(core.m_legalMoves[0].m_path, MakeMove({{2, 3}, {5, 6}, {3, 8}, {0, 5}}).m_path);
-        ASSERT_EQ(core.m_legalMoves[1].m_path, MakeMove({{2, 3}, {4, 5}, {2, 7}, {0, 5}}).m_path);
+        ASSERT_EQ(core.LegalMoves().size(), 2u);
+        ASSERT_EQ(core.LegalMoves()[0].m_path, MakeMove({{2, 3}, {5, 6}, {3, 8}, {0, 5}}).m_path);
+        ASSERT_EQ(core.LegalMoves()[1].m_path, MakeMove({{2, 3}, {4, 5}, {2, 7}, {0, 5}}).m_path);
     }
     [[nodiscard]] int OutlinesDrawn(std::string_view kind) const
     {
@@ -231,9 +232,9 @@ TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstLi
     core.OnDraw();
     log.Clear();
     Click({0, 5});
-    EXPECT_TRUE(core.m_selected);
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_TRUE(core.m_history.IsEmpty());
+    EXPECT_TRUE(core.IsSelected());
+    EXPECT_FALSE(core.IsMovePending());
+    EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(log.Count("repaint"), 1);
 
     // The paint shows the choice beside the board and outlines, in the
@@ -257,8 +258,8 @@ TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstLi
     EXPECT_EQ(log.Only({"text"}).size(), 3u);
 
     Click({0, 5});
-    ASSERT_TRUE(core.m_movePending);
-    EXPECT_EQ(core.m_history.Size(), 1u);
+    ASSERT_TRUE(core.IsMovePending());
+    EXPECT_EQ(core.History().Size(), 1u);
     core.OnDraw();
     EXPECT_EQ(At(0, 5), 'D');
     EXPECT_EQ(ManLeft(), CSquare(3, 6));
@@ -280,13 +281,13 @@ class ChosenLanding : public RouteChoice, public ::testing::WithParamInterface<L
 protected:
     void ExpectTheRouteThrough(const LandingChoice& choice)
     {
-        ASSERT_TRUE(core.m_movePending);
-        EXPECT_FALSE(core.m_selected);
-        EXPECT_EQ(core.m_history.Size(), 1u);
+        ASSERT_TRUE(core.IsMovePending());
+        EXPECT_FALSE(core.IsSelected());
+        EXPECT_EQ(core.History().Size(), 1u);
         core.OnDraw();
         EXPECT_EQ(At(0, 5), 'D');
         EXPECT_EQ(ManLeft(), choice.m_manLeft);
-        EXPECT_EQ(core.m_position.m_bottomTray, "NNN");
+        EXPECT_EQ(core.CurrentPosition().m_bottomTray, "NNN");
     }
 };
 
@@ -320,13 +321,13 @@ TEST_F(RouteChoice, AClickElsewhereDropsTheChoice)
     Click({2, 3});
     Click({0, 5});
     Click({9, 0});
-    EXPECT_FALSE(core.m_selected);
-    EXPECT_FALSE(core.m_movePending);
+    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(core.PassagesOfTheChoice().empty());
 
     // A new selection offers both routes again, with no choice shown yet.
     Click({2, 3});
-    EXPECT_EQ(core.m_candidateMoves.size(), 2u);
+    EXPECT_EQ(core.CandidateMoves().size(), 2u);
     log.Clear();
     core.OnDraw();
     EXPECT_EQ(OutlinesDrawn("picture-outline"), 4);
@@ -338,32 +339,35 @@ TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)
     core.SetUpNewGame();
     Place(MakePosition({{6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 5});
-    ASSERT_TRUE(core.m_selected);
+    ASSERT_TRUE(core.IsSelected());
     Hover({4, 7});
     Click({4, 7});
-    EXPECT_FALSE(core.m_selected);
-    EXPECT_FALSE(core.m_movePending);
+    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.IsMovePending());
 }
 
 TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
 {
+    // The player takes the computer's last man: the game is over.
     core.SetUpNewGame();
-    core.m_gameOver = true;
+    Place(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}, {9, 0, 'B'}}));
+    PlayerMoves({5, 2}, {3, 4});
+    ASSERT_TRUE(core.IsOver());
     log.Clear();
-    Click({6, 1});
-    EXPECT_FALSE(core.m_selected);
+    Click({9, 0});
+    EXPECT_FALSE(core.IsSelected());
     EXPECT_EQ(log.Count("repaint"), 0);
     EXPECT_TRUE(log.Only({"window-outline"}).empty());
 
-    core.m_gameOver = false;
+    core.SetUpNewGame();
     Click({6, 1});
     Click({5, 2});
-    ASSERT_TRUE(core.m_movePending);
-    const MoveList pending = core.m_candidateMoves;
+    ASSERT_TRUE(core.IsMovePending());
+    const MoveList pending = core.CandidateMoves();
     Hover({6, 3});
     Click({6, 3});
-    EXPECT_TRUE(SameMoves(core.m_candidateMoves, pending));
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_TRUE(SameMoves(core.CandidateMoves(), pending));
+    EXPECT_FALSE(core.IsSelected());
 }
 
 TEST_F(CoreTest, NetworkInputWaitsForThePeer)
@@ -371,12 +375,14 @@ TEST_F(CoreTest, NetworkInputWaitsForThePeer)
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     core.SetUpNewGame();
-    core.m_position.m_sideToMove = 'N';
+    Position peersTurn = core.CurrentPosition();
+    peersTurn.m_sideToMove = 'N';
+    Place(peersTurn);
     log.Clear();
     Click({6, 1});
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty()); // no cursor change, no drawing, no repaint
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
 }
 
 TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
@@ -384,7 +390,7 @@ TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
     core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     // (8,3) must take (7,4): one move, two squares.
-    ASSERT_EQ(core.m_legalMoves.size(), 1u);
+    ASSERT_EQ(core.LegalMoves().size(), 1u);
     log.Clear();
     core.OnRButtonDown();
     EXPECT_EQ(log.m_events, (std::vector<std::string>{"ellipse 221,381-229,389 pen(250,0,10)w4 filled (250,0,10)",
@@ -400,7 +406,7 @@ TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
 {
     core.SetUpNewGame();
     Click({6, 9});
-    ASSERT_TRUE(core.m_selected);
+    ASSERT_TRUE(core.IsSelected());
     log.Clear();
     core.OnRButtonDown();
     // (6,9) has one move: a dot, a square, two lines.
@@ -414,14 +420,16 @@ TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
 TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
 {
     core.SetUpNewGame();
-    core.m_rightButtonHelp = false;
+    core.SetRightButtonHelp(false);
     log.Clear();
     core.OnRButtonDown();
     core.OnRButtonUp();
     EXPECT_TRUE(log.m_events.empty());
 
-    core.m_rightButtonHelp = true;
-    core.m_position.m_sideToMove = 'N';
+    core.SetRightButtonHelp(true);
+    Position computersTurn = core.CurrentPosition();
+    computersTurn.m_sideToMove = 'N';
+    Place(computersTurn);
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty());
 }

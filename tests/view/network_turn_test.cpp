@@ -28,8 +28,8 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     ASSERT_EQ(peer.m_sent.size(), 1u);
     EXPECT_EQ(peer.m_sent[0].m_path.back(), CSquare(5, 2));
     EXPECT_EQ(log.Only({"play", "cursor"}), (std::vector<std::string>{"play mvtPion1", "cursor wait"}));
-    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
-    EXPECT_FALSE(core.m_movePending);
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(peer.m_transcript.empty());
 }
 
@@ -44,7 +44,7 @@ TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
     EXPECT_TRUE(peer.m_sent.empty());
     EXPECT_EQ(log.Count("message *** Probleme: autre joueur déconnecté ***"), 1);
     EXPECT_EQ(At(5, 2), 'B');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
 }
 
 TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
@@ -55,14 +55,14 @@ TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
     EXPECT_EQ(log.Only({"cursor"}), std::vector<std::string>{"cursor wait"});
     log.Clear();
     Click({6, 1});
-    EXPECT_FALSE(core.m_selected);
+    EXPECT_FALSE(core.IsSelected());
     EXPECT_TRUE(log.m_events.empty()); // no cursor change, no outline, no repaint
 
     peer.m_connected = true;
     core.OnPeerConnected();
     EXPECT_EQ(log.Only({"cursor", "repaint"}), (std::vector<std::string>{"cursor arrow", "repaint"}));
     Click({6, 1});
-    EXPECT_TRUE(core.m_selected);
+    EXPECT_TRUE(core.IsSelected());
 }
 
 TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
@@ -75,11 +75,11 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
     core.OnDraw();
     EXPECT_EQ(At(3, 2), 'X');
     EXPECT_EQ(At(4, 3), 'N');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
     const std::vector<std::string> timeline = log.Only({"cursor", "start", "play"});
     EXPECT_EQ(timeline, (std::vector<std::string>{"cursor move", "start PREPARE", "play mvtPion1", "cursor arrow"}));
-    EXPECT_EQ(core.m_moveCount, 1); // the peer's moves are not counted
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(core.m_position)));
+    EXPECT_EQ(core.MoveCount(), 1); // the peer's moves are not counted
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 }
 
 TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
@@ -94,10 +94,10 @@ TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
     core.OnDraw();
     // A move no black man can make.
     peer.m_received.push_back(FromPeer(MakeMove({{3, 2}, {5, 4}})));
-    const Board before = core.m_position.m_board;
+    const Board before = core.CurrentPosition().m_board;
     core.OnDraw();
-    EXPECT_EQ(core.m_position.m_board, before);
-    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_board, before);
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
     const std::string refused = "*** Coup refusé: mouvement invalide reçu de l'autre joueur ***\n";
     EXPECT_EQ(peer.m_transcript, refused + refused);
 }
@@ -110,7 +110,7 @@ TEST_F(NetworkTurnTest, PeerWithoutMovesLosesAndWeWin)
     Click({3, 4});
     log.Clear();
     core.OnDraw();
-    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_TRUE(core.IsOver());
     EXPECT_EQ(peer.m_transcript,
               "***  tu as gagné, Bravo! ***\n*** déconnection puis reconnection pour recommencer ***\n");
     EXPECT_EQ(log.Count("start VICTOIRE"), 1);
@@ -127,8 +127,8 @@ TEST_F(NetworkTurnTest, LocalPlayerWithoutMovesLoses)
     peer.m_received.push_back(FromPeer(MakeMove({{4, 3}, {6, 1}}, {{5, 2}})));
     log.Clear();
     core.OnDraw();
-    EXPECT_TRUE(core.m_gameOver);
-    EXPECT_EQ(core.m_position.m_topTray, "B");
+    EXPECT_TRUE(core.IsOver());
+    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
     EXPECT_EQ(peer.m_transcript,
               "***  tu as perdu, désolé! ***\n*** déconnection puis reconnection pour recommencer ***\n");
     EXPECT_EQ(log.Count("start DEFAITE"), 1);

@@ -5,8 +5,10 @@ namespace {
 TEST_F(CoreTest, PictureIsFrameThenSquaresThenTraysThenSelection)
 {
     core.SetUpNewGame();
-    core.m_position.m_topTray = std::string(20, 'B');
-    core.m_position.m_bottomTray = "NMND";
+    Position trays = core.CurrentPosition();
+    trays.m_topTray = std::string(20, 'B');
+    trays.m_bottomTray = "NMND";
+    Place(trays);
     Click({6, 1});
     log.Clear();
     core.OnDraw();
@@ -35,7 +37,7 @@ TEST_F(CoreTest, DarkBoardSwapsTheImagesAndRepaints)
 {
     log.Clear();
     core.SetDarkBoard(true);
-    EXPECT_TRUE(core.m_darkBoard);
+    EXPECT_TRUE(core.DarkBoard());
     core.SetDarkBoard(false);
     EXPECT_EQ(log.m_events, (std::vector<std::string>{"images dark", "repaint", "images normal", "repaint"}));
 }
@@ -57,14 +59,14 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     core.InstallSavedGame(saved);
     EXPECT_EQ(log.m_events, std::vector<std::string>{"discard"});
     EXPECT_EQ(core.CurrentSavedGame(), saved);
-    EXPECT_EQ(core.m_position.m_humanColour, 'B');
-    EXPECT_EQ(core.m_position.m_opponentColour, 'N');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
-    EXPECT_EQ(core.m_moveCount, 0);
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_FALSE(core.m_selected);
-    EXPECT_EQ(core.m_level, 7);
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(core.m_position)));
+    EXPECT_EQ(core.CurrentPosition().m_humanColour, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_opponentColour, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.MoveCount(), 0);
+    EXPECT_FALSE(core.IsMovePending());
+    EXPECT_FALSE(core.IsSelected());
+    EXPECT_EQ(core.Level(), 7);
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 }
 
 } // namespace

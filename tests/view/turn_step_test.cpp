@@ -17,13 +17,13 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
 {
     core.SetUpNewGame();
     core.OnDraw();
-    const Position before = core.m_position;
+    const Position before = core.CurrentPosition();
 
     Click({6, 3});
     core.OnDraw();
     Click({5, 4});
-    ASSERT_TRUE(core.m_movePending);
-    ASSERT_EQ(core.m_history.Size(), 1u);
+    ASSERT_TRUE(core.IsMovePending());
+    ASSERT_EQ(core.History().Size(), 1u);
     log.Clear();
     core.OnDraw();
 
@@ -39,18 +39,19 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
     // The first listed move of black's first man that can move.
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'N');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
-    EXPECT_EQ(core.m_moveCount, 2);
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(core.m_position)));
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.MoveCount(), 2);
+    EXPECT_FALSE(core.IsMovePending());
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 
     // The search saw the position after the player's move, black to move.
     EXPECT_EQ(search.m_lastPosition.m_sideToMove, 'N');
     EXPECT_EQ(search.m_lastPosition.m_board[5 * 10 + 4], 'B');
     EXPECT_EQ(search.m_lastSettings.m_humanColour, 'B');
 
-    Position undone = core.m_position;
-    ASSERT_TRUE(core.m_history.PopInto(undone));
+    Position undone = core.CurrentPosition();
+    MoveHistory history = core.History();
+    ASSERT_TRUE(history.PopInto(undone));
     EXPECT_EQ(undone.m_board, before.m_board);
 }
 
@@ -65,7 +66,7 @@ class PacingTest : public CoreTest, public ::testing::WithParamInterface<PacingC
 TEST_P(PacingTest, AnswerComesOneSecondAfterTheSearchBeganUnlessItTook700Ms)
 {
     const PacingCase c = GetParam();
-    core.m_highlightLastMove = c.m_highlight;
+    core.SetHighlightLastMove(c.m_highlight);
     search.m_durationMs = c.m_searchMs;
     core.SetUpNewGame();
     core.OnDraw();
@@ -98,7 +99,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 {
     core.SetHumanColour('N');
     core.SetUpNewGame();
-    EXPECT_TRUE(core.m_movePending);
+    EXPECT_TRUE(core.IsMovePending());
     // Black's men at the bottom, white's at the top, white to move.
     EXPECT_EQ(At(9, 0), 'N');
     EXPECT_EQ(At(0, 1), 'B');
@@ -123,12 +124,12 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("play mvtPion1"), 1);
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'B');
-    EXPECT_EQ(core.m_position.m_sideToMove, 'N');
-    EXPECT_EQ(core.m_moveCount, 1);
-    EXPECT_TRUE(core.m_history.IsEmpty());
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(core.m_position)));
-    ASSERT_FALSE(core.m_legalMoves.empty());
-    EXPECT_EQ(core.m_legalMoves.front().From(), CSquare(6, 1));
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.MoveCount(), 1);
+    EXPECT_TRUE(core.History().IsEmpty());
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
+    ASSERT_FALSE(core.LegalMoves().empty());
+    EXPECT_EQ(core.LegalMoves().front().From(), CSquare(6, 1));
 }
 
 TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)
@@ -148,9 +149,9 @@ TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)
                                         "text 560,120    de difficulté plus important."}));
     // The picture is not copied again after the lines.
     EXPECT_NE(log.m_events.back(), "copy");
-    EXPECT_TRUE(core.m_gameOver);
-    EXPECT_FALSE(core.m_movePending);
-    EXPECT_EQ(core.m_position.m_bottomTray, "N");
+    EXPECT_TRUE(core.IsOver());
+    EXPECT_FALSE(core.IsMovePending());
+    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "N");
 
     log.Clear();
     Click({3, 4});
@@ -168,11 +169,11 @@ TEST_F(CoreTest, ComputerWinsWhenThePlayerCannotMove)
     core.OnDraw();
 
     EXPECT_EQ(At(6, 1), 'N'); // black took the last white man
-    EXPECT_EQ(core.m_position.m_topTray, "B");
+    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
     const std::vector<std::string> end = log.Only({"start DEFAITE", "text", "cursor arrow"});
     EXPECT_EQ(end, (std::vector<std::string>{"cursor arrow", "cursor arrow", "start DEFAITE",
                                              "text 560,90 >> J'ai gagné, AH! AH!"}));
-    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_TRUE(core.IsOver());
     EXPECT_EQ(log.m_events.back(), "text 560,90 >> J'ai gagné, AH! AH!");
 
     // A later paint shows the picture again, without the lines, and the game stays over.
@@ -180,7 +181,7 @@ TEST_F(CoreTest, ComputerWinsWhenThePlayerCannotMove)
     core.OnDraw();
     EXPECT_EQ(log.Count("copy"), 1);
     EXPECT_TRUE(log.Only({"text", "start"}).empty());
-    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_TRUE(core.IsOver());
 }
 
 TEST_F(CoreTest, NoResultBeforeTheFirstMove)
@@ -190,14 +191,14 @@ TEST_F(CoreTest, NoResultBeforeTheFirstMove)
     game.m_board[0 * 10 + 1] = 'N';
     core.InstallSavedGame(game); // white to move without a single piece
     core.OnDraw();
-    EXPECT_TRUE(core.m_legalMoves.empty());
-    EXPECT_FALSE(core.m_gameOver);
+    EXPECT_TRUE(core.LegalMoves().empty());
+    EXPECT_FALSE(core.IsOver());
     EXPECT_TRUE(log.Only({"text", "start"}).empty());
 
     core.SetUpNewGame();
     Place(MakePosition({{0, 1, 'N'}}));
     core.OnDraw();
-    EXPECT_FALSE(core.m_gameOver);
+    EXPECT_FALSE(core.IsOver());
 }
 
 TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
@@ -211,12 +212,12 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
         o.m_result = 9;
         return o;
     };
-    const MoveList black =
-        LegalMovesFor(core.m_position.m_whitePieces, core.m_position.m_blackPieces, core.m_position.m_board, 'N', 'B');
+    const MoveList black = LegalMovesFor(core.CurrentPosition().m_whitePieces, core.CurrentPosition().m_blackPieces,
+                                         core.CurrentPosition().m_board, 'N', 'B');
     PlayerMoves({6, 1}, {5, 2});
     const CMove& second = black[1];
-    EXPECT_EQ(core.m_position.m_board[second.From().Index()], 'X');
-    EXPECT_EQ(core.m_position.m_board[second.To().Index()], 'N');
+    EXPECT_EQ(core.CurrentPosition().m_board[second.From().Index()], 'X');
+    EXPECT_EQ(core.CurrentPosition().m_board[second.To().Index()], 'N');
 }
 
 TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
@@ -224,18 +225,18 @@ TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
     core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     Click({5, 2}); // it must take the man that came to (4, 1)
-    ASSERT_TRUE(core.m_selected);
+    ASSERT_TRUE(core.IsSelected());
     log.Clear();
     core.SetUpNewGame();
     EXPECT_EQ(log.m_events.front(), "discard");
-    EXPECT_FALSE(core.m_selected);
-    EXPECT_EQ(core.m_hover, CSquare(9, 0));
-    EXPECT_EQ(core.m_moveCount, 0);
-    EXPECT_TRUE(core.m_history.IsEmpty());
-    EXPECT_EQ(core.m_legalMoves.size(), 9u);
-    ASSERT_EQ(core.m_position.m_whitePieces.size(), 20u);
-    EXPECT_EQ(core.m_position.m_whitePieces.front(), CPiece('p', 6, 1));
-    EXPECT_EQ(core.m_position.m_blackPieces.back(), CPiece('p', 3, 8));
+    EXPECT_FALSE(core.IsSelected());
+    EXPECT_EQ(core.HoveredSquare(), CSquare(9, 0));
+    EXPECT_EQ(core.MoveCount(), 0);
+    EXPECT_TRUE(core.History().IsEmpty());
+    EXPECT_EQ(core.LegalMoves().size(), 9u);
+    ASSERT_EQ(core.CurrentPosition().m_whitePieces.size(), 20u);
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('p', 6, 1));
+    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece('p', 3, 8));
 }
 
 } // namespace

@@ -7,21 +7,21 @@ TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
     core.SetUpNewGame();
     EXPECT_FALSE(core.CanUndo());
     core.OnDraw();
-    const Position start = core.m_position;
+    const Position start = core.CurrentPosition();
     PlayerMoves({6, 1}, {5, 2});
     ASSERT_TRUE(core.CanUndo());
-    const int moveCount = core.m_moveCount;
+    const int moveCount = core.MoveCount();
 
     log.Clear();
     core.OnUndoMove();
     // The sound is heard to its end before the repaint is asked for.
     EXPECT_EQ(log.m_events, (std::vector<std::string>{"discard", "play RETOUR_ARRIERE", "repaint"}));
-    EXPECT_EQ(core.m_position.m_board, start.m_board);
-    EXPECT_EQ(core.m_position.m_whitePieces, start.m_whitePieces);
-    EXPECT_EQ(core.m_position.m_blackPieces, start.m_blackPieces);
-    EXPECT_EQ(core.m_position.m_sideToMove, 'B');
-    EXPECT_EQ(core.m_moveCount, moveCount);
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(start)));
+    EXPECT_EQ(core.CurrentPosition().m_board, start.m_board);
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces, start.m_whitePieces);
+    EXPECT_EQ(core.CurrentPosition().m_blackPieces, start.m_blackPieces);
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.MoveCount(), moveCount);
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
     EXPECT_FALSE(core.CanUndo());
 
     log.Clear();
@@ -35,9 +35,9 @@ TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
     Place(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     core.OnDraw();
     PlayerMoves({6, 1}, {4, 3});
-    ASSERT_EQ(core.m_position.m_bottomTray, "N");
+    ASSERT_EQ(core.CurrentPosition().m_bottomTray, "N");
     core.OnUndoMove();
-    EXPECT_EQ(core.m_position.m_bottomTray, "");
+    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "");
     EXPECT_EQ(At(5, 2), 'N');
     log.Clear();
     core.OnDraw();
@@ -47,17 +47,17 @@ TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
 
 TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
 {
-    core.m_soundOn = false;
+    core.SetSoundOn(false);
     core.SetUpNewGame();
     core.OnDraw();
-    const Board start = core.m_position.m_board;
+    const Board start = core.CurrentPosition().m_board;
     PlayerMoves({6, 1}, {5, 0});
     PlayerMoves({6, 3}, {5, 4});
     PlayerMoves({6, 5}, {5, 6});
-    ASSERT_EQ(core.m_history.Size(), 3u);
+    ASSERT_EQ(core.History().Size(), 3u);
     for (int i = 0; i < 4; ++i)
         core.OnUndoMove();
-    EXPECT_EQ(core.m_position.m_board, start);
+    EXPECT_EQ(core.CurrentPosition().m_board, start);
     EXPECT_FALSE(core.CanUndo());
 }
 
@@ -66,11 +66,11 @@ TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
     core.SetHumanColour('N');
     core.SetUpNewGame();
     core.OnDraw();
-    const Board afterOpening = core.m_position.m_board;
+    const Board afterOpening = core.CurrentPosition().m_board;
     ASSERT_FALSE(core.CanUndo());
     PlayerMoves({6, 1}, {5, 2});
     core.OnUndoMove();
-    EXPECT_EQ(core.m_position.m_board, afterOpening);
+    EXPECT_EQ(core.CurrentPosition().m_board, afterOpening);
     EXPECT_FALSE(core.CanUndo());
 }
 
@@ -91,30 +91,30 @@ TEST_P(UndoAfterTheEnd, ResumesTheGame)
     const FinishedGame& game = GetParam();
     core.SetUpNewGame();
     Place(game.m_start);
-    const Position before = core.m_position;
+    const Position before = core.CurrentPosition();
     PlayerMoves(game.m_from, game.m_to);
-    ASSERT_TRUE(core.m_gameOver);
+    ASSERT_TRUE(core.IsOver());
     ASSERT_TRUE(core.CanUndo());
 
     core.OnUndoMove();
-    EXPECT_FALSE(core.m_gameOver);
-    EXPECT_EQ(core.m_position.m_board, before.m_board);
-    EXPECT_EQ(core.m_position.m_bottomTray, "");
-    EXPECT_EQ(core.m_position.m_sideToMove, core.m_position.m_humanColour);
-    EXPECT_TRUE(SameMoves(core.m_legalMoves, ComputeLegalMoves(before)));
+    EXPECT_FALSE(core.IsOver());
+    EXPECT_EQ(core.CurrentPosition().m_board, before.m_board);
+    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "");
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, core.CurrentPosition().m_humanColour);
+    EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(before)));
 
     core.OnDraw();
     log.Clear();
     Click(game.m_from);
-    EXPECT_TRUE(core.m_selected);
+    EXPECT_TRUE(core.IsSelected());
     EXPECT_EQ(log.Count("repaint"), 1);
     core.OnDraw();
     Click(game.m_to);
-    ASSERT_TRUE(core.m_movePending);
+    ASSERT_TRUE(core.IsMovePending());
     log.Clear();
     core.OnDraw();
     EXPECT_EQ(log.Only({"search"}).size(), 1u);
-    EXPECT_TRUE(core.m_gameOver);
+    EXPECT_TRUE(core.IsOver());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,9 +129,9 @@ TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
     PlayerMoves({6, 1}, {5, 2});
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
-    const Board board = core.m_position.m_board;
+    const Board board = core.CurrentPosition().m_board;
     core.OnUndoMove();
-    EXPECT_EQ(core.m_position.m_board, board);
+    EXPECT_EQ(core.CurrentPosition().m_board, board);
     EXPECT_TRUE(core.CanUndo());
 }
 

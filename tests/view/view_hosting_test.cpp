@@ -88,14 +88,14 @@ TEST_F(HostingTest, InputDuringAStepWaitsAndKeepsItsOrder)
         // to take the man that the answer brings next to (5, 2).
         Click(Centre({5, 2}));
         Click(Centre({3, 0}));
-        selectedDuringStep = view.Core().m_selected;
+        selectedDuringStep = view.Core().IsSelected();
     };
     Settle();
     EXPECT_FALSE(selectedDuringStep);
     // Delivered after the answer, in order: a selection, then a destination,
     // which the following step played.
-    EXPECT_EQ(view.Core().m_position.m_board[3 * 10 + 0], 'B');
-    EXPECT_EQ(view.Core().m_moveCount, 4);
+    EXPECT_EQ(view.Core().CurrentPosition().m_board[3 * 10 + 0], 'B');
+    EXPECT_EQ(view.Core().MoveCount(), 4);
     EXPECT_EQ(log.Count("search level 3"), 2);
 }
 
@@ -118,7 +118,7 @@ TEST_F(HostingTest, ShortcutsDuringAStepWaitToo)
     Settle();
     EXPECT_EQ(triggered, 1);
     EXPECT_FALSE(triggeredWhileRunning);
-    EXPECT_EQ(view.Core().m_position.m_board[6 * 10 + 1], 'B'); // taken back after the answer
+    EXPECT_EQ(view.Core().CurrentPosition().m_board[6 * 10 + 1], 'B'); // taken back after the answer
     EXPECT_FALSE(view.CanUndo());
 }
 
@@ -236,7 +236,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
     view.show();
     view.SetHumanColour('N');
     view.SetUpNewGame();
-    const Board opening = view.Core().m_position.m_board;
+    const Board opening = view.Core().CurrentPosition().m_board;
     QTimer::singleShot(50, &view, [&] {
         EXPECT_TRUE(view.IsTurnStepRunning());
         view.close();
@@ -245,7 +245,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
         QCoreApplication::processEvents();
     EXPECT_TRUE(sawStop);
     EXPECT_FALSE(view.IsTurnStepRunning());
-    EXPECT_EQ(view.Core().m_position.m_board, opening);
+    EXPECT_EQ(view.Core().CurrentPosition().m_board, opening);
     // Nothing more is played once the window is gone.
     view.OnUpdate();
     QCoreApplication::processEvents();

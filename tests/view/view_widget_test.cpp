@@ -12,7 +12,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_FALSE(view.CanUndo());
 
     Click({6, 3});
-    EXPECT_TRUE(view.Core().m_selected);
+    EXPECT_TRUE(view.Core().IsSelected());
     // The green outline is in the picture, around the selected square.
     EXPECT_EQ(Pixel(205, 291), QColor(30, 140, 0));
     log.Clear();
@@ -25,7 +25,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({3, 0})), Art("empty"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("black_man"));
-    EXPECT_EQ(view.Core().m_position.m_sideToMove, 'B');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'B');
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(view.IsTurnStepRunning());
     // What the widget shows is the modelled window.
@@ -60,7 +60,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("search level 3"), 1);
     EXPECT_EQ(Pixel(Centre({9, 0})), Art("black_man"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("white_man"));
-    EXPECT_EQ(view.Core().m_position.m_sideToMove, 'N');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'N');
 }
 
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
@@ -70,7 +70,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
     Settle();
     Click({5, 2});
     Click({3, 4});
-    ASSERT_TRUE(view.Core().m_gameOver);
+    ASSERT_TRUE(view.Core().IsOver());
     EXPECT_EQ(log.Count("start VICTOIRE"), 1);
     const QImage& window = view.WindowSurface();
     const QColor wood = Art("background");
@@ -83,7 +83,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
     view.OnUpdate();
     Settle();
     EXPECT_EQ(InkIn(view.WindowSurface(), QRect(560, 90, 240, 45), wood), 0);
-    EXPECT_TRUE(view.Core().m_gameOver);
+    EXPECT_TRUE(view.Core().IsOver());
 }
 
 TEST_F(ViewTest, LosingLineIsOneLine)
@@ -93,7 +93,7 @@ TEST_F(ViewTest, LosingLineIsOneLine)
     Settle();
     Click({6, 1});
     Click({5, 2});
-    ASSERT_TRUE(view.Core().m_gameOver);
+    ASSERT_TRUE(view.Core().IsOver());
     EXPECT_EQ(log.Count("start DEFAITE"), 1);
     const QColor wood = Art("background");
     EXPECT_GT(InkIn(view.WindowSurface(), QRect(560, 90, 240, 15), wood), 0);
@@ -135,8 +135,10 @@ TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
 {
     view.SetUpNewGame();
-    view.Core().m_position.m_topTray = "BD";
-    view.Core().m_position.m_bottomTray = "NM";
+    Position trays = view.Core().CurrentPosition();
+    trays.m_topTray = "BD";
+    trays.m_bottomTray = "NM";
+    view.Core().SetPosition(trays);
     Click({6, 1}); // the green outline too
     const QImage small = view.WindowSurface().copy();
 
@@ -173,7 +175,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Settle();
     Click({6, 3});
     Click({5, 4});
-    ASSERT_EQ(view.Core().m_position.m_board[CSquare(5, 4).Index()], 'B');
+    ASSERT_EQ(view.Core().CurrentPosition().m_board[CSquare(5, 4).Index()], 'B');
 
     FakePeerLink peer;
     peer.m_connected = false;
@@ -183,7 +185,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Settle();
     Position initial;
     SetUpInitialPosition(initial, 'B');
-    EXPECT_EQ(view.Core().m_position.m_board, initial.m_board);
+    EXPECT_EQ(view.Core().CurrentPosition().m_board, initial.m_board);
     EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("empty"));
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
@@ -191,7 +193,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Click({6, 1});
     Click({5, 2});
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
-    EXPECT_FALSE(view.Core().m_selected);
+    EXPECT_FALSE(view.Core().IsSelected());
     EXPECT_EQ(Pixel(Centre({6, 1})), Art("white_man"));
     EXPECT_TRUE(peer.m_sent.empty());
 
@@ -217,8 +219,10 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
     EXPECT_EQ(Pixel(Centre({6, 1})), Art("dark_white_man"));
     EXPECT_EQ(Pixel(Centre({0, 1})), Art("dark_black_man"));
     EXPECT_EQ(Pixel(Centre({0, 0})), Art("light"));
-    view.Core().m_position.m_board[5 * 10 + 2] = 'D';
-    view.Core().m_position.m_board[4 * 10 + 1] = 'M';
+    Position kings = view.Core().CurrentPosition();
+    kings.m_board[5 * 10 + 2] = 'D';
+    kings.m_board[4 * 10 + 1] = 'M';
+    view.Core().SetPosition(kings);
     view.OnUpdate();
     Settle();
     EXPECT_EQ(Pixel(Centre({5, 2})), Art("dark_white_king"));
@@ -268,7 +272,7 @@ TEST_F(ViewTest, LoadingAFileInstallsItAndABadOneChangesNothing)
     Settle();
     EXPECT_EQ(view.CurrentSavedGame(), played);
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("black_man"));
-    EXPECT_EQ(view.Core().m_moveCount, 0);
+    EXPECT_EQ(view.Core().MoveCount(), 0);
 }
 
 // Missing images draw plain colours instead.
@@ -280,7 +284,9 @@ protected:
 TEST_F(MissingArtTest, BoardIsStillDrawn)
 {
     view.SetUpNewGame();
-    view.Core().m_position.m_bottomTray = "N";
+    Position tray = view.Core().CurrentPosition();
+    tray.m_bottomTray = "N";
+    view.Core().SetPosition(tray);
     Settle();
     Click({6, 1});
     Click({5, 2});
