@@ -14,7 +14,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour};
+        return SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour};
     });
 }
 
@@ -79,8 +79,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
     // A loaded game is played against the computer, even after a network game.
     m_opponent = MakeComputer();
     m_level = game.m_level;
-    m_aggressive = game.m_aggressive;
-    m_defensive = game.m_defensive;
+    m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
     InstallPosition(PositionOf(game));
     StartRecord(GameRecord(m_position));
 }
@@ -136,13 +135,15 @@ void GameCore::PassTurnTo(char colour)
         m_events->TurnChanged(colour);
 }
 
-SavedGame GameCore::CurrentSavedGame() const { return SavedGameOf(m_position, m_level, m_aggressive, m_defensive); }
+SavedGame GameCore::CurrentSavedGame() const
+{
+    return SavedGameOf(m_position, m_level, AggressiveCode(m_options), DefensiveCode(m_options));
+}
 
-void GameCore::SetLevel(int level, char aggressive, char defensive)
+void GameCore::SetLevel(int level, EvaluationOptions options)
 {
     m_level = level;
-    m_aggressive = aggressive;
-    m_defensive = defensive;
+    m_options = options;
 }
 
 void GameCore::SetDarkBoard(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "evaluation_options.h"
 #include "game_events.h"
 #include "message_panel.h"
 #include "opponent.h"
@@ -42,7 +43,7 @@ public:
     // Puts `position` on the board with its side to move's legal moves, as a
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
-    void SetLevel(int level, char aggressive, char defensive);
+    void SetLevel(int level, EvaluationOptions options);
     void SetDarkBoard(bool on);
 
     // One paint: compose the picture, play what is pending, let the other
@@ -111,8 +112,7 @@ public:
     [[nodiscard]] bool IsMovePending() const { return m_movePending; }
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] int Level() const { return m_level; }
-    [[nodiscard]] char Aggressive() const { return m_aggressive; }
-    [[nodiscard]] char Defensive() const { return m_defensive; }
+    [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
     [[nodiscard]] bool SoundOn() const { return m_soundOn; }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
     [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
@@ -165,8 +165,7 @@ private:
     int m_moveCount = 0;
 
     int m_level = 3;
-    char m_aggressive = 'n';
-    char m_defensive = 'n';
+    EvaluationOptions m_options;
 
     bool m_soundOn = true;
     bool m_highlightLastMove = true;

@@ -65,10 +65,7 @@ void CVelmor1View::SetUpNewGame()
     OnUpdate();
 }
 
-void CVelmor1View::SetLevel(int level, char aggressive, char defensive)
-{
-    m_core.SetLevel(level, aggressive, defensive);
-}
+void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
 void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
 

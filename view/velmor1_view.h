@@ -45,7 +45,7 @@ public:
 
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
-    void SetLevel(int level, char aggressive, char defensive);
+    void SetLevel(int level, EvaluationOptions options);
     void SetHumanColour(char colour);
 
     // False, and the game untouched, when the file is not a valid saved game.

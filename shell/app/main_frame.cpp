@@ -209,7 +209,7 @@ void CMainFrame::OnSaveGame()
 
 void CMainFrame::OnLevel(const LevelChoice& choice)
 {
-    View().SetLevel(choice.m_level, choice.m_aggressive, choice.m_defensive);
+    View().SetLevel(choice.m_level, {choice.m_aggressive, choice.m_defensive});
 }
 
 void CMainFrame::OnSetDifficulty()

@@ -21,10 +21,11 @@ MenuContext MenuContextOf(const CVelmor1View& view)
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
-    return {{game.Level(), game.Aggressive() == 'a', game.Defensive() == 'd'}, game.CurrentPosition().m_humanColour};
+    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive},
+            game.CurrentPosition().m_humanColour};
 }
 
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
-    view.SetLevel(difficulty.m_level, difficulty.m_aggressive ? 'a' : 'n', difficulty.m_defensive ? 'd' : 'n');
+    view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
 }
