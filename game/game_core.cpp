@@ -183,7 +183,7 @@ void GameCore::OnUndoMove()
     ClearSelection();
     ListLegalMoves();
     if (m_soundOn)
-        m_sound.PlayToEnd("RETOUR_ARRIERE");
+        m_sound.PlayToEnd(Sound::TakeBack);
     m_surface.RequestRepaint();
 }
 
@@ -195,7 +195,7 @@ void GameCore::ClearSelection()
     m_routeChoiceEnd.reset();
 }
 
-void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
+void GameCore::PlayToEndOrWait(Sound sound, int silentWaitMs)
 {
     if (m_soundOn)
         m_sound.PlayToEnd(sound);
@@ -203,7 +203,7 @@ void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
         m_clock.WaitMs(silentWaitMs);
 }
 
-void GameCore::StartSound(std::string_view sound)
+void GameCore::StartSound(Sound sound)
 {
     if (m_soundOn)
         m_sound.Start(sound);

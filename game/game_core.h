@@ -152,8 +152,8 @@ private:
     void ClearSelection();
     void DrawHoverOutline(const CSquare& square);
     void DrawHelpPaths(const MoveList& moves);
-    void PlayToEndOrWait(std::string_view sound, int silentWaitMs);
-    void StartSound(std::string_view sound);
+    void PlayToEndOrWait(Sound sound, int silentWaitMs);
+    void StartSound(Sound sound);
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
