@@ -26,10 +26,28 @@ GameRecord::GameRecord()
 
 GameRecord::GameRecord(const Position& start) : m_start(start) { RebuildPieceLists(m_start); }
 
+void GameRecord::Append(const CMove& move)
+{
+    m_moves.push_back(move);
+    m_statedResult.clear();
+}
+
 void GameRecord::TakeBackTo(std::size_t plies)
 {
-    if (plies < m_moves.size())
-        m_moves.resize(plies);
+    if (plies >= m_moves.size())
+        return;
+    m_moves.resize(plies);
+    m_statedResult.clear();
+    m_comments.erase(m_comments.upper_bound(plies), m_comments.end());
+}
+
+std::vector<std::string> GameRecord::CommentsAfter(std::size_t plies) const
+{
+    std::vector<std::string> comments;
+    const auto [first, last] = m_comments.equal_range(plies);
+    for (auto comment = first; comment != last; ++comment)
+        comments.push_back(comment->second);
+    return comments;
 }
 
 Position GameRecord::PositionAfter(std::size_t plies) const
@@ -55,13 +73,14 @@ GameRecord GameRecord::SeenBy(char humanColour) const
 {
     if (humanColour == m_start.m_humanColour)
         return *this;
-    Position start = m_start;
+    GameRecord turned = *this;
+    Position& start = turned.m_start;
     std::reverse(start.m_board.begin(), start.m_board.end());
     std::swap(start.m_humanColour, start.m_opponentColour);
     std::swap(start.m_topTray, start.m_bottomTray);
-    GameRecord turned(start);
-    for (const CMove& move : m_moves)
-        turned.Append(HalfTurned(move));
+    RebuildPieceLists(start);
+    std::transform(m_moves.begin(), m_moves.end(), turned.m_moves.begin(),
+                   [](const CMove& move) { return HalfTurned(move); });
     return turned;
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,34 @@ std::string Tag(std::string_view name, std::string_view value)
     return "[" + std::string(name) + " \"" + escaped + "\"]\n";
 }
 
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < text.size();) {
+        if (IsSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && !IsSpace(text[i]))
+            ++i;
+        words.emplace_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+// A comment's line breaks are the layout of the file it came from.
+std::string CommentText(std::string_view raw)
+{
+    std::string text;
+    for (const std::string& word : Words(raw))
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 // Move text in lines of at most kLineWidth characters.
 class MoveTextLines {
 public:
@@ -41,6 +70,15 @@ public:
         }
         m_line += (m_line.empty() ? "" : " ") + token;
     }
+    // A comment's words go where they fit, the braces on the first and last.
+    void AddComment(std::string_view comment)
+    {
+        std::vector<std::string> words = Words(comment);
+        words.front().insert(0, 1, '{');
+        words.back() += '}';
+        for (const std::string& word : words)
+            Add(word);
+    }
     std::string Text() const { return m_text + m_line + '\n'; }
 
 private:
@@ -48,20 +86,17 @@ private:
     std::string m_line;
 };
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A cursor over PDN text that hands out tags and move-text words and passes
 // over everything PDN lets a game carry besides its moves.
 class PdnScanner {
 public:
     explicit PdnScanner(std::string_view text) : m_text(text) {}
 
-    enum class Kind { End, Tag, Word, Error };
+    enum class Kind { End, Tag, Word, Comment, Error };
     struct Token {
         Kind m_kind = Kind::End;
         std::string m_name;  // tag name
-        std::string m_value; // tag value, the word, or the error
+        std::string m_value; // tag value, the word, the comment, or the error
     };
 
     Token Next()
@@ -76,8 +111,10 @@ public:
             } else if (c == ';') {
                 SkipPast('\n');
             } else if (c == '{') {
+                const std::size_t start = m_pos + 1;
                 if (!SkipPast('}'))
                     return Error("un commentaire { n'est pas fermé");
+                return {Kind::Comment, {}, CommentText(m_text.substr(start, m_pos - 1 - start))};
             } else if (c == '(') {
                 if (!SkipVariation())
                     return Error("une variante ( n'est pas fermée");
@@ -245,14 +282,60 @@ std::string Printable(std::string word)
     return word;
 }
 
+constexpr std::pair<std::string_view, std::string PdnTags::*> kNamingTags[] = {
+    {"Event", &PdnTags::m_event}, {"Site", &PdnTags::m_site},   {"Date", &PdnTags::m_date},
+    {"Round", &PdnTags::m_round}, {"White", &PdnTags::m_white}, {"Black", &PdnTags::m_black},
+};
+
+// The Result tag, or the word that ends the moves when the tag says nothing.
+std::string StatedResult(const std::map<std::string, std::string>& tags, const std::string& terminator)
+{
+    const auto tag = tags.find("Result");
+    if (tag != tags.end() && IsResult(tag->second) && tag->second != "*")
+        return tag->second;
+    return terminator == "*" ? std::string() : terminator;
+}
+
+void KeepWhatTheFileSaid(GameRecord& record, const std::map<std::string, std::string>& tags,
+                         const std::string& terminator, std::vector<std::pair<std::size_t, std::string>> comments)
+{
+    for (const auto& naming : kNamingTags)
+        if (const auto tag = tags.find(std::string(naming.first)); tag != tags.end())
+            record.SetTag(tag->first, tag->second);
+    record.SetStatedResult(StatedResult(tags, terminator));
+    for (auto& [plies, comment] : comments)
+        record.AddComment(plies, std::move(comment));
+}
+
 } // namespace
+
+PdnTags TagsOf(const GameRecord& record, PdnTags fallback)
+{
+    for (const auto& [name, field] : kNamingTags)
+        if (const auto tag = record.Tags().find(std::string(name)); tag != record.Tags().end())
+            fallback.*field = tag->second;
+    return fallback;
+}
 
 std::string ResultOf(const GameRecord& record)
 {
     const Position end = record.FinalPosition();
     if (!ComputeLegalMoves(end).empty())
-        return "*";
+        return record.StatedResult().empty() ? "*" : record.StatedResult();
     return end.m_sideToMove == 'B' ? "0-2" : "2-0";
+}
+
+std::string_view ResultInWords(std::string_view result)
+{
+    constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"2-0", "les blancs ont gagné"},       {"1-0", "les blancs ont gagné"}, {"0-2", "les noirs ont gagné"},
+        {"0-1", "les noirs ont gagné"},        {"1-1", "partie nulle"},         {"1/2-1/2", "partie nulle"},
+        {"0-0", "perdue pour les deux camps"},
+    };
+    for (const auto& [written, words] : kWords)
+        if (written == result)
+            return words;
+    return {};
 }
 
 std::string WritePdn(const GameRecord& record, const PdnTags& tags)
@@ -267,8 +350,13 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
     text += '\n';
 
     MoveTextLines lines;
+    const auto addComments = [&](std::size_t plies) {
+        for (const std::string& comment : record.CommentsAfter(plies))
+            lines.AddComment(comment);
+    };
     const std::vector<std::string> moves = record.MoveTexts();
     const bool blackFirst = start.m_sideToMove == 'N';
+    addComments(0);
     // A move number stays on the line of the move it numbers.
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
@@ -278,6 +366,7 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
             lines.Add("1... " + moves[i]);
         else
             lines.Add(moves[i]);
+        addComments(i + 1);
     }
     lines.Add(result);
     return text + lines.Text();
@@ -303,6 +392,8 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
         std::string& line = lines.back();
         line += std::string(kWhiteColumn - std::min(kWhiteColumn - 1, line.size() - 5), ' ') + moves[i];
     }
+    if (const std::string result = ResultOf(record); result != "*")
+        lines.push_back("Résultat: " + result);
     return lines;
 }
 
@@ -317,11 +408,18 @@ Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
     PdnScanner scanner(text);
     std::map<std::string, std::string> tags;
     std::vector<std::string> words;
+    std::vector<std::pair<std::size_t, std::string>> comments; // after that many words
+    std::string terminator;
     bool inMoves = false;
     bool anything = false;
     for (PdnScanner::Token token = scanner.Next(); token.m_kind != PdnScanner::Kind::End; token = scanner.Next()) {
         if (token.m_kind == PdnScanner::Kind::Error)
             return Failure::Failure("PDN invalide: " + token.m_value);
+        if (token.m_kind == PdnScanner::Kind::Comment) {
+            if (!token.m_value.empty())
+                comments.emplace_back(words.size(), std::move(token.m_value));
+            continue;
+        }
         anything = true;
         if (token.m_kind == PdnScanner::Kind::Tag) {
             if (inMoves)
@@ -330,8 +428,10 @@ Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
             continue;
         }
         inMoves = true;
-        if (IsResult(token.m_value))
+        if (IsResult(token.m_value)) {
+            terminator = token.m_value;
             break;
+        }
         if (std::string move = MovePart(token.m_value); !move.empty())
             words.push_back(Printable(std::move(move)));
     }
@@ -361,5 +461,6 @@ Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
         record.Append(*move.m_value);
         PlayRecordedMove(position, *move.m_value);
     }
+    KeepWhatTheFileSaid(record, tags, terminator, std::move(comments));
     return Parsed<GameRecord>{std::move(record), {}};
 }

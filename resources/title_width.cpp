@@ -1,5 +1,6 @@
 #include "title_width.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFontMetrics>
@@ -16,7 +17,9 @@ constexpr double kTitleFontScale = 1.15;
 
 int TitleBarWidth(const QWidget& window)
 {
-    QFont font = window.font();
+    // The window manager draws the title in the desktop's font, not in the
+    // window's own, which may be a small one chosen for its contents.
+    QFont font = QApplication::font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
     return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarDecorations;

@@ -21,7 +21,7 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     const bool localIsWhite = game.Record().StartPosition().m_humanColour == 'B';
     tags.m_white = localIsWhite ? local : other;
     tags.m_black = localIsWhite ? other : local;
-    return tags;
+    return TagsOf(game.Record(), tags);
 }
 
 void OnExportPdn(QWidget* parent, const CVelmor1View& view, QString& lastFolder)

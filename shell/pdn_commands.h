@@ -9,8 +9,9 @@ class GameCore;
 class QDate;
 class QWidget;
 
-// The tags of the window's game: today's date, the local player and the
-// computer (or the peer) on their colours.
+// The tags of the window's game: those the file it was imported from gave,
+// whatever was played since; the others today's date, the local player and
+// the computer (or the peer) on their colours.
 PdnTags WindowGameTags(const GameCore& game, const QDate& date);
 
 // "Exporter la partie (PDN)...": the game so far into a file the user names.

@@ -83,6 +83,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
+    m_gameOver = !RecordedEndLines().empty();
 }
 
 void GameCore::SetPosition(const Position& position)

@@ -30,7 +30,8 @@ public:
     void InstallSavedGame(const SavedGame& game);
     // Goes on from the record's last position against the computer, with the
     // local player on the side to move there; the record, turned to match,
-    // becomes this game's and the undo stack starts empty.
+    // becomes this game's and the undo stack starts empty. A game that had
+    // already ended is over, and each paint says how it ended.
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
     void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
@@ -147,6 +148,8 @@ private:
     void PlayPeerMove(const CMove& move);
     void SendLocalMove();
     void DetectEndOfGame();
+    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
+    void ShowRecordedEnd();
     void AnnounceNetworkResult();
     [[nodiscard]] bool HasRouteChoice() const;
     [[nodiscard]] bool EndsACandidate(const CSquare& square) const;

@@ -1,5 +1,6 @@
 #include "game_core.h"
 #include "net/received_move.h"
+#include "record/pdn.h"
 
 #include <algorithm>
 
@@ -20,6 +21,11 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
+        // Over before anything was played here: the game ended elsewhere, and
+        // every paint says how, since the first often comes before the
+        // window system's own repaint after the file dialog.
+        if (m_gameOver && m_moveCount == 0)
+            ShowRecordedEnd();
         ShowRouteChoice();
     } else {
         if (m_moveCount != 0)
@@ -148,6 +154,26 @@ void GameCore::DetectEndOfGame()
     }
     m_movePending = false;
     m_gameOver = true;
+}
+
+// The rules' end reads as it would here; a result they cannot see (a
+// resignation, an agreed draw) is named as the record gives it.
+std::vector<std::string> GameCore::RecordedEndLines() const
+{
+    const std::string& stated = m_record.StatedResult();
+    if (m_legalMoves.empty())
+        return {">> J'ai gagné, AH! AH!"};
+    if (!stated.empty())
+        return {">> Partie terminée (" + stated + "):", "   " + std::string(ResultInWords(stated)) + "."};
+    return {};
+}
+
+// No sound: the game was decided elsewhere.
+void GameCore::ShowRecordedEnd()
+{
+    for (std::string& line : RecordedEndLines())
+        m_messages.AddMessageLine(std::move(line));
+    m_messages.ShowMessages(m_surface);
 }
 
 void GameCore::AnnounceNetworkResult()

@@ -69,7 +69,9 @@ void CChatInputDlg::OnSendMessage()
         m_pChatLog->Transcript().Append(line + "\n");
         m_pChatLog->Refresh();
     }
-    if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected())
+    // The connection may have ended on the network thread before the window
+    // has been told: the line would go nowhere.
+    if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected() && !m_pPeerLink->HasEnded())
         m_pPeerLink->SendText(line);
     else
         ShowMessage(this, QString::fromUtf8(kNoPeerForChatMessage));

@@ -6,6 +6,7 @@
 #include "network_peer_link.h"
 
 #include "resources/message_box.h"
+#include "resources/title_width.h"
 
 #include <QScreen>
 
@@ -19,6 +20,14 @@ constexpr QSize kChatInputSize(225, 135);
 // What a window manager adds around a window, its title bar in the height;
 // the windows are placed before it has framed them.
 constexpr QSize kWindowFrame(10, 34);
+
+// The player's name makes a title longer than the designed width shows
+// whole; the window widens to it, and never shrinks below it.
+void SetChatWindowTitle(QWidget& window, const char* title, const QString& playerName)
+{
+    window.setWindowTitle(ChatWindowTitle(title, playerName));
+    window.setMinimumWidth(TitleBarWidth(window));
+}
 
 } // namespace
 
@@ -69,8 +78,8 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_host.AttachPeerLink(peerLink.get());
     m_peerLink = std::move(peerLink);
 
-    m_chatLog->setWindowTitle(ChatWindowTitle(kChatLogTitle, fields.m_playerName));
-    m_chatInput->setWindowTitle(ChatWindowTitle(kChatInputTitle, fields.m_playerName));
+    SetChatWindowTitle(*m_chatLog, kChatLogTitle, fields.m_playerName);
+    SetChatWindowTitle(*m_chatInput, kChatInputTitle, fields.m_playerName);
     m_chatInput->SetUp(*m_chatLog, fields.m_playerName + QStringLiteral(">> "), QString::fromUtf8(kInitialMessage));
     m_chatInput->AttachPeerLink(m_peerLink.get());
     m_chatLog->Refresh();
@@ -101,7 +110,8 @@ void CNetworkSession::PlaceChatWindows()
     const QScreen* screen = main->screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
     const ChatWindowPlaces places =
-        ChatWindowPlacesBeside(main->frameGeometry(), available, kChatLogSize, kChatInputSize, kWindowFrame);
+        ChatWindowPlacesBeside(main->frameGeometry(), available, kChatLogSize.expandedTo(m_chatLog->minimumSize()),
+                               kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame);
     m_chatLog->setGeometry(places.m_log);
     m_chatInput->setGeometry(places.m_input);
 }

@@ -21,7 +21,6 @@ constexpr int kXServerAttempts = 3;
 constexpr int kTypingDelayMs = 30;
 constexpr int kPastDoubleClickMs = 1000;
 constexpr int kRepaintMs = 500;
-constexpr QSize kChatLogSize(245, 285);
 constexpr QSize kChatInputSize(225, 135);
 
 // Square centres in the 800 x 520 logical picture.
@@ -193,11 +192,12 @@ bool PlayerScreen::WaitForChatWindows()
     const QDeadlineTimer deadline(kDialogTimeoutMs);
     do {
         m_chat = {};
+        // Told apart by their titles: each is as wide as its title needs.
         for (const QString& window : VisibleWindows()) {
-            const auto size = WindowSize(window);
-            if (size == kChatLogSize)
+            const QString title = m_x->Run(kXdotool, {QStringLiteral("getwindowname"), window}).value_or(QString());
+            if (title.startsWith(QStringLiteral("Conversation")))
                 m_chat.m_log = window;
-            else if (size == kChatInputSize)
+            else if (title.startsWith(QStringLiteral("Votre message")))
                 m_chat.m_input = window;
         }
         if (!m_chat.m_log.isEmpty() && !m_chat.m_input.isEmpty())

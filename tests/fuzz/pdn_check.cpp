@@ -38,13 +38,15 @@ std::optional<std::string> CheckPdnBytes(FuzzInput bytes)
         return game.m_error.empty() ? std::optional<std::string>("a game was refused without a reason") : std::nullopt;
     if (!turned.m_value->SameGame(game.m_value->SeenBy('N')))
         return "the game read with Black at the bottom is not the same game turned";
-    const std::string written = WritePdn(*game.m_value, PdnTags{});
+    const std::string written = WritePdn(*game.m_value, TagsOf(*game.m_value, PdnTags{}));
     const Parsed<GameRecord> again = ReadPdn(written, 'B');
     if (!again)
         return "the game written back does not read: " + again.m_error;
     if (!again.m_value->SameGame(*game.m_value))
         return "the game written back reads as another game";
-    if (WritePdn(*again.m_value, PdnTags{}) != written)
+    if (WritePdn(*again.m_value, TagsOf(*again.m_value, PdnTags{})) != written)
         return "writing the game twice gives different texts";
+    if (ResultOf(*again.m_value) != ResultOf(*game.m_value))
+        return "the game written back reads with another result";
     return std::nullopt;
 }

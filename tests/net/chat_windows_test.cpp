@@ -1,8 +1,11 @@
 #include "message_box_watch.h"
+#include "tests/support/loopback.h"
+
 #include "net/chat_transcript.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/chat_window_frame.h"
+#include "net/ui/network_peer_link.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +17,9 @@
 #include <QtMath>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -294,6 +300,37 @@ TEST_F(ChatInput, OnceThePeerIsGoneItSaysSoAndTakesNoLine)
     EXPECT_TRUE(SendButton()->isEnabled());
     EXPECT_FALSE(MessageEdit()->isReadOnly());
     EXPECT_EQ(MessageEdit()->toPlainText(), QStringLiteral(" "));
+}
+
+// The connection can end on the network thread between two clicks, before
+// the window has heard of it: the line then goes nowhere, and the player is
+// told so rather than shown the line as if it had been sent.
+TEST_F(ChatInput, ALineTypedAfterTheConnectionEndedUnheardIsToldAsNotSent)
+{
+    int port = 0;
+    ReserveClosedPort(port);
+    CNetworkPeerLink peerLink(m_log, PeerLinkCallbacks{[] {}, [] {}, [] {}});
+    ASSERT_TRUE(peerLink.Open('s', "", port, WithoutStrays()));
+    {
+        const UniqueFd client = RawConnect(port);
+        for (int wait = 0; wait < 1000 && !peerLink.IsConnected(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int wait = 0; wait < 1000 && !peerLink.HasEnded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(peerLink.HasEnded());
+    m_input.AttachPeerLink(&peerLink);
+    MessageEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(MessageEdit(), QStringLiteral("perdu"));
+    std::vector<SeenBox> seen;
+    {
+        const MessageBoxWatch watch;
+        m_input.OnSendMessage();
+        seen = watch.Seen();
+    }
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(seen[0].m_text, QString::fromUtf8("*** Problème: autre joueur déconnecté ***"));
+    m_input.AttachPeerLink(nullptr);
 }
 
 TEST(ChatWindowPlaces, BesideTheMainWindowWhereTheScreenHasRoom)

@@ -11,6 +11,8 @@
 #include "rules/position.h"
 #include "view/peer_link.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +53,22 @@ public:
 std::string LogText(const CNetworkSession& session)
 {
     return session.ChatLog()->findChild<QPlainTextEdit*>(QStringLiteral("transcript"))->toPlainText().toStdString();
+}
+
+// A title bar holds the title in the desktop's bold font, and the icon and
+// the buttons beside it.
+int TitleBarNeeds(const QWidget& window)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100;
+}
+
+void ExpectDesignedSizeWithTheWholeTitle(const QWidget& window, QSize designed)
+{
+    EXPECT_EQ(window.height(), designed.height());
+    EXPECT_GE(window.width(), designed.width());
+    EXPECT_GE(window.width(), TitleBarNeeds(window)) << window.windowTitle().toStdString();
 }
 
 bool EndsWith(const std::string& text, std::string_view end)
@@ -101,8 +119,8 @@ TEST_F(NetworkSession, ServerSetsUpItsGameAndWaitsForItsClientWithTheChatWindows
     ASSERT_NE(m_serverHost.m_link, nullptr);
     EXPECT_FALSE(m_serverHost.m_link->IsConnected());
     ASSERT_TRUE(m_server.ChatLog() && m_server.ChatInput());
-    EXPECT_EQ(m_server.ChatLog()->size(), QSize(245, 285));
-    EXPECT_EQ(m_server.ChatInput()->size(), QSize(225, 135));
+    ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatLog(), QSize(245, 285));
+    ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatInput(), QSize(225, 135));
     EXPECT_EQ(m_server.ChatLog()->windowTitle(), QStringLiteral("Conversation - BLANCS"));
     EXPECT_EQ(m_server.ChatInput()->windowTitle(), QStringLiteral("Votre message - BLANCS"));
     EXPECT_TRUE(m_server.ChatLog()->isVisible());
@@ -202,6 +220,14 @@ TEST_F(NetworkSession, SecondStartEndsTheFirstConnectionAndTakesItsPort)
     EXPECT_EQ(m_serverHost.m_calls, expected);
     EXPECT_EQ(LogText(m_server), "*** En attente de connection du client...\n");
     ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(*m_client), kClientLossText); }));
+}
+
+TEST_F(NetworkSession, ALaterGameWithALongerNameWidensTheChatWindowsToTheirTitles)
+{
+    ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "Jean-Baptiste Dupont")));
+    EXPECT_EQ(m_server.ChatInput()->windowTitle(), QStringLiteral("Votre message - Jean-Baptiste Dupont"));
+    ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatLog(), QSize(245, 285));
+    ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatInput(), QSize(225, 135));
 }
 
 TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSessionGoes)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 Position FromFen(std::string_view fen, char humanColour)
@@ -317,6 +320,123 @@ TEST(Pdn, RefusesABadGameSayingWhere)
     }
 }
 
+using Comments = std::vector<std::pair<std::size_t, std::string>>;
+
+// Every comment of the record, by the number of moves before it.
+Comments AllComments(const GameRecord& record)
+{
+    Comments all;
+    for (std::size_t plies = 0; plies <= record.Size(); ++plies)
+        for (std::string& comment : record.CommentsAfter(plies))
+            all.emplace_back(plies, std::move(comment));
+    return all;
+}
+
+PdnTags Named(std::string event, std::string site, std::string date, std::string round, std::string white,
+              std::string black)
+{
+    return {std::move(event), std::move(site), std::move(date), std::move(round), std::move(white), std::move(black)};
+}
+
+// Games as other programs write them: what the file says besides the moves
+// is kept, and written back the game reads the same again.
+TEST(Pdn, KeepsTheTagsResultAndCommentsOfGamesFromOtherPrograms)
+{
+    struct Case {
+        const char* program;
+        std::string text;
+        std::size_t plies;
+        PdnTags tags;       // those not given as a game played here has them
+        std::string result; // as the game would be exported
+        Comments comments;
+    };
+    const Case cases[] = {
+        {"a web site, Black resigned",
+         "[Event \"Rated Blitz game\"]\n[Site \"https://lidraughts.org/Xy12Ab34\"]\n[Date \"2023.05.14\"]\n"
+         "[Round \"-\"]\n[White \"marie\"]\n[Black \"paul\"]\n[Result \"2-0\"]\n[WhiteElo \"1720\"]\n"
+         "[GameType \"20\"]\n[Opening \"?\"]\n\n1. 32-28 19-23 2. 28x19 14x23 3. 33-28 23x32 4. 37x28 2-0\n",
+         7,
+         Named("Rated Blitz game", "https://lidraughts.org/Xy12Ab34", "2023.05.14", "-", "marie", "paul"),
+         "2-0",
+         {}},
+        {"a Windows program, CR LF, draw agreed",
+         "[Event \"Championnat de club\"]\r\n[Site \"Lyon\"]\r\n[Date \"2024.02.03\"]\r\n[Round \"5\"]\r\n"
+         "[White \"Dupont, J.\"]\r\n[Black \"Martin, A.\"]\r\n[Result \"1-1\"]\r\n[GameType \"20\"]\r\n\r\n"
+         "{Partie jouée\r\nà la pendule} 1. 32-28 {le coup le plus joué} 19-23 2. 28x19 14x23 {} {reprise forcée}\r\n"
+         "{les blancs\r\n   proposent nulle} 1-1\r\n",
+         4,
+         Named("Championnat de club", "Lyon", "2024.02.03", "5", "Dupont, J.", "Martin, A."),
+         "1-1",
+         {{0, "Partie jouée à la pendule"},
+          {1, "le coup le plus joué"},
+          {4, "reprise forcée"},
+          {4, "les blancs proposent nulle"}}},
+        {"an engine match, chess results and no Result tag",
+         "[Event \"Match \\\"amical\\\"\"]\n[White \"Kingsrow\"]\n[Black \"Scan\"]\n"
+         "1.32-28 18-23 2.37-32 {hors livre} 12-18 0-1\n",
+         4,
+         Named("Match \"amical\"", "?", "2026.12.18", "?", "Kingsrow", "Scan"),
+         "0-1",
+         {{3, "hors livre"}}},
+        {"pasted moves, the game goes on",
+         "1. 32-28 {ouverture classique} 19-23 *",
+         2,
+         SomeTags(),
+         "*",
+         {{1, "ouverture classique"}}},
+        {"a comment in a variation belongs to the variation",
+         "[Event \"x\"] 1. 32-28 (1. 33-28 {autre}) 19-23 *",
+         2,
+         Named("x", "?", "2026.12.18", "?", "Joueur", "Ordinateur"),
+         "*",
+         {}},
+        // The rules see that White has no move: a Result tag saying otherwise is wrong.
+        {"the rules over a wrong tag",
+         "[Result \"2-0\"]\n[FEN \"B:W28:B23,5\"]\n1... 23x32 {fin} 2-0\n",
+         1,
+         SomeTags(),
+         "0-2",
+         {{1, "fin"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const Parsed<GameRecord> read = ReadPdn(c.text, 'B');
+        ASSERT_TRUE(read) << read.m_error;
+        const GameRecord& game = *read.m_value;
+        EXPECT_EQ(game.Size(), c.plies);
+        EXPECT_EQ(TagsOf(game, SomeTags()), c.tags);
+        EXPECT_EQ(ResultOf(game), c.result);
+        EXPECT_EQ(AllComments(game), c.comments);
+        EXPECT_EQ(AllComments(game.SeenBy('N')), c.comments);
+
+        const std::string written = WritePdn(game, TagsOf(game, SomeTags()));
+        EXPECT_NE(written.find("[Result \"" + c.result + "\"]\n"), std::string::npos) << written;
+        EXPECT_TRUE(written.ends_with(" " + c.result + "\n")) << written;
+        const Parsed<GameRecord> back = ReadPdn(written, 'N');
+        ASSERT_TRUE(back) << back.m_error << "\n" << written;
+        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy('N')));
+        EXPECT_EQ(TagsOf(*back.m_value, PdnTags{}), c.tags);
+        EXPECT_EQ(ResultOf(*back.m_value), c.result);
+        EXPECT_EQ(AllComments(*back.m_value), c.comments);
+        EXPECT_EQ(WritePdn(*back.m_value, TagsOf(*back.m_value, PdnTags{})), written);
+    }
+}
+
+TEST(Pdn, HandCheckedCommentsWhereTheyWereAndInTheLineWidth)
+{
+    const Parsed<GameRecord> read =
+        ReadPdn("{Partie jouée à la pendule, les blancs au trait, notée par l'arbitre de la rencontre} "
+                "1. 32-28 {le coup le plus joué} 19-23 {réponse symétrique} 2. 28x19 14x23 1-1",
+                'B');
+    ASSERT_TRUE(read) << read.m_error;
+    const std::string pdn = WritePdn(*read.m_value, PdnTags{});
+    // 79 bytes a line: the second would be 78 characters with "2. 28x19", but 81 bytes.
+    EXPECT_EQ(pdn.substr(pdn.find("\n\n")),
+              "\n\n{Partie jouée à la pendule, les blancs au trait, notée par l'arbitre de la\n"
+              "rencontre} 1. 32-28 {le coup le plus joué} 19-23 {réponse symétrique}\n"
+              "2. 28x19 14x23 1-1\n");
+}
+
 TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
 {
     Position start;
@@ -324,7 +444,7 @@ TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
     EXPECT_EQ(NumberedMoveLines(Replayed(start, {"32-28", "19-23", "28x19"})),
               (std::vector<std::string>{"  1. 32-28       19-23", "  2. 28x19"}));
     EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", 'N'), {"23x32"})),
-              (std::vector<std::string>{"  1. ...         23x32"}));
+              (std::vector<std::string>{"  1. ...         23x32", "Résultat: 0-2"}));
     EXPECT_TRUE(NumberedMoveLines(GameRecord(start)).empty());
 }
 
@@ -340,6 +460,35 @@ TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
     EXPECT_EQ(game.FinalPosition().m_sideToMove, 'B');
     game.TakeBackTo(5);
     EXPECT_EQ(game.Size(), 2u);
+}
+
+// The result a file gave is that of its moves only; a comment goes with
+// the move it follows.
+TEST(GameRecord, WhatTheFileSaidLastsWhileItsMovesDo)
+{
+    const char* kResigned = "[White \"marie\"] 1. 32-28 {a} 19-23 {b} 2. 28x19 {c} 14x23 2-0";
+    const Parsed<GameRecord> read = ReadPdn(kResigned, 'B');
+    ASSERT_TRUE(read) << read.m_error;
+    EXPECT_EQ(ResultOf(*read.m_value), "2-0");
+    EXPECT_EQ(NumberedMoveLines(*read.m_value).back(), "Résultat: 2-0");
+
+    GameRecord longer = *read.m_value;
+    longer.Append(ComputeLegalMoves(longer.FinalPosition()).front());
+    EXPECT_EQ(ResultOf(longer), "*");
+    EXPECT_EQ(NumberedMoveLines(longer).back(), "  3. 31-27");
+    EXPECT_EQ(longer.Tags(), read.m_value->Tags());
+
+    GameRecord shorter = *read.m_value;
+    shorter.TakeBackTo(2);
+    EXPECT_EQ(ResultOf(shorter), "*");
+    EXPECT_EQ(AllComments(shorter), (Comments{{1, "a"}, {2, "b"}}));
+    shorter.TakeBackTo(4);
+    EXPECT_EQ(AllComments(shorter), (Comments{{1, "a"}, {2, "b"}}));
+
+    GameRecord unchanged = *read.m_value;
+    unchanged.TakeBackTo(4);
+    EXPECT_EQ(ResultOf(unchanged), "2-0");
+    EXPECT_EQ(ResultOf(unchanged.SeenBy('N')), "2-0");
 }
 
 } // namespace

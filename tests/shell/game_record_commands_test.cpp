@@ -16,6 +16,13 @@ namespace {
 constexpr char kOpening[] = "[Event \"ouverture\"]\n[GameType \"20\"]\n"
                             "1. 32-28 19-23 {echange} 2. 28x19 (2. 33-29) *\n";
 
+// A game from another program, laid out as the export writes it: Black
+// resigned there, so the position still has moves.
+constexpr char kResigned[] = "[Event \"Open de Paris\"]\n[Site \"Paris\"]\n[Date \"2024.06.01\"]\n[Round \"3\"]\n"
+                             "[White \"Dupont\"]\n[Black \"Martin\"]\n[Result \"2-0\"]\n[GameType \"20\"]\n\n"
+                             "{Ronde 3} 1. 32-28 {classique} 19-23 2. 28x19 14x23 3. 33-28 23x32 4. 37x28\n"
+                             "{les noirs abandonnent} 2-0\n";
+
 class GameRecordCommandsTest : public ShellTest {
 protected:
     void SetUp() override
@@ -55,6 +62,23 @@ protected:
             << "over the messages";
     }
 
+    // Runs the turn steps queued and whatever they queue in turn.
+    static void Settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // Line `line` of the message panel, in the window's picture.
+    [[nodiscard]] QImage MessageLine(int line) const
+    {
+        const QImage& window = View().WindowSurface();
+        const LogicalPoint at = MessageLineAt(line);
+        const auto x = [&](int logical) { return logical * window.width() / kLogicalWidth; };
+        const auto y = [&](int logical) { return logical * window.height() / kLogicalHeight; };
+        return window.copy(QRect(QPoint(x(at.m_x), y(at.m_y)), QPoint(x(kLogicalWidth) - 1, y(at.m_y + 15) - 1)));
+    }
+
     // The player's two clicks, then the computer's answer.
     bool PlayerMoves(const CSquare& from, const CSquare& to)
     {
@@ -92,13 +116,76 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     Choose(kExportPdnCommand);
     EXPECT_EQ(title, QStringLiteral("VELMOR: Exporter la partie (PDN)"));
     const std::string text = ReadFile(exported + QStringLiteral(".pdn"));
+    EXPECT_NE(text.find("[Event \"ouverture\"]\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[GameType \"20\"]\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[White \"Ordinateur\"]\n[Black \"Joueur\"]\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n1. 32-28 19-23 2. 28x19 "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1. 32-28 19-23 {echange} 2. 28x19 "), std::string::npos) << text;
     const Parsed<GameRecord> back = ReadPdn(text, 'B');
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_EQ(back.m_value->Size(), 5u);
     EXPECT_EQ(back.m_value->SeenBy('N').FinalPosition().m_board, game.m_position.m_board);
+}
+
+// Ended by the rules or by a resignation elsewhere, the game is over once
+// imported: the message panel and the move list say how it ended, no click
+// starts a move, and exported again it is the file it came from.
+TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAsItCame)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int messageLines;
+        const char* listEnd;
+    };
+    const Case cases[] = {
+        {"abandon.pdn", kResigned, 2, "  4. 37x28\nRésultat: 2-0"},
+        {"bloque.pdn",
+         "[Event \"?\"]\n[Site \"?\"]\n[Date \"2024.06.02\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n"
+         "[Result \"0-2\"]\n[GameType \"20\"]\n[FEN \"B:W28:B5,23\"]\n\n1... 23x32 0-2\n",
+         1, "  1. ...         23x32\nRésultat: 0-2"},
+    };
+    Choose(kMoveListCommand);
+    Settle();
+    std::vector<QImage> unwritten;
+    for (int line = 0; line <= 2; ++line)
+        unwritten.push_back(MessageLine(line));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        Import(WriteFile(c.name, c.bytes), title);
+        Settle();
+        const GameCore& game = View().Core();
+        EXPECT_TRUE(game.m_gameOver);
+        EXPECT_TRUE(Frame().MoveList().Text().endsWith(FromUtf8(c.listEnd))) << Frame().MoveList().Text().toStdString();
+
+        // The lines stay through the paints that follow.
+        for (const bool repainted : {false, true}) {
+            if (repainted) {
+                View().OnUpdate();
+                Settle();
+            }
+            for (int line = 0; line <= c.messageLines; ++line)
+                EXPECT_EQ(unwritten[line] != MessageLine(line), line < c.messageLines)
+                    << "message line " << line << (repainted ? " repainted" : "");
+        }
+
+        // A click is taken or refused at once.
+        if (!game.m_legalMoves.empty()) {
+            const CMove move = game.m_legalMoves.front();
+            const auto at = [this](const CSquare& s) { return SquareCentreInView(View().size(), s.m_row, s.m_col); };
+            QTest::mouseMove(&View(), at(move.From()));
+            QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.From()));
+            QTest::mouseMove(&View(), at(move.To()));
+            QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.To()));
+            EXPECT_FALSE(game.m_movePending);
+            EXPECT_FALSE(game.m_selected);
+        }
+
+        const QString exported = m_dir.filePath(QStringLiteral("export-") + QString::fromLatin1(c.name));
+        AnswerFileDialog(exported, title);
+        Choose(kExportPdnCommand);
+        EXPECT_EQ(ReadFile(exported), c.bytes);
+    }
 }
 
 TEST_F(GameRecordCommandsTest, ABadGameShowsWhatIsWrongAndKeepsTheGameInProgress)

@@ -129,4 +129,55 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     ExpectRecordMatchesBoard(core);
 }
 
+// Decided by the rules or by the players elsewhere, the game is over once
+// imported: every paint says how it ended, without a sound, and no click
+// starts a move.
+TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"[FEN \"B:W28:B23,5\"] 1... 23x32 0-2", {"text 560,90 >> J'ai gagné, AH! AH!"}},
+        {"[Result \"0-2\"] 1. 32-28 19-23 2. 28x19 14x23",
+         {"text 560,90 >> Partie terminée (0-2):", "text 560,105    les noirs ont gagné."}},
+        {"1. 32-28 19-23 2. 28x19 14x23 1-1",
+         {"text 560,90 >> Partie terminée (1-1):", "text 560,105    partie nulle."}},
+        {"[Result \"1-0\"] 1. 32-28 19-23 2. 28x19",
+         {"text 560,90 >> Partie terminée (1-0):", "text 560,105    les blancs ont gagné."}},
+    };
+    core.m_soundOn = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        core.SetUpNewGame(1);
+        const Parsed<GameRecord> read = ReadPdn(c.text, 'B');
+        ASSERT_TRUE(read) << read.m_error;
+        core.InstallGameRecord(*read.m_value);
+        EXPECT_TRUE(core.m_gameOver);
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
+        EXPECT_NE(log.m_events.back(), "copy");
+
+        log.Clear();
+        if (!core.m_legalMoves.empty())
+            Click(core.m_legalMoves.front().From());
+        EXPECT_EQ(log.Count("repaint"), 0);
+        EXPECT_FALSE(core.m_selected);
+        core.OnDraw();
+        EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
+        EXPECT_EQ(core.Record().Size(), read.m_value->Size());
+    }
+
+    // A game still going is not announced.
+    const Parsed<GameRecord> going = ReadPdn("[Result \"*\"] 1. 32-28 19-23 *", 'B');
+    ASSERT_TRUE(going) << going.m_error;
+    core.InstallGameRecord(*going.m_value);
+    EXPECT_FALSE(core.m_gameOver);
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(log.Only({"text"}).empty());
+}
+
 } // namespace
