@@ -279,7 +279,7 @@ void CMainFrame::ShowBrowsing()
     if (!m_pMoveList->isVisible())
         return;
     const StudyMode& study = View().Study();
-    m_pMoveList->SetBrowsing(study.IsBrowsing(), study.CanResume() && !View().IsTurnStepRunning());
+    m_pMoveList->SetBrowsing(study.IsBrowsing(), study.CanResume());
     const GameRecord& record = View().Core().Record();
     const std::size_t ply = study.ShownPly();
     if (!study.IsBrowsing() || ply == 0) {
