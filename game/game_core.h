@@ -65,6 +65,12 @@ public:
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
     void ClearHistory() { m_history.ClearHistory(); }
 
+    // Going on from an earlier position of the record against the computer
+    // ("Reprendre ici"), as that many undos would; the computer then plays
+    // if it is to move there. False, and nothing changed, when the undo
+    // stack cannot be taken back there or in a network game.
+    bool ResumeFrom(std::size_t ply);
+
     // Every move played so far, from the position the game started from.
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
     // Who is told of the game's events; not owned, none by default.

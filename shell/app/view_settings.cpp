@@ -15,6 +15,10 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     context.m_highlightLastMove = game.HighlightsLastMove();
     context.m_rightButtonHelp = game.RightButtonHelps();
     context.m_darkBoard = game.DarkBoard();
+    context.m_hintAvailable = view.Hints().CanAsk();
+    context.m_browsing = view.Study().IsBrowsing();
+    context.m_editingPosition = view.IsEditingPosition();
+    context.m_turnRunning = view.IsTurnStepRunning();
     return context;
 }
 
