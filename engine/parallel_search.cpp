@@ -291,10 +291,8 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
     r.stopped = master.m_stopped || UserStopped();
     std::unique_lock lock(m_mutex);
     r.nodes = 1;
-    r.searched = 1;
     for (const auto& slot : m_slots) {
         r.nodes += slot->searcher->m_nodes;
-        r.searched += slot->searcher->m_nodes - slot->searcher->m_fromCache;
         r.narrowings += slot->searcher->m_narrowings;
     }
     return r;

@@ -29,8 +29,7 @@ int LeafSign(char humanColour, int level);
 struct SearchOutcome {
     int m_result = -kInfinity;
     MoveList m_rootMoves;          // the root's moves, each scored with the running best value
-    std::uint64_t m_nodes = 0;     // every AlphaBeta call, the root included
-    std::uint64_t m_searched = 0;  // of m_nodes, those searched rather than counted from the cache
+    std::uint64_t m_nodes = 0;     // the nodes this search visited, the root and its leaves included
     std::optional<CMove> m_chosen; // first root move whose score equals the result; none: cannot move
     bool m_stopped = false;        // interrupted through the stop flag: nothing else is meaningful
 };
@@ -91,9 +90,6 @@ public:
     MoveList m_legalMoves;
     std::uint64_t m_nodes = 0;
     bool m_stopped = false;
-
-    // Of m_nodes, those searched rather than counted from the cache.
-    [[nodiscard]] std::uint64_t Searched() const;
 
 private:
     struct Impl;

@@ -240,7 +240,6 @@ namespace {
 
 struct BenchRun {
     std::uint64_t nodes = 0;
-    std::uint64_t searched = 0; // not counted from the cache
     double seconds = 0;
     std::string chosen;
     std::string transcript; // root list, result, nodes, chosen: what must not differ
@@ -263,7 +262,6 @@ BenchRun RunEngine(const Position& position, const SearchSettings& settings, int
     const SearchOutcome outcome = ComputerTurn(position, settings, threads, nullptr, cache.get());
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.nodes = outcome.m_nodes;
-    run.searched = outcome.m_searched;
     run.chosen = outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none");
     run.transcript = Transcript(outcome.m_rootMoves, outcome.m_result, run.nodes, run.chosen);
     return run;
@@ -339,7 +337,7 @@ double Median(std::vector<double> values)
 
 // Each position at each level with 1, 2, 4, 8 and all threads (the median
 // time of --repeat runs, each with a fresh cache): nodes per second, the
-// speed-up over one thread and the nodes searched over one thread's. Every
+// speed-up over one thread and the nodes visited over one thread's. Every
 // run must give the one-thread root list, result and move.
 int RunScaling(const Arguments& arguments)
 {
@@ -388,7 +386,6 @@ int RunScaling(const Arguments& arguments)
                 }
             const double oneTime = Median(times[0]);
             const std::uint64_t oneNodes = runs[0].nodes;
-            const std::uint64_t oneSearched = runs[0].searched;
             for (std::size_t t = 0; t < counts.size(); ++t) {
                 const int threads = counts[t];
                 const BenchRun& run = runs[t];
@@ -398,8 +395,7 @@ int RunScaling(const Arguments& arguments)
                 std::cout << p.name << " level " << level << " threads " << threads << ": " << time << " s, ";
                 std::cout.precision(2);
                 std::cout << Rate(run.nodes, time) / 1e6 << " M nodes/s, speed-up " << oneTime / time << "x, nodes "
-                          << static_cast<double>(run.nodes) / static_cast<double>(oneNodes) << "x (searched "
-                          << static_cast<double>(run.searched) / static_cast<double>(oneSearched) << "x), chosen "
+                          << static_cast<double>(run.nodes) / static_cast<double>(oneNodes) << "x, chosen "
                           << run.chosen << (same ? "" : " DIFFERS") << '\n'
                           << std::flush;
             }
