@@ -225,6 +225,10 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side,
     ReserveKeys(base + n);
     for (std::size_t i = 0; i < n; ++i)
         m_keys[base + i] = m_order.Key(m_stack[base + i], i, side, depth, static_cast<int>(i) == hint);
+    if (m_cache != nullptr && m_level - depth > kMinCachedRemaining)
+        for (std::size_t i = 0; i < n; ++i)
+            m_cache->Prefetch(
+                {Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, m_level - depth - 1, m_context});
     for (std::size_t k = 0; k < n && alpha < beta; ++k) {
         // the best of the moves left, found when needed: most nodes cut off after one or two
         std::swap(m_keys[base + k], *std::max_element(&m_keys[base + k], &m_keys[base + n]));

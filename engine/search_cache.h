@@ -71,6 +71,13 @@ public:
     // The entry of `key`, or else the move of the deepest entry of the same
     // position searched to another depth.
     [[nodiscard]] Probe Look(const CacheKey& key) const;
+    // Starts reading the bucket of `key` for a Look soon after.
+    void Prefetch(const CacheKey& key) const
+    {
+        const Bucket& bucket = BucketOf(Pack(key));
+        __builtin_prefetch(&bucket);
+        __builtin_prefetch(reinterpret_cast<const char*>(&bucket) + 64);
+    }
     // `move`: index in the move list, -1 for none.
     void Store(const CacheKey& key, Bounds bounds, int move);
 
