@@ -51,6 +51,10 @@ public:
     // AlphaBeta at `depth` >= 1 on `s` with `side` to move; counts itself.
     int Node(const State& s, int depth, int alpha, int beta, int side);
 
+    // A later child's score, for its parent's window (alpha, beta): first
+    // only whether it beats alpha, then, if so, the score itself.
+    int Scout(const State& child, int depth, int alpha, int beta, int side);
+
     // The leaf value v x m_leafSign of a position (not counted).
     [[nodiscard]] int Leaf(const State& s) const { return Evaluate(s, m_eval) * m_leafSign; }
 
@@ -95,7 +99,6 @@ private:
     // The node's search; `hint`: the index of the move to try first, or -1.
     // `best`: the index of the move that last raised alpha, or -1.
     int Interior(const State& s, int depth, int alpha, int beta, int side, int hint, int& best);
-    int Scout(const State& child, int depth, int alpha, int beta, int side);
     int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
               std::size_t searched);
     int Frontier(const State& s, int alpha, int beta, int side);

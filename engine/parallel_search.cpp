@@ -135,7 +135,8 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitChild = c;
     searcher.m_stopped = false;
     lock.unlock();
-    const int score = -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1);
+    const int score = sp.root ? -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1)
+                              : searcher.Scout(sp.children[c], sp.depth + 1, alpha, beta, sp.side ^ 1);
     lock.lock();
     --sp.helpers;
     if (!searcher.m_stopped) {
