@@ -160,7 +160,8 @@ int RunSearch(std::span<char* const> args)
     std::cout << "nodes " << outcome.m_nodes << '\n';
     std::cout << "chosen " << (outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none")) << '\n';
     std::cerr << "time " << elapsed.count() << " s, "
-              << static_cast<double>(outcome.m_nodes) / std::max(elapsed.count(), 1e-9) << " nodes/s\n";
+              << static_cast<double>(outcome.m_nodes) / std::max(elapsed.count(), 1e-9)
+              << " nodes/s (nodes: those this search visited, table hits as one)\n";
     return 0;
 }
 
@@ -410,8 +411,9 @@ int RunScaling(const Arguments& arguments)
 
 // Prints per position the nodes and the chosen move, then "bench: N nodes"
 // (the fingerprint, with one thread). With --compare the literal reference
-// searches the same positions too; both must agree, and both rates and their
-// ratio are printed (the engine's time is the best of a few runs).
+// searches the same positions too; both must give the same root lists,
+// results and moves, and both rates and the ratio of their times are
+// printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
     const Arguments arguments(args,
@@ -451,7 +453,7 @@ int RunBench(std::span<char* const> args)
             const BenchRun slow = RunReference(position, settings);
             referenceNodes += slow.nodes;
             referenceSeconds += slow.seconds;
-            if (slow.transcript != run.transcript && threads == 1) {
+            if (WithoutNodes(slow.transcript) != WithoutNodes(run.transcript)) {
                 agree = false;
                 std::cout << bench.name << " DIFFERS from the reference\n";
             }
@@ -469,7 +471,7 @@ int RunBench(std::span<char* const> args)
     std::cout << "engine: " << total << " nodes in " << seconds << " s, " << std::llround(Rate(total, seconds))
               << " nodes/s (" << threads << (threads == 1 ? " thread" : " threads") << ")\n";
     std::cout.precision(1);
-    std::cout << "speed-up: " << Rate(total, seconds) / Rate(referenceNodes, referenceSeconds) << "x\n";
+    std::cout << "speed-up: " << referenceSeconds / std::max(seconds, 1e-9) << "x\n";
     if (!agree)
         std::cout << "the engine and the reference DISAGREE\n";
     return agree ? 0 : 1;
