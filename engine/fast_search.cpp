@@ -229,6 +229,17 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side,
         for (std::size_t i = 0; i < n; ++i)
             m_cache->Prefetch(
                 {Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, m_level - depth - 1, m_context});
+    if (m_cache != nullptr && m_level - depth >= kMinLookAheadRemaining)
+        for (std::size_t i = 0; i < n; ++i) {
+            // A child the table already shows to be worth at most -beta cuts off at once.
+            const Probe child = m_cache->Look(
+                {Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, m_level - depth - 1, m_context});
+            if (child.found && child.bounds.upper <= -beta) {
+                best = static_cast<int>(i);
+                m_stack.Resize(base);
+                return beta;
+            }
+        }
     for (std::size_t k = 0; k < n && alpha < beta; ++k) {
         // the best of the moves left, found when needed: most nodes cut off after one or two
         std::swap(m_keys[base + k], *std::max_element(&m_keys[base + k], &m_keys[base + n]));

@@ -86,7 +86,12 @@ public:
     // A node this high with no move from the table first searches itself
     // two plies shallower for one.
     static constexpr int kMinDeepeningRemaining = 10;
+    // A node this high tests its later moves with a null window first.
     static constexpr int kMinScoutRemaining = 5;
+    // A node this high first looks its children up in the table for one
+    // that already settles a cut-off; lower, the lookups cost more than
+    // they save.
+    static constexpr int kMinLookAheadRemaining = 6;
     // Split points: nodes in the top plies of the tree with enough below
     // them that sharing out their children pays for the hand-over.
     static constexpr int kMaxSplitDepth = 8;
