@@ -47,15 +47,18 @@ public:
         }
         std::uint32_t& h = m_history[side][m.from][m.to];
         h += static_cast<std::uint32_t>(remaining * remaining);
-        if (h >= kKiller)
+        if (h >= kHistoryLimit)
             Halve();
     }
 
 private:
     static constexpr std::uint32_t kHinted = 0xffffffffu;
     static constexpr std::uint32_t kKiller = 0xfffffff0u;
+    // Far below the killers' scores, and far enough below 2^32 that the
+    // largest reward (99 plies squared) cannot wrap a score round.
+    static constexpr std::uint32_t kHistoryLimit = 1u << 30;
 
-    // History scores stay below the killers' and keep their order.
+    // History scores keep their order when halved.
     void Halve()
     {
         for (auto& side : m_history)
