@@ -224,7 +224,8 @@ inline State Apply(const State& s, const Move& m, int side, const Orientation& o
 // parent's. It grows (rarely, and never in normal play) instead of overflowing.
 class MoveStack {
 public:
-    MoveStack() : m_moves(4096) {}
+    static constexpr std::size_t kInitialSize = 4096;
+    MoveStack() : m_moves(kInitialSize) {}
     void Push(const Move& m)
     {
         if (m_size == m_moves.size())

@@ -4,7 +4,9 @@
 
 #include "rules/weights.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace fast {
 
@@ -104,7 +106,7 @@ int EvaluatePosition(const State& s, const EvalParams& p)
 Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache)
     : m_level(settings.m_level), m_leafSign(leafSign), m_orientation(settings.m_humanColour), m_eval(settings),
       m_context(SearchContext(leafSign, settings.m_humanColour, settings.m_aggressive, settings.m_defensive)),
-      m_stop(stop), m_cache(cache)
+      m_stop(stop), m_cache(cache), m_keys(MoveStack::kInitialSize)
 {
 }
 
@@ -130,51 +132,65 @@ int Searcher::Node(const State& s, int depth, int alpha, int beta, int side)
     }
     if (m_stopped || alpha >= beta)
         return alpha;
+    if (depth == 1 && depth + 1 < m_level && alpha + 1 < beta && beta < kInfinity) {
+        // The root's later moves are given the widest windows, and most of
+        // them are no better than an earlier one: first only whether this
+        // one's value reaches beta, then, below it, the value.
+        const int test = Search(s, depth, beta - 1, beta, side);
+        if (m_stopped || test >= beta)
+            return test;
+        return Search(s, depth, alpha, beta - 1, side);
+    }
+    return Search(s, depth, alpha, beta, side);
+}
+
+int Searcher::Search(const State& s, int depth, int alpha, int beta, int side)
+{
     if (depth + 1 == m_level)
         return Frontier(s, alpha, beta, side);
-    if (m_cache == nullptr || m_level - depth < kMinCachedRemaining)
-        return Interior(s, depth, alpha, beta, side);
-    return m_pool == nullptr ? Cached(s, depth, alpha, beta, side) : Bounded(s, depth, alpha, beta, side);
-}
-
-int Searcher::Cached(const State& s, int depth, int alpha, int beta, int side)
-{
-    const CacheKey key{s, side, m_level - depth, alpha, beta, m_context};
-    int value = 0;
-    std::uint64_t nodes = 0;
-    if (m_cache->Probe(key, value, nodes)) {
-        CountFromCache(nodes);
-        return value;
+    if (m_cache == nullptr || m_level - depth < kMinCachedRemaining) {
+        int best = -1;
+        return Interior(s, depth, alpha, beta, side, -1, best);
     }
-    const std::uint64_t before = m_nodes - 1;
-    value = Interior(s, depth, alpha, beta, side);
-    if (!m_stopped)
-        m_cache->Store(key, value, m_nodes - before);
-    return value;
+    return Tabled(s, depth, alpha, beta, side);
 }
 
-// A parallel search gives the sequential entries whatever windows its
-// subtrees were searched with, so it may take any answer the bounds known
-// for the subtree settle, and search the rest with the window they narrow.
-int Searcher::Bounded(const State& s, int depth, int alpha, int beta, int side)
+// A node two plies or more above the leaves returns its value clamped to
+// its window: its alpha when the value is at most alpha, its beta when the
+// value is at least beta (a node whose children are leaves, whose cut-off
+// values differ, is never in the table). So bounds that settle the clamp
+// answer at once, and otherwise narrow the window to themselves, which
+// changes nothing of the clamp. In a parallel search a node may return more
+// than its beta, at most its value, and its window may narrow from above:
+// what its result tells is read off the window the search ended with.
+int Searcher::Tabled(const State& s, int depth, int alpha, int beta, int side)
 {
-    const CacheKey key{s, side, m_level - depth, 0, 0, m_context};
-    Bounds bounds;
-    std::uint64_t nodes = 0;
-    if (m_cache->ProbeBounds(key, bounds, nodes)) {
-        if (bounds.upper <= alpha || bounds.lower >= beta || bounds.lower == bounds.upper) {
-            CountFromCache(nodes);
+    const CacheKey key{s, side, m_level - depth, m_context};
+    Probe probe = m_cache->Look(key);
+    Bounds& bounds = probe.bounds;
+    if (probe.found) {
+        if (bounds.upper <= alpha || bounds.lower >= beta || bounds.lower == bounds.upper)
             return std::max(alpha, bounds.lower);
-        }
         alpha = std::max(alpha, bounds.lower);
         beta = std::min(beta, bounds.upper);
     }
-    const std::uint64_t before = m_nodes - 1;
+    if (probe.move < 0 && m_level - depth >= kMinDeepeningRemaining) {
+        // The same node two plies shallower, for a move to try first; in a
+        // parallel search, its window narrows with the node's.
+        m_alphaAt[depth] = alpha;
+        m_betaAt[depth] = beta;
+        m_alphaAt[depth + 1] = -beta;
+        m_betaAt[depth + 1] = -alpha;
+        Node(s, depth + 2, alpha, beta, side);
+        if (m_stopped)
+            return alpha;
+        probe.move = m_cache->Look(key).move;
+    }
     const std::uint32_t narrowings = m_narrowings;
-    const int value = Interior(s, depth, alpha, beta, side);
+    int best = -1;
+    const int value = Interior(s, depth, alpha, beta, side, probe.move, best);
     if (m_stopped)
         return value;
-    // The window the search ended with, narrowed meanwhile from above.
     if (narrowings != m_narrowings && m_splitPoint != nullptr)
         Inherit(depth, alpha, beta);
     if (alpha >= beta)
@@ -185,56 +201,81 @@ int Searcher::Bounded(const State& s, int depth, int alpha, int beta, int side)
         bounds.lower = std::max(bounds.lower, value);
     else
         bounds = {value, value};
-    m_cache->StoreBounds(key, bounds, m_nodes - before);
+    m_cache->Store(key, bounds, best >= 0 ? best : probe.move);
     return value;
 }
 
-int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side)
+int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side, int hint, int& best)
 {
     const bool mayShare = m_pool != nullptr && depth <= kMaxSplitDepth && m_level - depth >= kMinSplitRemaining;
     m_alphaAt[depth] = alpha;
     m_betaAt[depth] = beta;
     std::uint32_t seen = m_narrowings;
-    if (!HasCapture(s, side)) {
-        // Simple moves, searched as they are generated: a cut-off after the
-        // first child leaves the others ungenerated.
-        std::size_t searched = 0;
-        bool share = false;
+    if (depth + 2 == m_level && !HasCapture(s, side)) {
         ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
             const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
-            ++searched;
             TakeNarrowing(depth, alpha, beta, seen);
             Raise(depth, alpha, score);
-            if (m_stopped || alpha >= beta)
-                return true;
-            share = mayShare && SplitSearch::HasIdle(m_pool);
-            return share;
+            return m_stopped || alpha >= beta;
         });
-        if (!share)
-            return alpha;
-        const std::size_t base = m_stack.Size();
-        GenerateSimpleMoves(s, side, m_orientation, m_stack);
-        alpha = Share(s, depth, alpha, beta, side, base, m_stack.Size() - base, searched);
-        m_stack.Resize(base);
         return alpha;
     }
-
     const std::size_t base = m_stack.Size();
-    const std::size_t n = GenerateCaptures(s, side, m_stack);
-    for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+    const std::size_t n = GenerateMoves(s, side, m_orientation, m_stack);
+    ReserveKeys(base + n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_keys[base + i] = m_order.Key(m_stack[base + i], i, side, depth, static_cast<int>(i) == hint);
+    if (m_cache != nullptr && m_level - depth > kMinCachedRemaining)
+        for (std::size_t i = 0; i < n; ++i)
+            m_cache->Prefetch(
+                {Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, m_level - depth - 1, m_context});
+    if (m_cache != nullptr && m_level - depth >= kMinLookAheadRemaining)
+        for (std::size_t i = 0; i < n; ++i) {
+            // A child the table already shows to be worth at most -beta cuts off at once.
+            const Probe child = m_cache->Look(
+                {Apply(s, m_stack[base + i], side, m_orientation), side ^ 1, m_level - depth - 1, m_context});
+            if (child.found && child.bounds.upper <= -beta) {
+                best = static_cast<int>(i);
+                m_stack.Resize(base);
+                return beta;
+            }
+        }
+    for (std::size_t k = 0; k < n && alpha < beta; ++k) {
+        // the best of the moves left, found when needed: most nodes cut off after one or two
+        std::swap(m_keys[base + k], *std::max_element(&m_keys[base + k], &m_keys[base + n]));
+        const std::size_t i = MoveOrder::IndexOf(m_keys[base + k]);
         const State child = Apply(s, m_stack[base + i], side, m_orientation);
-        const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+        const int score = k == 0 || m_level - depth < kMinScoutRemaining
+                              ? -Node(child, depth + 1, -beta, -alpha, side ^ 1)
+                              : Scout(child, depth + 1, alpha, beta, side ^ 1);
         if (m_stopped)
             break;
         TakeNarrowing(depth, alpha, beta, seen);
-        Raise(depth, alpha, score);
-        if (i + 1 < n && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
-            alpha = Share(s, depth, alpha, beta, side, base, n, i + 1);
+        if (Raise(depth, alpha, score)) {
+            best = static_cast<int>(i);
+            if (alpha >= beta)
+                m_order.CutOff(m_stack[base + i], side, depth, m_level - depth);
+        }
+        if (k + 1 < n && alpha < beta && mayShare && SplitSearch::HasIdle(m_pool)) {
+            std::sort(&m_keys[base + k + 1], &m_keys[base + n], std::greater<>());
+            alpha = Share(s, depth, alpha, beta, side, base, n, k + 1);
             break;
         }
     }
     m_stack.Resize(base);
     return alpha;
+}
+
+// A later brother's score: first only whether it beats alpha, with the
+// narrowest window, and only when it does, the score itself. Either way the
+// parent sees what the full window gives: at most alpha, a score inside
+// the window, or at least beta.
+int Searcher::Scout(const State& child, int depth, int alpha, int beta, int side)
+{
+    const int test = -Node(child, depth, -alpha - 1, -alpha, side);
+    if (m_stopped || test <= alpha || alpha + 1 >= beta)
+        return test;
+    return -Node(child, depth, -beta, -alpha, side);
 }
 
 void Searcher::Inherit(int depth, int& alpha, int& beta) const
@@ -265,24 +306,26 @@ void Searcher::NarrowFromAbove(int bottom)
         ++m_narrowings;
 }
 
-// The node's moves are in the stack from `base`, the first `searched` of
-// them searched: the others go to a split point, or, when no thread is idle
-// after all, are searched here in turn.
+// The node's moves are in the stack from `base`, their order in the keys,
+// the first `searched` of them searched: the others go to a split point, or,
+// when no thread is idle after all, are searched here in turn.
 int Searcher::Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
                     std::size_t searched)
 {
+    const auto child = [&](std::size_t k) {
+        return Apply(s, m_stack[base + MoveOrder::IndexOf(m_keys[base + k])], side, m_orientation);
+    };
     if (searched < n) {
         std::vector<State> children;
         children.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            children.push_back(Apply(s, m_stack[base + i], side, m_orientation));
+        for (std::size_t k = 0; k < n; ++k)
+            children.push_back(child(k));
         if (const auto shared = m_pool->Split(*this, std::move(children), searched, depth, side, alpha, beta))
             return *shared;
     }
     std::uint32_t seen = m_narrowings;
-    for (std::size_t i = searched; i < n && alpha < beta; ++i) {
-        const State child = Apply(s, m_stack[base + i], side, m_orientation);
-        const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
+    for (std::size_t k = searched; k < n && alpha < beta; ++k) {
+        const int score = -Node(child(k), depth + 1, -beta, -alpha, side ^ 1);
         if (m_stopped)
             break;
         TakeNarrowing(depth, alpha, beta, seen);

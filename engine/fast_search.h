@@ -1,16 +1,19 @@
 #pragma once
 
 // The engine's search below the root: the same AlphaBeta on the compact
-// position of fast_board.h, with the same node count, the same list order at
-// every node and the same values, and nothing allocated per node.
+// position of fast_board.h, with the same values reaching the root, its
+// moves in the order of move_order.h, a transposition table of bounds, and
+// nothing allocated per node.
 
 #include "fast_board.h"
+#include "move_order.h"
 #include "search.h"
 #include "search_cache.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace fast {
 
@@ -41,12 +44,16 @@ struct SplitPoint;
 // at every node, and the searchers of a parallel search are allocated side by side.
 class alignas(64) Searcher {
 public:
-    // `cache`, when given, keeps the results of subtrees kMinCachedRemaining
-    // plies high and more.
+    // `cache`, when given, is the transposition table of nodes
+    // kMinCachedRemaining plies high and more.
     Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache = nullptr);
 
     // AlphaBeta at `depth` >= 1 on `s` with `side` to move; counts itself.
     int Node(const State& s, int depth, int alpha, int beta, int side);
+
+    // A later child's score, for its parent's window (alpha, beta): first
+    // only whether it beats alpha, then, if so, the score itself.
+    int Scout(const State& child, int depth, int alpha, int beta, int side);
 
     // The leaf value v x m_leafSign of a position (not counted).
     [[nodiscard]] int Leaf(const State& s) const { return Evaluate(s, m_eval) * m_leafSign; }
@@ -60,8 +67,7 @@ public:
     std::size_t m_splitChild = 0;
 
     std::uint64_t m_nodes = 0;
-    std::uint64_t m_fromCache = 0; // of m_nodes, those counted from cache hits rather than searched
-    bool m_stopped = false;        // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
+    bool m_stopped = false; // the stop flag, or a cut-off above in a parallel search: nothing is meaningful
 
     // The window of this searcher's node at each depth of its stack, kept as
     // its alpha rises. A score reported at a split point above can narrow the
@@ -74,29 +80,40 @@ public:
     // down to `bottom` by what the split point now justifies.
     void NarrowFromAbove(int bottom);
 
-    // Below five plies a subtree costs less to search again than its trip
-    // to the table: a probe reads a whole bucket, mostly from memory, and
-    // under many threads from another core's cache.
-    static constexpr int kMinCachedRemaining = 5;
+    // Below this a subtree costs less to search again than its trip to
+    // the table.
+    static constexpr int kMinCachedRemaining = 3;
+    // A node this high with no move from the table first searches itself
+    // two plies shallower for one.
+    static constexpr int kMinDeepeningRemaining = 10;
+    // A node this high tests its later moves with a null window first.
+    static constexpr int kMinScoutRemaining = 5;
+    // A node this high first looks its children up in the table for one
+    // that already settles a cut-off; lower, the lookups cost more than
+    // they save.
+    static constexpr int kMinLookAheadRemaining = 6;
     // Split points: nodes in the top plies of the tree with enough below
     // them that sharing out their children pays for the hand-over.
     static constexpr int kMaxSplitDepth = 8;
     static constexpr int kMinSplitRemaining = 5;
 
 private:
-    // A cache hit stands for the `nodes` of its subtree, the node itself already counted.
-    void CountFromCache(std::uint64_t nodes)
-    {
-        m_nodes += nodes - 1;
-        m_fromCache += nodes - 1;
-    }
-    int Cached(const State& s, int depth, int alpha, int beta, int side);
-    int Bounded(const State& s, int depth, int alpha, int beta, int side);
-    int Interior(const State& s, int depth, int alpha, int beta, int side);
+    // The node's search once counted.
+    int Search(const State& s, int depth, int alpha, int beta, int side);
+    int Tabled(const State& s, int depth, int alpha, int beta, int side);
+    // The node's search; `hint`: the index of the move to try first, or -1.
+    // `best`: the index of the move that last raised alpha, or -1.
+    int Interior(const State& s, int depth, int alpha, int beta, int side, int hint, int& best);
     int Share(const State& s, int depth, int alpha, int beta, int side, std::size_t base, std::size_t n,
               std::size_t searched);
     int Frontier(const State& s, int alpha, int beta, int side);
     bool ShouldStop() const;
+    // The move list's sort keys, one per move of the stack.
+    void ReserveKeys(std::size_t size)
+    {
+        if (m_keys.size() < size)
+            m_keys.resize(2 * size);
+    }
     // The window of the stack's node at `depth` narrowed to what its parent
     // (or the split point, for the child searched there) now allows.
     void Inherit(int depth, int& alpha, int& beta) const;
@@ -109,12 +126,13 @@ private:
         alpha = std::max(alpha, m_alphaAt[depth]);
         beta = std::min(beta, m_betaAt[depth]);
     }
-    void Raise(int depth, int& alpha, int score)
+    bool Raise(int depth, int& alpha, int score)
     {
-        if (score > alpha) {
-            alpha = score;
-            m_alphaAt[depth] = alpha;
-        }
+        if (score <= alpha)
+            return false;
+        alpha = score;
+        m_alphaAt[depth] = alpha;
+        return true;
     }
 
     const int m_level;
@@ -127,6 +145,8 @@ private:
     SplitSearch* m_pool = nullptr;
     std::uint32_t m_poll = 0;
     MoveStack m_stack;
+    std::vector<std::uint64_t> m_keys;
+    MoveOrder m_order;
 };
 
 } // namespace fast

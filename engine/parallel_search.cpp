@@ -135,7 +135,8 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitChild = c;
     searcher.m_stopped = false;
     lock.unlock();
-    const int score = -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1);
+    const int score = sp.root ? -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1)
+                              : searcher.Scout(sp.children[c], sp.depth + 1, alpha, beta, sp.side ^ 1);
     lock.lock();
     --sp.helpers;
     if (!searcher.m_stopped) {
@@ -291,10 +292,8 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
     r.stopped = master.m_stopped || UserStopped();
     std::unique_lock lock(m_mutex);
     r.nodes = 1;
-    r.searched = 1;
     for (const auto& slot : m_slots) {
         r.nodes += slot->searcher->m_nodes;
-        r.searched += slot->searcher->m_nodes - slot->searcher->m_fromCache;
         r.narrowings += slot->searcher->m_narrowings;
     }
     return r;

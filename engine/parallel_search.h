@@ -25,7 +25,6 @@ struct RootScores {
     // every move up to the first that reaches +1000000; later ones are unset.
     std::vector<int> scores;
     std::uint64_t nodes = 0;      // every node any thread visited (not the fingerprint)
-    std::uint64_t searched = 0;   // of those, the ones not counted from the cache
     std::uint64_t narrowings = 0; // times a thread narrowed the windows on its stack
     bool stopped = false;         // the stop flag was seen: nothing else is meaningful
 };

@@ -53,8 +53,6 @@ CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic
 
 CSearch::~CSearch() = default;
 
-std::uint64_t CSearch::Searched() const { return m_nodes - m_impl->searcher.m_fromCache; }
-
 int CSearch::AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black,
                        char justMoved)
 {
@@ -109,7 +107,6 @@ SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, in
 
     const fast::RootScores root = fast::SearchRootInParallel(s, leafSign, stop, children, side, threads, cache);
     outcome.m_nodes = root.nodes;
-    outcome.m_searched = root.searched;
     if (root.stopped) {
         outcome.m_stopped = true;
         return outcome;
@@ -141,7 +138,6 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
         outcome.m_result = search.AlphaBeta(0, -kInfinity, +kInfinity, position.m_board, position.m_whitePieces,
                                             position.m_blackPieces, s.m_humanColour);
         outcome.m_nodes = search.m_nodes;
-        outcome.m_searched = search.Searched();
         outcome.m_stopped = search.m_stopped;
         outcome.m_rootMoves = std::move(search.m_legalMoves);
     }

@@ -29,8 +29,7 @@ int LeafSign(char humanColour, int level);
 struct SearchOutcome {
     int m_result = -kInfinity;
     MoveList m_rootMoves;          // the root's moves, each scored with the running best value
-    std::uint64_t m_nodes = 0;     // every AlphaBeta call, the root included
-    std::uint64_t m_searched = 0;  // of m_nodes, those searched rather than counted from the cache
+    std::uint64_t m_nodes = 0;     // the nodes this search visited, the root and its leaves included
     std::optional<CMove> m_chosen; // first root move whose score equals the result; none: cannot move
     bool m_stopped = false;        // interrupted through the stop flag: nothing else is meaningful
 };
@@ -38,21 +37,20 @@ struct SearchOutcome {
 // One computer move as the turn controller runs it, on the position's board
 // and piece lists (the computer is the colour that is not settings.m_humanColour).
 //
-// `threads` > 1 searches in parallel: the root list, the result and the chosen
-// move are those of the single-threaded search, whatever the count; only
-// m_nodes differs (it then counts every node any thread visited, and is not
-// the fingerprint). Safe to call from any thread, several at once: nothing is
-// shared between calls. `stop`, when given, is polled by every thread (every
-// thousand nodes or so); once it reads true the call returns promptly with
-// m_stopped set and an empty root list. A level outside 1..99 is clamped.
-// `cache`, when given, keeps subtree results from one call to the next (and
-// between the threads of a call); the outcome is the same with or without it,
-// node count included.
+// The root list, the result and the chosen move are those of the literal
+// AlphaBeta, whatever the thread count and the table; m_nodes, the nodes
+// this search visited, depends on both (with one thread and a fresh table it
+// is the fingerprint). `threads` > 1 searches in parallel. Safe to call from
+// any thread, several at once: nothing is shared between calls but `cache`. `stop`, when given, is polled by every
+// thread (every thousand nodes or so); once it reads true the call returns promptly with m_stopped set and an empty
+// root list. A level outside 1..99 is clamped. `cache`, when given, is the transposition table, kept from one call to
+// the next and shared by the threads of a call; what it holds is true of the positions whoever stored it, so calls at
+// once may share one too.
 SearchOutcome ComputerTurn(const Position& position, const SearchSettings& settings, int threads = 1,
                            const std::atomic<bool>* stop = nullptr, fast::SearchCache* cache = nullptr);
 
 // The threads a game's search uses on a machine with `cores` cores: below
-// level 14 a search with the cache takes some tens of milliseconds, no more
+// level 14 a search with the table takes some tens of milliseconds, no more
 // than starting the other threads and sharing the work costs
 // (`velmor-cli bench --scaling --from-level 12 --level 15` measures where they pay).
 constexpr int GameThreads(int level, int cores) { return level < 14 ? 1 : cores < 1 ? 1 : cores; }
@@ -83,17 +81,15 @@ public:
     CSearch(const CSearch&) = delete;
     CSearch& operator=(const CSearch&) = delete;
 
-    // Exactly the program's AlphaBeta: the board is read only, the two lists are
-    // the callee's own copies. At depth 0 it appends each examined move,
-    // scored with the running alpha, to m_legalMoves.
+    // The program's AlphaBeta, its root in list order, the nodes below it
+    // ordered: the board is read only, the two lists are the callee's own
+    // copies. At depth 0 it appends each examined move, scored with the
+    // running alpha, to m_legalMoves.
     int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black, char justMoved);
 
     MoveList m_legalMoves;
     std::uint64_t m_nodes = 0;
     bool m_stopped = false;
-
-    // Of m_nodes, those searched rather than counted from the cache.
-    [[nodiscard]] std::uint64_t Searched() const;
 
 private:
     struct Impl;

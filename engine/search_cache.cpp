@@ -11,39 +11,54 @@ namespace fast {
 
 namespace {
 
-// Words 0-4 and the low bits of word 5 are the key (word 4, the window, only
-// for exact entries: bounds entries keep their bounds there); word 5 also
-// holds the value and the generation, word 6 the node count (0: the entry is empty).
-constexpr std::uint64_t kKeyBits = (1u << 14) - 1;
+// Key word 0: the pieces, then the plies left (7 bits) and the side to
+// move; word 1: the white pieces, then the context; word 2: the kings.
+constexpr int kBoardBits = 54;
+constexpr std::uint64_t kBoardMask = (std::uint64_t{1} << kBoardBits) - 1;
+constexpr std::uint64_t kRemainingMask = std::uint64_t{0x7f} << kBoardBits;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::uint64_t kBoundsTag = std::uint64_t{1} << 13;
 
-std::uint64_t Pair(int low, int high)
+// Data: the bounds offset by 2^23 in 24 bits each, the move, the generation.
+constexpr int kBoundBits = 24;
+constexpr std::uint64_t kBoundMask = (std::uint64_t{1} << kBoundBits) - 1;
+
+std::uint64_t PackData(Bounds b, int move, std::uint32_t generation)
 {
-    return static_cast<std::uint32_t>(low) | std::uint64_t{static_cast<std::uint32_t>(high)} << 32;
+    const auto offset = [](int v) { return static_cast<std::uint64_t>(v - Bounds::kNoLower) & kBoundMask; };
+    const auto index =
+        static_cast<std::uint64_t>(move < 0 || move >= SearchCache::kNoMove ? SearchCache::kNoMove : move);
+    return offset(b.lower) | offset(b.upper) << kBoundBits | index << 48 | std::uint64_t{generation & 0xff} << 56;
 }
 
-int Low(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair)); }
-int High(std::uint64_t pair) { return static_cast<int>(static_cast<std::uint32_t>(pair >> 32)); }
+Bounds BoundsOf(std::uint64_t data)
+{
+    const auto value = [](std::uint64_t bits) { return static_cast<int>(bits & kBoundMask) + Bounds::kNoLower; };
+    return {value(data), value(data >> kBoundBits)};
+}
 
-// The words of the key: a bounds entry's word 4 is its bounds, not its key.
-int KeyWords(std::uint64_t tag) { return (tag & kBoundsTag) != 0 ? 4 : 5; }
+int MoveOf(std::uint64_t data)
+{
+    const int move = static_cast<int>((data >> 48) & 0xff);
+    return move == SearchCache::kNoMove ? -1 : move;
+}
+
+int RemainingOf(std::uint64_t word0) { return static_cast<int>((word0 & kRemainingMask) >> kBoardBits); }
 
 } // namespace
 
-SearchCache::Packed SearchCache::Pack(const CacheKey& k, bool withWindow)
+SearchCache::Packed SearchCache::Pack(const CacheKey& k)
 {
     const State& s = k.position;
-    return {{s.men[kWhite], s.men[kBlack], s.kings[kWhite], s.kings[kBlack], withWindow ? Pair(k.alpha, k.beta) : 0},
-            static_cast<std::uint64_t>(k.remaining & 0xff) | std::uint64_t(k.side & 1) << 8
-                | std::uint64_t(k.context & 0xf) << 9 | (withWindow ? 0 : kBoundsTag)};
+    return {{s.Occupied() | std::uint64_t(k.remaining & 0x7f) << kBoardBits | std::uint64_t(k.side & 1) << 61,
+             s.Pieces(kWhite) | std::uint64_t(k.context & 0xf) << kBoardBits, s.kings[kWhite] | s.kings[kBlack]}};
 }
 
+// The plies left are not hashed: a position's entries of every depth share a bucket.
 std::uint64_t SearchCache::Hash(const Packed& p)
 {
-    std::uint64_t h = p.tag * 0x9e3779b97f4a7c15ULL;
-    for (int i = 0; i < KeyWords(p.tag); ++i) {
-        h = (h ^ p.word[i]) * 0xbf58476d1ce4e5b9ULL;
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+    for (const std::uint64_t word : {p.word[0] & ~kRemainingMask, p.word[1], p.word[2]}) {
+        h = (h ^ word) * 0xbf58476d1ce4e5b9ULL;
         h ^= h >> 31;
     }
     return h ^ (h >> 29);
@@ -67,82 +82,63 @@ void SearchCache::Release::operator()(Bucket* buckets) const
     ::operator delete (buckets, std::align_val_t{alignment});
 }
 
-bool SearchCache::Find(const Packed& p, std::uint64_t (&copy)[kWords]) const
+const SearchCache::Bucket& SearchCache::BucketOf(const Packed& p) const
 {
-    const Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
-    const int keyWords = KeyWords(p.tag);
-    for (const Entry& e : bucket.entry) {
+    return m_buckets[Hash(p) & (m_bucketCount - 1)];
+}
+
+Probe SearchCache::Look(const CacheKey& key) const
+{
+    const Packed p = Pack(key);
+    Probe probe;
+    int hintRemaining = -1;
+    for (const Entry& e : BucketOf(p).entry) {
         const std::uint64_t before = e.sequence.load(std::memory_order_acquire);
         if ((before & 1) != 0)
             continue;
         // Acquire loads: a word of a store under way makes the counter's
         // second reading see that store's odd value.
-        for (int i = 0; i < kWords; ++i)
-            copy[i] = e.word[i].load(std::memory_order_acquire);
-        if (e.sequence.load(std::memory_order_relaxed) != before || copy[6] == 0)
+        std::uint64_t copy[kKeyWords];
+        for (int i = 0; i < kKeyWords; ++i)
+            copy[i] = e.key[i].load(std::memory_order_acquire);
+        const std::uint64_t data = e.data.load(std::memory_order_acquire);
+        if (e.sequence.load(std::memory_order_relaxed) != before || copy[1] != p.word[1] || copy[2] != p.word[2]
+            || ((copy[0] ^ p.word[0]) & ~kRemainingMask) != 0)
             continue;
-        bool same = (copy[5] & kKeyBits) == p.tag;
-        for (int i = 0; i < keyWords && same; ++i)
-            same = copy[i] == p.word[i];
-        if (same)
-            return true;
+        if (copy[0] == p.word[0]) {
+            probe.found = true;
+            probe.bounds = BoundsOf(data);
+            if (MoveOf(data) >= 0) {
+                probe.move = MoveOf(data);
+                return probe;
+            }
+        } else if (const int remaining = RemainingOf(copy[0]); remaining > hintRemaining && MoveOf(data) >= 0) {
+            hintRemaining = remaining;
+            probe.move = MoveOf(data);
+        }
     }
-    return false;
+    return probe;
 }
 
-bool SearchCache::Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const
+void SearchCache::Store(const CacheKey& key, Bounds bounds, int move)
 {
-    std::uint64_t copy[kWords];
-    if (!Find(Pack(key, true), copy))
-        return false;
-    value = High(copy[5]);
-    nodes = copy[6];
-    return true;
-}
-
-bool SearchCache::ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t& nodes) const
-{
-    std::uint64_t copy[kWords];
-    if (!Find(Pack(key, false), copy))
-        return false;
-    bounds = {Low(copy[4]), High(copy[4])};
-    nodes = copy[6];
-    return true;
-}
-
-void SearchCache::Store(const CacheKey& key, int value, std::uint64_t nodes)
-{
-    Put(Pack(key, true), static_cast<std::uint32_t>(value), nodes);
-}
-
-void SearchCache::StoreBounds(const CacheKey& key, Bounds bounds, std::uint64_t nodes)
-{
-    Packed p = Pack(key, false);
-    p.word[4] = Pair(bounds.lower, bounds.upper);
-    Put(p, 0, nodes);
-}
-
-void SearchCache::Put(const Packed& p, std::uint32_t value, std::uint64_t nodes)
-{
+    const Packed p = Pack(key);
     Bucket& bucket = m_buckets[Hash(p) & (m_bucketCount - 1)];
-    const std::uint64_t generation = m_generation.load(std::memory_order_relaxed) & 0xffff;
-    const int keyWords = KeyWords(p.tag);
+    const std::uint32_t generation = m_generation.load(std::memory_order_relaxed) & 0xff;
     // The entry of the same key, else the one worth least: empty, or of an
-    // earlier search, or the smallest subtree.
+    // earlier search, or the shallowest.
     Entry* victim = &bucket.entry[0];
-    std::uint64_t least = ~std::uint64_t{0};
+    int least = 1 << 30;
     for (Entry& e : bucket.entry) {
-        const std::uint64_t tagWord = e.word[5].load(std::memory_order_relaxed);
-        bool same = (tagWord & kKeyBits) == p.tag;
-        for (int i = 0; i < keyWords && same; ++i)
-            same = e.word[i].load(std::memory_order_relaxed) == p.word[i];
-        if (same) {
+        const std::uint64_t word0 = e.key[0].load(std::memory_order_relaxed);
+        if (word0 == p.word[0] && e.key[1].load(std::memory_order_relaxed) == p.word[1]
+            && e.key[2].load(std::memory_order_relaxed) == p.word[2]) {
             victim = &e;
             break;
         }
-        const std::uint64_t n = e.word[6].load(std::memory_order_relaxed);
-        const bool current = ((tagWord >> 16) & 0xffff) == generation;
-        const std::uint64_t worth = current ? n : 0;
+        const std::uint64_t data = e.data.load(std::memory_order_relaxed);
+        const bool current = (data >> 56) == generation;
+        const int worth = word0 == 0 ? -1000 : current ? RemainingOf(word0) : RemainingOf(word0) - 200;
         if (worth < least) {
             least = worth;
             victim = &e;
@@ -154,10 +150,9 @@ void SearchCache::Put(const Packed& p, std::uint32_t value, std::uint64_t nodes)
                                                      std::memory_order_relaxed))
         return; // another thread is writing it: this result is simply not kept
     // Release stores, each after the odd counter for a reader that sees it.
-    for (int i = 0; i < 5; ++i)
-        victim->word[i].store(p.word[i], std::memory_order_release);
-    victim->word[5].store(p.tag | generation << 16 | std::uint64_t{value} << 32, std::memory_order_release);
-    victim->word[6].store(nodes, std::memory_order_release);
+    for (int i = 0; i < kKeyWords; ++i)
+        victim->key[i].store(p.word[i], std::memory_order_release);
+    victim->data.store(PackData(bounds, move, generation), std::memory_order_release);
     victim->sequence.store(sequence + 2, std::memory_order_release);
 }
 

@@ -1,28 +1,31 @@
 #pragma once
 
-// Results of whole subtrees, kept for when the same search comes again.
+// The transposition table: what is known of the value of a subtree, and the
+// move that was best in it, kept for when the same position comes again (a
+// transposition, the same subtree in the next move's search, or a shallower
+// search of it).
 //
-// AlphaBeta of a position, `remaining` plies above its leaves, with a given
-// window (alpha, beta), returns a value and visits a number of nodes that
-// depend on nothing else but the side to move and the search's context (the
-// leaf sign, whose men go up, the evaluation options). So a search met again
-// with exactly the same key (a transposition, or the same subtree in the next
-// move's search) can return the stored value and add the stored node count:
-// the answer and the node count are exactly those of searching it again.
+// The value V of a position `remaining` plies above its leaves depends on
+// nothing else but the side to move and the search's context (the leaf
+// sign, whose men go up, the evaluation options), so that is the key, and a
+// hit is checked against all of it. An entry holds a lower and an upper
+// bound on V, and the index of the best move in the position's move list.
+// All the entries of one position, whatever their plies left, share a
+// bucket: a probe that finds no entry for its own depth still finds the
+// move a shallower (or deeper) search chose, as a hint for the move order.
 //
-// A fixed table of buckets, each entry one cache line guarded by its own
-// sequence counter: a reader copies the entry and keeps it only when the
-// counter was even and unchanged around the copy, a writer that finds the
-// entry busy gives up. Readers never wait and never see a half-written entry
-// (an entry is eight words: a checksum would only make a torn read unlikely),
-// and a store costs one uncontended compare-and-swap.
+// A fixed table of buckets of three entries (two cache lines, which the
+// hardware fetches together), each entry guarded by its own sequence
+// counter: a reader copies the entry and keeps it only when the counter was
+// even and unchanged around the copy, a writer that finds the entry busy
+// gives up. Readers never wait and never see a half-written entry, and a
+// store costs one uncontended compare-and-swap.
 
 #include "fast_board.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace fast {
@@ -30,9 +33,7 @@ namespace fast {
 struct CacheKey {
     State position;
     int side = 0;
-    int remaining = 0; // plies to the leaves
-    int alpha = 0;
-    int beta = 0;
+    int remaining = 0;         // plies to the leaves
     std::uint32_t context = 0; // SearchContext() of the search
 };
 
@@ -43,32 +44,42 @@ constexpr std::uint32_t SearchContext(int leafSign, char humanColour, char aggre
            | (defensive == 'd' ? 8u : 0u);
 }
 
-// What is known of the value of a subtree whatever the window: AlphaBeta
-// returns its alpha when the value is at most alpha, the value when it lies
-// inside the window, and at least beta but at most the value otherwise.
-// Parallel searches keep these, as their windows are not the sequential
-// search's and their node counts do not matter.
+// lower <= V <= upper. Every value a search meets fits well inside these
+// limits (a million for a side without pieces, plus the material).
 struct Bounds {
-    int lower = std::numeric_limits<int>::min();
-    int upper = std::numeric_limits<int>::max();
+    static constexpr int kNoLower = -(1 << 23);
+    static constexpr int kNoUpper = (1 << 23) - 1;
+    int lower = kNoLower;
+    int upper = kNoUpper;
+};
+
+struct Probe {
+    bool found = false; // an entry of the key itself: `bounds` hold
+    Bounds bounds;
+    int move = -1; // index of the best move in the move list, -1 when none is known
 };
 
 class SearchCache {
 public:
     static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;
+    static constexpr int kNoMove = 255;
 
     // The table takes the largest power of two of buckets that fits in
-    // `bytes`, and at least one (two entries).
+    // `bytes`, and at least one (three entries).
     explicit SearchCache(std::size_t bytes);
 
-    [[nodiscard]] bool Probe(const CacheKey& key, int& value, std::uint64_t& nodes) const;
-    // `nodes` >= 1: the subtree's node count, its root included.
-    void Store(const CacheKey& key, int value, std::uint64_t nodes);
-
-    // The window of `key` is not part of these entries' keys. `nodes`: the
-    // size of the last search that tightened them.
-    [[nodiscard]] bool ProbeBounds(const CacheKey& key, Bounds& bounds, std::uint64_t& nodes) const;
-    void StoreBounds(const CacheKey& key, Bounds bounds, std::uint64_t nodes);
+    // The entry of `key`, or else the move of the deepest entry of the same
+    // position searched to another depth.
+    [[nodiscard]] Probe Look(const CacheKey& key) const;
+    // Starts reading the bucket of `key` for a Look soon after.
+    void Prefetch(const CacheKey& key) const
+    {
+        const Bucket& bucket = BucketOf(Pack(key));
+        __builtin_prefetch(&bucket);
+        __builtin_prefetch(reinterpret_cast<const char*>(&bucket) + 64);
+    }
+    // `move`: index in the move list, -1 for none.
+    void Store(const CacheKey& key, Bounds bounds, int move);
 
     // Entries of earlier searches are the first to be replaced.
     void NewSearch() { m_generation.fetch_add(1, std::memory_order_relaxed); }
@@ -76,27 +87,26 @@ public:
     [[nodiscard]] std::size_t Bytes() const { return m_bucketCount * sizeof(Bucket); }
 
 private:
-    static constexpr int kWords = 7;
-    // Two ways: a probe reads two adjacent cache lines, which the hardware
-    // fetches together; four cost more time in reads than they saved in hits.
-    static constexpr int kWays = 2;
-
-    struct alignas(64) Entry {
-        std::atomic<std::uint64_t> sequence{0}; // odd while being written
-        std::atomic<std::uint64_t> word[kWords] = {};
+    // The position as three sets: the pieces, the white ones, the kings. The
+    // high bits above the board hold the rest of the key.
+    struct Packed {
+        std::uint64_t word[3];
     };
-    struct Bucket {
+    static constexpr int kKeyWords = 3;
+    static constexpr int kWays = 3;
+
+    struct Entry {
+        std::atomic<std::uint64_t> sequence{0}; // odd while being written
+        std::atomic<std::uint64_t> key[kKeyWords] = {};
+        std::atomic<std::uint64_t> data{0}; // bounds, move, generation; 0 with a zero key: empty
+    };
+    struct alignas(128) Bucket {
         Entry entry[kWays];
     };
-    struct Packed {
-        std::uint64_t word[5];
-        std::uint64_t tag; // remaining, side, context, and whether the entry holds bounds
-    };
 
-    static Packed Pack(const CacheKey& k, bool withWindow);
+    static Packed Pack(const CacheKey& k);
     static std::uint64_t Hash(const Packed& p);
-    bool Find(const Packed& p, std::uint64_t (&copy)[kWords]) const;
-    void Put(const Packed& p, std::uint32_t value, std::uint64_t nodes);
+    [[nodiscard]] const Bucket& BucketOf(const Packed& p) const;
 
     // The table is aligned to huge pages and asks the kernel for them: a
     // probe then costs no page walk.

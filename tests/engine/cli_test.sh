@@ -47,7 +47,7 @@ same "selfplay end" "result ply limit reached" "$(tail -1 <<<"$a")"
 grep -Eq '^result [BN] has no legal move$' <<<"$("$cli" selfplay --level 1 --max-plies 1000 | tail -1)" ||
     fail "selfplay to the end"
 
-same "bench fingerprint" "bench: 1485 nodes" "$("$cli" bench --level 3 2>/dev/null | tail -1)"
+same "bench fingerprint" "bench: 1525 nodes" "$("$cli" bench --level 3 2>/dev/null | tail -1)"
 scaling=$("$cli" bench --scaling --level 6 --threads 3 2>/dev/null) || fail "bench --scaling: $scaling"
 same "bench --scaling runs" 9 "$(grep -c ' threads [123]: .* speed-up .*chosen ' <<<"$scaling")"
 "$cli" bench --scaling --save "$dir" >/dev/null

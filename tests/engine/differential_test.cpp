@@ -1,8 +1,8 @@
 // The engine against the literal reference: legal-move lists in order, and
-// the computer's turn (root list with scores, result, node count, chosen move)
-// at levels 1-7 with the evaluation options off and on, with and without a
-// cache (one large enough to keep everything, one of a single bucket) that
-// lives through all the searches of a chunk, on one thread and on several.
+// the computer's turn (root list with scores, result, chosen move) at levels
+// 1-8 with the evaluation options off and on, both colours at the bottom,
+// without a table, with the game's and with one of a single bucket, each
+// living through all the searches of a chunk, on one thread and on several.
 
 #include "differential_positions.h"
 #include "tests/support/reference_bridge.h"
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kChunks = 8;
-constexpr int kThreadCounts[] = {2, 3, 4, 8, 16};
+constexpr int kThreadCounts[] = {2, 8, 3, 2, 16};
 
 std::vector<Position> AllPositions()
 {
@@ -55,7 +55,7 @@ int MaxLevel(std::size_t index, const Position& p)
         kings = kings || piece.m_kind == 'd';
     if (kings)
         return index % 4 == 0 ? 5 : 4;
-    return index % 5 == 0 ? 7 : index % 5 == 1 ? 6 : 5;
+    return index % 10 == 0 ? 8 : index % 5 == 0 ? 7 : index % 5 == 1 ? 6 : 5;
 }
 
 class Differential : public ::testing::TestWithParam<int> {};
@@ -75,11 +75,14 @@ TEST_P(Differential, LegalMoveListsMatchTheReference)
     }
 }
 
+// The node count is the literal search's only where the search below the
+// root cannot differ from it: at levels 1 and 2 the root's children are
+// leaves or nodes of leaves, searched in list order.
 TEST_P(Differential, ComputerTurnMatchesTheReference)
 {
-    fast::SearchCache large(std::size_t{32} << 20);
+    fast::SearchCache standard(fast::SearchCache::kDefaultBytes);
     fast::SearchCache tiny(1);
-    fast::SearchCache* const caches[] = {nullptr, &large, &tiny};
+    fast::SearchCache* const caches[] = {nullptr, &standard, &tiny};
     const auto& positions = Positions();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
         const Position& p = positions[i];
@@ -94,18 +97,15 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
                 s.m_aggressive = (options & 1) != 0 ? 'a' : 'n';
                 s.m_defensive = (options & 2) != 0 ? 'd' : 'n';
                 const auto expected = Transcript(ReferenceTurn(p, s));
-                for (fast::SearchCache* cache : caches)
-                    ASSERT_EQ(Transcript(ComputerTurn(p, s, 1, nullptr, cache)), expected)
+                for (fast::SearchCache* cache : caches) {
+                    const auto single = Transcript(ComputerTurn(p, s, 1, nullptr, cache));
+                    ASSERT_EQ(level <= 2 ? single : WithoutNodes(single),
+                              level <= 2 ? expected : WithoutNodes(expected))
                         << Describe(p) << "\nlevel " << level << " options " << options << " cache "
                         << (cache != nullptr ? cache->Bytes() : 0);
-                // Any thread count: the same root list, result and move (not the same node count).
-                auto withoutNodes = expected;
-                withoutNodes.erase(withoutNodes.end() - 2);
-                for (fast::SearchCache* cache : caches) {
                     const int threads = kThreadCounts[(i + static_cast<std::size_t>(level)) % std::size(kThreadCounts)];
-                    auto parallel = Transcript(ComputerTurn(p, s, threads, nullptr, cache));
-                    parallel.erase(parallel.end() - 2);
-                    ASSERT_EQ(parallel, withoutNodes)
+                    ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, cache))),
+                              WithoutNodes(expected))
                         << Describe(p) << "\nlevel " << level << " options " << options << " threads " << threads
                         << " cache " << (cache != nullptr ? cache->Bytes() : 0);
                 }

@@ -1,6 +1,7 @@
 // Fixed positions with their expected root list, result, node count and
-// chosen move at levels 1-5, as the literal reference computed them; both
-// the engine and the reference must keep giving exactly these.
+// chosen move at levels 1-5, as the literal reference computed them; the
+// reference must keep giving exactly these, and the engine all but the node
+// count above level 2.
 
 #include "test_positions.h"
 #include "tests/support/reference_bridge.h"
@@ -102,7 +103,10 @@ TEST(FixedPositions, EngineAndReferenceGiveTheRecordedTranscripts)
         SearchSettings s;
         s.m_level = c.level;
         const Position p = CasePosition(c.name, s);
-        EXPECT_EQ(Transcript(ComputerTurn(p, s)), c.transcript) << c.name << " level " << c.level;
+        const auto engine = Transcript(ComputerTurn(p, s));
+        EXPECT_EQ(c.level <= 2 ? engine : WithoutNodes(engine),
+                  c.level <= 2 ? c.transcript : WithoutNodes(c.transcript))
+            << c.name << " level " << c.level;
         EXPECT_EQ(Transcript(ReferenceTurn(p, s)), c.transcript) << c.name << " level " << c.level;
     }
 }

@@ -24,12 +24,6 @@ std::vector<Position> DeepPositions()
     return positions;
 }
 
-std::vector<std::string> WithoutNodes(std::vector<std::string> transcript)
-{
-    transcript.erase(transcript.end() - 2);
-    return transcript;
-}
-
 // The root's children as the game's search hands them to the threads.
 std::vector<fast::State> RootChildren(const Position& p, char toMove)
 {

@@ -1,6 +1,7 @@
-// The subtree cache: exact keys, bounds for any window, no torn entries under
-// many threads, and a search with a cache, on one thread or many, stopped or
-// not, never changes the outcome or the node count of a later search on one thread.
+// The transposition table: full keys, a position's other depths as move
+// hints, no torn entries under many threads, and a search with a table, on
+// one thread or many, stopped or not, never changes the root list, result
+// or move of a later search on one thread.
 
 #include "differential_positions.h"
 #include "test_positions.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using fast::Bounds;
 using fast::CacheKey;
 using fast::SearchCache;
 
@@ -26,23 +28,28 @@ CacheKey SomeKey()
     key.position.kings[fast::kBlack] = std::uint64_t{1} << 20;
     key.side = 1;
     key.remaining = 7;
-    key.alpha = -1000000;
-    key.beta = 3;
     key.context = fast::SearchContext(-1, 'B', 'a', 'n');
     return key;
 }
 
-TEST(SearchCache, AHitGivesBackTheStoredValueAndNodesForExactlyTheSameKey)
+TEST(SearchCache, AHitGivesBackTheStoredBoundsAndMoveForExactlyTheSameKey)
 {
     const std::vector<void (*)(CacheKey&)> changes = {
         [](CacheKey& k) { k.position.men[fast::kWhite] ^= 1; },
         [](CacheKey& k) { k.position.men[fast::kBlack] ^= std::uint64_t{1} << 50; },
         [](CacheKey& k) { k.position.kings[fast::kWhite] ^= std::uint64_t{1} << 30; },
         [](CacheKey& k) { k.position.kings[fast::kBlack] = 0; },
+        // a man for a king of the same colour on the same square
+        [](CacheKey& k) {
+            k.position.men[fast::kWhite] ^= 1;
+            k.position.kings[fast::kWhite] ^= 1;
+        },
+        // a white piece for a black one on the same square
+        [](CacheKey& k) {
+            k.position.kings[fast::kBlack] = 0;
+            k.position.kings[fast::kWhite] = std::uint64_t{1} << 20;
+        },
         [](CacheKey& k) { k.side ^= 1; },
-        [](CacheKey& k) { k.remaining += 1; },
-        [](CacheKey& k) { k.alpha += 1; },
-        [](CacheKey& k) { k.beta = 1000000; },
         [](CacheKey& k) { k.context = fast::SearchContext(+1, 'B', 'a', 'n'); },
         [](CacheKey& k) { k.context = fast::SearchContext(-1, 'N', 'a', 'n'); },
         [](CacheKey& k) { k.context = fast::SearchContext(-1, 'B', 'n', 'n'); },
@@ -51,75 +58,67 @@ TEST(SearchCache, AHitGivesBackTheStoredValueAndNodesForExactlyTheSameKey)
     // One bucket: every key lands in it, so only the full key tells them apart.
     SearchCache cache(1);
     const CacheKey key = SomeKey();
-    cache.Store(key, -999999, 123456789012ULL);
-    int value = 0;
-    std::uint64_t nodes = 0;
-    ASSERT_TRUE(cache.Probe(key, value, nodes));
-    EXPECT_EQ(value, -999999);
-    EXPECT_EQ(nodes, 123456789012ULL);
+    cache.Store(key, {-1180000, 1180000}, 17);
+    const fast::Probe hit = cache.Look(key);
+    ASSERT_TRUE(hit.found);
+    EXPECT_EQ(hit.bounds.lower, -1180000);
+    EXPECT_EQ(hit.bounds.upper, 1180000);
+    EXPECT_EQ(hit.move, 17);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         CacheKey other = key;
         changes[i](other);
-        EXPECT_FALSE(cache.Probe(other, value, nodes)) << i;
+        const fast::Probe miss = cache.Look(other);
+        EXPECT_FALSE(miss.found) << i;
+        EXPECT_EQ(miss.move, -1) << i;
     }
 }
 
-// Bounds hold for every window: the window is no part of their key, and an
-// exact entry of the same position never stands for them, nor they for it.
-TEST(SearchCache, BoundsAreKeptWhateverTheWindowAndApartFromExactValues)
+// The same position searched to another depth: no bounds, but its move as
+// the one to try first, the deepest search's when there are several; the
+// entry's own move before any of theirs, theirs when it has none.
+TEST(SearchCache, OtherDepthsOfAPositionGiveOnlyTheirMove)
 {
     SearchCache cache(1);
-    const CacheKey key = SomeKey();
-    cache.Store(key, 17, 5);
-    fast::Bounds bounds;
-    std::uint64_t nodes = 0;
-    EXPECT_FALSE(cache.ProbeBounds(key, bounds, nodes));
+    CacheKey key = SomeKey();
+    CacheKey shallow = key;
+    shallow.remaining = 3;
+    CacheKey deep = key;
+    deep.remaining = 9;
+    cache.Store(shallow, {0, 0}, 4);
+    cache.Store(deep, {5, 5}, 6);
+    fast::Probe probe = cache.Look(key);
+    EXPECT_FALSE(probe.found);
+    EXPECT_EQ(probe.move, 6);
 
-    cache.StoreBounds(key, {-1000000, 42}, 99);
-    CacheKey otherWindow = key;
-    otherWindow.alpha = 40;
-    otherWindow.beta = 1000000;
-    ASSERT_TRUE(cache.ProbeBounds(otherWindow, bounds, nodes));
-    EXPECT_EQ(bounds.lower, -1000000);
-    EXPECT_EQ(bounds.upper, 42);
-    EXPECT_EQ(nodes, 99u);
-    int value = 0;
-    ASSERT_TRUE(cache.Probe(key, value, nodes));
-    EXPECT_EQ(value, 17);
-    EXPECT_EQ(nodes, 5u);
-    EXPECT_FALSE(cache.Probe(otherWindow, value, nodes));
-
-    CacheKey otherSide = key;
-    otherSide.side ^= 1;
-    CacheKey otherDepth = key;
-    otherDepth.remaining += 2;
-    EXPECT_FALSE(cache.ProbeBounds(otherSide, bounds, nodes));
-    EXPECT_FALSE(cache.ProbeBounds(otherDepth, bounds, nodes));
+    cache.Store(key, {Bounds::kNoLower, 2}, -1);
+    probe = cache.Look(key);
+    ASSERT_TRUE(probe.found);
+    EXPECT_EQ(probe.bounds.upper, 2);
+    EXPECT_EQ(probe.move, 6);
+    cache.Store(key, {Bounds::kNoLower, 2}, 1);
+    EXPECT_EQ(cache.Look(key).move, 1);
 }
 
-// Tighter bounds of the same subtree take the place of the earlier ones
-// rather than another way of the bucket, where the looser ones would still
-// be found first.
-TEST(SearchCache, NewBoundsOfASubtreeReplaceItsOldOnes)
+// Stores of a key take the place of its earlier entry, so that looser old
+// bounds are never found first; and the bucket's other ways stay for other
+// positions.
+TEST(SearchCache, NewBoundsOfAPositionReplaceItsOldOnes)
 {
     SearchCache cache(1);
     const CacheKey key = SomeKey();
-    cache.StoreBounds(key, {-5, 30}, 10);
-    cache.StoreBounds(key, {12, 12}, 20);
-    fast::Bounds bounds;
-    std::uint64_t nodes = 0;
-    ASSERT_TRUE(cache.ProbeBounds(key, bounds, nodes));
-    EXPECT_EQ(bounds.lower, 12);
-    EXPECT_EQ(bounds.upper, 12);
-    EXPECT_EQ(nodes, 20u);
-    // and the bucket's other way is still free for another subtree
+    cache.Store(key, {-5, 30}, 1);
+    cache.Store(key, {12, 12}, 2);
     CacheKey other = key;
     other.position.men[fast::kWhite] ^= 2;
-    cache.StoreBounds(other, {0, 1}, 1);
-    ASSERT_TRUE(cache.ProbeBounds(key, bounds, nodes));
-    EXPECT_EQ(bounds.lower, 12);
-    ASSERT_TRUE(cache.ProbeBounds(other, bounds, nodes));
-    EXPECT_EQ(bounds.upper, 1);
+    cache.Store(other, {0, 1}, 3);
+    fast::Probe probe = cache.Look(key);
+    ASSERT_TRUE(probe.found);
+    EXPECT_EQ(probe.bounds.lower, 12);
+    EXPECT_EQ(probe.bounds.upper, 12);
+    EXPECT_EQ(probe.move, 2);
+    probe = cache.Look(other);
+    ASSERT_TRUE(probe.found);
+    EXPECT_EQ(probe.bounds.upper, 1);
 }
 
 TEST(SearchCache, ManyThreadsOnOneBucketNeverReadAMixOfTwoEntries)
@@ -135,16 +134,15 @@ TEST(SearchCache, ManyThreadsOnOneBucketNeverReadAMixOfTwoEntries)
                 CacheKey key = SomeKey();
                 const int k = rng.Below(12);
                 key.position.men[fast::kWhite] = std::uint64_t{1} << k;
-                key.alpha = -k;
+                key.remaining = 3 + k % 4;
                 if (rng.Below(2) == 0) {
-                    cache.Store(key, 1000 * k, static_cast<std::uint64_t>(k) + 1);
+                    cache.Store(key, {-1000 * k, 1000 * k}, k);
                     continue;
                 }
-                int value = 0;
-                std::uint64_t nodes = 0;
-                if (cache.Probe(key, value, nodes)) {
+                const fast::Probe probe = cache.Look(key);
+                if (probe.found) {
                     ++hits;
-                    if (value != 1000 * k || nodes != static_cast<std::uint64_t>(k) + 1)
+                    if (probe.bounds.lower != -1000 * k || probe.bounds.upper != 1000 * k || probe.move != k)
                         ++wrong;
                 }
             }
@@ -160,29 +158,25 @@ SearchSettings Settings(const Position& p, int level, char options)
     return {level, options, options == 'a' ? 'd' : 'n', p.m_humanColour};
 }
 
-// A search met again counts the stored nodes, and says how many of its
-// nodes it searched: all of them without a cache, few the second time.
-TEST(SearchCache, NodesCountedFromTheCacheAreToldApartFromThoseSearched)
+// A search met again finds what it needs in the table: the same answer
+// from a fraction of the nodes, on one thread and on many.
+TEST(SearchCache, ASearchMetAgainVisitsFewNodes)
 {
     const Position p = StartingPosition('B');
     const SearchSettings s = Settings(p, 9, 'n');
-    const SearchOutcome alone = ComputerTurn(p, s);
-    EXPECT_EQ(alone.m_searched, alone.m_nodes);
-    SearchCache cache(std::size_t{16} << 20);
+    const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
     for (const int threads : {1, 4}) {
-        ComputerTurn(p, s, threads, nullptr, &cache);
+        SearchCache cache(std::size_t{16} << 20);
+        const SearchOutcome first = ComputerTurn(p, s, threads, nullptr, &cache);
         const SearchOutcome again = ComputerTurn(p, s, threads, nullptr, &cache);
-        if (threads == 1) {
-            EXPECT_EQ(again.m_nodes, alone.m_nodes);
-        }
-        EXPECT_GT(again.m_searched, 0u);
-        EXPECT_LT(again.m_searched * 10, again.m_nodes) << threads << " threads";
+        EXPECT_EQ(WithoutNodes(Transcript(again)), expected) << threads << " threads";
+        EXPECT_LT(again.m_nodes * 10, first.m_nodes) << threads << " threads";
     }
 }
 
-// What a search leaves in the cache -- stopped at once, shared between
+// What a search leaves in the table -- stopped at once, shared between
 // threads, or complete -- gives later single-threaded searches exactly the
-// outcome they have without a cache, node count included.
+// root list, result and move they have without a table.
 TEST(SearchCache, NothingASearchLeavesChangesALaterOne)
 {
     std::vector<Position> positions = PlayedPositions(6, 4242);
@@ -196,16 +190,18 @@ TEST(SearchCache, NothingASearchLeavesChangesALaterOne)
     for (const Position& p : positions) {
         for (const char options : {'n', 'a'}) {
             const SearchSettings s = Settings(p, index % 2 == 0 ? 9 : 8, options);
-            const auto expected = Transcript(ComputerTurn(p, s));
+            const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
             for (SearchCache* cache : {&shared, &small}) {
                 // stopped at the first poll, with the path to it half searched
                 // (a small tree may end before it: then it is simply complete)
                 for (const int threads : {1, 4, 16})
                     ComputerTurn(p, s, threads, &stopped, cache);
-                ASSERT_EQ(Transcript(ComputerTurn(p, s, 1, nullptr, cache)), expected) << index << " after stopped";
+                ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, 1, nullptr, cache))), expected)
+                    << index << " after stopped";
                 for (const int threads : {3, 16})
                     ComputerTurn(p, s, threads, nullptr, cache);
-                ASSERT_EQ(Transcript(ComputerTurn(p, s, 1, nullptr, cache)), expected) << index << " after parallel";
+                ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, 1, nullptr, cache))), expected)
+                    << index << " after parallel";
             }
         }
         ++index;

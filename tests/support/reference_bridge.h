@@ -60,6 +60,14 @@ inline std::vector<std::string> Transcript(const SearchOutcome& o)
     return lines;
 }
 
+// A transcript without its node count: the engine visits fewer nodes than
+// the literal search, and how many depends on its table and threads.
+inline std::vector<std::string> WithoutNodes(std::vector<std::string> transcript)
+{
+    transcript.erase(transcript.end() - 2);
+    return transcript;
+}
+
 inline std::vector<std::string> Transcript(const reference::ROutcome& o)
 {
     std::vector<std::string> lines = Lines(o.m_rootMoves, true);

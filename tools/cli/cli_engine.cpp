@@ -160,7 +160,8 @@ int RunSearch(std::span<char* const> args)
     std::cout << "nodes " << outcome.m_nodes << '\n';
     std::cout << "chosen " << (outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none")) << '\n';
     std::cerr << "time " << elapsed.count() << " s, "
-              << static_cast<double>(outcome.m_nodes) / std::max(elapsed.count(), 1e-9) << " nodes/s\n";
+              << static_cast<double>(outcome.m_nodes) / std::max(elapsed.count(), 1e-9)
+              << " nodes/s (nodes: those this search visited, table hits as one)\n";
     return 0;
 }
 
@@ -240,7 +241,6 @@ namespace {
 
 struct BenchRun {
     std::uint64_t nodes = 0;
-    std::uint64_t searched = 0; // not counted from the cache
     double seconds = 0;
     std::string chosen;
     std::string transcript; // root list, result, nodes, chosen: what must not differ
@@ -263,7 +263,6 @@ BenchRun RunEngine(const Position& position, const SearchSettings& settings, int
     const SearchOutcome outcome = ComputerTurn(position, settings, threads, nullptr, cache.get());
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.nodes = outcome.m_nodes;
-    run.searched = outcome.m_searched;
     run.chosen = outcome.m_chosen ? FormatMove(*outcome.m_chosen) : std::string("none");
     run.transcript = Transcript(outcome.m_rootMoves, outcome.m_result, run.nodes, run.chosen);
     return run;
@@ -339,7 +338,7 @@ double Median(std::vector<double> values)
 
 // Each position at each level with 1, 2, 4, 8 and all threads (the median
 // time of --repeat runs, each with a fresh cache): nodes per second, the
-// speed-up over one thread and the nodes searched over one thread's. Every
+// speed-up over one thread and the nodes visited over one thread's. Every
 // run must give the one-thread root list, result and move.
 int RunScaling(const Arguments& arguments)
 {
@@ -388,7 +387,6 @@ int RunScaling(const Arguments& arguments)
                 }
             const double oneTime = Median(times[0]);
             const std::uint64_t oneNodes = runs[0].nodes;
-            const std::uint64_t oneSearched = runs[0].searched;
             for (std::size_t t = 0; t < counts.size(); ++t) {
                 const int threads = counts[t];
                 const BenchRun& run = runs[t];
@@ -398,8 +396,7 @@ int RunScaling(const Arguments& arguments)
                 std::cout << p.name << " level " << level << " threads " << threads << ": " << time << " s, ";
                 std::cout.precision(2);
                 std::cout << Rate(run.nodes, time) / 1e6 << " M nodes/s, speed-up " << oneTime / time << "x, nodes "
-                          << static_cast<double>(run.nodes) / static_cast<double>(oneNodes) << "x (searched "
-                          << static_cast<double>(run.searched) / static_cast<double>(oneSearched) << "x), chosen "
+                          << static_cast<double>(run.nodes) / static_cast<double>(oneNodes) << "x, chosen "
                           << run.chosen << (same ? "" : " DIFFERS") << '\n'
                           << std::flush;
             }
@@ -414,8 +411,9 @@ int RunScaling(const Arguments& arguments)
 
 // Prints per position the nodes and the chosen move, then "bench: N nodes"
 // (the fingerprint, with one thread). With --compare the literal reference
-// searches the same positions too; both must agree, and both rates and their
-// ratio are printed (the engine's time is the best of a few runs).
+// searches the same positions too; both must give the same root lists,
+// results and moves, and both rates and the ratio of their times are
+// printed (the engine's time is the best of a few runs).
 int RunBench(std::span<char* const> args)
 {
     const Arguments arguments(args,
@@ -455,7 +453,7 @@ int RunBench(std::span<char* const> args)
             const BenchRun slow = RunReference(position, settings);
             referenceNodes += slow.nodes;
             referenceSeconds += slow.seconds;
-            if (slow.transcript != run.transcript && threads == 1) {
+            if (WithoutNodes(slow.transcript) != WithoutNodes(run.transcript)) {
                 agree = false;
                 std::cout << bench.name << " DIFFERS from the reference\n";
             }
@@ -473,7 +471,7 @@ int RunBench(std::span<char* const> args)
     std::cout << "engine: " << total << " nodes in " << seconds << " s, " << std::llround(Rate(total, seconds))
               << " nodes/s (" << threads << (threads == 1 ? " thread" : " threads") << ")\n";
     std::cout.precision(1);
-    std::cout << "speed-up: " << Rate(total, seconds) / Rate(referenceNodes, referenceSeconds) << "x\n";
+    std::cout << "speed-up: " << referenceSeconds / std::max(seconds, 1e-9) << "x\n";
     if (!agree)
         std::cout << "the engine and the reference DISAGREE\n";
     return agree ? 0 : 1;
