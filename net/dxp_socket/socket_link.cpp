@@ -1,5 +1,7 @@
 #include "socket_link.h"
 
+#include "net/link/tcp_socket.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -23,22 +25,6 @@ using std::chrono::milliseconds;
 
 constexpr std::size_t kReadChunk = 4096;
 constexpr milliseconds kConnectRetryPause{100};
-
-// Every message is a move or a line that the peer waits for.
-void SendEachMessageAtOnce(int fd)
-{
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-}
-
-sockaddr_in AddressOf(in_addr_t host, int port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = host;
-    return address;
-}
 
 int PollOnce(int fd, short events, milliseconds wait)
 {

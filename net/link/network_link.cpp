@@ -1,5 +1,7 @@
 #include "network_link.h"
 
+#include "tcp_socket.h"
+
 #include "net/wire/cp1252.h"
 #include "net/wire/message_reader.h"
 #include "net/wire/text_message.h"
@@ -41,23 +43,6 @@ WaitResult WaitFor(int fd, short events, int wakeFd, int timeoutMs = -1)
 }
 
 void PauseUnlessWoken(int wakeFd, int ms) { WaitFor(-1, 0, wakeFd, ms); }
-
-// Every message is a whole move or chat line that the peer waits for: waiting
-// to coalesce it with the next one would only delay a move behind a chat line.
-void SendEachMessageAtOnce(int fd)
-{
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-}
-
-sockaddr_in AddressOf(in_addr_t host, int port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = host;
-    return address;
-}
 
 // What the kernel still holds of what was written: not yet sent, or sent
 // and not yet acknowledged by the peer's side.
