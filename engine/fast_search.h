@@ -30,7 +30,14 @@ struct EvalParams {
     explicit EvalParams(const SearchSettings& settings);
 };
 
+// Static evaluation, both from White's side.
+
+// Material only: man 1, king 3; -1000000 when White has no piece, then
+// +1000000 when Black has none (the second test overrides the first).
 int EvaluateMaterial(const State& s);
+
+// Men 3000, kings 9000, plus the aggressiveness weights (m_aggressive == 'a')
+// and the defence term (m_defensive == 'd'); same +-1000000 term, unscaled.
 int EvaluatePosition(const State& s, const EvalParams& p);
 inline int Evaluate(const State& s, const EvalParams& p)
 {

@@ -16,6 +16,11 @@ int LeafSign(char humanColour, int level)
     return +1;
 }
 
+bool UsesPositionEvaluation(const SearchSettings& settings)
+{
+    return settings.m_aggressive == 'a' || settings.m_defensive == 'd';
+}
+
 namespace {
 
 // The child of a node given as a board: the search's board effect on a copy of the
@@ -59,12 +64,6 @@ int CSearch::AlphaBeta(int depth, int alpha, int beta, const Board& board, Piece
     Impl& s = *m_impl;
     fast::Searcher& searcher = s.searcher;
     ++searcher.m_nodes;
-    if (depth == s.settings.m_level) {
-        m_nodes = searcher.m_nodes;
-        const int v = UsesPositionEvaluation(s.settings) ? EvaluatePosition(white, black, board, s.settings)
-                                                         : EvaluateMaterial(white, black);
-        return v * s.leafSign;
-    }
     const char toMove = justMoved == 'N' ? 'B' : 'N';
     const int side = fast::ColourIndex(toMove);
     MoveList moves;

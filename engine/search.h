@@ -55,20 +55,8 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
 // (`velmor-cli bench --scaling --from-level 12 --level 15` measures where they pay).
 constexpr int GameThreads(int level, int cores) { return level < 14 ? 1 : cores < 1 ? 1 : cores; }
 
-// ---------------------------------------------------------------------------
-// Static evaluation. Both score from White's side.
-
-// Material only: man 1, king 3; -1000000 when White's list is empty, then
-// +1000000 when Black's is (the second test overrides the first).
-int EvaluateMaterial(const PieceList& white, const PieceList& black);
-
-// Men 3000, kings 9000, plus the aggressiveness weights (m_aggressive == 'a')
-// and the defence term (m_defensive == 'd'); same +-1000000 term, unscaled.
-int EvaluatePosition(const PieceList& white, const PieceList& black, const Board& board,
-                     const SearchSettings& settings);
-
-// The evaluator the search uses at a leaf: EvaluatePosition when either
-// option is on, EvaluateMaterial otherwise.
+// The evaluator the search uses at a leaf (fast_search.h): EvaluatePosition
+// when either option is on, EvaluateMaterial otherwise.
 bool UsesPositionEvaluation(const SearchSettings& settings);
 
 // ---------------------------------------------------------------------------

@@ -116,9 +116,9 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
 
 INSTANTIATE_TEST_SUITE_P(Chunks, Differential, ::testing::Range(0, kChunks));
 
-// The search's leaf score on the compact board against the piece-list
-// evaluators of the game and of the reference, for every pair of options.
-TEST(DifferentialEvaluation, FastEvaluatorEqualsThePieceListEvaluators)
+// The search's leaf score on the compact board against the literal
+// evaluators on the piece lists, for every pair of options.
+TEST(DifferentialEvaluation, FastEvaluatorEqualsTheLiteralEvaluators)
 {
     for (const Position& p : Positions()) {
         for (const char aggressive : {'n', 'a'}) {
@@ -127,20 +127,16 @@ TEST(DifferentialEvaluation, FastEvaluatorEqualsThePieceListEvaluators)
                 settings.m_humanColour = p.m_humanColour;
                 settings.m_aggressive = aggressive;
                 settings.m_defensive = defensive;
-                const bool positional = UsesPositionEvaluation(settings);
-                const int pieceList = positional
-                                          ? EvaluatePosition(p.m_whitePieces, p.m_blackPieces, p.m_board, settings)
-                                          : EvaluateMaterial(p.m_whitePieces, p.m_blackPieces);
                 const reference::RPieces white = ToReference(p.m_whitePieces);
                 const reference::RPieces black = ToReference(p.m_blackPieces);
-                const int literal = positional ? reference::EvaluatePosition(white, black, ToReference(p.m_board),
-                                                                             ToReference(settings))
-                                               : reference::EvaluateMaterial(white, black);
+                const int literal =
+                    aggressive == 'a' || defensive == 'd'
+                        ? reference::EvaluatePosition(white, black, ToReference(p.m_board), ToReference(settings))
+                        : reference::EvaluateMaterial(white, black);
                 const std::string options{aggressive, defensive};
-                EXPECT_EQ(fast::Evaluate(fast::StateOf(p.m_board), fast::EvalParams(settings)), pieceList)
+                EXPECT_EQ(fast::Evaluate(fast::StateOf(p.m_board), fast::EvalParams(settings)), literal)
                     << options << '\n'
                     << Describe(p);
-                EXPECT_EQ(pieceList, literal) << options << '\n' << Describe(p);
             }
         }
     }

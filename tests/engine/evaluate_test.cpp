@@ -1,4 +1,4 @@
-#include "engine/search.h"
+#include "engine/fast_search.h"
 #include "test_positions.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +14,19 @@ SearchSettings Options(char human, bool aggressive, bool defensive)
     return s;
 }
 
+// The evaluators the search calls at its leaves, on the compact board.
+int Material(const Position& p) { return fast::EvaluateMaterial(fast::StateOf(p.m_board)); }
+
 int Position3000(const Position& p, char human, bool a, bool d)
 {
-    return EvaluatePosition(p.m_whitePieces, p.m_blackPieces, p.m_board, Options(human, a, d));
+    return fast::EvaluatePosition(fast::StateOf(p.m_board), fast::EvalParams(Options(human, a, d)));
 }
 
 TEST(Evaluate, StartPositionIsZeroForEveryOptionAndArrangement)
 {
     for (const char human : {'B', 'N'}) {
         const Position p = StartingPosition(human);
-        EXPECT_EQ(EvaluateMaterial(p.m_whitePieces, p.m_blackPieces), 0);
+        EXPECT_EQ(Material(p), 0);
         for (const bool a : {false, true})
             for (const bool d : {false, true})
                 EXPECT_EQ(Position3000(p, human, a, d), 0) << human << a << d;
@@ -33,28 +36,28 @@ TEST(Evaluate, StartPositionIsZeroForEveryOptionAndArrangement)
 TEST(Evaluate, BlackWithoutPiecesScoresMillionPlusWhiteMaterial)
 {
     const Position p = MakePosition('B', {{{6, 1}, 'B'}, {{6, 3}, 'B'}, {{2, 5}, 'D'}});
-    EXPECT_EQ(EvaluateMaterial(p.m_whitePieces, p.m_blackPieces), 1000005);
+    EXPECT_EQ(Material(p), 1000005);
     EXPECT_EQ(Position3000(p, 'B', false, false), 1000000 + 15000);
 }
 
 TEST(Evaluate, WhiteWithoutPiecesScoresMinusMillionMinusBlackMaterial)
 {
     const Position p = MakePosition('B', {{{3, 2}, 'N'}, {{4, 5}, 'M'}});
-    EXPECT_EQ(EvaluateMaterial(p.m_whitePieces, p.m_blackPieces), -1000004);
+    EXPECT_EQ(Material(p), -1000004);
     EXPECT_EQ(Position3000(p, 'B', false, false), -1000000 - 12000);
 }
 
 TEST(Evaluate, EmptyBoardIsPlusMillionBecauseTheBlackTestComesLast)
 {
     const Position p = MakePosition('B', {});
-    EXPECT_EQ(EvaluateMaterial(p.m_whitePieces, p.m_blackPieces), 1000000);
+    EXPECT_EQ(Material(p), 1000000);
     EXPECT_EQ(Position3000(p, 'N', true, true), 1000000);
 }
 
 TEST(Evaluate, PositionIsThreeThousandTimesMaterialWithBothOptionsOff)
 {
     const Position p = MakePosition('N', {{{6, 1}, 'B'}, {{7, 2}, 'D'}, {{2, 5}, 'N'}, {{1, 4}, 'M'}, {{3, 4}, 'M'}});
-    const int material = EvaluateMaterial(p.m_whitePieces, p.m_blackPieces);
+    const int material = Material(p);
     EXPECT_EQ(material, 4 - 7);
     EXPECT_EQ(Position3000(p, 'N', false, false), 3000 * material);
     EXPECT_EQ(Position3000(p, 'B', false, false), 3000 * material);
@@ -77,8 +80,7 @@ TEST(Evaluate, DefenceCountsOwnPiecesDiagonallyBehind)
         for (const auto& [sq, code] : extra)
             p.m_board[sq.first * kBoardSize + sq.second] = code;
         RebuildPieceLists(p);
-        SearchSettings s = Options('B', false, true);
-        return EvaluatePosition(p.m_whitePieces, p.m_blackPieces, p.m_board, s);
+        return Position3000(p, 'B', false, true);
     };
     const int base = score({});
     EXPECT_EQ(base, 3000 - 3000 - 2);
