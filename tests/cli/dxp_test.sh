@@ -22,10 +22,19 @@ listen() { # log-name args...
     port=$((20000 + (RANDOM * 7 + $$ + attempt * 997) % 40000))
     "$cli" dxp --listen "$port" "$@" >"$work/$name.out" 2>"$work/$name.err" &
     listener=$!
-    sleep 0.2
-    if kill -0 "$listener" 2>/dev/null || ! grep -q "cannot listen" "$work/$name.err"; then
-      pids+=("$listener"); return 0
-    fi
+    # A loaded machine may take its time to start the program: wait until
+    # its socket listens, or until it has given up on the port.
+    local hex
+    hex=$(printf ':%04X ' "$port")
+    for _ in $(seq 200); do
+      if grep -q "^ *[0-9]*: [0-9A-F]*${hex}[0-9A-F]*:0000 0A" /proc/net/tcp; then
+        pids+=("$listener"); return 0
+      fi
+      kill -0 "$listener" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$listener" 2>/dev/null
+    wait "$listener" 2>/dev/null
   done
   echo "no free port"; exit 1
 }
