@@ -29,6 +29,7 @@ constexpr int kNewDocumentCommand = 57600; // Ctrl+N only, no menu item
 constexpr int kExportPdnCommand = 32800;
 constexpr int kImportPdnCommand = 32801;
 constexpr int kMoveListCommand = 32802;
+constexpr int kDxpGameCommand = 32803;
 
 constexpr int kSeparator = 0;
 
@@ -76,6 +77,7 @@ inline constexpr std::array kOptionsMenuItems{
 
 inline constexpr std::array kTwoPlayersMenuItems{
     MenuItem{kNetworkGameCommand, "Démarrer une partie par Internet"},
+    MenuItem{kDxpGameCommand, "Partie DXP..."},
 };
 
 inline constexpr std::array kHelpMenuItems{

@@ -38,7 +38,7 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
     network.m_remoteOpponent = true;
     const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,     kMediumCommand,
                                   kFairlyHardCommand,  kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
-                                  kNetworkGameCommand, kLoadGameCommand, kImportPdnCommand};
+                                  kNetworkGameCommand, kDxpGameCommand,  kLoadGameCommand, kImportPdnCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
