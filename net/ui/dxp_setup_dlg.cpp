@@ -2,6 +2,7 @@
 
 #include "rules/level.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -66,6 +67,12 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDi
     m_levelRadio = new QRadioButton(QStringLiteral("Niveau:"), player);
     m_timeRadio = new QRadioButton(QStringLiteral("Temps par coup (secondes):"), player);
     (initial.m_secondsPerMove ? m_timeRadio : m_levelRadio)->setChecked(true);
+    // Two choices in one box: who plays, and how the computer plays.
+    for (auto [first, second] : {std::pair{m_mouseRadio, m_computerRadio}, std::pair{m_levelRadio, m_timeRadio}}) {
+        auto* group = new QButtonGroup(player);
+        group->addButton(first);
+        group->addButton(second);
+    }
     m_levelSpin = SpinBox(kMinLevel, kMaxLevel, initial.m_level, player);
     m_secondsSpin = SpinBox(1, 600, initial.m_secondsPerMove.value_or(5), player);
     auto* playerForm = new QFormLayout(player);
