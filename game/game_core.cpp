@@ -14,8 +14,9 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return ComputerStrength{SearchSettings{m_level, m_aggressive, m_defensive, m_position.m_humanColour},
-                                m_thinkingTime};
+        return ComputerStrength{
+            SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour},
+            m_thinkingTime};
     });
 }
 
@@ -97,8 +98,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
     m_opponent = MakeComputer();
     SeatLocalPlayer(nullptr);
     m_level = game.m_level;
-    m_aggressive = game.m_aggressive;
-    m_defensive = game.m_defensive;
+    m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
     InstallPosition(PositionOf(game));
     StartRecord(GameRecord(m_position));
 }
@@ -155,13 +155,15 @@ void GameCore::PassTurnTo(char colour)
         m_events->TurnChanged(colour);
 }
 
-SavedGame GameCore::CurrentSavedGame() const { return SavedGameOf(m_position, m_level, m_aggressive, m_defensive); }
+SavedGame GameCore::CurrentSavedGame() const
+{
+    return SavedGameOf(m_position, m_level, AggressiveCode(m_options), DefensiveCode(m_options));
+}
 
-void GameCore::SetLevel(int level, char aggressive, char defensive)
+void GameCore::SetLevel(int level, EvaluationOptions options)
 {
     m_level = level;
-    m_aggressive = aggressive;
-    m_defensive = defensive;
+    m_options = options;
 }
 
 void GameCore::SetDarkBoard(bool on)
@@ -215,7 +217,7 @@ void GameCore::TakeBackAgreed()
     ClearSelection();
     ListLegalMoves();
     if (m_soundOn)
-        m_sound.PlayToEnd("RETOUR_ARRIERE");
+        m_sound.PlayToEnd(Sound::TakeBack);
     m_surface.RequestRepaint();
 }
 
@@ -227,7 +229,7 @@ void GameCore::ClearSelection()
     m_routeChoiceEnd.reset();
 }
 
-void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
+void GameCore::PlayToEndOrWait(Sound sound, int silentWaitMs)
 {
     if (m_soundOn)
         m_sound.PlayToEnd(sound);
@@ -235,7 +237,7 @@ void GameCore::PlayToEndOrWait(std::string_view sound, int silentWaitMs)
         m_clock.WaitMs(silentWaitMs);
 }
 
-void GameCore::StartSound(std::string_view sound)
+void GameCore::StartSound(Sound sound)
 {
     if (m_soundOn)
         m_sound.Start(sound);

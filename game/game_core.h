@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "evaluation_options.h"
 #include "game_events.h"
 #include "local_player.h"
 #include "message_panel.h"
@@ -44,7 +45,7 @@ public:
     // Puts `position` on the board with its side to move's legal moves, as a
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
-    void SetLevel(int level, char aggressive, char defensive);
+    void SetLevel(int level, EvaluationOptions options);
     // The computer thinks this long per move instead of searching to its
     // level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_thinkingTime = time; }
@@ -71,6 +72,12 @@ public:
     void TakeBackAgreed();
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
     void ClearHistory() { m_history.ClearHistory(); }
+
+    // Going on from an earlier position of the record against the computer
+    // ("Reprendre ici"), as that many undos would; the computer then plays
+    // if it is to move there. False, and nothing changed, when the undo
+    // stack cannot be taken back there or in a network game.
+    bool ResumeFrom(std::size_t ply);
 
     // Every move played so far, from the position the game started from.
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
@@ -128,8 +135,7 @@ public:
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
-    [[nodiscard]] char Aggressive() const { return m_aggressive; }
-    [[nodiscard]] char Defensive() const { return m_defensive; }
+    [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
     [[nodiscard]] bool SoundOn() const { return m_soundOn; }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
     [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
@@ -170,8 +176,8 @@ private:
     void ClearSelection();
     void DrawHoverOutline(const CSquare& square);
     void DrawHelpPaths(const MoveList& moves);
-    void PlayToEndOrWait(std::string_view sound, int silentWaitMs);
-    void StartSound(std::string_view sound);
+    void PlayToEndOrWait(Sound sound, int silentWaitMs);
+    void StartSound(Sound sound);
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
@@ -184,8 +190,7 @@ private:
 
     int m_level = 3;
     std::optional<std::chrono::milliseconds> m_thinkingTime;
-    char m_aggressive = 'n';
-    char m_defensive = 'n';
+    EvaluationOptions m_options;
 
     bool m_soundOn = true;
     bool m_highlightLastMove = true;

@@ -59,6 +59,14 @@ constexpr SquareOutline kPassageOutline{{
     {2, 35, {250, 220, 40}, {210, 150, 0}},
 }};
 
+// Drawn over the window around the two squares of a hint.
+constexpr SquareOutline kHintOutline{{
+    {-1, 41, {0, 90, 255}, {0, 90, 255}},
+    {0, 39, {0, 60, 200}, {0, 60, 200}},
+    {1, 37, {40, 140, 255}, {40, 140, 255}},
+    {2, 35, {0, 60, 200}, {0, 60, 200}},
+}};
+
 constexpr Outline OutlineAt(const CSquare& square, const OutlineRing& ring)
 {
     const LogicalPoint origin = SquareOrigin(square);

@@ -29,13 +29,13 @@ void GameCore::PlayMove(const CMove& move)
         board[to.Index()] = piece;
         // Crowned only where the path ends: passing the row mid-capture does not count.
         if (i == n - 1 && PromotesOn(piece, to, m_position.m_humanColour)) {
-            PlayToEndOrWait("dameOK", 0);
+            PlayToEndOrWait(Sound::Crowning, 0);
             piece = KingCode(piece);
             board[to.Index()] = piece;
         }
         m_surface.DrawSquare('X', SquareOrigin(from));
         m_surface.DrawSquare(piece, SquareOrigin(to));
-        PlayToEndOrWait("mvtPion1", kStepMs);
+        PlayToEndOrWait(Sound::Step, kStepMs);
         m_surface.CopyPictureToWindow();
         if (severalCaptures)
             m_clock.WaitMs(kMultipleCaptureStepPauseMs);
@@ -52,7 +52,7 @@ void GameCore::PlayMove(const CMove& move)
         m_surface.DrawTrayPiece(tray.back(), localMover ? BottomTraySlot(slot) : TopTraySlot(slot));
         board[s.Index()] = 'X';
         m_clock.WaitMs(kCapturedPiecePauseMs);
-        PlayToEndOrWait("prisePion1", kCaptureSoundMs);
+        PlayToEndOrWait(Sound::Capture, kCaptureSoundMs);
         m_surface.CopyPictureToWindow();
     }
     RebuildPieceLists(m_position);
@@ -67,7 +67,7 @@ void GameCore::ShowMoveHighlight(const CSquare& square)
 {
     const LogicalPoint origin = SquareOrigin(square);
     m_surface.CopyPictureToWindow();
-    StartSound("PREPARE");
+    StartSound(Sound::Prepare);
     std::int64_t frameStart = m_clock.NowMs();
     // Three passes of eleven rings, shown as nine frames of at least 50 ms:
     // outward, inward, outward again, the pen going from red to yellow with k.

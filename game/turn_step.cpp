@@ -124,7 +124,7 @@ void GameCore::DetectEndOfGame()
 void GameCore::EndGame(bool localPlayerWon)
 {
     m_surface.SetCursor(CursorShape::Arrow);
-    StartSound(localPlayerWon ? "VICTOIRE" : "DEFAITE");
+    StartSound(localPlayerWon ? Sound::Victory : Sound::Defeat);
     m_opponent->HearResult(localPlayerWon);
     const std::vector<std::string> message = m_opponent->ResultMessage(localPlayerWon);
     if (!message.empty()) {

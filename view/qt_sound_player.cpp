@@ -42,19 +42,19 @@ QtSoundPlayer::QtSoundPlayer(IClock& clock, const QString& directory) : m_clock(
         // Loaded now, so that the first play does not wait for the decoder.
         auto effect = std::make_unique<QSoundEffect>();
         effect->setSource(SourceUrl(file.filePath()));
-        m_sounds[Lower(file.completeBaseName().toStdString())] = Sound{*length, std::move(effect)};
+        m_sounds[Lower(file.completeBaseName().toStdString())] = LoadedSound{*length, std::move(effect)};
     }
 }
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-QtSoundPlayer::Sound* QtSoundPlayer::Find(std::string_view name)
+QtSoundPlayer::LoadedSound* QtSoundPlayer::Find(Sound sound)
 {
-    const auto it = m_sounds.find(Lower(name));
+    const auto it = m_sounds.find(Lower(SoundFileName(sound)));
     return it == m_sounds.end() ? nullptr : &it->second;
 }
 
-void QtSoundPlayer::Play(Sound& sound)
+void QtSoundPlayer::Play(LoadedSound& sound)
 {
     if (m_playing != nullptr)
         m_playing->stop();
@@ -62,17 +62,17 @@ void QtSoundPlayer::Play(Sound& sound)
     m_playing->play();
 }
 
-void QtSoundPlayer::PlayToEnd(std::string_view name)
+void QtSoundPlayer::PlayToEnd(Sound which)
 {
-    if (Sound* sound = Find(name)) {
+    if (LoadedSound* sound = Find(which)) {
         Play(*sound);
         m_clock.WaitMs(sound->m_lengthMs);
     }
 }
 
-void QtSoundPlayer::Start(std::string_view name)
+void QtSoundPlayer::Start(Sound which)
 {
-    if (Sound* sound = Find(name))
+    if (LoadedSound* sound = Find(which))
         Play(*sound);
 }
 

@@ -19,20 +19,20 @@ public:
     explicit QtSoundPlayer(IClock& clock, const QString& directory = QStringLiteral(":/sounds"));
     ~QtSoundPlayer() override;
 
-    void PlayToEnd(std::string_view name) override;
-    void Start(std::string_view name) override;
+    void PlayToEnd(Sound sound) override;
+    void Start(Sound sound) override;
     void StopAll();
 
 private:
-    struct Sound {
+    struct LoadedSound {
         int m_lengthMs = 0;
         std::unique_ptr<QSoundEffect> m_effect;
     };
 
-    Sound* Find(std::string_view name);
-    void Play(Sound& sound);
+    LoadedSound* Find(Sound sound);
+    void Play(LoadedSound& sound);
 
     IClock& m_clock;
-    std::map<std::string, Sound> m_sounds; // by lower-case name
+    std::map<std::string, LoadedSound> m_sounds; // by lower-case file name
     QSoundEffect* m_playing = nullptr;
 };

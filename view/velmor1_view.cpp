@@ -2,8 +2,10 @@
 
 #include "resources/message_box.h"
 
+#include "game/layout.h"
 #include "qt_clock.h"
 #include "qt_sound_player.h"
+#include "threaded_hint_search.h"
 #include "threaded_search_runner.h"
 
 #include <QMouseEvent>
@@ -38,9 +40,15 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
               QMetaObject::invokeMethod(
                   this, [this] { m_steps.RunPosted(); }, Qt::QueuedConnection);
           },
-          [this] { RunTurnStep(); })
+          [this] { RunTurnStep(); }),
+      m_ownHintSearch(m_services.m_hintSearch ? nullptr : std::make_unique<ThreadedHintSearch>()),
+      m_hints(m_core, m_services.m_hintSearch ? *m_services.m_hintSearch : *m_ownHintSearch)
 {
     m_core.SetEventListener(&m_relay);
+    m_hints.SetChangeListener([this] { OnHintChanged(); });
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(kHintShownMs);
+    connect(&m_hintTimer, &QTimer::timeout, this, [this] { m_hints.Cancel(); });
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 130);
@@ -65,10 +73,7 @@ void CVelmor1View::SetUpNewGame()
     OnUpdate();
 }
 
-void CVelmor1View::SetLevel(int level, char aggressive, char defensive)
-{
-    m_core.SetLevel(level, aggressive, defensive);
-}
+void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
 void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
 
@@ -96,6 +101,7 @@ void CVelmor1View::OnUndoMove()
 {
     // The rewind sound is heard to its end before anything else happens.
     InputHolder::BusyScope busy(m_inputHolder);
+    m_hints.Cancel();
     m_core.OnUndoMove();
 }
 
@@ -116,7 +122,13 @@ void CVelmor1View::RunTurnStep()
 {
     {
         InputHolder::BusyScope busy(m_inputHolder);
-        m_core.OnDraw();
+        // A position only looked at: the game waits, nothing is played.
+        if (m_editor)
+            m_editor->Draw();
+        else if (m_study.IsBrowsing())
+            m_study.Draw();
+        else
+            m_core.OnDraw();
     }
     emit TurnStepFinished();
 }
@@ -125,6 +137,128 @@ void CVelmor1View::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(QRectF(rect()), m_surface.Window());
+    DrawHint(painter);
+}
+
+// Over the window's image rather than in it, so that neither a copy of the
+// picture nor the pointer's outlines take it away before its time.
+void CVelmor1View::DrawHint(QPainter& painter) const
+{
+    const std::optional<CMove>& hint = m_hints.Shown();
+    if (!hint || m_editor || m_study.IsBrowsing())
+        return;
+    painter.save();
+    painter.scale(static_cast<qreal>(width()) / kLogicalWidth, static_cast<qreal>(height()) / kLogicalHeight);
+    for (const CSquare& square : {hint->From(), hint->To()})
+        for (const OutlineRing& ring : kHintOutline) {
+            const Outline outline = OutlineAt(square, ring);
+            painter.setPen(QPen(QColor(ring.m_topLeft.m_red, ring.m_topLeft.m_green, ring.m_topLeft.m_blue), 1));
+            painter.drawRect(QRectF(outline.m_at.m_x, outline.m_at.m_y, outline.m_size - 1, outline.m_size - 1));
+        }
+    painter.restore();
+}
+
+void CVelmor1View::OnRecordChanged()
+{
+    // A move, an undo or another game: the hint was for a position gone.
+    m_hints.Cancel();
+    if (m_study.IsBrowsing()) {
+        m_study.ShowCurrent();
+        emit BrowseChanged();
+    }
+    emit RecordChanged();
+}
+
+void CVelmor1View::OnHintChanged()
+{
+    if (m_hints.Shown())
+        m_hintTimer.start();
+    else
+        m_hintTimer.stop();
+    update();
+}
+
+void CVelmor1View::AskHint()
+{
+    if (m_editor || m_study.IsBrowsing())
+        return;
+    m_hints.Ask();
+}
+
+void CVelmor1View::BrowseBack()
+{
+    if (m_editor)
+        return;
+    m_hints.Cancel();
+    m_study.StepBack();
+    emit BrowseChanged();
+}
+
+void CVelmor1View::BrowseForward()
+{
+    if (m_editor)
+        return;
+    m_study.StepForward();
+    emit BrowseChanged();
+}
+
+void CVelmor1View::BrowseStart()
+{
+    if (m_editor)
+        return;
+    m_hints.Cancel();
+    m_study.ShowStart();
+    emit BrowseChanged();
+}
+
+void CVelmor1View::ReturnToGame()
+{
+    m_study.ShowCurrent();
+    emit BrowseChanged();
+}
+
+void CVelmor1View::BrowseListedMove(std::size_t line, char colour)
+{
+    if (m_editor)
+        return;
+    m_hints.Cancel();
+    m_study.ShowListedMove(line, colour);
+    emit BrowseChanged();
+}
+
+bool CVelmor1View::ResumeHere()
+{
+    // Never under a running turn: the step owns the game until it ends.
+    if (m_steps.IsRunning() || m_editor)
+        return false;
+    const bool resumed = m_study.Resume();
+    emit BrowseChanged();
+    return resumed;
+}
+
+void CVelmor1View::OpenPositionEditor(const PositionSetup& setup)
+{
+    m_hints.Cancel();
+    m_study.ShowCurrent();
+    m_editor.emplace(m_surface, setup, m_core.CurrentPosition().m_humanColour);
+    emit BrowseChanged();
+    ScheduleTurnStep();
+}
+
+void CVelmor1View::ClosePositionEditor()
+{
+    if (!m_editor)
+        return;
+    m_editor.reset();
+    // The game's picture comes back whole: the setup's trays were empty.
+    m_surface.DiscardPicture();
+    ScheduleTurnStep();
+}
+
+void CVelmor1View::PlayPosition(const Position& position)
+{
+    ClosePositionEditor();
+    InstallGameRecord(GameRecord(position));
 }
 
 void CVelmor1View::FitSurface()
@@ -191,6 +325,7 @@ void CVelmor1View::Shutdown()
     if (std::exchange(m_shutDown, true))
         return;
     m_steps.Stop();
+    m_hints.Cancel();
     if (m_services.m_abandon)
         m_services.m_abandon();
 }
@@ -198,22 +333,36 @@ void CVelmor1View::Shutdown()
 void CVelmor1View::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    m_core.OnMouseMove(p.x(), p.y());
+    // The pointer's outlines belong to the game's own position.
+    if (!m_editor && !m_study.IsBrowsing())
+        m_core.OnMouseMove(p.x(), p.y());
     QWidget::mouseMoveEvent(event);
 }
 
 void CVelmor1View::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
+    if (m_editor) {
+        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+            m_editor->Click(m_core.HitTest(p.x(), p.y()), event->button() == Qt::RightButton);
+        return;
+    }
+    if (m_study.IsBrowsing()) {
+        ReturnToGame();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
         m_core.OnLButtonDown(p.x(), p.y());
-    else if (event->button() == Qt::RightButton)
+        if (m_core.IsMovePending())
+            m_hints.Cancel();
+    } else if (event->button() == Qt::RightButton) {
         m_core.OnRButtonDown();
+    }
 }
 
 void CVelmor1View::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton && !m_editor && !m_study.IsBrowsing())
         m_core.OnRButtonUp();
 }
 

@@ -3,17 +3,25 @@
 #include "artwork.h"
 #include "board_surface.h"
 #include "game/game_core.h"
+#include "game/hint_controller.h"
+#include "game/position_editor.h"
+#include "game/study_mode.h"
 #include "game/turn_step_scheduler.h"
 #include "input_holder.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+class IHintSearch;
+class QPainter;
 class QtClock;
 class QtSoundPlayer;
+class ThreadedHintSearch;
 class ThreadedSearchRunner;
 
 // The game window. It hosts the game core: a repaint request schedules one
@@ -32,6 +40,8 @@ public:
         ISearchRunner* m_search = nullptr;
         Artwork::Loader m_artwork = Artwork::LoadFromResources;
         std::function<void()> m_abandon;
+        // None: the hint runs the game's own search on a thread of its own.
+        IHintSearch* m_hintSearch = nullptr;
     };
 
     // Real time, real sound, the real search.
@@ -45,7 +55,7 @@ public:
 
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
-    void SetLevel(int level, char aggressive, char defensive);
+    void SetLevel(int level, EvaluationOptions options);
     void SetHumanColour(char colour);
 
     // False, and the game untouched, when the file is not a valid saved game.
@@ -65,6 +75,31 @@ public:
 
     [[nodiscard]] bool IsTurnStepRunning() const { return m_steps.IsRunning(); }
 
+    // Looking back through the game; each call emits BrowseChanged.
+    [[nodiscard]] const StudyMode& Study() const { return m_study; }
+    void BrowseBack();
+    void BrowseForward();
+    void BrowseStart();
+    void ReturnToGame();
+    void BrowseListedMove(std::size_t line, char colour);
+    // "Reprendre ici"; false when the shown position cannot be gone on from.
+    bool ResumeHere();
+
+    // The position editor on this board: while it is open the board shows
+    // the setup and a click changes a square.
+    void OpenPositionEditor(const PositionSetup& setup);
+    void ClosePositionEditor();
+    [[nodiscard]] PositionEditor* Editor() { return m_editor ? &*m_editor : nullptr; }
+    [[nodiscard]] const PositionEditor* Editor() const { return m_editor ? &*m_editor : nullptr; }
+    [[nodiscard]] bool IsEditingPosition() const { return m_editor.has_value(); }
+    // A checked position becomes a new game against the computer.
+    void PlayPosition(const Position& position);
+
+    // "Conseil": outlined for kHintShownMs once found.
+    static constexpr int kHintShownMs = 4000;
+    void AskHint();
+    [[nodiscard]] const HintController& Hints() const { return m_hints; }
+
     // Who plays the other side from now on; the computer when none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
 
@@ -80,6 +115,8 @@ signals:
     void TurnStepFinished();
     // A move was played or taken back, or another game began.
     void RecordChanged();
+    // Another position is shown while browsing, or the game's own again.
+    void BrowseChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +132,7 @@ private:
     // Passes the game's events the window follows on as its signals.
     struct EventRelay : IGameEvents {
         explicit EventRelay(CVelmor1View& view) : m_view(view) {}
-        void RecordChanged() override { emit m_view.RecordChanged(); }
+        void RecordChanged() override { m_view.OnRecordChanged(); }
         CVelmor1View& m_view;
     };
 
@@ -109,6 +146,9 @@ private:
     void Shutdown();
     void ApplyCursor(CursorShape shape);
     void ShowMessage(std::string_view text);
+    void OnRecordChanged();
+    void OnHintChanged();
+    void DrawHint(QPainter& painter) const;
 
     std::unique_ptr<RealServices> m_real;
     Services m_services;
@@ -116,8 +156,13 @@ private:
     BoardSurface m_surface;
     GameCore m_core;
     EventRelay m_relay{*this};
+    StudyMode m_study{m_core, m_surface};
+    std::optional<PositionEditor> m_editor;
     QObject* m_watchedWindow = nullptr;
     QObject* m_watchedHandle = nullptr;
     TurnStepScheduler m_steps;
+    std::unique_ptr<ThreadedHintSearch> m_ownHintSearch;
+    HintController m_hints;
+    QTimer m_hintTimer;
     bool m_shutDown = false;
 };

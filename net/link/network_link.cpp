@@ -233,19 +233,19 @@ std::string ConnectingText(std::string_view serverAddress, int port)
     return "*** Connexion à " + std::string(serverAddress) + " (port " + std::to_string(port) + ") en cours...\n";
 }
 
-std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAddress, int port,
+std::unique_ptr<CNetworkLink> CNetworkLink::Open(NetworkRole role, std::string serverAddress, int port,
                                                  ChatTranscript& transcript, INetworkListener& listener,
                                                  LinkLimits limits)
 {
     std::unique_ptr<CNetworkLink> link(
-        new CNetworkLink(mode, std::move(serverAddress), port, transcript, listener, limits));
+        new CNetworkLink(role, std::move(serverAddress), port, transcript, listener, limits));
     // Neither end ever blocks: a wake that finds the pipe full is one already due.
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         return nullptr;
     link->m_wakeRead.Reset(wake[0]);
     link->m_wakeWrite.Reset(wake[1]);
-    if (mode == 's') {
+    if (role == NetworkRole::Server) {
         if (!link->Listen())
             return nullptr;
         link->m_hThread = std::thread(&CNetworkLink::ServerReceiveThread, link.get());
@@ -257,9 +257,9 @@ std::unique_ptr<CNetworkLink> CNetworkLink::Open(char mode, std::string serverAd
     return link;
 }
 
-CNetworkLink::CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript,
+CNetworkLink::CNetworkLink(NetworkRole role, std::string serverAddress, int port, ChatTranscript& transcript,
                            INetworkListener& listener, LinkLimits limits)
-    : m_mode(mode), m_port(port), m_serverAddress(std::move(serverAddress)), m_transcript(transcript),
+    : m_role(role), m_port(port), m_serverAddress(std::move(serverAddress)), m_transcript(transcript),
       m_listener(listener), m_limits(limits), m_sendQueue(limits.m_maxQueuedBytes)
 {
 }
@@ -480,7 +480,8 @@ CNetworkLink::Ending CNetworkLink::ReceiveLoop(int socket)
     if (m_stopping)
         return Ending::Stopped;
     const bool soon = steady_clock::now() - connected < m_limits.m_strayBound;
-    return m_mode == 's' && soon && !m_moveMade && !source.WasAbandoned() ? Ending::Stray : Ending::Lost;
+    return m_role == NetworkRole::Server && soon && !m_moveMade && !source.WasAbandoned() ? Ending::Stray
+                                                                                          : Ending::Lost;
 }
 
 void CNetworkLink::EndConnection(std::string_view lossText)

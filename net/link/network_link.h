@@ -2,6 +2,7 @@
 
 #include "chat_transcript.h"
 #include "net/wire/move_message.h"
+#include "network_role.h"
 #include "send_queue.h"
 #include "unique_fd.h"
 
@@ -69,10 +70,10 @@ struct LinkLimits {
 };
 
 // The one connection of a network game and its network thread. The server
-// ('s') listens on any local address at the port and accepts one client on
+// listens on any local address at the port and accepts one client on
 // the network thread, so the window never waits for it; a connection that
 // closes at once is a stray and the server waits on, and while a client
-// plays any other is refused. The client ('c') connects on the network
+// plays any other is refused. The client connects on the network
 // thread too. That thread reads the peer's messages and writes what the
 // window thread has queued, so no call of the window thread ever waits on
 // the socket.
@@ -84,7 +85,7 @@ struct LinkLimits {
 class CNetworkLink {
 public:
     // Nothing when the server's port cannot be bound or listened on.
-    static std::unique_ptr<CNetworkLink> Open(char mode, std::string serverAddress, int port,
+    static std::unique_ptr<CNetworkLink> Open(NetworkRole role, std::string serverAddress, int port,
                                               ChatTranscript& transcript, INetworkListener& listener,
                                               LinkLimits limits = {});
     // Wakes the network thread wherever it waits and waits for it, so the
@@ -112,8 +113,8 @@ public:
     bool DeliverArrivedTexts();
 
 private:
-    CNetworkLink(char mode, std::string serverAddress, int port, ChatTranscript& transcript, INetworkListener& listener,
-                 LinkLimits limits);
+    CNetworkLink(NetworkRole role, std::string serverAddress, int port, ChatTranscript& transcript,
+                 INetworkListener& listener, LinkLimits limits);
 
     enum class Ending { Stopped, Stray, Lost };
 
@@ -132,7 +133,7 @@ private:
     void Wake() const;
 
     std::thread m_hThread;
-    const char m_mode;
+    const NetworkRole m_role;
     const int m_port; // its low 16 bits are used
     const std::string m_serverAddress;
     ChatTranscript& m_transcript;

@@ -9,9 +9,9 @@ CNetworkPeerLink::CNetworkPeerLink(CChatLogDlg& chatLog, PeerLinkCallbacks callb
 
 CNetworkPeerLink::~CNetworkPeerLink() = default;
 
-bool CNetworkPeerLink::Open(char mode, const std::string& serverAddress, int port, LinkLimits limits)
+bool CNetworkPeerLink::Open(NetworkRole role, const std::string& serverAddress, int port, LinkLimits limits)
 {
-    m_link = CNetworkLink::Open(mode, serverAddress, port, m_chatLog.Transcript(), *this, limits);
+    m_link = CNetworkLink::Open(role, serverAddress, port, m_chatLog.Transcript(), *this, limits);
     return m_link != nullptr;
 }
 

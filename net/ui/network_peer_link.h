@@ -33,7 +33,7 @@ public:
     ~CNetworkPeerLink() override;
 
     // False when a server cannot bind or listen on the port.
-    bool Open(char mode, const std::string& serverAddress, int port, LinkLimits limits = {});
+    bool Open(NetworkRole role, const std::string& serverAddress, int port, LinkLimits limits = {});
 
     [[nodiscard]] bool IsConnected() const override;
     [[nodiscard]] bool HasEnded() const override;

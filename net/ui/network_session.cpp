@@ -54,7 +54,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     const bool firstGame = m_chatLog == nullptr;
     if (firstGame)
         CreateChatWindows();
-    const bool server = fields.m_mode == 's';
+    const bool server = fields.m_role == NetworkRole::Server;
     const std::string before = m_transcript.Text();
     if (server)
         m_transcript.Replace(kWaitingForClientText);
@@ -62,7 +62,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     auto peerLink = std::make_unique<CNetworkPeerLink>(
         *m_chatLog, PeerLinkCallbacks{[this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); },
                                       [this] { OnConnectionEnded(); }});
-    if (!peerLink->Open(fields.m_mode, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port),
+    if (!peerLink->Open(fields.m_role, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port),
                         m_limits)) {
         m_transcript.Replace(before);
         if (firstGame) {

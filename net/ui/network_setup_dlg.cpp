@@ -86,7 +86,7 @@ CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* p
     layout->addWidget(buttons);
     FitTitle(*this);
 
-    m_fields.m_mode = 's';
+    m_fields.m_role = NetworkRole::Server;
     m_fields.m_playerName = QString::fromUtf8(kWhiteName);
     FillControls();
 }
@@ -101,7 +101,7 @@ void CNetworkSetupDlg::accept()
 void CNetworkSetupDlg::OnServerRadio()
 {
     ReadControls();
-    m_fields.m_mode = 's';
+    m_fields.m_role = NetworkRole::Server;
     if (m_fields.m_playerName == QString::fromUtf8(kBlackName))
         m_fields.m_playerName = QString::fromUtf8(kWhiteName);
     FillControls();
@@ -110,7 +110,7 @@ void CNetworkSetupDlg::OnServerRadio()
 void CNetworkSetupDlg::OnClientRadio()
 {
     ReadControls();
-    m_fields.m_mode = 'c';
+    m_fields.m_role = NetworkRole::Client;
     if (m_fields.m_playerName == QString::fromUtf8(kWhiteName))
         m_fields.m_playerName = QString::fromUtf8(kBlackName);
     FillControls();
@@ -130,7 +130,7 @@ void CNetworkSetupDlg::FillControls()
     m_portEdit->setText(m_fields.m_port == 0 ? QString() : QString::number(m_fields.m_port));
     m_addressEdit->setText(m_fields.m_serverAddress);
     m_nameEdit->setText(m_fields.m_playerName);
-    const bool server = m_fields.m_mode == 's';
+    const bool server = m_fields.m_role == NetworkRole::Server;
     m_serverRadio->setChecked(server);
     m_clientRadio->setChecked(!server);
     m_addressEdit->setEnabled(!server);
@@ -150,7 +150,7 @@ bool CNetworkSetupDlg::CheckFields()
     if (m_fields.m_serverAddress.size() > kMaxAddressLength)
         return refuse(m_addressEdit, QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxAddressLength));
     // Only the client connects to it; the server's disabled field is not its business.
-    if (m_fields.m_mode == 'c' && !IsDottedIPv4Address(m_fields.m_serverAddress.toStdString()))
+    if (m_fields.m_role == NetworkRole::Client && !IsDottedIPv4Address(m_fields.m_serverAddress.toStdString()))
         return refuse(
             m_addressEdit,
             QString::fromUtf8("Entrez une adresse IP de la forme %1.").arg(QString::fromLatin1(kDefaultServerAddress)));

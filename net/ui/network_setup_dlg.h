@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/link/network_role.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -11,7 +13,7 @@ inline constexpr unsigned int kDefaultPort = 8080;
 inline constexpr char kDefaultServerAddress[] = "192.168.1.10";
 
 struct NetworkSetupFields {
-    char m_mode = 's'; // 's' server, playing white; 'c' client, playing black
+    NetworkRole m_role = NetworkRole::Server;
     unsigned int m_port = kDefaultPort;
     QString m_serverAddress = QString::fromLatin1(kDefaultServerAddress);
     QString m_playerName;

@@ -1,8 +1,10 @@
 #include "main_frame.h"
 
+#include "clipboard_commands.h"
 #include "file_failure.h"
 #include "move_list_dlg.h"
 #include "pdn_commands.h"
+#include "position_editor_dlg.h"
 #include "resources/message_box.h"
 #include "resources/utf8.h"
 #include "shell/core/command_state.h"
@@ -35,7 +37,13 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_pView = new CVelmor1View;
     setCentralWidget(m_pView);
     m_pMoveList = new CMoveListDlg(this);
+    m_pEditor = new CPositionEditorDlg(*m_pView, this);
     connect(m_pView, &CVelmor1View::RecordChanged, this, &CMainFrame::RefreshMoveList);
+    connect(m_pView, &CVelmor1View::BrowseChanged, this, &CMainFrame::ShowBrowsing);
+    connect(m_pView, &CVelmor1View::TurnStepFinished, this, &CMainFrame::ShowBrowsing);
+    connect(m_pMoveList, &CMoveListDlg::MoveClicked, m_pView, &CVelmor1View::BrowseListedMove);
+    connect(m_pMoveList, &CMoveListDlg::ResumeClicked, this, &CMainFrame::OnResumeHere);
+    connect(m_pMoveList, &CMoveListDlg::ReturnClicked, m_pView, &CVelmor1View::ReturnToGame);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
     m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost);
@@ -114,6 +122,19 @@ void CMainFrame::BuildAccelerators()
     // Ctrl+S saves the game, never an empty document over it.
     connect(AddAccelerator(kSaveGameCommand, QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
             [this] { OnCommand(kSaveGameCommand); });
+    constexpr std::pair<int, QKeyCombination> kStudyKeys[] = {
+        {kBrowseBackCommand, QKeyCombination(Qt::Key_Left)},
+        {kBrowseForwardCommand, QKeyCombination(Qt::Key_Right)},
+        {kBrowseStartCommand, QKeyCombination(Qt::Key_Home)},
+        {kBrowseEndCommand, QKeyCombination(Qt::Key_End)},
+        {kHintCommand, QKeyCombination(Qt::Key_H)},
+        {kCopyPositionCommand, QKeyCombination(Qt::CTRL | Qt::Key_C)},
+        {kCopyGameCommand, QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {kPasteCommand, QKeyCombination(Qt::CTRL | Qt::Key_V)},
+    };
+    for (const auto& [command, keys] : kStudyKeys)
+        connect(AddAccelerator(command, QKeySequence(keys)), &QAction::triggered, this,
+                [this, command = command] { OnCommand(command); });
 }
 
 QAction* CMainFrame::AddAccelerator(int command, const QKeySequence& keys)
@@ -173,6 +194,15 @@ void CMainFrame::OnCommand(int command)
     case kNetworkGameCommand: m_pNetworkSession->OnStartNetworkGame(); break;
     case kDxpGameCommand: m_pDxpGame->OnDxpGameCommand(); break;
     case kRulesCommand: OnRules(); break;
+    case kEditPositionCommand: OnEditPosition(); break;
+    case kCopyPositionCommand: OnCopyPosition(view); break;
+    case kCopyGameCommand: OnCopyGame(view); break;
+    case kPasteCommand: OnPaste(this, view, *m_pEditor); break;
+    case kHintCommand: view.AskHint(); break;
+    case kBrowseBackCommand: view.BrowseBack(); break;
+    case kBrowseForwardCommand: view.BrowseForward(); break;
+    case kBrowseStartCommand: view.BrowseStart(); break;
+    case kBrowseEndCommand: view.ReturnToGame(); break;
     default: break; // the application's commands (about, new document) are connected there
     }
 }
@@ -218,7 +248,7 @@ void CMainFrame::OnSaveGame()
 
 void CMainFrame::OnLevel(const LevelChoice& choice)
 {
-    View().SetLevel(choice.m_level, choice.m_aggressive, choice.m_defensive);
+    View().SetLevel(choice.m_level, {choice.m_aggressive, choice.m_defensive});
 }
 
 void CMainFrame::OnSetDifficulty()
@@ -248,6 +278,40 @@ void CMainFrame::OnMoveList()
 // A hidden list is filled when it is shown again.
 void CMainFrame::RefreshMoveList()
 {
-    if (m_pMoveList->isVisible())
-        m_pMoveList->SetLines(NumberedMoveLines(View().Core().Record()));
+    if (!m_pMoveList->isVisible())
+        return;
+    m_pMoveList->SetLines(NumberedMoveLines(View().Core().Record()));
+    ShowBrowsing();
+}
+
+void CMainFrame::ShowBrowsing()
+{
+    if (!m_pMoveList->isVisible())
+        return;
+    const StudyMode& study = View().Study();
+    m_pMoveList->SetBrowsing(study.IsBrowsing(), study.CanResume());
+    const GameRecord& record = View().Core().Record();
+    const std::size_t ply = study.ShownPly();
+    if (!study.IsBrowsing() || ply == 0) {
+        m_pMoveList->MarkShownMove(std::nullopt, 'B');
+        return;
+    }
+    // The list's lines count moves from White's: a game Black opened starts with "...".
+    const bool blackOpened = record.StartPosition().m_sideToMove == 'N';
+    const std::size_t half = ply - 1 + (blackOpened ? 1 : 0);
+    m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? 'B' : 'N');
+}
+
+void CMainFrame::OnEditPosition()
+{
+    if (!m_pEditor->isVisible())
+        m_pEditor->Start();
+    m_pEditor->show();
+    m_pEditor->raise();
+}
+
+void CMainFrame::OnResumeHere()
+{
+    if (!View().ResumeHere())
+        ShowBrowsing();
 }

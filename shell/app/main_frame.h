@@ -8,6 +8,7 @@
 class CDxpGame;
 class CMoveListDlg;
 class CNetworkSession;
+class CPositionEditorDlg;
 class CVelmor1View;
 class CViewNetworkHost;
 class QAction;
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] CNetworkSession& NetworkSession() const { return *m_pNetworkSession; }
     [[nodiscard]] CDxpGame& DxpGame() const { return *m_pDxpGame; }
     [[nodiscard]] CMoveListDlg& MoveList() const { return *m_pMoveList; }
+    [[nodiscard]] CPositionEditorDlg& PositionEditor() const { return *m_pEditor; }
 
     // The action carrying a command number: a menu item, or for the
     // new-document command the Ctrl+N accelerator. Null for any other number.
@@ -52,9 +54,13 @@ private:
     void OnRules();
     void OnMoveList();
     void RefreshMoveList();
+    void ShowBrowsing();
+    void OnEditPosition();
+    void OnResumeHere();
 
     CVelmor1View* m_pView = nullptr;     // the central widget, owned by the window
-    CMoveListDlg* m_pMoveList = nullptr; // a child window, owned by this one
+    CMoveListDlg* m_pMoveList = nullptr; // child windows, owned by this one
+    CPositionEditorDlg* m_pEditor = nullptr;
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;
     std::unique_ptr<CDxpGame> m_pDxpGame;

@@ -2,14 +2,18 @@
 
 #include <QDialog>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QPlainTextEdit;
+class QPushButton;
 
 // A small window beside the board with the game's moves in standard
-// notation, one line per move number. It never takes the game's input: it
-// only shows what it is given.
+// notation, one line per move number. A click on a move shows the position
+// after it on the board; the list never plays anything itself, it only
+// tells the frame what was clicked.
 class CMoveListDlg : public QDialog {
     Q_OBJECT
 
@@ -17,12 +21,33 @@ public:
     explicit CMoveListDlg(QWidget* parent);
 
     void SetLines(const std::vector<std::string>& lines);
+    // The move shown on the board, marked in the list: its line and colour
+    // column; nothing while the game's own position is shown.
+    void MarkShownMove(std::optional<std::size_t> line, char colour);
+    // "Reprendre ici" only while an earlier position is shown and the game may go on from it.
+    void SetBrowsing(bool browsing, bool canResume);
     // To the right of `window` when the screen has room there, else to its
     // left, otherwise inside `board`, the view, where it covers neither the
     // squares nor the message panel.
     void PlaceBeside(const QWidget& window, const QWidget& board);
     [[nodiscard]] QString Text() const;
+    // Where the move of `line` in `colour`'s column is drawn, in the list's
+    // own coordinates; for the tests that click it.
+    [[nodiscard]] QPoint MovePoint(std::size_t line, char colour) const;
+
+signals:
+    void MoveClicked(std::size_t line, char colour);
+    void ResumeClicked();
+    void ReturnClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit* m_pText = nullptr; // a child, owned by the window
+    QPlainTextEdit* m_pText = nullptr; // children, owned by the window
+    QPushButton* m_pResume = nullptr;
+    QPushButton* m_pReturn = nullptr;
 };
+
+// The column of a move list line where Black's move starts: "  1. 32-28       19-23".
+int BlackMoveColumn(const QString& line);

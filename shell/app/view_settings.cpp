@@ -15,16 +15,21 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     context.m_highlightLastMove = game.HighlightsLastMove();
     context.m_rightButtonHelp = game.RightButtonHelps();
     context.m_darkBoard = game.DarkBoard();
+    context.m_hintAvailable = view.Hints().CanAsk();
+    context.m_browsing = view.Study().IsBrowsing();
+    context.m_editingPosition = view.IsEditingPosition();
+    context.m_turnRunning = view.IsTurnStepRunning();
     return context;
 }
 
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
-    return {{game.Level(), game.Aggressive() == 'a', game.Defensive() == 'd'}, game.CurrentPosition().m_humanColour};
+    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive},
+            game.CurrentPosition().m_humanColour};
 }
 
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
-    view.SetLevel(difficulty.m_level, difficulty.m_aggressive ? 'a' : 'n', difficulty.m_defensive ? 'd' : 'n');
+    view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
 }

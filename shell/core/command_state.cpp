@@ -12,7 +12,16 @@ namespace {
 bool IsLockedByNetworkGame(int command)
 {
     return command == kNewGameCommand || command == kSetDifficultyCommand || command == kNetworkGameCommand
-           || command == kLoadGameCommand || command == kImportPdnCommand || LevelChoiceForCommand(command).has_value();
+           || command == kLoadGameCommand || command == kImportPdnCommand || command == kEditPositionCommand
+           || command == kPasteCommand || LevelChoiceForCommand(command).has_value();
+}
+
+// Another position on the board than the game's own: the game waits, and
+// nothing may change it but going back to it.
+bool IsHeldWhileLooking(int command)
+{
+    return command == kUndoMoveCommand || command == kHintCommand || command == kNewGameCommand
+           || command == kLoadGameCommand || command == kImportPdnCommand || command == kPasteCommand;
 }
 
 bool IsOptionToggle(int command)
@@ -44,11 +53,18 @@ CommandState CommandStateFor(int command, const MenuContext& context)
     CommandState state;
     if (command == kUndoMoveCommand)
         state.m_enabled = context.m_canUndo;
+    else if (command == kHintCommand)
+        state.m_enabled = context.m_hintAvailable && !context.m_turnRunning;
+    else if (command == kBrowseBackCommand || command == kBrowseForwardCommand || command == kBrowseStartCommand
+             || command == kBrowseEndCommand)
+        state.m_enabled = !context.m_editingPosition && !context.m_turnRunning;
     // A connection still being made can be given up for another one.
     else if (command == kNetworkGameCommand || command == kDxpGameCommand)
         state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded || context.m_waitingForClient;
     else if (IsLockedByNetworkGame(command))
         state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded;
+    if (IsHeldWhileLooking(command) && (context.m_browsing || context.m_editingPosition))
+        state.m_enabled = false;
     state.m_checked = IsChecked(command, context);
     return state;
 }

@@ -13,6 +13,10 @@ struct MenuContext {
     bool m_rightButtonHelp = true;
     bool m_darkBoard = false;
     bool m_moveListShown = false;
+    bool m_hintAvailable = false;   // against the computer, the player to move, the game not over
+    bool m_browsing = false;        // an earlier position of the game is shown
+    bool m_editingPosition = false; // the position editor is open
+    bool m_turnRunning = false;     // a turn step, the computer's search included, is under way
 };
 
 struct CommandState {

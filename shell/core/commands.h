@@ -29,7 +29,17 @@ constexpr int kNewDocumentCommand = 57600; // Ctrl+N only, no menu item
 constexpr int kExportPdnCommand = 32800;
 constexpr int kImportPdnCommand = 32801;
 constexpr int kMoveListCommand = 32802;
-constexpr int kDxpGameCommand = 32803;
+constexpr int kEditPositionCommand = 32803;
+constexpr int kCopyPositionCommand = 32804;
+constexpr int kCopyGameCommand = 32805;
+constexpr int kPasteCommand = 32806;
+constexpr int kHintCommand = 32807;
+// Keys only, no menu item: looking back through the game.
+constexpr int kBrowseBackCommand = 32808;
+constexpr int kBrowseForwardCommand = 32809;
+constexpr int kBrowseStartCommand = 32810;
+constexpr int kBrowseEndCommand = 32811;
+constexpr int kDxpGameCommand = 32812;
 
 constexpr int kSeparator = 0;
 
@@ -49,6 +59,11 @@ inline constexpr std::array kGameMenuItems{
     MenuItem{kSaveGameCommand, "&Enregistrer la partie"},
     MenuItem{kExportPdnCommand, "Exporter la partie (PDN)..."},
     MenuItem{kImportPdnCommand, "Importer une partie (PDN)..."},
+    MenuItem{kEditPositionCommand, "Éditer une position..."},
+    MenuItem{kSeparator, ""},
+    MenuItem{kCopyPositionCommand, "Copier la position (FEN)\tCtrl+C"},
+    MenuItem{kCopyGameCommand, "Copier la partie (PDN)\tCtrl+Maj+C"},
+    MenuItem{kPasteCommand, "Coller\tCtrl+V"},
     MenuItem{kSeparator, ""},
     MenuItem{kExitCommand, "&Quitter "},
 };
@@ -67,6 +82,7 @@ inline constexpr std::array kDifficultyMenuItems{
 
 inline constexpr std::array kOptionsMenuItems{
     MenuItem{kUndoMoveCommand, "Revenir au coup précédent"},
+    MenuItem{kHintCommand, "Conseil\tH"},
     MenuItem{kSeparator, ""},
     MenuItem{kSoundCommand, "Son "},
     MenuItem{kHighlightLastMoveCommand, "Lumière coup "},

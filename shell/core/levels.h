@@ -10,14 +10,14 @@
 struct LevelChoice {
     int m_command;
     int m_level;
-    char m_aggressive; // 'a' on, 'n' off
-    char m_defensive;  // 'd' on, 'n' off
+    bool m_aggressive;
+    bool m_defensive;
 };
 
 inline constexpr std::array kLevelChoices{
-    LevelChoice{kVeryEasyCommand, 1, 'a', 'd'}, LevelChoice{kEasyCommand, 3, 'n', 'n'},
-    LevelChoice{kMediumCommand, 5, 'n', 'n'},   LevelChoice{kFairlyHardCommand, 7, 'n', 'n'},
-    LevelChoice{kHardCommand, 9, 'n', 'n'},     LevelChoice{kExpertCommand, 11, 'n', 'n'},
+    LevelChoice{kVeryEasyCommand, 1, true, true}, LevelChoice{kEasyCommand, 3, false, false},
+    LevelChoice{kMediumCommand, 5, false, false}, LevelChoice{kFairlyHardCommand, 7, false, false},
+    LevelChoice{kHardCommand, 9, false, false},   LevelChoice{kExpertCommand, 11, false, false},
 };
 
 constexpr std::optional<LevelChoice> LevelChoiceForCommand(int command)

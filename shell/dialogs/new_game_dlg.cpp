@@ -71,7 +71,7 @@ void CNewGameDlg::OnColour(char colour)
 void CNewGameDlg::OnLevel(std::size_t choice)
 {
     const LevelChoice& level = kLevelChoices[choice];
-    m_settings.m_difficulty = {level.m_level, level.m_aggressive == 'a', level.m_defensive == 'd'};
+    m_settings.m_difficulty = {level.m_level, level.m_aggressive, level.m_defensive};
     ShowLevel();
 }
 

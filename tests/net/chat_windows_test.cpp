@@ -310,7 +310,7 @@ TEST_F(ChatInput, ALineTypedAfterTheConnectionEndedUnheardIsToldAsNotSent)
     int port = 0;
     ReserveClosedPort(port);
     CNetworkPeerLink peerLink(m_log, PeerLinkCallbacks{[] {}, [] {}, [] {}});
-    ASSERT_TRUE(peerLink.Open('s', "", port, WithoutStrays()));
+    ASSERT_TRUE(peerLink.Open(NetworkRole::Server, "", port, WithoutStrays()));
     {
         const UniqueFd client = RawConnect(port);
         for (int wait = 0; wait < 1000 && !peerLink.IsConnected(); ++wait)

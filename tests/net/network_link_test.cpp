@@ -44,7 +44,8 @@ protected:
     {
         m_server.m_link = OpenServerOnFreePort(m_server.m_transcript, m_server.m_listener, m_port);
         ASSERT_TRUE(m_server.m_link);
-        m_client.m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_client.m_transcript, m_client.m_listener);
+        m_client.m_link =
+            CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", m_port, m_client.m_transcript, m_client.m_listener);
         ASSERT_TRUE(m_client.m_link);
         ASSERT_TRUE(m_server.m_listener.WaitUntil([&] { return m_server.m_listener.Accepted() == 1; }));
         ASSERT_TRUE(m_client.m_listener.WaitUntil(
@@ -262,7 +263,7 @@ TEST(NetworkLink, ServerWaitingForItsClientHasNoSocketAndHoldsThePort)
     server->SendText("BLANCS>> personne?");
 
     ChatTranscript otherTranscript;
-    EXPECT_FALSE(CNetworkLink::Open('s', "", port, otherTranscript, listener));
+    EXPECT_FALSE(CNetworkLink::Open(NetworkRole::Server, "", port, otherTranscript, listener));
     EXPECT_TRUE(transcript.Text().empty());
     EXPECT_EQ(listener.Accepted(), 0);
 }
@@ -274,7 +275,7 @@ TEST(NetworkLink, ClientWithoutServerShowsItsLossTextAtOnce)
     ASSERT_TRUE(reserved.IsValid());
     ChatTranscript transcript;
     RecordingListener listener;
-    const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
+    const auto client = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", port, transcript, listener);
     ASSERT_TRUE(client);
     ASSERT_TRUE(listener.WaitUntil([&] { return listener.Ends() == 1; }));
     EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port) + ">> *** ?????Erreur: SERVEUR DECONNECTE ***\n");
@@ -428,7 +429,7 @@ TEST(ClientLink, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeout)
     RecordingListener listener;
     LinkLimits limits;
     limits.m_connectTimeout = std::chrono::milliseconds(300);
-    const auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener, limits);
+    const auto client = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", port, transcript, listener, limits);
     ASSERT_TRUE(client);
     EXPECT_EQ(transcript.Text(), ConnectingText("127.0.0.1", port)) << "shown at once";
     EXPECT_FALSE(client->HasSocket());
@@ -444,7 +445,7 @@ TEST(ClientLink, AConnectionBeingMadeEndsAtOnceWithTheLink)
     const UniqueFd filler = RawConnect(port);
     ChatTranscript transcript;
     RecordingListener listener;
-    auto client = CNetworkLink::Open('c', "127.0.0.1", port, transcript, listener);
+    auto client = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", port, transcript, listener);
     ASSERT_TRUE(client);
     const auto start = std::chrono::steady_clock::now();
     client.reset();

@@ -76,7 +76,7 @@ bool EndsWith(const std::string& text, std::string_view end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-NetworkSetupFields Fields(char mode, int port, const char* name)
+NetworkSetupFields Fields(NetworkRole mode, int port, const char* name)
 {
     return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"), QString::fromUtf8(name)};
 }
@@ -92,12 +92,12 @@ protected:
         // Free now; the server takes it back at once.
         m_port = 0;
         ReserveClosedPort(m_port);
-        ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
+        ASSERT_TRUE(m_server.StartNetworkGame(Fields(NetworkRole::Server, m_port, "BLANCS")));
     }
 
     void ConnectClient()
     {
-        ASSERT_TRUE(m_client->StartNetworkGame(Fields('c', m_port, "NOIRS")));
+        ASSERT_TRUE(m_client->StartNetworkGame(Fields(NetworkRole::Client, m_port, "NOIRS")));
         ASSERT_TRUE(WaitUntil([&] { return m_serverHost.m_calls == kServerClientConnected; }));
         ASSERT_TRUE(WaitUntil([&] { return EndsWith(LogText(*m_client), " CONNECTION avec serveur OK ***\n\n"); }));
     }
@@ -213,7 +213,7 @@ TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
 TEST_F(NetworkSession, SecondStartEndsTheFirstConnectionAndTakesItsPort)
 {
     ConnectClient();
-    ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "BLANCS")));
+    ASSERT_TRUE(m_server.StartNetworkGame(Fields(NetworkRole::Server, m_port, "BLANCS")));
     std::vector<std::string> expected = kServerClientConnected;
     expected.emplace_back("peer gone");
     expected.insert(expected.end(), kServerGameStart.begin(), kServerGameStart.end());
@@ -224,7 +224,7 @@ TEST_F(NetworkSession, SecondStartEndsTheFirstConnectionAndTakesItsPort)
 
 TEST_F(NetworkSession, ALaterGameWithALongerNameWidensTheChatWindowsToTheirTitles)
 {
-    ASSERT_TRUE(m_server.StartNetworkGame(Fields('s', m_port, "Jean-Baptiste Dupont")));
+    ASSERT_TRUE(m_server.StartNetworkGame(Fields(NetworkRole::Server, m_port, "Jean-Baptiste Dupont")));
     EXPECT_EQ(m_server.ChatInput()->windowTitle(), QStringLiteral("Votre message - Jean-Baptiste Dupont"));
     ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatLog(), QSize(245, 285));
     ExpectDesignedSizeWithTheWholeTitle(*m_server.ChatInput(), QSize(225, 135));
@@ -236,7 +236,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     ReserveClosedPort(port);
     FakeHost host;
     auto session = std::make_unique<CNetworkSession>(host);
-    ASSERT_TRUE(session->StartNetworkGame(Fields('s', port, "BLANCS")));
+    ASSERT_TRUE(session->StartNetworkGame(Fields(NetworkRole::Server, port, "BLANCS")));
     const int repaintsAtStart = host.m_repaints;
     const UniqueFd peer = RawConnect(port);
     ASSERT_TRUE(peer.IsValid());
@@ -270,7 +270,7 @@ TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)
 
     CNetworkSession session(host);
     const MessageBoxWatch watch;
-    EXPECT_FALSE(session.StartNetworkGame(Fields('s', port, "BLANCS")));
+    EXPECT_FALSE(session.StartNetworkGame(Fields(NetworkRole::Server, port, "BLANCS")));
     ASSERT_EQ(watch.Seen().size(), 1U);
     EXPECT_EQ(watch.Seen()[0].m_caption, QStringLiteral("Jeu de Dames"));
     EXPECT_EQ(watch.Seen()[0].m_text,

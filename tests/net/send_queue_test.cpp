@@ -105,7 +105,7 @@ TEST(SendQueueOnTheWire, APeerThatReadsLateGetsEveryMessageWholeAndInOrder)
 // is timed.
 struct StalledPeerCase {
     const char* name;
-    char mode;
+    NetworkRole mode;
     LinkLimits limits;
     bool closesFirst; // the window closes while the bytes still wait
 };
@@ -123,7 +123,7 @@ protected:
     void Connect()
     {
         const StalledPeerCase& c = GetParam();
-        if (c.mode == 's') {
+        if (c.mode == NetworkRole::Server) {
             m_link = OpenServerOnFreePort(m_transcript, m_listener, m_port, c.limits);
             ASSERT_TRUE(m_link);
             m_peer = RawConnect(m_port, kSmallReceiveBuffer);
@@ -133,7 +133,7 @@ protected:
             const UniqueFd listening = ReserveClosedPort(m_port);
             ::setsockopt(listening.Get(), SOL_SOCKET, SO_RCVBUF, &kSmallReceiveBuffer, sizeof kSmallReceiveBuffer);
             ASSERT_EQ(::listen(listening.Get(), 1), 0);
-            m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_transcript, m_listener, c.limits);
+            m_link = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", m_port, m_transcript, m_listener, c.limits);
             ASSERT_TRUE(m_link);
             m_peer.Reset(::accept(listening.Get(), nullptr, nullptr));
             ASSERT_TRUE(m_peer.IsValid());
@@ -158,7 +158,7 @@ protected:
     void SendWhileThePeerReadsNothing()
     {
         Position opening;
-        SetUpInitialPosition(opening, GetParam().mode == 's' ? 'B' : 'N');
+        SetUpInitialPosition(opening, GetParam().mode == NetworkRole::Server ? 'B' : 'N');
         const CMove move = ComputeLegalMoves(opening).front();
         for (int i = 0; i < 8192; ++i) {
             Timed([&] { m_link->SendText("BLANCS>> y a quelqu'un? " + std::to_string(i)); });
@@ -172,7 +172,7 @@ protected:
 
     [[nodiscard]] std::string_view LossText() const
     {
-        return GetParam().mode == 's' ? kServerLossText : kClientLossText;
+        return GetParam().mode == NetworkRole::Server ? kServerLossText : kClientLossText;
     }
 
     // Polled without any sleep as synchronisation: each report wakes the wait.
@@ -238,10 +238,11 @@ TEST_P(StalledPeer, WindowNeverWaitsAndThePeerIsGivenUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Peers, StalledPeer,
-    testing::Values(StalledPeerCase{"StallToServer", 's', {TestStallBound(), 64u << 20}, false},
-                    StalledPeerCase{"StallToClient", 'c', {TestStallBound(), 64u << 20}, false},
-                    StalledPeerCase{"TooMuchWaitingToServer", 's', {std::chrono::minutes(10)}, false},
-                    StalledPeerCase{"ClosedWhileBytesWait", 's', {std::chrono::minutes(10), 64u << 20}, true}),
+    testing::Values(StalledPeerCase{"StallToServer", NetworkRole::Server, {TestStallBound(), 64u << 20}, false},
+                    StalledPeerCase{"StallToClient", NetworkRole::Client, {TestStallBound(), 64u << 20}, false},
+                    StalledPeerCase{"TooMuchWaitingToServer", NetworkRole::Server, {std::chrono::minutes(10)}, false},
+                    StalledPeerCase{
+                        "ClosedWhileBytesWait", NetworkRole::Server, {std::chrono::minutes(10), 64u << 20}, true}),
     [](const testing::TestParamInfo<StalledPeerCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         }
     }
 
-    NetworkSetupFields m_initial{'c', 1234, QStringLiteral("10.0.0.7"), QStringLiteral("Zoé")};
+    NetworkSetupFields m_initial{NetworkRole::Client, 1234, QStringLiteral("10.0.0.7"), QStringLiteral("Zoé")};
     CNetworkSetupDlg m_dialog{m_initial};
 };
 
@@ -140,7 +140,7 @@ TEST_F(SetupDialog, ConnectionHandsBackTheFields)
     EXPECT_TRUE(PressConnection().empty());
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     const NetworkSetupFields fields = m_dialog.Fields();
-    EXPECT_EQ(fields.m_mode, 'c');
+    EXPECT_EQ(fields.m_role, NetworkRole::Client);
     EXPECT_EQ(fields.m_port, 9999U);
     EXPECT_EQ(fields.m_serverAddress, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(fields.m_playerName, QStringLiteral("Zoé"));
@@ -166,7 +166,7 @@ TEST_F(SetupDialog, EditsTakeNoMoreThanTheirLimits)
 
 struct FieldCase {
     const char* name;
-    char mode;
+    NetworkRole mode;
     const char* port;
     const char* address;
     const char* refusal; // nullptr when "Connection" accepts
@@ -177,10 +177,10 @@ class SetupDialogChecks : public SetupDialog, public testing::WithParamInterface
 TEST_P(SetupDialogChecks, RefuseABadFieldAndStayOpen)
 {
     const FieldCase& c = GetParam();
-    if (c.mode == 'c')
+    if (c.mode == NetworkRole::Client)
         QTest::mouseClick(ClientRadio(), Qt::LeftButton);
     Retype(PortEdit(), QString::fromUtf8(c.port));
-    if (c.mode == 'c')
+    if (c.mode == NetworkRole::Client)
         Retype(AddressEdit(), QString::fromUtf8(c.address));
     const std::vector<SeenBox> seen = PressConnection();
     if (c.refusal == nullptr) {
@@ -198,17 +198,18 @@ TEST_P(SetupDialogChecks, RefuseABadFieldAndStayOpen)
 constexpr char kPortRule[] = "Entrez un entier compris entre 1 et 9999.";
 constexpr char kAddressRule[] = "Entrez une adresse IP de la forme 192.168.1.10.";
 
-INSTANTIATE_TEST_SUITE_P(Table, SetupDialogChecks,
-                         testing::Values(FieldCase{"PortZero", 's', "0", "", kPortRule},
-                                         FieldCase{"Port10000", 's', "10000", "", kPortRule},
-                                         FieldCase{"PortEmpty", 's', "", "", kPortRule},
-                                         FieldCase{"Port9999", 's', "9999", "", nullptr},
-                                         FieldCase{"Port1", 's', "1", "", nullptr},
-                                         FieldCase{"ThreePartAddress", 'c', "8080", "192.168.1", kAddressRule},
-                                         FieldCase{"PartAbove255", 'c', "8080", "192.168.1.256", kAddressRule},
-                                         FieldCase{"EmptyAddress", 'c', "8080", "", kAddressRule},
-                                         FieldCase{"HostName", 'c', "8080", "localhost", kAddressRule},
-                                         FieldCase{"LoopbackAddress", 'c', "8080", "127.0.0.1", nullptr}),
-                         [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetupDialogChecks,
+    testing::Values(FieldCase{"PortZero", NetworkRole::Server, "0", "", kPortRule},
+                    FieldCase{"Port10000", NetworkRole::Server, "10000", "", kPortRule},
+                    FieldCase{"PortEmpty", NetworkRole::Server, "", "", kPortRule},
+                    FieldCase{"Port9999", NetworkRole::Server, "9999", "", nullptr},
+                    FieldCase{"Port1", NetworkRole::Server, "1", "", nullptr},
+                    FieldCase{"ThreePartAddress", NetworkRole::Client, "8080", "192.168.1", kAddressRule},
+                    FieldCase{"PartAbove255", NetworkRole::Client, "8080", "192.168.1.256", kAddressRule},
+                    FieldCase{"EmptyAddress", NetworkRole::Client, "8080", "", kAddressRule},
+                    FieldCase{"HostName", NetworkRole::Client, "8080", "localhost", kAddressRule},
+                    FieldCase{"LoopbackAddress", NetworkRole::Client, "8080", "127.0.0.1", nullptr}),
+    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
 } // namespace

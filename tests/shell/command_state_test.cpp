@@ -25,7 +25,8 @@ TEST(CommandState, AtStartUp)
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const CommandState state = CommandStateFor(command, startUp);
-        EXPECT_EQ(state.m_enabled, command != kUndoMoveCommand);
+        // Nothing to undo, and no game to give a hint in.
+        EXPECT_EQ(state.m_enabled, command != kUndoMoveCommand && command != kHintCommand);
         const bool checkedAtStart = command == kEasyCommand || command == kSoundCommand
                                     || command == kHighlightLastMoveCommand || command == kRightButtonHelpCommand;
         EXPECT_EQ(state.m_checked, checkedAtStart);
@@ -36,13 +37,15 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
     network.m_remoteOpponent = true;
-    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,     kMediumCommand,
-                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
-                                  kNetworkGameCommand, kDxpGameCommand,  kLoadGameCommand, kImportPdnCommand};
+    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,      kMediumCommand,
+                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand,    kSetDifficultyCommand,
+                                  kNetworkGameCommand, kDxpGameCommand,  kLoadGameCommand,  kImportPdnCommand,
+                                  kEditPositionCommand, kPasteCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
-        const bool enabledAnyway = command != kUndoMoveCommand;
+        // The hint is never available in a network game.
+        const bool enabledAnyway = command != kUndoMoveCommand && command != kHintCommand;
         EXPECT_EQ(CommandStateFor(command, network).m_enabled, !isLocked && enabledAnyway);
     }
 }
@@ -66,8 +69,46 @@ TEST(CommandState, EndedNetworkGameLetsAnyGameFollow)
     ended.m_networkGameEnded = true;
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
-        EXPECT_EQ(CommandStateFor(command, ended).m_enabled, command != kUndoMoveCommand);
+        EXPECT_EQ(CommandStateFor(command, ended).m_enabled, command != kUndoMoveCommand && command != kHintCommand);
     }
+}
+
+// While an earlier position or a setup is on the board the game waits:
+// nothing may change it, and browsing keys do nothing in the editor.
+TEST(CommandState, LookingAtAnotherPositionHoldsTheGame)
+{
+    struct Case {
+        bool browsing;
+        bool editing;
+    };
+    constexpr int kHeld[] = {kUndoMoveCommand, kHintCommand,      kNewGameCommand,
+                             kLoadGameCommand, kImportPdnCommand, kPasteCommand};
+    constexpr int kFree[] = {kCopyPositionCommand, kCopyGameCommand,     kSaveGameCommand, kExportPdnCommand,
+                             kMoveListCommand,     kEditPositionCommand, kRulesCommand};
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        MenuContext context;
+        context.m_canUndo = true;
+        context.m_hintAvailable = true;
+        context.m_browsing = c.browsing;
+        context.m_editingPosition = c.editing;
+        for (const int command : kHeld)
+            EXPECT_FALSE(CommandStateFor(command, context).m_enabled) << command << " editing " << c.editing;
+        for (const int command : kFree)
+            EXPECT_TRUE(CommandStateFor(command, context).m_enabled) << command << " editing " << c.editing;
+        for (const int command : {kBrowseBackCommand, kBrowseForwardCommand, kBrowseStartCommand, kBrowseEndCommand})
+            EXPECT_EQ(CommandStateFor(command, context).m_enabled, !c.editing) << command;
+    }
+}
+
+TEST(CommandState, HintOnlyWhenTheGameOffersOneAndNoTurnRuns)
+{
+    MenuContext context;
+    EXPECT_FALSE(CommandStateFor(kHintCommand, context).m_enabled);
+    context.m_hintAvailable = true;
+    EXPECT_TRUE(CommandStateFor(kHintCommand, context).m_enabled);
+    context.m_turnRunning = true;
+    EXPECT_FALSE(CommandStateFor(kHintCommand, context).m_enabled);
+    EXPECT_FALSE(CommandStateFor(kBrowseBackCommand, context).m_enabled);
 }
 
 TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)

@@ -61,6 +61,11 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {57604, "&Enregistrer la partie"},
           {32800, "Exporter la partie (PDN)..."},
           {32801, "Importer une partie (PDN)..."},
+          {32803, "Éditer une position..."},
+          {0, ""},
+          {32804, "Copier la position (FEN)\tCtrl+C"},
+          {32805, "Copier la partie (PDN)\tCtrl+Maj+C"},
+          {32806, "Coller\tCtrl+V"},
           {0, ""},
           {57665, "&Quitter "}}},
         {"D&ifficulté   ",
@@ -75,6 +80,7 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {32778, "Paramétrage \t"}}},
         {"Options  ",
          {{32792, "Revenir au coup précédent"},
+          {32807, "Conseil\tH"},
           {0, ""},
           {32785, "Son "},
           {32786, "Lumière coup "},
@@ -529,7 +535,8 @@ TEST_F(ShellTest, OtherEditingKeysDoNothing)
         modalShown = true;
         static_cast<QDialog*>(modal)->reject();
     });
-    for (const auto key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+    // Ctrl+C and Ctrl+V copy and paste positions and games.
+    for (const auto key : {Qt::Key_Z, Qt::Key_X})
         PressOnWindow(Frame(), key, Qt::ControlModifier);
     PressOnWindow(Frame(), Qt::Key_Backspace, Qt::AltModifier);
     PressOnWindow(Frame(), Qt::Key_Delete, Qt::ShiftModifier);

@@ -190,7 +190,7 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     int port = 0;
     server.m_link = OpenServerOnFreePort(server.m_transcript, server.m_listener, port);
     ASSERT_TRUE(server.m_link);
-    client.m_link = CNetworkLink::Open('c', "127.0.0.1", port, client.m_transcript, client.m_listener);
+    client.m_link = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", port, client.m_transcript, client.m_listener);
     ASSERT_TRUE(client.m_link);
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_listener.Accepted() == 1; }));
     ASSERT_TRUE(client.m_listener.WaitUntil(
@@ -381,7 +381,7 @@ protected:
         } else {
             const UniqueFd listening = ReserveClosedPort(m_port);
             ASSERT_EQ(::listen(listening.Get(), 1), 0);
-            m_link = CNetworkLink::Open('c', "127.0.0.1", m_port, m_transcript, m_listener);
+            m_link = CNetworkLink::Open(NetworkRole::Client, "127.0.0.1", m_port, m_transcript, m_listener);
             ASSERT_TRUE(m_link);
             m_peer.Reset(::accept(listening.Get(), nullptr, nullptr));
             ASSERT_TRUE(m_peer.IsValid());

@@ -68,12 +68,12 @@ class RecordingSoundPlayer : public ISoundPlayer {
 public:
     RecordingSoundPlayer(EventLog& log, FakeClock& clock) : m_log(log), m_clock(clock) {}
 
-    void PlayToEnd(std::string_view name) override
+    void PlayToEnd(Sound sound) override
     {
-        m_log.Add("play " + std::string(name));
-        m_clock.Advance(LengthMs(name));
+        m_log.Add("play " + std::string(SoundFileName(sound)));
+        m_clock.Advance(LengthMs(SoundFileName(sound)));
     }
-    void Start(std::string_view name) override { m_log.Add("start " + std::string(name)); }
+    void Start(Sound sound) override { m_log.Add("start " + std::string(SoundFileName(sound))); }
 
     static int LengthMs(std::string_view name)
     {

@@ -107,7 +107,7 @@ std::unique_ptr<CNetworkLink> OpenServerOnFreePort(ChatTranscript& transcript, I
     std::unique_ptr<CNetworkLink> link;
     ForEachCandidatePort([&](int candidate) {
         port = candidate;
-        link = CNetworkLink::Open('s', "", candidate, transcript, listener, limits);
+        link = CNetworkLink::Open(NetworkRole::Server, "", candidate, transcript, listener, limits);
         return link != nullptr;
     });
     return link;

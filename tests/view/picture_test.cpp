@@ -45,7 +45,7 @@ TEST_F(CoreTest, DarkBoardSwapsTheImagesAndRepaints)
 TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
 {
     core.SetUpNewGame();
-    core.SetLevel(7, 'a', 'n');
+    core.SetLevel(7, {true, false});
     PlayerMoves({6, 1}, {5, 2});
     const SavedGame saved = core.CurrentSavedGame();
     EXPECT_EQ(saved.m_level, 7);
@@ -53,7 +53,7 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
 
     core.SetHumanColour('N');
     core.SetUpNewGame();
-    core.SetLevel(3, 'n', 'n');
+    core.SetLevel(3, {});
     Click({6, 1});
     log.Clear();
     core.InstallSavedGame(saved);

@@ -16,21 +16,21 @@ void Write(const QString& path, const std::vector<std::uint8_t>& bytes)
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
-TEST(QtSoundPlayer, PlaysByNameWhateverTheCaseAndWaitsItsLength)
+TEST(QtSoundPlayer, PlaysFromItsFileWhateverTheCaseAndWaitsItsLength)
 {
     QTemporaryDir dir;
-    Write(dir.filePath("mvtPion1.wav"), MakeWave(6174));
-    Write(dir.filePath("dameOK.WAV"), MakeWave(17861));
+    Write(dir.filePath("MVTPION1.wav"), MakeWave(6174));
+    Write(dir.filePath("dameok.WAV"), MakeWave(17861));
     Write(dir.filePath("PREPARE.wav"), {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
     EventLog log;
     FakeClock clock(log);
     QtSoundPlayer player(clock, dir.path());
 
-    player.PlayToEnd("MVTPION1");
-    player.PlayToEnd("dameok");
-    player.Start("mvtPion1");
-    player.PlayToEnd("PREPARE");        // cannot be decoded: skipped
-    player.PlayToEnd("RETOUR_ARRIERE"); // missing: skipped
+    player.PlayToEnd(Sound::Step);
+    player.PlayToEnd(Sound::Crowning);
+    player.Start(Sound::Step);
+    player.PlayToEnd(Sound::Prepare);  // cannot be decoded: skipped
+    player.PlayToEnd(Sound::TakeBack); // missing: skipped
     EXPECT_EQ(log.m_events, (std::vector<std::string>{"wait 280", "wait 810"}));
 }
 
@@ -39,12 +39,13 @@ TEST(QtSoundPlayer, TheProgramsSoundsHaveTheirLengths)
     EventLog log;
     FakeClock clock(log);
     QtSoundPlayer player(clock);
-    const std::pair<const char*, int> sounds[] = {{"mvtPion1", 280},      {"prisePion1", 280}, {"dameOK", 810},
-                                                  {"PREPARE", 1020},      {"VICTOIRE", 4800},  {"DEFAITE", 5930},
-                                                  {"RETOUR_ARRIERE", 580}};
-    for (const auto& [name, length] : sounds) {
+    const std::pair<Sound, int> sounds[] = {{Sound::Step, 280},     {Sound::Capture, 280},  {Sound::Crowning, 810},
+                                            {Sound::Prepare, 1020}, {Sound::Victory, 4800}, {Sound::Defeat, 5930},
+                                            {Sound::TakeBack, 580}};
+    for (const auto& [sound, length] : sounds) {
+        const std::string_view name = SoundFileName(sound);
         log.Clear();
-        player.PlayToEnd(name);
+        player.PlayToEnd(sound);
         ASSERT_EQ(log.m_events.size(), 1u) << name;
         EXPECT_NEAR(std::stoi(log.m_events[0].substr(5)), length, 20) << name;
     }

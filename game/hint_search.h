@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/search.h"
+
+#include <functional>
+
+// The computer's search for a hint, run while the game goes on: Start
+// returns at once and `found` is called later on the game's thread, unless
+// the search is cancelled first.
+class IHintSearch {
+public:
+    using Found = std::function<void(const SearchOutcome&)>;
+
+    virtual ~IHintSearch() = default;
+
+    // Any search still running is cancelled first.
+    virtual void Start(const Position& position, const SearchSettings& settings, Found found) = 0;
+    // Returns once the search has stopped; its result is never reported.
+    virtual void Cancel() = 0;
+};

@@ -1,0 +1,24 @@
+#include "still_picture.h"
+
+#include "layout.h"
+
+void DrawStillPosition(ISurfacePresenter& surface, const Position& position, std::span<const CSquare> outlined,
+                       std::span<const std::string> lines)
+{
+    surface.DiscardPicture();
+    surface.CreatePictureIfMissing();
+    surface.DrawFrame(kFrameAt);
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            surface.DrawSquare(position.m_board[r * kBoardSize + c], SquareOrigin(r, c));
+    for (std::size_t i = 0; i < position.m_topTray.size(); ++i)
+        surface.DrawTrayPiece(position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
+    for (std::size_t i = 0; i < position.m_bottomTray.size(); ++i)
+        surface.DrawTrayPiece(position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
+    for (const CSquare& square : outlined)
+        for (const OutlineRing& ring : kPassageOutline)
+            surface.DrawPictureOutline(OutlineAt(square, ring));
+    surface.CopyPictureToWindow();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        surface.DrawWindowText(MessageLineAt(static_cast<int>(i)), lines[i]);
+}

@@ -1,0 +1,64 @@
+#include "clipboard_commands.h"
+
+#include "pdn_commands.h"
+#include "position_editor_dlg.h"
+#include "resources/message_box.h"
+#include "resources/utf8.h"
+
+#include "record/fen.h"
+#include "record/pasted_text.h"
+#include "view/velmor1_view.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+
+namespace {
+
+void ToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+} // namespace
+
+void OnCopyPosition(const CVelmor1View& view)
+{
+    if (view.IsEditingPosition())
+        ToClipboard(SetupFen(view.Editor()->Setup()));
+    else if (view.Study().IsBrowsing())
+        ToClipboard(WriteFen(view.Study().ShownPosition()));
+    else
+        ToClipboard(WriteFen(view.Core().CurrentPosition()));
+}
+
+void OnCopyGame(const CVelmor1View& view)
+{
+    ToClipboard(WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate())));
+}
+
+void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
+{
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const PastedText pasted = ReadPastedText(text, view.Core().CurrentPosition().m_humanColour);
+    if (const auto* setup = std::get_if<Parsed<PositionSetup>>(&pasted)) {
+        if (!*setup) {
+            ShowMessage(parent, FromUtf8(setup->m_error));
+            return;
+        }
+        const Parsed<Position> position = PositionToPlay(*setup->m_value, setup->m_value->m_sideToMove);
+        if (position) {
+            view.PlayPosition(*position.m_value);
+            return;
+        }
+        editor.Start();
+        view.Editor()->SetSetup(*setup->m_value);
+        editor.ShowSideToMove();
+        editor.show();
+        ShowMessage(&editor, FromUtf8(position.m_error));
+        return;
+    }
+    const auto& game = std::get<Parsed<GameRecord>>(pasted);
+    if (!game) {
+        ShowMessage(parent, FromUtf8(game.m_error));
+        return;
+    }
+    view.InstallGameRecord(*game.m_value);
+}

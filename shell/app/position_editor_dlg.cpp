@@ -1,0 +1,123 @@
+#include "position_editor_dlg.h"
+
+#include "resources/message_box.h"
+#include "resources/title_width.h"
+#include "resources/utf8.h"
+
+#include "record/pasted_text.h"
+#include "view/velmor1_view.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QDialog(parent), m_view(view)
+{
+    setWindowTitle(QStringLiteral("Éditer une position"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    auto* side = new QGroupBox(QStringLiteral("Trait"));
+    auto* sideLayout = new QVBoxLayout(side);
+    m_pWhiteToMove = new QRadioButton(QStringLiteral("Aux blancs"));
+    m_pBlackToMove = new QRadioButton(QStringLiteral("Aux noirs"));
+    sideLayout->addWidget(m_pWhiteToMove);
+    sideLayout->addWidget(m_pBlackToMove);
+    layout->addWidget(side);
+    connect(m_pWhiteToMove, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && m_view.Editor())
+            m_view.Editor()->SetSideToMove('B');
+    });
+    connect(m_pBlackToMove, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && m_view.Editor())
+            m_view.Editor()->SetSideToMove('N');
+    });
+
+    const auto addButton = [this, layout](const char* text, auto slot) {
+        auto* button = new QPushButton(QString::fromUtf8(text));
+        button->setAutoDefault(false);
+        button->setObjectName(QString::fromUtf8(text));
+        connect(button, &QPushButton::clicked, this, slot);
+        layout->addWidget(button);
+        return button;
+    };
+    addButton("Vider", [this] {
+        if (PositionEditor* editor = m_view.Editor()) {
+            PositionSetup empty;
+            empty.m_sideToMove = editor->Setup().m_sideToMove;
+            editor->SetSetup(empty);
+        }
+    });
+    addButton("Position initiale", [this] {
+        if (PositionEditor* editor = m_view.Editor()) {
+            editor->SetSetup(InitialSetup());
+            ShowSideToMove();
+        }
+    });
+    addButton("Coller FEN", [this] { OnPasteFen(); });
+    addButton("Copier FEN", [this] { OnCopyFen(); });
+    addButton("Jouer", [this] { OnPlay(); })->setDefault(true);
+    addButton("Fermer", [this] { hide(); });
+    FitTitle(*this);
+}
+
+void CPositionEditorDlg::Start()
+{
+    m_view.OpenPositionEditor(SetupOf(m_view.Core().CurrentPosition()));
+    ShowSideToMove();
+}
+
+void CPositionEditorDlg::ShowSideToMove()
+{
+    if (const PositionEditor* editor = m_view.Editor())
+        (editor->Setup().m_sideToMove == 'N' ? m_pBlackToMove : m_pWhiteToMove)->setChecked(true);
+}
+
+void CPositionEditorDlg::OnPlay()
+{
+    const PositionEditor* editor = m_view.Editor();
+    if (editor == nullptr)
+        return;
+    const Parsed<Position> position = editor->ToPlay();
+    // The player fixes what is wrong on the board still being edited.
+    if (!position) {
+        ShowMessage(this, FromUtf8(position.m_error));
+        return;
+    }
+    m_view.PlayPosition(*position.m_value);
+    hide();
+}
+
+void CPositionEditorDlg::OnPasteFen()
+{
+    PositionEditor* editor = m_view.Editor();
+    if (editor == nullptr)
+        return;
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const Parsed<PositionSetup> setup = ParseSetupFen(TrimmedPaste(text));
+    if (!setup) {
+        ShowMessage(this, FromUtf8(setup.m_error));
+        return;
+    }
+    editor->SetSetup(*setup.m_value);
+    ShowSideToMove();
+}
+
+void CPositionEditorDlg::OnCopyFen()
+{
+    if (const PositionEditor* editor = m_view.Editor())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SetupFen(editor->Setup())));
+}
+
+void CPositionEditorDlg::hideEvent(QHideEvent* event)
+{
+    // The window system hides it with a minimised main window: the editing goes on.
+    if (!event->spontaneous())
+        m_view.ClosePositionEditor();
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class CVelmor1View;
+class QRadioButton;
+
+// "Éditer une position...": the editor's commands beside the board, whose
+// squares the player clicks. A non-modal child of the main window; closing
+// it gives the board back to the game as it was.
+class CPositionEditorDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    CPositionEditorDlg(CVelmor1View& view, QWidget* parent);
+
+    // Opens the editor on the game's board with the game's own position.
+    void Start();
+    // The side to move as the buttons show it, after a paste.
+    void ShowSideToMove();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OnPlay();
+    void OnPasteFen();
+    void OnCopyFen();
+
+    CVelmor1View& m_view;
+    QRadioButton* m_pWhiteToMove = nullptr; // children, owned by the window
+    QRadioButton* m_pBlackToMove = nullptr;
+};
