@@ -37,9 +37,9 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
     network.m_remoteOpponent = true;
-    const std::vector<int> locked{kNewGameCommand,     kVeryEasyCommand, kEasyCommand,      kMediumCommand,
-                                  kFairlyHardCommand,  kHardCommand,     kExpertCommand,    kSetDifficultyCommand,
-                                  kNetworkGameCommand, kDxpGameCommand,  kLoadGameCommand,  kImportPdnCommand,
+    const std::vector<int> locked{kNewGameCommand,      kVeryEasyCommand, kEasyCommand,     kMediumCommand,
+                                  kFairlyHardCommand,   kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
+                                  kNetworkGameCommand,  kDxpGameCommand,  kLoadGameCommand, kImportPdnCommand,
                                   kEditPositionCommand, kPasteCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
