@@ -63,16 +63,17 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDi
     auto* player = new QGroupBox(QStringLiteral("Qui joue pour Velmor"), this);
     m_mouseRadio = new QRadioButton(QStringLiteral("Le joueur, à la souris"), player);
     m_computerRadio = new QRadioButton(QStringLiteral("L'ordinateur"), player);
-    (initial.m_computerPlays ? m_computerRadio : m_mouseRadio)->setChecked(true);
     m_levelRadio = new QRadioButton(QStringLiteral("Niveau:"), player);
     m_timeRadio = new QRadioButton(QStringLiteral("Temps par coup (secondes):"), player);
-    (initial.m_secondsPerMove ? m_timeRadio : m_levelRadio)->setChecked(true);
-    // Two choices in one box: who plays, and how the computer plays.
+    // Two choices in one box: who plays, and how the computer plays. The
+    // groups come first: until then the four buttons exclude each other.
     for (auto [first, second] : {std::pair{m_mouseRadio, m_computerRadio}, std::pair{m_levelRadio, m_timeRadio}}) {
         auto* group = new QButtonGroup(player);
         group->addButton(first);
         group->addButton(second);
     }
+    (initial.m_computerPlays ? m_computerRadio : m_mouseRadio)->setChecked(true);
+    (initial.m_secondsPerMove ? m_timeRadio : m_levelRadio)->setChecked(true);
     m_levelSpin = SpinBox(kMinLevel, kMaxLevel, initial.m_level, player);
     m_secondsSpin = SpinBox(1, 600, initial.m_secondsPerMove.value_or(5), player);
     auto* playerForm = new QFormLayout(player);
