@@ -4,10 +4,10 @@
 # and timeout once the tests are built), then builds with warnings as errors
 # and runs every test twice: an optimised build, and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any sanitizer report
-# fails the run. Then each fuzz target runs for a bounded
-# time, where any finding fails the run. Last, the network tests, the
-# network soak and the parallel search with its cache run under
-# ThreadSanitizer, where any race fails the run.
+# fails the run. Then each fuzz target runs for a bounded time, where any
+# finding fails the run. Last, the network tests, the network soak and the
+# parallel search with its cache run under ThreadSanitizer, where any race
+# fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

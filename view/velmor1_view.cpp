@@ -46,6 +46,9 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
 {
     m_core.SetEventListener(&m_relay);
     m_hints.SetChangeListener([this] { OnHintChanged(); });
+    // A child by its name, so that a test can end the showing without waiting.
+    m_hintTimer.setParent(this);
+    m_hintTimer.setObjectName(QStringLiteral("hintTimer"));
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(kHintShownMs);
     connect(&m_hintTimer, &QTimer::timeout, this, [this] { m_hints.Cancel(); });

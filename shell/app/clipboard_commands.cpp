@@ -48,7 +48,10 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
             view.PlayPosition(*position.m_value);
             return;
         }
-        editor.Start();
+        if (!editor.isVisible()) {
+            editor.Start();
+            editor.PlaceBeside(*parent, view);
+        }
         view.Editor()->SetSetup(*setup->m_value);
         editor.ShowSideToMove();
         editor.show();

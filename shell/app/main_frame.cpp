@@ -304,8 +304,10 @@ void CMainFrame::ShowBrowsing()
 
 void CMainFrame::OnEditPosition()
 {
-    if (!m_pEditor->isVisible())
+    if (!m_pEditor->isVisible()) {
         m_pEditor->Start();
+        m_pEditor->PlaceBeside(*this, View());
+    }
     m_pEditor->show();
     m_pEditor->raise();
 }

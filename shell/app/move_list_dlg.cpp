@@ -1,5 +1,6 @@
 #include "move_list_dlg.h"
 
+#include "beside_board.h"
 #include "game/layout.h"
 #include "resources/title_width.h"
 #include "resources/utf8.h"
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -19,11 +19,6 @@
 namespace {
 
 constexpr QSize kListSize(250, 360);
-constexpr int kGap = 4;
-// The top left of the picture's corner that holds neither the board (its
-// frame ends before 505) nor the message panel (its fifteen lines end at 315).
-constexpr int kFreeCornerLeft = 505;
-constexpr int kFreeCornerTop = 325;
 
 // The number, then White's move or "...", then Black's: three words.
 QStringList MoveWords(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -137,32 +132,7 @@ QPoint CMoveListDlg::MovePoint(std::size_t line, char colour) const
 
 void CMoveListDlg::PlaceBeside(const QWidget& window, const QWidget& board)
 {
-    const QRect outer = window.frameGeometry();
-    QRect room(QPoint(0, 0), QSize(10000, 10000));
-    if (const QScreen* display = window.screen())
-        room = display->availableGeometry();
-    resize(kListSize);
-    const QSize size = frameGeometry().size();
-    const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    const int rightOf = outer.right() + 1 + kGap;
-    const int leftOf = outer.left() - kGap - size.width();
-    if (rightOf + size.width() <= room.right() + 1) {
-        move(rightOf, top);
-        return;
-    }
-    if (leftOf >= room.left()) {
-        move(leftOf, top);
-        return;
-    }
-    // No room outside: below the message panel, right of the board, where
-    // the game never writes. The list gets shorter to fit there.
-    const auto onBoard = [&board](int x, int y) {
-        return board.mapToGlobal(QPoint(x * board.width() / kLogicalWidth, y * board.height() / kLogicalHeight));
-    };
-    const QRect corner(onBoard(kFreeCornerLeft, kFreeCornerTop), onBoard(kLogicalWidth, kLogicalHeight) - QPoint(1, 1));
-    const QSize frameExtra = size - kListSize;
-    resize(kListSize.width(), std::min(kListSize.height(), corner.height() - frameExtra.height()));
-    move(corner.right() + 1 - frameGeometry().width(), corner.top());
+    PlaceBesideBoard(*this, kListSize, window, board);
 }
 
 QString CMoveListDlg::Text() const { return m_pText->toPlainText(); }

@@ -1,5 +1,7 @@
 #include "position_editor_dlg.h"
 
+#include "beside_board.h"
+
 #include "resources/message_box.h"
 #include "resources/title_width.h"
 #include "resources/utf8.h"
@@ -9,8 +11,10 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,7 +27,8 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     auto* side = new QGroupBox(QStringLiteral("Trait"));
-    auto* sideLayout = new QVBoxLayout(side);
+    // Two columns, short enough for the free corner of a board that fills the screen.
+    auto* sideLayout = new QHBoxLayout(side);
     m_pWhiteToMove = new QRadioButton(QStringLiteral("Aux blancs"));
     m_pBlackToMove = new QRadioButton(QStringLiteral("Aux noirs"));
     sideLayout->addWidget(m_pWhiteToMove);
@@ -38,12 +43,15 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
             m_view.Editor()->SetSideToMove('N');
     });
 
-    const auto addButton = [this, layout](const char* text, auto slot) {
+    auto* buttons = new QGridLayout;
+    layout->addLayout(buttons);
+    const auto addButton = [this, buttons](const char* text, auto slot) {
         auto* button = new QPushButton(QString::fromUtf8(text));
         button->setAutoDefault(false);
         button->setObjectName(QString::fromUtf8(text));
         connect(button, &QPushButton::clicked, this, slot);
-        layout->addWidget(button);
+        const int placed = buttons->count();
+        buttons->addWidget(button, placed / 2, placed % 2);
         return button;
     };
     addButton("Vider", [this] {
@@ -70,6 +78,11 @@ void CPositionEditorDlg::Start()
 {
     m_view.OpenPositionEditor(SetupOf(m_view.Core().CurrentPosition()));
     ShowSideToMove();
+}
+
+void CPositionEditorDlg::PlaceBeside(const QWidget& window, const QWidget& board)
+{
+    PlaceBesideBoard(*this, sizeHint(), window, board);
 }
 
 void CPositionEditorDlg::ShowSideToMove()

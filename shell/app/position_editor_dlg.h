@@ -18,6 +18,9 @@ public:
     void Start();
     // The side to move as the buttons show it, after a paste.
     void ShowSideToMove();
+    // Where the move list goes: beside `window`, else over `board`'s corner
+    // that holds neither the squares being edited nor the message panel.
+    void PlaceBeside(const QWidget& window, const QWidget& board);
 
 protected:
     void hideEvent(QHideEvent* event) override;
