@@ -2,6 +2,8 @@
 
 #include "rules/movegen.h"
 
+#include <utility>
+
 namespace dxp {
 
 namespace {
@@ -36,7 +38,7 @@ void Session::ConnectionEnded(const std::string& line)
         return;
     m_connectionOver = true;
     m_table.Say(line);
-    if (IsInGame())
+    if (std::exchange(m_gameOn, false))
         m_table.GameOver("Partie interrompue: la connexion est perdue.");
 }
 
@@ -99,10 +101,7 @@ std::optional<CMove> Session::TakeArrivedMove()
     return move;
 }
 
-bool Session::IsInGame() const
-{
-    return !m_connectionOver && (GetPhase() == Phase::Playing || GetPhase() == Phase::Ending);
-}
+bool Session::IsInGame() const { return m_gameOn && !m_connectionOver; }
 
 std::string Session::ClockText() const
 {
@@ -132,8 +131,11 @@ void Session::Flush()
 
 void Session::HandleEvents()
 {
-    for (const Event& event : m_dialogue.TakeEvents())
-        Handle(event);
+    // Answering a game request starts the game: its start comes as an event
+    // of its own, after the ones being handled.
+    for (std::vector<Event> events = m_dialogue.TakeEvents(); !events.empty(); events = m_dialogue.TakeEvents())
+        for (const Event& event : events)
+            Handle(event);
     Flush();
 }
 
@@ -148,6 +150,7 @@ void Session::Handle(const Event& event)
         m_dialogue.AnswerGameRequest(initial ? AcceptCode::Accepted : AcceptCode::NotThisGame, m_now());
     } else if (std::holds_alternative<GameStarted>(event)) {
         m_arrived.clear();
+        m_gameOn = true;
         m_table.Say("DXP: la partie contre " + PeerName() + " commence, Velmor a les "
                     + ColourWord(m_dialogue.LocalColour()) + ".");
         m_table.StartGame(m_dialogue.LocalColour());
@@ -158,6 +161,7 @@ void Session::Handle(const Event& event)
         m_arrived.push_back(move->m_move);
         m_table.MoveArrived();
     } else if (const auto* end = std::get_if<GameEnded>(&event)) {
+        m_gameOn = false;
         const std::string text = EndText(*end);
         m_table.Say("DXP: " + text);
         m_table.GameOver(text);
@@ -174,8 +178,8 @@ void Session::Handle(const Event& event)
             m_table.Say("DXP: " + PeerName() + " refuse de revenir au coup précédent.");
         }
     } else if (const auto* refused = std::get_if<Refused>(&event)) {
-        m_table.Say("DXP: message refusé: " + refused->m_line);
-        m_table.NoteInRecord("DXP: message refusé: " + refused->m_line);
+        m_table.Say(refused->m_line);
+        m_table.NoteInRecord(refused->m_line);
     } else if (const auto* broken = std::get_if<StreamBroken>(&event)) {
         ConnectionEnded(broken->m_line);
         m_table.Drop();

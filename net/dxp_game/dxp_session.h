@@ -78,6 +78,9 @@ private:
     ITable& m_table;
     const std::function<Millis()> m_now;
     std::deque<CMove> m_arrived;
+    // From the start of a game to its end, its GAMEEND sent or not: a
+    // broken stream ends it too.
+    bool m_gameOn = false;
     bool m_connectionOver = false;
 };
 
