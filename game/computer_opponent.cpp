@@ -4,7 +4,11 @@
 
 OpponentAnswer ComputerOpponent::Answer(const Position& position)
 {
-    const SearchOutcome outcome = m_search.Run(position, m_settings());
+    return ComputerAnswer(RunComputer(m_search, position, m_strength()));
+}
+
+OpponentAnswer ComputerAnswer(const SearchOutcome& outcome)
+{
     if (outcome.m_stopped)
         return {OpponentAnswer::Kind::Stopped, {}};
     const MoveList& moves = outcome.m_rootMoves;

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-// The computer: it searches on the runner it is given, with the settings the
+// The computer: it searches on the runner it is given, with the strength the
 // game holds at the moment it is asked.
 class ComputerOpponent : public IOpponent {
 public:
-    ComputerOpponent(ISearchRunner& search, std::function<SearchSettings()> settings)
-        : m_search(search), m_settings(std::move(settings))
+    ComputerOpponent(ISearchRunner& search, std::function<ComputerStrength()> strength)
+        : m_search(search), m_strength(std::move(strength))
     {
     }
 
@@ -28,5 +28,8 @@ public:
 
 private:
     ISearchRunner& m_search;
-    std::function<SearchSettings()> m_settings;
+    std::function<ComputerStrength()> m_strength;
 };
+
+// The move a search chose, as an answer of the computer.
+OpponentAnswer ComputerAnswer(const SearchOutcome& outcome);

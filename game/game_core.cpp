@@ -14,8 +14,26 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour};
+        return ComputerStrength{
+            SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour},
+            m_thinkingTime};
     });
+}
+
+std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
+{
+    return std::make_unique<LocalComputer>(m_search, std::move(strength));
+}
+
+void GameCore::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
+{
+    m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
+}
+
+void GameCore::NoteInRecord(std::string text)
+{
+    m_record.AddComment(m_record.Moves().size(), std::move(text));
+    RecordChanged();
 }
 
 void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
@@ -78,6 +96,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 {
     // A loaded game is played against the computer, even after a network game.
     m_opponent = MakeComputer();
+    SeatLocalPlayer(nullptr);
     m_level = game.m_level;
     m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
     InstallPosition(PositionOf(game));
@@ -88,6 +107,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
 {
     const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
     m_opponent = MakeComputer();
+    SeatLocalPlayer(nullptr);
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
@@ -165,7 +185,21 @@ void GameCore::PushSnapshot()
 
 void GameCore::OnUndoMove()
 {
-    if (m_opponent->IsRemote() || m_history.IsEmpty())
+    if (m_history.IsEmpty())
+        return;
+    if (m_opponent->TakesBackByRequest()) {
+        if (!m_movePending)
+            m_opponent->RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
+        return;
+    }
+    if (m_opponent->IsRemote())
+        return;
+    TakeBackAgreed();
+}
+
+void GameCore::TakeBackAgreed()
+{
+    if (m_history.IsEmpty())
         return;
     // The trays may get shorter: the next paint starts from a clean background.
     m_surface.DiscardPicture();

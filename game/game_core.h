@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "evaluation_options.h"
 #include "game_events.h"
+#include "local_player.h"
 #include "message_panel.h"
 #include "opponent.h"
 #include "record/game_record.h"
@@ -13,6 +14,7 @@
 #include "sound_player.h"
 #include "surface_presenter.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +46,9 @@ public:
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
     void SetLevel(int level, EvaluationOptions options);
+    // The computer thinks this long per move instead of searching to its
+    // level; none: the level holds.
+    void SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_thinkingTime = time; }
     void SetDarkBoard(bool on);
 
     // One paint: compose the picture, play what is pending, let the other
@@ -59,9 +64,12 @@ public:
     void OnRButtonUp();
     [[nodiscard]] CSquare HitTest(int x, int y) const;
 
-    // Taking moves back in a game against the computer.
+    // Taking moves back in a game against the computer; against an
+    // opponent that takes back by request, the undo asks it, and its
+    // agreement takes the player's last move back.
     void PushSnapshot();
     void OnUndoMove();
+    void TakeBackAgreed();
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
     void ClearHistory() { m_history.ClearHistory(); }
 
@@ -73,6 +81,8 @@ public:
 
     // Every move played so far, from the position the game started from.
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
+    // A comment after the last move played (a refused message of the peer's).
+    void NoteInRecord(std::string text);
     // Who is told of the game's events; not owned, none by default.
     void SetEventListener(IGameEvents* listener) { m_events = listener; }
 
@@ -80,6 +90,12 @@ public:
     // none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
     [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
+    // Who plays the local side: the mouse when none is given. A loaded or
+    // imported game is played with the mouse.
+    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
+    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return *m_localPlayer; }
+    // The computer in the local player's place, on this game's search runner.
+    [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;
@@ -118,6 +134,7 @@ public:
     [[nodiscard]] bool IsMovePending() const { return m_movePending; }
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] int Level() const { return m_level; }
+    [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
     [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
     [[nodiscard]] bool SoundOn() const { return m_soundOn; }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
@@ -142,6 +159,7 @@ private:
     void PassTurnTo(char colour);
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
     bool PlayOpponentTurn();
+    void AskLocalPlayer();
     void PlayArrivedMove();
     void DetectEndOfGame();
     void EndGame(bool localPlayerWon);
@@ -171,6 +189,7 @@ private:
     int m_moveCount = 0;
 
     int m_level = 3;
+    std::optional<std::chrono::milliseconds> m_thinkingTime;
     EvaluationOptions m_options;
 
     bool m_soundOn = true;
@@ -199,6 +218,7 @@ private:
     ISoundPlayer& m_sound;
     ISearchRunner& m_search;
     std::unique_ptr<IOpponent> m_opponent;
+    std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
     std::optional<CMove> m_chosenMove;
     bool m_sized = false;
     GameRecord m_record;

@@ -134,7 +134,7 @@ void GameCore::OnMouseMove(int x, int y)
 
 void GameCore::OnLButtonDown(int x, int y)
 {
-    if (IsWaitingForPeer() || IsPeerGone() || m_gameOver || m_movePending)
+    if (!m_localPlayer->PlaysByMouse() || IsWaitingForPeer() || IsPeerGone() || m_gameOver || m_movePending)
         return;
 
     const CSquare square = HitTest(x, y);
@@ -181,7 +181,7 @@ void GameCore::OnLButtonDown(int x, int y)
 
 void GameCore::CommitMove(std::size_t index)
 {
-    if (!m_opponent->IsRemote())
+    if (!m_opponent->IsRemote() || m_opponent->TakesBackByRequest())
         PushSnapshot();
     m_chosenMove = m_candidateMoves[index];
     m_movePending = true;

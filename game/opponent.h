@@ -2,6 +2,7 @@
 
 #include "rules/position.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ public:
     // The first of the moves that came by themselves since the last turn
     // step that it may play from `position`; `awaited` when it is its turn.
     virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
+
+    // Its moves are taken back only when it agrees: the game asks it
+    // (RequestTakeBack) and goes back once the answer comes
+    // (GameCore::TakeBackAgreed).
+    [[nodiscard]] virtual bool TakesBackByRequest() const { return false; }
+    // Asks to go back to the position after `plies` moves; false when the
+    // request could not go.
+    virtual bool RequestTakeBack(std::size_t) { return false; }
 
     // The game is over; told after the result's sound.
     virtual void HearResult(bool localPlayerWon) = 0;

@@ -16,6 +16,7 @@ void GameCore::OnDraw()
 {
     ComposePicture();
     PlayArrivedMove();
+    AskLocalPlayer();
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
@@ -74,6 +75,26 @@ bool GameCore::PlayOpponentTurn()
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     return true;
+}
+
+// A local side not played by the mouse chooses its move here, as a click
+// would have: the rest of the step plays it and asks the opponent.
+void GameCore::AskLocalPlayer()
+{
+    if (m_localPlayer->PlaysByMouse() || m_movePending || m_gameOver || IsPeerGone() || IsWaitingForClient()
+        || m_position.m_sideToMove != m_position.m_humanColour)
+        return;
+    m_surface.SetCursor(CursorShape::Wait);
+    const OpponentAnswer answer = m_localPlayer->Answer(m_position);
+    m_surface.SetCursor(CursorShape::Arrow);
+    // Without a move the end is found below, as for the player at the mouse.
+    if (answer.m_kind != OpponentAnswer::Kind::Move)
+        return;
+    if (m_opponent->TakesBackByRequest() || !m_opponent->IsRemote())
+        PushSnapshot();
+    m_chosenMove = answer.m_move;
+    m_movePending = true;
+    ++m_moveCount;
 }
 
 void GameCore::PlayArrivedMove()

@@ -20,10 +20,17 @@ public:
     explicit ThreadedSearchRunner(SearchFunction search = {});
 
     SearchOutcome Run(const Position& position, const SearchSettings& settings) override;
+    // Always the game's TimedComputerTurn, on the same cache.
+    SearchOutcome RunTimed(const Position& position, const SearchSettings& settings,
+                           std::chrono::milliseconds allotted) override;
     // The running search ends soon, and every later one at once.
     void Stop() { m_stop = true; }
 
 private:
+    // `search` on the worker thread, given the stop flag.
+    SearchOutcome RunOnWorker(const std::function<SearchOutcome(const std::atomic<bool>* stop)>& search);
+    fast::SearchCache& Cache();
+
     std::unique_ptr<fast::SearchCache> m_cache;
     SearchFunction m_search;
     std::atomic<bool> m_stop{false};

@@ -25,6 +25,7 @@ using std::chrono::milliseconds;
 
 constexpr std::size_t kReadChunk = 4096;
 constexpr milliseconds kConnectRetryPause{100};
+constexpr milliseconds kStopLookPause{100};
 
 int PollOnce(int fd, short events, milliseconds wait)
 {
@@ -85,7 +86,8 @@ std::unique_ptr<SocketLink> SocketLink::Adopt(UniqueFd connected, LinkLimits lim
     return std::unique_ptr<SocketLink>(new SocketLink(std::move(connected), limits));
 }
 
-std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, LinkLimits limits)
+std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, LinkLimits limits,
+                                               const std::atomic<bool>* stop)
 {
     UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     // A match started again soon after the last one must find its port free.
@@ -98,6 +100,14 @@ std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, Lin
         return nullptr;
     }
     for (;;) {
+        if (stop != nullptr) {
+            if (*stop) {
+                error = "no connection: given up";
+                return nullptr;
+            }
+            if (PollOnce(listener.Get(), POLLIN, kStopLookPause) == 0)
+                continue;
+        }
         UniqueFd client(::accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (client.IsValid())
             return std::unique_ptr<SocketLink>(new SocketLink(std::move(client), limits));

@@ -2,6 +2,7 @@
 
 #include "net/link/unique_fd.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -26,7 +27,9 @@ public:
 
     // The first client that connects to the port, on any local address.
     // Nothing, with the reason in `error`, when the port cannot be listened on.
-    static std::unique_ptr<SocketLink> Accept(int port, std::string& error, LinkLimits limits = {});
+    // `stop`, when given, is looked at a few times a second: set, it gives up.
+    static std::unique_ptr<SocketLink> Accept(int port, std::string& error, LinkLimits limits = {},
+                                              const std::atomic<bool>* stop = nullptr);
     // Tries again while nothing listens yet, for up to `patience`, so two
     // programs can be started together.
     static std::unique_ptr<SocketLink> Connect(const std::string& host, int port, std::chrono::milliseconds patience,

@@ -71,8 +71,8 @@ void CChatInputDlg::OnSendMessage()
     }
     // The connection may have ended on the network thread before the window
     // has been told: the line would go nowhere.
-    if (m_pPeerLink != nullptr && m_pPeerLink->IsConnected() && !m_pPeerLink->HasEnded())
-        m_pPeerLink->SendText(line);
+    if (m_pPeerLink != nullptr && m_pPeerLink->CanSendChat())
+        m_pPeerLink->SendChat(line);
     else
         ShowMessage(this, QString::fromUtf8(kNoPeerForChatMessage));
     m_message = QString::fromUtf8(kEmptyMessage);

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 #include <QString>
 
 class CChatLogDlg;
-class CNetworkPeerLink;
 class QPlainTextEdit;
 class QPushButton;
+
+// Where the chat input's lines go: the connection of a network game.
+class IChatSender {
+public:
+    virtual ~IChatSender() = default;
+    // The connection is up: a line would reach the peer.
+    [[nodiscard]] virtual bool CanSendChat() const = 0;
+    virtual void SendChat(const std::string& utf8Text) = 0;
+};
 
 inline constexpr char kNoPeerForChatMessage[] = "*** Problème: autre joueur déconnecté ***";
 
@@ -22,7 +32,7 @@ public:
     // `prefix` is the player's name followed by ">> ".
     void SetUp(CChatLogDlg& chatLog, const QString& prefix, const QString& message);
     // None until the connection has been set up.
-    void AttachPeerLink(CNetworkPeerLink* peerLink) { m_pPeerLink = peerLink; }
+    void AttachPeerLink(IChatSender* sender) { m_pPeerLink = sender; }
 
     void OnSendMessage();
     // The connection has ended: nothing typed here could reach anyone.
@@ -35,7 +45,7 @@ private:
     [[nodiscard]] QString TypedText() const;
 
     CChatLogDlg* m_pChatLog = nullptr;
-    CNetworkPeerLink* m_pPeerLink = nullptr;
+    IChatSender* m_pPeerLink = nullptr;
     QString m_prefix;
     QString m_message;
     QPlainTextEdit* m_messageEdit = nullptr;

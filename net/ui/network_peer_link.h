@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chat_input_dlg.h"
+
 #include "game/peer_link.h"
 #include "net/link/network_link.h"
 
@@ -24,7 +26,7 @@ struct PeerLinkCallbacks {
 // is posted to the window thread, at most one post of each kind waiting at a
 // time, so that a flood of messages costs the window one refresh and one
 // repaint request per turn of its event loop.
-class CNetworkPeerLink : public QObject, public IPeerLink, private INetworkListener {
+class CNetworkPeerLink : public QObject, public IPeerLink, public IChatSender, private INetworkListener {
 public:
     // `chatLog` must outlive this object.
     CNetworkPeerLink(CChatLogDlg& chatLog, PeerLinkCallbacks callbacks);
@@ -42,6 +44,8 @@ public:
     void AppendTranscript(const std::string& text) override;
 
     void SendText(const std::string& utf8Text);
+    [[nodiscard]] bool CanSendChat() const override { return IsConnected() && !HasEnded(); }
+    void SendChat(const std::string& utf8Text) override { SendText(utf8Text); }
     // Ends the connection now; the link then counts as ended.
     void Close() { m_link.reset(); }
 

@@ -46,10 +46,13 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_pMoveList, &CMoveListDlg::ReturnClicked, m_pView, &CVelmor1View::ReturnToGame);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
+    m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost);
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
-        if (!View().Core().Opponent().IsRemote())
+        if (!View().Core().Opponent().IsRemote()) {
             m_pNetworkSession->OnGameReplaced();
+            m_pDxpGame->OnGameReplaced();
+        }
     });
     BuildMenuBar();
     BuildAccelerators();
@@ -57,7 +60,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 }
 
 // The connection goes before the view: the view must not keep a link to it.
-CMainFrame::~CMainFrame() { m_pView->SeatOpponent(nullptr); }
+CMainFrame::~CMainFrame()
+{
+    m_pView->SeatOpponent(nullptr);
+    m_pView->Core().SeatLocalPlayer(nullptr);
+}
 
 // Shown maximised, the window still needs a size of its own: the one it
 // returns to when restored, and the one it keeps on a desktop without a
@@ -185,6 +192,7 @@ void CMainFrame::OnCommand(int command)
     case kDarkBoardCommand: view.SetDarkBoard(!MenuContextOf(view).m_darkBoard); break;
     case kMoveListCommand: OnMoveList(); break;
     case kNetworkGameCommand: m_pNetworkSession->OnStartNetworkGame(); break;
+    case kDxpGameCommand: m_pDxpGame->OnDxpGameCommand(); break;
     case kRulesCommand: OnRules(); break;
     case kEditPositionCommand: OnEditPosition(); break;
     case kCopyPositionCommand: OnCopyPosition(view); break;
@@ -208,6 +216,7 @@ void CMainFrame::OnNewGame()
     ApplyDifficulty(View(), chosen.m_difficulty);
     View().SetHumanColour(chosen.m_colour);
     View().SeatOpponent(nullptr);
+    View().Core().SeatLocalPlayer(nullptr);
     View().SetUpNewGame();
     View().OnUpdate();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+class CDxpGame;
 class CMoveListDlg;
 class CNetworkSession;
 class CPositionEditorDlg;
@@ -26,6 +27,7 @@ public:
 
     [[nodiscard]] CVelmor1View& View() const { return *m_pView; }
     [[nodiscard]] CNetworkSession& NetworkSession() const { return *m_pNetworkSession; }
+    [[nodiscard]] CDxpGame& DxpGame() const { return *m_pDxpGame; }
     [[nodiscard]] CMoveListDlg& MoveList() const { return *m_pMoveList; }
     [[nodiscard]] CPositionEditorDlg& PositionEditor() const { return *m_pEditor; }
 
@@ -61,6 +63,7 @@ private:
     CPositionEditorDlg* m_pEditor = nullptr;
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;
+    std::unique_ptr<CDxpGame> m_pDxpGame;
     std::map<int, QAction*> m_actions;
     QString m_lastFolder; // where the last file dialog found its file, for the next one
 };

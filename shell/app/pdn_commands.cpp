@@ -16,7 +16,7 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     tags.m_event = "Partie Velmor";
     tags.m_date = date.toString(QStringLiteral("yyyy.MM.dd")).toStdString();
     tags.m_round = "-";
-    const std::string local = "Joueur";
+    const std::string local(game.LocalPlayer().Name());
     const std::string other(game.Opponent().Name());
     const bool localIsWhite = game.Record().StartPosition().m_humanColour == 'B';
     tags.m_white = localIsWhite ? local : other;

@@ -1,7 +1,12 @@
 #include "view_network_host.h"
 
+#include "engine/timed_search.h"
 #include "game/peer_opponent.h"
+#include "net/dxp_game/dxp_opponent.h"
 #include "view/velmor1_view.h"
+
+#include <algorithm>
+#include <chrono>
 
 void CViewNetworkHost::SetHumanColour(char colour) { m_view.SetHumanColour(colour); }
 
@@ -18,3 +23,37 @@ void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 void CViewNetworkHost::ClientConnected() { m_view.Core().OnPeerConnected(); }
 
 void CViewNetworkHost::PeerGone() { m_view.Core().OnPeerGone(); }
+
+// The other program is seated here, and Velmor's side: the mouse, or the
+// computer at a level or with a thinking time shared out from its clock.
+void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour)
+{
+    GameCore& core = m_view.Core();
+    m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
+    std::unique_ptr<ILocalPlayer> local;
+    if (fields.m_computerPlays)
+        local = core.MakeLocalComputer([&session, fields] {
+            ComputerStrength strength;
+            strength.m_settings.m_level = fields.m_level;
+            if (fields.m_secondsPerMove) {
+                const dxp::Dialogue& dialogue = session.GetDialogue();
+                const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch());
+                const char colour = dialogue.LocalColour();
+                strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
+                    MoveAllotment(dialogue.TimeLeft(colour, now), dialogue.MovesLeft(colour)),
+                    std::chrono::seconds(*fields.m_secondsPerMove));
+            }
+            return strength;
+        });
+    core.SeatLocalPlayer(std::move(local));
+    m_view.SetHumanColour(localColour);
+    m_view.SetUpNewGame();
+    m_view.OnUpdate();
+}
+
+void CViewNetworkHost::TakeBackAgreed() { m_view.Core().TakeBackAgreed(); }
+
+void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.Core().NoteInRecord(line); }
+
+void CViewNetworkHost::DxpGameOver() { m_view.Core().OnPeerGone(); }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "net/ui/dxp_game.h"
 #include "net/ui/network_session.h"
 
 class CVelmor1View;
 
 // What a network game's set-up asks of the game window, answered by the view
 // and the window that owns the set-up dialog and the chat windows.
-class CViewNetworkHost : public INetworkGameHost {
+class CViewNetworkHost : public INetworkGameHost, public IDxpGameHost {
 public:
     CViewNetworkHost(CVelmor1View& view, QWidget& owner) : m_view(view), m_owner(owner) {}
 
@@ -17,6 +18,11 @@ public:
     void RequestRepaint() override;
     void ClientConnected() override;
     void PeerGone() override;
+
+    void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) override;
+    void TakeBackAgreed() override;
+    void NoteInRecord(const std::string& line) override;
+    void DxpGameOver() override;
 
 private:
     CVelmor1View& m_view;

@@ -59,7 +59,7 @@ CommandState CommandStateFor(int command, const MenuContext& context)
              || command == kBrowseEndCommand)
         state.m_enabled = !context.m_editingPosition && !context.m_turnRunning;
     // A connection still being made can be given up for another one.
-    else if (command == kNetworkGameCommand)
+    else if (command == kNetworkGameCommand || command == kDxpGameCommand)
         state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded || context.m_waitingForClient;
     else if (IsLockedByNetworkGame(command))
         state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded;

@@ -39,6 +39,7 @@ constexpr int kBrowseBackCommand = 32808;
 constexpr int kBrowseForwardCommand = 32809;
 constexpr int kBrowseStartCommand = 32810;
 constexpr int kBrowseEndCommand = 32811;
+constexpr int kDxpGameCommand = 32812;
 
 constexpr int kSeparator = 0;
 
@@ -92,6 +93,7 @@ inline constexpr std::array kOptionsMenuItems{
 
 inline constexpr std::array kTwoPlayersMenuItems{
     MenuItem{kNetworkGameCommand, "Démarrer une partie par Internet"},
+    MenuItem{kDxpGameCommand, "Partie DXP..."},
 };
 
 inline constexpr std::array kHelpMenuItems{

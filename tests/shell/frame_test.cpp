@@ -87,7 +87,7 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {32787, "Aide Bouton-droit"},
           {32788, "Damier sombre"},
           {32802, "Liste des coups"}}},
-        {"2 Joueurs", {{32790, "Démarrer une partie par Internet"}}},
+        {"2 Joueurs", {{32790, "Démarrer une partie par Internet"}, {32812, "Partie DXP..."}}},
         {"&?", {{32779, "&Règle du Jeu"}, {0, ""}, {57664, "&A propos de Velmor..."}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();

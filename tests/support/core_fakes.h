@@ -211,6 +211,16 @@ public:
         return outcome;
     }
 
+    // The scripted or default answer; the log says how long it was given.
+    SearchOutcome RunTimed(const Position& position, const SearchSettings& settings,
+                           std::chrono::milliseconds allotted) override
+    {
+        m_log.Add("search for " + std::to_string(allotted.count()) + " ms");
+        SearchSettings levelOne = settings;
+        levelOne.m_level = 1;
+        return Run(position, levelOne);
+    }
+
     int m_durationMs = 0;
     std::function<SearchOutcome(const Position&)> m_script;
     Position m_lastPosition;

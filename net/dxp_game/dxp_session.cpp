@@ -1,0 +1,206 @@
+#include "dxp_session.h"
+
+#include "rules/movegen.h"
+
+#include <utility>
+
+namespace dxp {
+
+namespace {
+
+std::string ColourWord(char colour) { return colour == 'N' ? "noirs" : "blancs"; }
+
+} // namespace
+
+std::string ClockOf(Millis time)
+{
+    const long long seconds = std::max<long long>(0, (time.count() + 999) / 1000);
+    const long long rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+Session::Session(Part part, std::string localName, ITable& table, std::function<Millis()> now)
+    : m_dialogue(part, std::move(localName)), m_table(table), m_now(std::move(now))
+{
+}
+
+void Session::Receive(std::string_view bytes)
+{
+    if (bytes.empty())
+        return;
+    m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), m_now());
+    HandleEvents();
+}
+
+void Session::ConnectionEnded(const std::string& line)
+{
+    if (m_connectionOver)
+        return;
+    m_connectionOver = true;
+    m_table.Say(line);
+    if (std::exchange(m_gameOn, false))
+        m_table.GameOver("Partie interrompue: la connexion est perdue.");
+}
+
+bool Session::RequestGame(const GameRequest& request)
+{
+    if (m_connectionOver || !m_dialogue.RequestGame(request))
+        return false;
+    Flush();
+    return true;
+}
+
+void Session::SendChat(std::string_view text)
+{
+    m_dialogue.SendChat(text);
+    Flush();
+}
+
+bool Session::PlayLocalMove(const CMove& move)
+{
+    const bool played = m_dialogue.PlayMove(move, m_now());
+    Flush();
+    return played;
+}
+
+void Session::RulesEnded()
+{
+    if (m_dialogue.GetPhase() == Phase::Playing && m_dialogue.IsLocalTurn())
+        EndOnLocalTurn(EndReason::GiveUp, "Velmor n'a plus de coup.");
+}
+
+bool Session::RequestBack(std::size_t plies)
+{
+    const bool asked = m_dialogue.RequestBack(plies);
+    Flush();
+    if (asked)
+        m_table.Say("DXP: demande de revenir au coup précédent envoyée.");
+    return asked;
+}
+
+void Session::Tick()
+{
+    if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
+        return;
+    const Millis now = m_now();
+    const char local = m_dialogue.LocalColour();
+    if (m_dialogue.TimeLeft(local, now) <= Millis(0))
+        EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé.");
+    else if (m_dialogue.TimeLeft(OtherColour(local), now) <= Millis(0))
+        EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé.");
+    else if (m_dialogue.MovesLeft(local) == 0)
+        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint.");
+}
+
+std::optional<CMove> Session::TakeArrivedMove()
+{
+    if (m_arrived.empty())
+        return std::nullopt;
+    const CMove move = m_arrived.front();
+    m_arrived.pop_front();
+    return move;
+}
+
+bool Session::IsInGame() const { return m_gameOn && !m_connectionOver; }
+
+std::string Session::ClockText() const
+{
+    if (PeerName().empty())
+        return "DXP: en attente de l'autre programme";
+    const Millis now = m_now();
+    const char local = m_dialogue.LocalColour();
+    std::string text = "DXP: Velmor (" + ColourWord(local) + ") " + ClockOf(m_dialogue.TimeLeft(local, now)) + " - "
+                       + PeerName() + " " + ClockOf(m_dialogue.TimeLeft(OtherColour(local), now));
+    if (!IsInGame())
+        text += " (partie terminée)";
+    return text;
+}
+
+void Session::EndOnLocalTurn(EndReason reason, const std::string& why)
+{
+    m_table.Say("DXP: " + why);
+    m_dialogue.EndGame(reason, false, m_now());
+    Flush();
+}
+
+void Session::Flush()
+{
+    if (std::string bytes = m_dialogue.TakeOutgoing(); !bytes.empty() && !m_connectionOver)
+        m_table.Send(bytes);
+}
+
+void Session::HandleEvents()
+{
+    // Answering a game request starts the game: its start comes as an event
+    // of its own, after the ones being handled.
+    for (std::vector<Event> events = m_dialogue.TakeEvents(); !events.empty(); events = m_dialogue.TakeEvents())
+        for (const Event& event : events)
+            Handle(event);
+    Flush();
+}
+
+void Session::Handle(const Event& event)
+{
+    if (const auto* request = std::get_if<GameRequested>(&event)) {
+        // The board starts every game from the initial position.
+        const bool initial = !request->m_request.m_setUp;
+        m_table.Say("DXP: " + request->m_request.m_initiatorName + " propose une partie de "
+                    + std::to_string(request->m_request.m_minutes) + " minutes"
+                    + (initial ? "." : " depuis une position: refusée, Velmor joue depuis la position de départ."));
+        m_dialogue.AnswerGameRequest(initial ? AcceptCode::Accepted : AcceptCode::NotThisGame, m_now());
+    } else if (std::holds_alternative<GameStarted>(event)) {
+        m_arrived.clear();
+        m_gameOn = true;
+        m_table.Say("DXP: la partie contre " + PeerName() + " commence, Velmor a les "
+                    + ColourWord(m_dialogue.LocalColour()) + ".");
+        m_table.StartGame(m_dialogue.LocalColour());
+    } else if (const auto* refusal = std::get_if<GameRefused>(&event)) {
+        m_table.Say("DXP: " + PeerName() + " refuse la partie (code "
+                    + std::to_string(static_cast<int>(refusal->m_code)) + ").");
+    } else if (const auto* move = std::get_if<MoveArrived>(&event)) {
+        m_arrived.push_back(move->m_move);
+        m_table.MoveArrived();
+    } else if (const auto* end = std::get_if<GameEnded>(&event)) {
+        m_gameOn = false;
+        const std::string text = EndText(*end);
+        m_table.Say("DXP: " + text);
+        m_table.GameOver(text);
+    } else if (const auto* chat = std::get_if<ChatArrived>(&event)) {
+        m_table.Say(PeerName() + ">> " + chat->m_text);
+    } else if (std::holds_alternative<BackRequested>(event)) {
+        m_table.Say("DXP: " + PeerName() + " demande de revenir en arrière: refusé, la partie continue.");
+        m_dialogue.AnswerBackRequest(BackCode::Refused, m_now());
+    } else if (const auto* answer = std::get_if<BackAnswered>(&event)) {
+        if (answer->m_code == BackCode::Done) {
+            m_table.Say("DXP: " + PeerName() + " accepte de revenir au coup précédent.");
+            m_table.TakeBack();
+        } else {
+            m_table.Say("DXP: " + PeerName() + " refuse de revenir au coup précédent.");
+        }
+    } else if (const auto* refused = std::get_if<Refused>(&event)) {
+        m_table.Say(refused->m_line);
+        m_table.NoteInRecord(refused->m_line);
+    } else if (const auto* broken = std::get_if<StreamBroken>(&event)) {
+        ConnectionEnded(broken->m_line);
+        m_table.Drop();
+    }
+}
+
+std::string Session::EndText(const GameEnded& end) const
+{
+    const Position& final = m_dialogue.CurrentPosition();
+    const char local = m_dialogue.LocalColour();
+    if (ComputeLegalMoves(final).empty())
+        return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
+                                           : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";
+    const std::string sender = end.m_byPeer ? PeerName() : std::string("Velmor");
+    switch (end.m_first.m_reason) {
+    case EndReason::GiveUp: return "Partie terminée: " + sender + " abandonne.";
+    case EndReason::Draw: return "Partie terminée: " + sender + " déclare la partie nulle.";
+    case EndReason::Win: return "Partie terminée: " + sender + " déclare la partie gagnée.";
+    case EndReason::None: break;
+    }
+    return "Partie terminée par " + sender + ", sans résultat.";
+}
+
+} // namespace dxp

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "net/dxp/dialogue.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dxp {
+
+// What a session asks of the game window, on the window thread.
+class ITable {
+public:
+    virtual ~ITable() = default;
+
+    // Framed bytes for the connection.
+    virtual void Send(const std::string& bytes) = 0;
+    // A line for the chat window, UTF-8.
+    virtual void Say(const std::string& line) = 0;
+    // A line for the game's record, after the last move.
+    virtual void NoteInRecord(const std::string& line) = 0;
+    // A game has begun: the board is set up for `localColour`, the peer seated.
+    virtual void StartGame(char localColour) = 0;
+    // A move of the peer's waits to be played (TakeArrivedMove).
+    virtual void MoveArrived() = 0;
+    // The peer agreed: the local player's last move goes back.
+    virtual void TakeBack() = 0;
+    // The game is over, as `text` says in French.
+    virtual void GameOver(const std::string& text) = 0;
+    // The byte stream broke: the connection should go.
+    virtual void Drop() = 0;
+};
+
+// One side of a DamExchange connection as the game window plays it: the
+// dialogue, fed the bytes the connection brought, whose events become the
+// window's. The board's moves are the dialogue's: both keep the local side
+// at the bottom.
+class Session {
+public:
+    Session(Part part, std::string localName, ITable& table, std::function<Millis()> now);
+
+    void Receive(std::string_view bytes);
+    // The connection has ended, as `line` says.
+    void ConnectionEnded(const std::string& line);
+
+    // Initiator, between games.
+    bool RequestGame(const GameRequest& request);
+    void SendChat(std::string_view text);
+    // The local player's move, just played on the board.
+    bool PlayLocalMove(const CMove& move);
+    // The board found the side to move without a move; the local side, if it
+    // is that side, ends the game as the protocol wants.
+    void RulesEnded();
+    bool RequestBack(std::size_t plies);
+    // Once a second: a clock that ran out ends the game on the local turn.
+    void Tick();
+
+    [[nodiscard]] std::optional<CMove> TakeArrivedMove();
+    [[nodiscard]] bool IsInGame() const;
+    [[nodiscard]] bool IsConnectionOver() const { return m_connectionOver; }
+    [[nodiscard]] Part GetPart() const { return m_dialogue.GetPart(); }
+    [[nodiscard]] Phase GetPhase() const { return m_dialogue.GetPhase(); }
+    [[nodiscard]] const std::string& PeerName() const { return m_dialogue.PeerName(); }
+    [[nodiscard]] const Dialogue& GetDialogue() const { return m_dialogue; }
+    // Both players' names and remaining times, for the window's title.
+    [[nodiscard]] std::string ClockText() const;
+
+private:
+    void HandleEvents();
+    void Handle(const Event& event);
+    void Flush();
+    void EndOnLocalTurn(EndReason reason, const std::string& why);
+    [[nodiscard]] std::string EndText(const GameEnded& end) const;
+
+    Dialogue m_dialogue;
+    ITable& m_table;
+    const std::function<Millis()> m_now;
+    std::deque<CMove> m_arrived;
+    // From the start of a game to its end, its GAMEEND sent or not: a
+    // broken stream ends it too.
+    bool m_gameOn = false;
+    bool m_connectionOver = false;
+};
+
+// "4:05": minutes and seconds, never below zero.
+std::string ClockOf(Millis time);
+
+} // namespace dxp

@@ -1,0 +1,192 @@
+#include "dxp_game.h"
+
+#include "chat_log_dlg.h"
+#include "chat_window_frame.h"
+
+#include <QMetaObject>
+#include <QScreen>
+
+#include <chrono>
+
+namespace {
+
+// The clocks and the opponent's name stand in the chat log's title: it is
+// wider than a network game's.
+constexpr QSize kDxpChatLogSize(420, 285);
+constexpr QSize kChatInputSize(225, 135);
+constexpr QSize kWindowFrame(10, 34);
+constexpr int kClockPeriodMs = 1000;
+
+dxp::Millis SteadyNow()
+{
+    return std::chrono::duration_cast<dxp::Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+CDxpGame::CDxpGame(IDxpGameHost& host, dxp::LinkLimits limits) : m_host(host), m_limits(limits)
+{
+    m_clockTimer.setInterval(kClockPeriodMs);
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
+        if (m_session)
+            m_session->Tick();
+        ShowClocks();
+    });
+}
+
+// The network thread goes first: it may be posting to this object.
+CDxpGame::~CDxpGame() { m_link.reset(); }
+
+bool CDxpGame::CanRequestNextGame() const
+{
+    return m_session && m_link && m_session->GetPart() == dxp::Part::Initiator
+           && m_session->GetPhase() == dxp::Phase::BetweenGames && !m_session->IsConnectionOver()
+           && m_link->GetState() == dxp::LinkThread::State::Open;
+}
+
+void CDxpGame::OnDxpGameCommand()
+{
+    if (CanRequestNextGame()) {
+        RequestNextGame();
+        return;
+    }
+    CDxpSetupDlg dialog(m_fields, m_host.OwnerWindow());
+    if (dialog.exec() == QDialog::Accepted)
+        Start(dialog.Fields());
+}
+
+void CDxpGame::Start(const DxpSetupFields& fields)
+{
+    EndConnection();
+    m_fields = fields;
+    if (!m_chatLog) {
+        m_chatLog = std::make_unique<CChatLogDlg>(m_transcript, m_host.OwnerWindow());
+        m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
+        const QWidget* main = m_host.OwnerWindow()->window();
+        const QScreen* screen = main->screen();
+        const ChatWindowPlaces places = ChatWindowPlacesBeside(
+            main->frameGeometry(), screen != nullptr ? screen->availableGeometry() : main->frameGeometry(),
+            kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()), kChatInputSize.expandedTo(m_chatInput->minimumSize()),
+            kWindowFrame);
+        m_chatLog->setGeometry(places.m_log);
+        m_chatInput->setGeometry(places.m_input);
+    }
+    m_chatInput->SetUp(*m_chatLog, QStringLiteral("Velmor>> "), QStringLiteral(" "));
+    m_chatInput->AttachPeerLink(this);
+    m_chatLog->show();
+    m_chatInput->show();
+
+    const dxp::Part part = fields.m_initiator ? dxp::Part::Initiator : dxp::Part::Follower;
+    m_session = std::make_unique<dxp::Session>(part, "Velmor", *this, SteadyNow);
+    dxp::Endpoint endpoint;
+    if (fields.m_listen)
+        endpoint.m_listenPort = fields.m_port;
+    else
+        endpoint.m_host = fields.m_host.toStdString();
+    endpoint.m_port = fields.m_port;
+    Say(fields.m_listen ? "DXP: attente de l'autre programme sur le port " + std::to_string(fields.m_port) + "..."
+                        : "DXP: connexion à " + endpoint.m_host + ":" + std::to_string(fields.m_port) + "...");
+    m_link = std::make_unique<dxp::LinkThread>(
+        endpoint,
+        [this] {
+            if (!m_readPosted.exchange(true))
+                QMetaObject::invokeMethod(
+                    this, [this] { ReadLink(); }, Qt::QueuedConnection);
+        },
+        m_limits);
+    m_clockTimer.start();
+    ShowClocks();
+}
+
+void CDxpGame::ReadLink()
+{
+    m_readPosted = false;
+    if (!m_link || !m_session)
+        return;
+    const dxp::LinkThread::State state = m_link->GetState();
+    m_session->Receive(m_link->TakeReceived());
+    if (state == dxp::LinkThread::State::Open && m_fields.m_initiator
+        && m_session->GetPhase() == dxp::Phase::BetweenGames && m_session->PeerName().empty()
+        && !m_session->IsConnectionOver())
+        RequestNextGame();
+    if (state == dxp::LinkThread::State::Ended)
+        m_session->ConnectionEnded(m_link->EndText());
+    ShowClocks();
+}
+
+void CDxpGame::RequestNextGame()
+{
+    dxp::GameRequest request;
+    request.m_initiatorName = "Velmor";
+    request.m_followerColour = OtherColour(m_fields.m_localColour);
+    request.m_minutes = m_fields.m_minutes;
+    request.m_moves = m_fields.m_moves;
+    if (m_session->RequestGame(request))
+        Say("DXP: partie proposée (" + std::to_string(m_fields.m_minutes) + " minutes, "
+            + (m_fields.m_moves == 0 ? std::string("sans limite de coups")
+                                     : std::to_string(m_fields.m_moves) + " coups")
+            + ").");
+}
+
+void CDxpGame::OnGameReplaced()
+{
+    if (m_link)
+        EndConnection();
+}
+
+void CDxpGame::EndConnection()
+{
+    m_clockTimer.stop();
+    m_link.reset();
+    if (m_session && !m_session->IsConnectionOver())
+        m_session->ConnectionEnded("DXP: connexion fermée.");
+}
+
+void CDxpGame::Send(const std::string& bytes)
+{
+    if (m_link)
+        m_link->Send(bytes);
+}
+
+void CDxpGame::Say(const std::string& line)
+{
+    m_transcript.Append(line + "\n");
+    if (m_chatLog)
+        m_chatLog->ScheduleRefresh();
+}
+
+void CDxpGame::StartGame(char localColour)
+{
+    m_host.StartDxpGame(*m_session, m_fields, localColour);
+    ShowClocks();
+}
+
+void CDxpGame::GameOver(const std::string&)
+{
+    m_host.DxpGameOver();
+    ShowClocks();
+}
+
+void CDxpGame::Drop()
+{
+    // Called from within the session: the link goes at the next turn of the loop.
+    QMetaObject::invokeMethod(
+        this, [this] { EndConnection(); }, Qt::QueuedConnection);
+}
+
+bool CDxpGame::CanSendChat() const
+{
+    return m_session && m_link && !m_session->IsConnectionOver() && m_link->GetState() == dxp::LinkThread::State::Open;
+}
+
+void CDxpGame::SendChat(const std::string& utf8Text)
+{
+    if (m_session)
+        m_session->SendChat(utf8Text);
+}
+
+void CDxpGame::ShowClocks()
+{
+    if (m_chatLog && m_session)
+        m_chatLog->setWindowTitle(QString::fromStdString(m_session->ClockText()));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "chat_input_dlg.h"
+#include "dxp_setup_dlg.h"
+
+#include "net/dxp_game/dxp_session.h"
+#include "net/dxp_socket/link_thread.h"
+#include "net/link/chat_transcript.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class CChatLogDlg;
+class QWidget;
+
+// What a DamExchange game needs from the game window, on the window thread.
+class IDxpGameHost {
+public:
+    virtual ~IDxpGameHost() = default;
+    // Owns the dialog, the message boxes and the chat windows.
+    [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
+    // Seats the other program over `session` and Velmor's side as `fields`
+    // say, then sets up a new game with the local side `localColour`.
+    virtual void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) = 0;
+    virtual void RequestRepaint() = 0;
+    virtual void TakeBackAgreed() = 0;
+    virtual void NoteInRecord(const std::string& line) = 0;
+    // The game is over or the connection gone: the board takes no move.
+    virtual void DxpGameOver() = 0;
+};
+
+// "Partie DXP...": the set-up, the connection on its own thread, the
+// session, the chat windows, and the clocks shown in the chat log's title,
+// refreshed each second. Everything the network thread reports is posted to
+// the window thread, one post waiting at most, and read there.
+class CDxpGame : public QObject, public dxp::ITable, public IChatSender {
+public:
+    explicit CDxpGame(IDxpGameHost& host, dxp::LinkLimits limits = {});
+    ~CDxpGame() override;
+
+    // The command: as initiator between games on an open connection, the
+    // next game; otherwise the dialog, then a new connection.
+    void OnDxpGameCommand();
+    void Start(const DxpSetupFields& fields);
+    // The board has taken a game of another kind: the connection ends.
+    void OnGameReplaced();
+
+    // Between games as the initiator, on a connection still open.
+    [[nodiscard]] bool CanRequestNextGame() const;
+    [[nodiscard]] bool IsPlaying() const { return m_session && m_session->IsInGame(); }
+    [[nodiscard]] const dxp::Session* Session() const { return m_session.get(); }
+    [[nodiscard]] CChatLogDlg* ChatLog() const { return m_chatLog.get(); }
+    [[nodiscard]] CChatInputDlg* ChatInput() const { return m_chatInput.get(); }
+    // What arrived, read now rather than at the posted call (tests).
+    void ReadLink();
+
+    // dxp::ITable
+    void Send(const std::string& bytes) override;
+    void Say(const std::string& line) override;
+    void NoteInRecord(const std::string& line) override { m_host.NoteInRecord(line); }
+    void StartGame(char localColour) override;
+    void MoveArrived() override { m_host.RequestRepaint(); }
+    void TakeBack() override { m_host.TakeBackAgreed(); }
+    void GameOver(const std::string& text) override;
+    void Drop() override;
+
+    // IChatSender
+    [[nodiscard]] bool CanSendChat() const override;
+    void SendChat(const std::string& utf8Text) override;
+
+private:
+    void RequestNextGame();
+    void ShowClocks();
+    void EndConnection();
+
+    IDxpGameHost& m_host;
+    const dxp::LinkLimits m_limits;
+    DxpSetupFields m_fields;
+    ChatTranscript m_transcript;
+    std::unique_ptr<CChatLogDlg> m_chatLog;
+    std::unique_ptr<CChatInputDlg> m_chatInput;
+    QTimer m_clockTimer;
+    std::unique_ptr<dxp::Session> m_session;
+    std::atomic<bool> m_readPosted{false};
+    // Last, so the network thread ends before what it posts to goes.
+    std::unique_ptr<dxp::LinkThread> m_link;
+};

@@ -1,0 +1,132 @@
+#include "dxp_setup_dlg.h"
+
+#include "rules/level.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* SpinBox(int minimum, int maximum, int value, QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    return spin;
+}
+
+} // namespace
+
+CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Partie DXP"));
+
+    auto* connection = new QGroupBox(QStringLiteral("Connexion"), this);
+    m_listenRadio = new QRadioButton(QStringLiteral("Attendre l'autre programme sur le port"), connection);
+    m_connectRadio = new QRadioButton(QStringLiteral("Se connecter à l'autre programme"), connection);
+    m_hostEdit = new QLineEdit(initial.m_host, connection);
+    m_portSpin = SpinBox(1, 65535, initial.m_port, connection);
+    (initial.m_listen ? m_listenRadio : m_connectRadio)->setChecked(true);
+    auto* connectionForm = new QFormLayout(connection);
+    connectionForm->addRow(m_listenRadio);
+    connectionForm->addRow(m_connectRadio);
+    connectionForm->addRow(QStringLiteral("Adresse:"), m_hostEdit);
+    connectionForm->addRow(QStringLiteral("Port:"), m_portSpin);
+
+    auto* part = new QGroupBox(QStringLiteral("Rôle"), this);
+    m_initiatorRadio = new QRadioButton(QStringLiteral("Velmor propose les parties"), part);
+    m_followerRadio = new QRadioButton(QStringLiteral("L'autre programme propose les parties"), part);
+    (initial.m_initiator ? m_initiatorRadio : m_followerRadio)->setChecked(true);
+    m_colourCombo = new QComboBox(part);
+    m_colourCombo->addItem(QStringLiteral("Blancs"));
+    m_colourCombo->addItem(QStringLiteral("Noirs"));
+    m_colourCombo->setCurrentIndex(initial.m_localColour == 'N' ? 1 : 0);
+    m_minutesSpin = SpinBox(1, 999, initial.m_minutes, part);
+    m_movesSpin = SpinBox(0, 999, initial.m_moves, part);
+    m_movesSpin->setSpecialValueText(QStringLiteral("sans limite"));
+    auto* partForm = new QFormLayout(part);
+    partForm->addRow(m_initiatorRadio);
+    partForm->addRow(m_followerRadio);
+    partForm->addRow(QStringLiteral("Couleur de Velmor:"), m_colourCombo);
+    partForm->addRow(QStringLiteral("Temps de réflexion (minutes):"), m_minutesSpin);
+    partForm->addRow(QStringLiteral("Nombre de coups:"), m_movesSpin);
+
+    auto* player = new QGroupBox(QStringLiteral("Qui joue pour Velmor"), this);
+    m_mouseRadio = new QRadioButton(QStringLiteral("Le joueur, à la souris"), player);
+    m_computerRadio = new QRadioButton(QStringLiteral("L'ordinateur"), player);
+    m_levelRadio = new QRadioButton(QStringLiteral("Niveau:"), player);
+    m_timeRadio = new QRadioButton(QStringLiteral("Temps par coup (secondes):"), player);
+    // Two choices in one box: who plays, and how the computer plays. The
+    // groups come first: until then the four buttons exclude each other.
+    for (auto [first, second] : {std::pair{m_mouseRadio, m_computerRadio}, std::pair{m_levelRadio, m_timeRadio}}) {
+        auto* group = new QButtonGroup(player);
+        group->addButton(first);
+        group->addButton(second);
+    }
+    (initial.m_computerPlays ? m_computerRadio : m_mouseRadio)->setChecked(true);
+    (initial.m_secondsPerMove ? m_timeRadio : m_levelRadio)->setChecked(true);
+    m_levelSpin = SpinBox(kMinLevel, kMaxLevel, initial.m_level, player);
+    m_secondsSpin = SpinBox(1, 600, initial.m_secondsPerMove.value_or(5), player);
+    auto* playerForm = new QFormLayout(player);
+    playerForm->addRow(m_mouseRadio);
+    playerForm->addRow(m_computerRadio);
+    playerForm->addRow(m_levelRadio, m_levelSpin);
+    playerForm->addRow(m_timeRadio, m_secondsSpin);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Commencer"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(connection);
+    layout->addWidget(part);
+    layout->addWidget(player);
+    layout->addWidget(buttons);
+
+    for (QRadioButton* radio : {m_listenRadio, m_connectRadio, m_initiatorRadio, m_followerRadio, m_mouseRadio,
+                                m_computerRadio, m_levelRadio, m_timeRadio})
+        connect(radio, &QRadioButton::toggled, this, &CDxpSetupDlg::UpdateEnabled);
+    UpdateEnabled();
+}
+
+void CDxpSetupDlg::UpdateEnabled()
+{
+    m_hostEdit->setEnabled(m_connectRadio->isChecked());
+    const bool initiator = m_initiatorRadio->isChecked();
+    m_colourCombo->setEnabled(initiator);
+    m_minutesSpin->setEnabled(initiator);
+    m_movesSpin->setEnabled(initiator);
+    const bool computer = m_computerRadio->isChecked();
+    m_levelRadio->setEnabled(computer);
+    m_timeRadio->setEnabled(computer);
+    m_levelSpin->setEnabled(computer && m_levelRadio->isChecked());
+    m_secondsSpin->setEnabled(computer && m_timeRadio->isChecked());
+}
+
+DxpSetupFields CDxpSetupDlg::Fields() const
+{
+    DxpSetupFields fields;
+    fields.m_listen = m_listenRadio->isChecked();
+    fields.m_host = m_hostEdit->text().trimmed();
+    fields.m_port = m_portSpin->value();
+    fields.m_initiator = m_initiatorRadio->isChecked();
+    fields.m_localColour = m_colourCombo->currentIndex() == 1 ? 'N' : 'B';
+    fields.m_minutes = m_minutesSpin->value();
+    fields.m_moves = m_movesSpin->value();
+    fields.m_computerPlays = m_computerRadio->isChecked();
+    fields.m_level = m_levelSpin->value();
+    if (m_timeRadio->isChecked())
+        fields.m_secondsPerMove = m_secondsSpin->value();
+    return fields;
+}

@@ -1,0 +1,236 @@
+#include "net/dxp_game/dxp_session.h"
+#include "record/standard_notation.h"
+#include "rules/movegen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace dxp;
+using namespace std::chrono_literals;
+
+std::string Padded(std::string name) { return name + std::string(kNameWidth - name.size(), ' '); }
+
+// What the session asked of the window.
+struct RecordingTable : ITable {
+    void Send(const std::string& bytes) override { m_sent += bytes; }
+    void Say(const std::string& line) override { m_said.push_back(line); }
+    void NoteInRecord(const std::string& line) override { m_noted.push_back(line); }
+    void StartGame(char localColour) override { m_started.push_back(localColour); }
+    void MoveArrived() override { ++m_movesArrived; }
+    void TakeBack() override { ++m_takeBacks; }
+    void GameOver(const std::string& text) override { m_over.push_back(text); }
+    void Drop() override { ++m_drops; }
+
+    std::string m_sent;
+    std::vector<std::string> m_said;
+    std::vector<std::string> m_noted;
+    std::vector<char> m_started;
+    int m_movesArrived = 0;
+    int m_takeBacks = 0;
+    std::vector<std::string> m_over;
+    int m_drops = 0;
+};
+
+// A session and the peer's side of it, scripted message by message, on a
+// clock the test moves.
+class SessionTest : public ::testing::Test {
+protected:
+    void Start(Part part)
+    {
+        m_session.emplace(part, "Velmor", m_table, [this] { return m_now; });
+    }
+
+    void PeerSends(const std::string& message) { m_session->Receive(Framed(message)); }
+    std::string Sent() { return std::exchange(m_table.m_sent, {}); }
+    [[nodiscard]] std::string LastSaid() const { return m_table.m_said.empty() ? "" : m_table.m_said.back(); }
+
+    [[nodiscard]] CMove LegalMove(int from, int to) const
+    {
+        const Position& position = m_session->GetDialogue().CurrentPosition();
+        for (const CMove& m : ComputeLegalMoves(position))
+            if (StandardNumber(m.From(), position.m_humanColour) == from
+                && StandardNumber(m.To(), position.m_humanColour) == to)
+                return m;
+        ADD_FAILURE() << from << "-" << to << " is not legal";
+        return {};
+    }
+
+    // The peer asks for a game of 1 minute for 50 moves with Velmor black,
+    // the session accepts it, and the peer opens with 32-28.
+    void FollowIntoAGame()
+    {
+        Start(Part::Follower);
+        PeerSends("R01" + Padded("Peer") + "Z001050A");
+        EXPECT_EQ(Sent(), Framed("A" + Padded("Velmor") + "0"));
+        EXPECT_EQ(m_table.m_started, std::vector<char>{'N'});
+        EXPECT_EQ(LastSaid(), "DXP: la partie contre Peer commence, Velmor a les noirs.");
+        m_now += 4s;
+        PeerSends("M0004322800");
+        ASSERT_EQ(m_table.m_movesArrived, 1);
+    }
+
+    // Velmor asks for a game with white and the peer accepts it.
+    void InitiateAGame()
+    {
+        GameRequest request;
+        request.m_followerColour = 'N';
+        request.m_minutes = 1;
+        request.m_moves = 50;
+        ASSERT_TRUE(m_session->RequestGame(request));
+        EXPECT_EQ(Sent(), Framed("R01" + Padded("Velmor") + "Z001050A"));
+        PeerSends("A" + Padded("Peer") + "0");
+        ASSERT_TRUE(m_session->IsInGame());
+    }
+
+    RecordingTable m_table;
+    std::optional<Session> m_session;
+    Millis m_now{1000};
+};
+
+TEST_F(SessionTest, MovesGoBothWays)
+{
+    FollowIntoAGame();
+    const std::optional<CMove> arrived = m_session->TakeArrivedMove();
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(StandardNumber(arrived->From(), 'N'), 32);
+    EXPECT_EQ(StandardNumber(arrived->To(), 'N'), 28);
+    EXPECT_FALSE(m_session->TakeArrivedMove());
+
+    m_now += 3s;
+    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    EXPECT_EQ(Sent(), Framed("M0003192300"));
+    // Not Velmor's turn any more: nothing goes.
+    EXPECT_FALSE(m_session->PlayLocalMove(LegalMove(28, 19)));
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(m_session->ClockText(), "DXP: Velmor (noirs) 0:57 - Peer 0:56");
+}
+
+// The refusal is said once, with the message and why, in the chat and
+// after the last move of the record; the game goes on unchanged.
+TEST_F(SessionTest, ARefusedMessageGivesItsLineInTheChatAndTheRecord)
+{
+    FollowIntoAGame();
+    struct Case {
+        std::string m_message;
+        std::string m_line;
+    };
+    const std::vector<Case> cases = {
+        {"M0004322800", "DXP: message refusé « M0004322800 »: ce n'est pas à l'autre programme de jouer"},
+        {"X", "DXP: message refusé « X »: type de message « X » inconnu"},
+        {"K0", "DXP: message refusé « K0 »: aucune reprise n'a été demandée"},
+    };
+    for (const Case& c : cases) {
+        m_table.m_said.clear();
+        m_table.m_noted.clear();
+        PeerSends(c.m_message);
+        EXPECT_EQ(m_table.m_said, std::vector<std::string>{c.m_line}) << c.m_message;
+        EXPECT_EQ(m_table.m_noted, std::vector<std::string>{c.m_line}) << c.m_message;
+    }
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u);
+    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+}
+
+TEST_F(SessionTest, ThePeersBackRequestIsRefusedAndVelmorsIsFollowed)
+{
+    FollowIntoAGame();
+    PeerSends("B001W");
+    EXPECT_EQ(Sent(), Framed("K2"));
+    EXPECT_EQ(LastSaid(), "DXP: Peer demande de revenir en arrière: refusé, la partie continue.");
+    EXPECT_EQ(m_table.m_takeBacks, 0);
+
+    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    Sent();
+    // Back to Velmor's turn after 32-28: black to move at move 1.
+    ASSERT_TRUE(m_session->RequestBack(1));
+    EXPECT_EQ(Sent(), Framed("B001Z"));
+    EXPECT_EQ(LastSaid(), "DXP: demande de revenir au coup précédent envoyée.");
+    PeerSends("K2");
+    EXPECT_EQ(LastSaid(), "DXP: Peer refuse de revenir au coup précédent.");
+    EXPECT_EQ(m_table.m_takeBacks, 0);
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 2u);
+
+    ASSERT_TRUE(m_session->RequestBack(1));
+    EXPECT_EQ(Sent(), Framed("B001Z"));
+    PeerSends("K0");
+    EXPECT_EQ(LastSaid(), "DXP: Peer accepte de revenir au coup précédent.");
+    EXPECT_EQ(m_table.m_takeBacks, 1);
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u);
+    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(20, 24)));
+}
+
+TEST_F(SessionTest, ThePeerEndsTheGameOnItsTurnAndVelmorAnswers)
+{
+    FollowIntoAGame();
+    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    Sent();
+    PeerSends("E10");
+    EXPECT_EQ(Sent(), Framed("E00"));
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: Peer abandonne."});
+    EXPECT_EQ(LastSaid(), "DXP: Partie terminée: Peer abandonne.");
+    EXPECT_FALSE(m_session->IsInGame());
+    EXPECT_EQ(m_session->GetPhase(), Phase::BetweenGames);
+}
+
+// Velmor's clock runs out on its turn: it gives up, and the game is over
+// once the peer has answered.
+TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
+{
+    FollowIntoAGame();
+    m_now += 55s;
+    m_session->Tick();
+    EXPECT_EQ(Sent(), "");
+    m_now += 6s;
+    m_session->Tick();
+    EXPECT_EQ(Sent(), Framed("E10"));
+    EXPECT_EQ(LastSaid(), "DXP: Le temps de Velmor est écoulé.");
+    EXPECT_TRUE(m_session->IsInGame());
+    EXPECT_TRUE(m_table.m_over.empty());
+    m_session->Tick();
+    EXPECT_EQ(Sent(), "") << "the end went twice";
+
+    PeerSends("E00");
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: Velmor abandonne."});
+    EXPECT_FALSE(m_session->IsInGame());
+}
+
+// The initiator's second game on the connection starts from the initial
+// position, whatever the first left on the board.
+TEST_F(SessionTest, TheInitiatorsNextGameStartsFromTheInitialPosition)
+{
+    Start(Part::Initiator);
+    InitiateAGame();
+    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(32, 28)));
+    Sent();
+    m_now += 61s;
+    PeerSends("E30");
+    EXPECT_EQ(Sent(), Framed("E00"));
+    ASSERT_EQ(m_table.m_over.size(), 1u);
+
+    InitiateAGame();
+    EXPECT_EQ(m_table.m_started, (std::vector<char>{'B', 'B'}));
+    Position initial;
+    SetUpInitialPosition(initial, 'B');
+    EXPECT_EQ(m_session->GetDialogue().CurrentPosition().m_board, initial.m_board);
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 0u);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft('B', m_now), 60s);
+    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(32, 28)));
+    EXPECT_EQ(Sent(), Framed("M0000322800"));
+}
+
+TEST_F(SessionTest, AStreamThatBreaksEndsTheGameAndDropsTheConnection)
+{
+    FollowIntoAGame();
+    m_session->Receive(std::string(1 << 20, 'C'));
+    EXPECT_EQ(m_table.m_drops, 1);
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie interrompue: la connexion est perdue."});
+    EXPECT_TRUE(m_session->IsConnectionOver());
+    EXPECT_FALSE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    EXPECT_EQ(Sent(), "");
+}
+
+} // namespace
