@@ -14,9 +14,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return ComputerStrength{
-            SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour},
-            m_thinkingTime};
+        return ComputerStrength{SearchSettings{m_level, m_options, m_position.m_humanColour}, m_thinkingTime};
     });
 }
 
@@ -57,7 +55,7 @@ void GameCore::SetUpNewGame()
     SetUpInitialPosition(m_position, m_position.m_humanColour);
     // White opens: when the player has black, a computer's first move is
     // pending for the next paint; a remote opponent's comes by itself.
-    m_movePending = !m_opponent->IsRemote() && m_position.m_humanColour == 'N';
+    m_movePending = !m_opponent->IsRemote() && m_position.m_humanColour == Colour::Black;
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
@@ -147,7 +145,7 @@ void GameCore::RecordChanged()
         m_events->RecordChanged();
 }
 
-void GameCore::PassTurnTo(char colour)
+void GameCore::PassTurnTo(Colour colour)
 {
     const bool changed = m_position.m_sideToMove != colour;
     m_position.m_sideToMove = colour;

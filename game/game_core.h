@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clock.h"
-#include "evaluation_options.h"
+#include "engine/evaluation_options.h"
 #include "game_events.h"
 #include "local_player.h"
 #include "message_panel.h"
@@ -41,7 +41,7 @@ public:
     // already ended is over, and each paint says how it ended.
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
-    void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
+    void SetHumanColour(Colour colour) { m_position.m_humanColour = colour; }
     // Puts `position` on the board with its side to move's legal moves, as a
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
@@ -156,7 +156,7 @@ private:
     void ListLegalMoves();
     void RecordChanged();
     // The side to move becomes `colour`, and the listener hears of it.
-    void PassTurnTo(char colour);
+    void PassTurnTo(Colour colour);
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
     bool PlayOpponentTurn();
     void AskLocalPlayer();

@@ -18,7 +18,7 @@ constexpr int kHighlightFrameMs = 50;
 void GameCore::PlayMove(const CMove& move)
 {
     Board& board = m_position.m_board;
-    char piece = board[move.From().Index()];
+    SquareCode piece = board[move.From().Index()];
     const std::size_t n = move.m_path.size();
     const bool severalCaptures = move.m_captured.size() > 1;
 
@@ -30,7 +30,7 @@ void GameCore::PlayMove(const CMove& move)
         // Crowned only where the path ends: passing the row mid-capture does not count.
         if (i == n - 1 && PromotesOn(piece, to, m_position.m_humanColour)) {
             PlayToEndOrWait(Sound::Crowning, 0);
-            piece = KingCode(piece);
+            piece = CrownedCode(piece);
             board[to.Index()] = piece;
         }
         m_surface.DrawSquare('X', SquareOrigin(from));

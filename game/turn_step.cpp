@@ -30,7 +30,7 @@ void GameCore::OnDraw()
         const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
         if (chosen)
             PlayMove(*chosen);
-        else if (m_position.m_humanColour == 'N')
+        else if (m_position.m_humanColour == Colour::Black)
             m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
         if (chosen && !m_opponent->HearMove(*chosen))
             m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");

@@ -78,7 +78,7 @@ void CVelmor1View::SetUpNewGame()
 
 void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
-void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
+void CVelmor1View::SetHumanColour(Colour colour) { m_core.SetHumanColour(colour); }
 
 bool CVelmor1View::LoadGameFile(const std::string& path)
 {
@@ -220,7 +220,7 @@ void CVelmor1View::ReturnToGame()
     emit BrowseChanged();
 }
 
-void CVelmor1View::BrowseListedMove(std::size_t line, char colour)
+void CVelmor1View::BrowseListedMove(std::size_t line, Colour colour)
 {
     if (m_editor)
         return;

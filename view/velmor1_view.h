@@ -56,7 +56,7 @@ public:
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
     void SetLevel(int level, EvaluationOptions options);
-    void SetHumanColour(char colour);
+    void SetHumanColour(Colour colour);
 
     // False, and the game untouched, when the file is not a valid saved game.
     bool LoadGameFile(const std::string& path);
@@ -81,7 +81,7 @@ public:
     void BrowseForward();
     void BrowseStart();
     void ReturnToGame();
-    void BrowseListedMove(std::size_t line, char colour);
+    void BrowseListedMove(std::size_t line, Colour colour);
     // "Reprendre ici"; false when the shown position cannot be gone on from.
     bool ResumeHere();
 

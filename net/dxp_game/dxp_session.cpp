@@ -8,7 +8,7 @@ namespace dxp {
 
 namespace {
 
-std::string ColourWord(char colour) { return colour == 'N' ? "noirs" : "blancs"; }
+std::string ColourWord(Colour colour) { return colour == Colour::Black ? "noirs" : "blancs"; }
 
 } // namespace
 
@@ -83,10 +83,10 @@ void Session::Tick()
     if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
         return;
     const Millis now = m_now();
-    const char local = m_dialogue.LocalColour();
+    const Colour local = m_dialogue.LocalColour();
     if (m_dialogue.TimeLeft(local, now) <= Millis(0))
         EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé.");
-    else if (m_dialogue.TimeLeft(OtherColour(local), now) <= Millis(0))
+    else if (m_dialogue.TimeLeft(Opposite(local), now) <= Millis(0))
         EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé.");
     else if (m_dialogue.MovesLeft(local) == 0)
         EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint.");
@@ -108,9 +108,9 @@ std::string Session::ClockText() const
     if (PeerName().empty())
         return "DXP: en attente de l'autre programme";
     const Millis now = m_now();
-    const char local = m_dialogue.LocalColour();
+    const Colour local = m_dialogue.LocalColour();
     std::string text = "DXP: Velmor (" + ColourWord(local) + ") " + ClockOf(m_dialogue.TimeLeft(local, now)) + " - "
-                       + PeerName() + " " + ClockOf(m_dialogue.TimeLeft(OtherColour(local), now));
+                       + PeerName() + " " + ClockOf(m_dialogue.TimeLeft(Opposite(local), now));
     if (!IsInGame())
         text += " (partie terminée)";
     return text;
@@ -189,7 +189,7 @@ void Session::Handle(const Event& event)
 std::string Session::EndText(const GameEnded& end) const
 {
     const Position& final = m_dialogue.CurrentPosition();
-    const char local = m_dialogue.LocalColour();
+    const Colour local = m_dialogue.LocalColour();
     if (ComputeLegalMoves(final).empty())
         return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";

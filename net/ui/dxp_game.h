@@ -24,7 +24,7 @@ public:
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
     // Seats the other program over `session` and Velmor's side as `fields`
     // say, then sets up a new game with the local side `localColour`.
-    virtual void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) = 0;
+    virtual void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour) = 0;
     virtual void RequestRepaint() = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
@@ -61,7 +61,7 @@ public:
     void Send(const std::string& bytes) override;
     void Say(const std::string& line) override;
     void NoteInRecord(const std::string& line) override { m_host.NoteInRecord(line); }
-    void StartGame(char localColour) override;
+    void StartGame(Colour localColour) override;
     void MoveArrived() override { m_host.RequestRepaint(); }
     void TakeBack() override { m_host.TakeBackAgreed(); }
     void GameOver(const std::string& text) override;

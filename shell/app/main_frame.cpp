@@ -293,13 +293,13 @@ void CMainFrame::ShowBrowsing()
     const GameRecord& record = View().Core().Record();
     const std::size_t ply = study.ShownPly();
     if (!study.IsBrowsing() || ply == 0) {
-        m_pMoveList->MarkShownMove(std::nullopt, 'B');
+        m_pMoveList->MarkShownMove(std::nullopt, Colour::White);
         return;
     }
     // The list's lines count moves from White's: a game Black opened starts with "...".
-    const bool blackOpened = record.StartPosition().m_sideToMove == 'N';
+    const bool blackOpened = record.StartPosition().m_sideToMove == Colour::Black;
     const std::size_t half = ply - 1 + (blackOpened ? 1 : 0);
-    m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? 'B' : 'N');
+    m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? Colour::White : Colour::Black);
 }
 
 void CMainFrame::OnEditPosition()

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
-void CViewNetworkHost::SetHumanColour(char colour) { m_view.SetHumanColour(colour); }
+void CViewNetworkHost::SetHumanColour(Colour colour) { m_view.SetHumanColour(colour); }
 
 // The network's player is seated here, from the moment its link exists.
 void CViewNetworkHost::AttachPeerLink(IPeerLink* link)
@@ -26,7 +26,7 @@ void CViewNetworkHost::PeerGone() { m_view.Core().OnPeerGone(); }
 
 // The other program is seated here, and Velmor's side: the mouse, or the
 // computer at a level or with a thinking time shared out from its clock.
-void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour)
+void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour)
 {
     GameCore& core = m_view.Core();
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
@@ -39,7 +39,7 @@ void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields&
                 const dxp::Dialogue& dialogue = session.GetDialogue();
                 const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now().time_since_epoch());
-                const char colour = dialogue.LocalColour();
+                const Colour colour = dialogue.LocalColour();
                 strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
                     MoveAllotment(dialogue.TimeLeft(colour, now), dialogue.MovesLeft(colour)),
                     std::chrono::seconds(*fields.m_secondsPerMove));

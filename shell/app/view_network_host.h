@@ -12,14 +12,14 @@ public:
     CViewNetworkHost(CVelmor1View& view, QWidget& owner) : m_view(view), m_owner(owner) {}
 
     QWidget* OwnerWindow() override { return &m_owner; }
-    void SetHumanColour(char colour) override;
+    void SetHumanColour(Colour colour) override;
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame() override;
     void RequestRepaint() override;
     void ClientConnected() override;
     void PeerGone() override;
 
-    void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) override;
+    void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour) override;
     void TakeBackAgreed() override;
     void NoteInRecord(const std::string& line) override;
     void DxpGameOver() override;

@@ -30,12 +30,12 @@ TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
                                                     "play mvtPion1", "copy"}));
     EXPECT_EQ(At(0, 3), 'D');
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('d', 0, 3));
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::King, 0, 3));
 }
 
 TEST_F(AnimationTest, OpponentManIsCrownedOnRowNine)
 {
-    Position p = MakePosition({{8, 3, 'N'}}, 'B', 'N');
+    Position p = MakePosition({{8, 3, 'N'}}, Colour::White, Colour::Black);
     Place(p);
     Animate(MakeMove({{8, 3}, {9, 4}}));
     EXPECT_EQ(At(9, 4), 'M');
@@ -107,7 +107,7 @@ TEST_F(AnimationTest, CapturedPiecesStayUntilThePathIsDone)
 
 TEST_F(AnimationTest, OpponentCapturesFillTheTopTray)
 {
-    Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, 'B', 'N'));
+    Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, Colour::White, Colour::Black));
     Animate(MakeMove({{3, 2}, {5, 4}}, {{4, 3}}));
     EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
     EXPECT_EQ(log.Count("tray B 0,0"), 1);

@@ -376,7 +376,7 @@ TEST_F(CoreTest, NetworkInputWaitsForThePeer)
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     core.SetUpNewGame();
     Position peersTurn = core.CurrentPosition();
-    peersTurn.m_sideToMove = 'N';
+    peersTurn.m_sideToMove = Colour::Black;
     Place(peersTurn);
     log.Clear();
     Click({6, 1});
@@ -428,7 +428,7 @@ TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
 
     core.SetRightButtonHelp(true);
     Position computersTurn = core.CurrentPosition();
-    computersTurn.m_sideToMove = 'N';
+    computersTurn.m_sideToMove = Colour::Black;
     Place(computersTurn);
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty());

@@ -39,15 +39,15 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
     // The first listed move of black's first man that can move.
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), 2);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 
     // The search saw the position after the player's move, black to move.
-    EXPECT_EQ(search.m_lastPosition.m_sideToMove, 'N');
+    EXPECT_EQ(search.m_lastPosition.m_sideToMove, Colour::Black);
     EXPECT_EQ(search.m_lastPosition.m_board[5 * 10 + 4], 'B');
-    EXPECT_EQ(search.m_lastSettings.m_humanColour, 'B');
+    EXPECT_EQ(search.m_lastSettings.m_humanColour, Colour::White);
 
     Position undone = core.CurrentPosition();
     MoveHistory history = core.History();
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
 
 TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     EXPECT_TRUE(core.IsMovePending());
     // Black's men at the bottom, white's at the top, white to move.
@@ -124,7 +124,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("play mvtPion1"), 1);
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'B');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     EXPECT_EQ(core.MoveCount(), 1);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
@@ -206,14 +206,14 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
     core.SetUpNewGame();
     search.m_script = [](const Position& p) {
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, 'N', 'B');
+        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
         for (std::size_t i = 0; i < o.m_rootMoves.size(); ++i)
             o.m_rootMoves[i].m_score = i == 0 ? 5 : 9;
         o.m_result = 9;
         return o;
     };
     const MoveList black = LegalMovesFor(core.CurrentPosition().m_whitePieces, core.CurrentPosition().m_blackPieces,
-                                         core.CurrentPosition().m_board, 'N', 'B');
+                                         core.CurrentPosition().m_board, Colour::Black, Colour::White);
     PlayerMoves({6, 1}, {5, 2});
     const CMove& second = black[1];
     EXPECT_EQ(core.CurrentPosition().m_board[second.From().Index()], 'X');
@@ -235,8 +235,8 @@ TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(core.LegalMoves().size(), 9u);
     ASSERT_EQ(core.CurrentPosition().m_whitePieces.size(), 20u);
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('p', 6, 1));
-    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece('p', 3, 8));
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::Man, 6, 1));
+    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece(PieceKind::Man, 3, 8));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
     EXPECT_EQ(core.CurrentPosition().m_board, start.m_board);
     EXPECT_EQ(core.CurrentPosition().m_whitePieces, start.m_whitePieces);
     EXPECT_EQ(core.CurrentPosition().m_blackPieces, start.m_blackPieces);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), moveCount);
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
     EXPECT_FALSE(core.CanUndo());
@@ -63,7 +63,7 @@ TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
 
 TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     core.OnDraw();
     const Board afterOpening = core.CurrentPosition().m_board;

@@ -25,7 +25,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({3, 0})), Art("empty"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("black_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(view.IsTurnStepRunning());
     // What the widget shows is the modelled window.
@@ -38,7 +38,7 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
     search.m_script = [&](const Position& p) {
         seen.push_back(view.cursor().shape());
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, 'N', 'B');
+        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
         o.m_result = o.m_rootMoves.front().m_score;
         return o;
     };
@@ -53,14 +53,14 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
 
 TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 {
-    view.SetHumanColour('N');
+    view.SetHumanColour(Colour::Black);
     log.Clear();
     view.SetUpNewGame();
     Settle();
     EXPECT_EQ(log.Count("search level 3"), 1);
     EXPECT_EQ(Pixel(Centre({9, 0})), Art("black_man"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("white_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::Black);
 }
 
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
@@ -180,11 +180,11 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     FakePeerLink peer;
     peer.m_connected = false;
     view.SeatOpponent(std::make_unique<PeerOpponent>(peer));
-    view.SetHumanColour('B');
+    view.SetHumanColour(Colour::White);
     view.SetUpNewGame();
     Settle();
     Position initial;
-    SetUpInitialPosition(initial, 'B');
+    SetUpInitialPosition(initial, Colour::White);
     EXPECT_EQ(view.Core().CurrentPosition().m_board, initial.m_board);
     EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("empty"));
