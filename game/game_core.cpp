@@ -4,7 +4,8 @@
 #include <new>
 
 GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
-    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search), m_opponent(MakeComputer())
+    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search), m_picture(surface, clock, sound),
+      m_opponent(MakeComputer())
 {
     // No game yet: the light and dark squares without pieces.
     m_position.m_board = EmptyPatternBoard();
@@ -43,12 +44,7 @@ void GameCore::SetUpNewGame()
 {
     m_surface.DiscardPicture();
     m_gameOver = false;
-    m_selection = CSquare(0, 0);
-    m_selected = false;
-    m_hover = CSquare(9, 0);
-    m_targets.clear();
-    m_chosenLandings.clear();
-    m_routeChoiceEnd.reset();
+    m_input.Reset();
     m_moveCount = 0;
     m_chosenMove.reset();
     ClearHistory();
@@ -85,7 +81,7 @@ void GameCore::OnPeerGone()
     if (!m_opponent->IsRemote())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
-    ClearSelection();
+    m_input.Clear();
     m_surface.SetCursor(CursorShape::Arrow);
     m_surface.RequestRepaint();
 }
@@ -129,7 +125,7 @@ void GameCore::InstallPosition(const Position& position)
     m_movePending = false;
     m_chosenMove.reset();
     // A selection from the previous game would name a square of another position.
-    ClearSelection();
+    m_input.Clear();
     ListLegalMoves();
 }
 
@@ -212,31 +208,19 @@ void GameCore::TakeBackAgreed()
     m_gameOver = false;
     m_movePending = false;
     m_chosenMove.reset();
-    ClearSelection();
+    m_input.Clear();
     ListLegalMoves();
-    if (m_soundOn)
+    if (m_picture.SoundOn())
         m_sound.PlayToEnd(Sound::TakeBack);
     m_surface.RequestRepaint();
 }
 
-void GameCore::ClearSelection()
+void GameCore::PlayMove(const CMove& move)
 {
-    m_selected = false;
-    m_targets.clear();
-    m_chosenLandings.clear();
-    m_routeChoiceEnd.reset();
-}
-
-void GameCore::PlayToEndOrWait(Sound sound, int silentWaitMs)
-{
-    if (m_soundOn)
-        m_sound.PlayToEnd(sound);
-    else if (silentWaitMs > 0)
-        m_clock.WaitMs(silentWaitMs);
-}
-
-void GameCore::StartSound(Sound sound)
-{
-    if (m_soundOn)
-        m_sound.Start(sound);
+    m_picture.ShowMove(m_position, move);
+    // Every move shown, whoever made it, passes here once it is complete.
+    m_record.Append(move);
+    if (m_events != nullptr)
+        m_events->MovePlayed(move);
+    RecordChanged();
 }

@@ -4,8 +4,9 @@
 #include "engine/evaluation_options.h"
 #include "game_events.h"
 #include "local_player.h"
-#include "message_panel.h"
+#include "move_selection.h"
 #include "opponent.h"
+#include "picture_presenter.h"
 #include "record/game_record.h"
 #include "record/move_history.h"
 #include "record/saved_game.h"
@@ -22,10 +23,11 @@
 #include <vector>
 
 // The whole game behind the window, without the window toolkit: the position,
-// the turn sequence that one paint runs, the mouse handling, the animations
-// and the undo stack. It draws, waits, plays sounds and searches only through
-// the four interfaces it is given, so the same code runs in the window and in
-// tests where time is simulated.
+// the players, the turn sequence that one paint runs and the undo stack. The
+// choice of a move by clicks is its `MoveSelection`, what is seen and heard
+// its `PicturePresenter`. It draws, waits, plays sounds and searches only
+// through the four interfaces it is given, so the same code runs in the
+// window and in tests where time is simulated.
 class GameCore {
 public:
     GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search);
@@ -54,7 +56,8 @@ public:
     // One paint: compose the picture, play what is pending, let the other
     // side answer, list the moves of the side to move, detect the end.
     void OnDraw();
-    void ComposePicture();
+    // The picture of the game as it stands, without playing anything.
+    void ComposePicture() { m_picture.Compose(m_position, m_input); }
 
     // The window's events, in window pixels.
     void OnSize(int width, int height);
@@ -115,38 +118,29 @@ public:
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.
     void PlayMove(const CMove& move);
-    // Rings around the piece that is about to move.
-    void ShowMoveHighlight(const CSquare& square);
 
-    [[nodiscard]] MoveList CandidateMovesOf(const CSquare& square) const;
     // The local player's move, chosen by clicks and played at the next paint.
     [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
-    // While a route choice is shown: the landing squares that some of its
-    // routes pass and others do not.
-    [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
+    // The clicks' selection, read-only.
+    [[nodiscard]] const MoveSelection& Input() const { return m_input; }
 
     // The game as it stands, read-only: it changes only through the
     // operations above.
     [[nodiscard]] const Position& CurrentPosition() const { return m_position; }
     [[nodiscard]] const MoveList& LegalMoves() const { return m_legalMoves; }
-    [[nodiscard]] const MoveList& CandidateMoves() const { return m_candidateMoves; }
     [[nodiscard]] bool IsOver() const { return m_gameOver; }
     [[nodiscard]] bool IsMovePending() const { return m_movePending; }
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
     [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
-    [[nodiscard]] bool SoundOn() const { return m_soundOn; }
+    [[nodiscard]] bool SoundOn() const { return m_picture.SoundOn(); }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
     [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
     [[nodiscard]] bool DarkBoard() const { return m_darkBoard; }
-    [[nodiscard]] bool IsSelected() const { return m_selected; }
-    [[nodiscard]] const CSquare& Selection() const { return m_selection; }
-    [[nodiscard]] const CSquare& HoveredSquare() const { return m_hover; }
-    [[nodiscard]] const std::optional<CSquare>& RouteChoiceEnd() const { return m_routeChoiceEnd; }
     [[nodiscard]] const MoveHistory& History() const { return m_history; }
 
-    void SetSoundOn(bool on) { m_soundOn = on; }
+    void SetSoundOn(bool on) { m_picture.SetSoundOn(on); }
     void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
     void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
 
@@ -165,24 +159,13 @@ private:
     void EndGame(bool localPlayerWon);
     [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
     void ShowRecordedEnd();
-    [[nodiscard]] bool HasRouteChoice() const;
-    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
-    void FillTargets();
-    void NarrowRoutesTo(const CSquare& landing);
-    void CommitMove(std::size_t index);
-    [[nodiscard]] int RoutesEndingOn(const CSquare& square) const;
-    [[nodiscard]] std::optional<std::size_t> OnlyRouteLeft() const;
-    void ShowRouteChoice();
-    void ClearSelection();
-    void DrawHoverOutline(const CSquare& square);
-    void DrawHelpPaths(const MoveList& moves);
-    void PlayToEndOrWait(Sound sound, int silentWaitMs);
-    void StartSound(Sound sound);
+    [[nodiscard]] bool TakesClicks() const;
+    void ChooseLocalMove(const CMove& move);
+    void ShowHighlightOf(const CSquare& square);
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
     MoveList m_legalMoves;
-    MoveList m_candidateMoves;
 
     bool m_gameOver = false;
     bool m_movePending = false;
@@ -192,24 +175,12 @@ private:
     std::optional<std::chrono::milliseconds> m_thinkingTime;
     EvaluationOptions m_options;
 
-    bool m_soundOn = true;
     bool m_highlightLastMove = true;
     bool m_rightButtonHelp = true;
     bool m_darkBoard = false;
 
-    bool m_selected = false;
-    CSquare m_selection{0, 0};
-    CSquare m_hover{9, 0};
-    std::vector<CSquare> m_targets;
-    // Landing squares clicked to choose among routes that end on one square;
-    // every route left lands on all of them, so a route's length bounds them.
-    SquarePath m_chosenLandings;
-    // The final square clicked while more than one route ends there: the
-    // choice is shown, and a second click there takes the first route.
-    std::optional<CSquare> m_routeChoiceEnd;
-
+    MoveSelection m_input;
     MoveHistory m_history;
-    MessagePanel m_messages;
     int m_viewWidth = 0;
     int m_viewHeight = 0;
 
@@ -217,6 +188,7 @@ private:
     IClock& m_clock;
     ISoundPlayer& m_sound;
     ISearchRunner& m_search;
+    PicturePresenter m_picture;
     std::unique_ptr<IOpponent> m_opponent;
     std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
     std::optional<CMove> m_chosenMove;

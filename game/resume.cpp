@@ -14,7 +14,7 @@ bool GameCore::ResumeFrom(std::size_t ply)
     m_surface.DiscardPicture();
     m_gameOver = false;
     m_chosenMove.reset();
-    ClearSelection();
+    m_input.Clear();
     ListLegalMoves();
     // With the computer to move the turn goes on as when it opens a game:
     // nothing of the player's is pending, its answer is.

@@ -25,7 +25,7 @@ void GameCore::OnDraw()
         // window system's own repaint after the file dialog.
         if (m_gameOver && m_moveCount == 0)
             ShowRecordedEnd();
-        ShowRouteChoice();
+        m_picture.ShowRouteChoice(m_input);
     } else {
         const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
         if (chosen)
@@ -64,8 +64,7 @@ bool GameCore::PlayOpponentTurn()
     ++m_moveCount;
 
     m_surface.SetCursor(CursorShape::Move);
-    if (m_highlightLastMove)
-        ShowMoveHighlight(answer.m_move.From());
+    ShowHighlightOf(answer.m_move.From());
     const std::int64_t elapsed = m_clock.NowMs() - t0;
     if (elapsed < kQuickAnswerMs)
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
@@ -88,13 +87,14 @@ void GameCore::AskLocalPlayer()
     const OpponentAnswer answer = m_localPlayer->Answer(m_position);
     m_surface.SetCursor(CursorShape::Arrow);
     // Without a move the end is found below, as for the player at the mouse.
-    if (answer.m_kind != OpponentAnswer::Kind::Move)
-        return;
-    if (m_opponent->TakesBackByRequest() || !m_opponent->IsRemote())
-        PushSnapshot();
-    m_chosenMove = answer.m_move;
-    m_movePending = true;
-    ++m_moveCount;
+    if (answer.m_kind == OpponentAnswer::Kind::Move)
+        ChooseLocalMove(answer.m_move);
+}
+
+void GameCore::ShowHighlightOf(const CSquare& square)
+{
+    if (m_highlightLastMove)
+        m_picture.RingAround(square);
 }
 
 void GameCore::PlayArrivedMove()
@@ -104,8 +104,7 @@ void GameCore::PlayArrivedMove()
     if (!move)
         return;
     m_surface.SetCursor(CursorShape::Move);
-    if (m_highlightLastMove)
-        ShowMoveHighlight(move->From());
+    ShowHighlightOf(move->From());
     PlayMove(*move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
@@ -124,14 +123,9 @@ void GameCore::DetectEndOfGame()
 void GameCore::EndGame(bool localPlayerWon)
 {
     m_surface.SetCursor(CursorShape::Arrow);
-    StartSound(localPlayerWon ? Sound::Victory : Sound::Defeat);
+    m_picture.StartSound(localPlayerWon ? Sound::Victory : Sound::Defeat);
     m_opponent->HearResult(localPlayerWon);
-    const std::vector<std::string> message = m_opponent->ResultMessage(localPlayerWon);
-    if (!message.empty()) {
-        for (const std::string& line : message)
-            m_messages.AddMessageLine(line);
-        m_messages.ShowMessages(m_surface);
-    }
+    m_picture.ShowLines(m_opponent->ResultMessage(localPlayerWon));
     m_movePending = false;
     m_gameOver = true;
     if (m_events != nullptr)
@@ -153,7 +147,5 @@ std::vector<std::string> GameCore::RecordedEndLines() const
 // No sound: the game was decided elsewhere.
 void GameCore::ShowRecordedEnd()
 {
-    for (std::string& line : RecordedEndLines())
-        m_messages.AddMessageLine(std::move(line));
-    m_messages.ShowMessages(m_surface);
+    m_picture.ShowLines(RecordedEndLines());
 }

@@ -638,7 +638,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ClickSquare(View(), 5, 2);
     QTest::qWait(100);
     EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
-    EXPECT_FALSE(View().Core().IsSelected());
+    EXPECT_FALSE(View().Core().Input().IsSelected());
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
 
     const UniqueFd client = RawConnect(port);
@@ -724,7 +724,7 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ClickSquare(View(), 6, 3);
     ClickSquare(View(), 5, 4);
     QTest::qWait(100);
-    EXPECT_FALSE(View().Core().IsSelected());
+    EXPECT_FALSE(View().Core().Input().IsSelected());
     EXPECT_EQ(View().CurrentSavedGame(), before) << "a move was played with nobody to send it to";
     for (const int command : {kNewGameCommand, kImportPdnCommand, kNetworkGameCommand, kSetDifficultyCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;

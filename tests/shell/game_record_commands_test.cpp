@@ -178,7 +178,7 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
             QTest::mouseMove(&View(), at(move.To()));
             QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.To()));
             EXPECT_FALSE(game.IsMovePending());
-            EXPECT_FALSE(game.IsSelected());
+            EXPECT_FALSE(game.Input().IsSelected());
         }
 
         const QString exported = m_dir.filePath(QStringLiteral("export-") + QString::fromLatin1(c.name));

@@ -171,7 +171,7 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
         if (!core.LegalMoves().empty())
             Click(core.LegalMoves().front().From());
         EXPECT_EQ(log.Count("repaint"), 0);
-        EXPECT_FALSE(core.IsSelected());
+        EXPECT_FALSE(core.Input().IsSelected());
         core.OnDraw();
         EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
         EXPECT_EQ(core.Record().Size(), read.m_value->Size());

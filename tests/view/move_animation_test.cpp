@@ -130,8 +130,9 @@ TEST_F(AnimationTest, WithoutSoundTheSoundsBecomeWaits)
 
 TEST_F(AnimationTest, RingsGrowShrinkAndGrowAgainInNineFrames)
 {
-    core.SetSoundOn(false);
-    core.ShowMoveHighlight({0, 9});
+    PicturePresenter picture(surface, clock, sound);
+    picture.SetSoundOn(false);
+    picture.RingAround({0, 9});
     EXPECT_EQ(log.Only({"copy", "wait", "start"}).size(), HighlightTimeline().size() - 1); // no chime
 
     std::vector<std::string> rings = log.Only({"ellipse"});
@@ -161,8 +162,8 @@ TEST_F(AnimationTest, RingFramesLastFiftyMillisecondsIncludingWorkDone)
         }
         FakeClock& m_clock;
     } slow(log, clock);
-    GameCore slowCore(slow, clock, sound, search);
-    slowCore.ShowMoveHighlight({4, 4});
+    PicturePresenter slowPicture(slow, clock, sound);
+    slowPicture.RingAround({4, 4});
     // Frames of 4, 4 and 3 rings: 40, 40 and 30 ms of drawing.
     const std::vector<std::string> waits = log.Only({"wait"});
     EXPECT_EQ(waits, (std::vector<std::string>{"wait 50", "wait 10", "wait 10", "wait 20", "wait 10", "wait 10",

@@ -55,14 +55,14 @@ TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
     EXPECT_EQ(log.Only({"cursor"}), std::vector<std::string>{"cursor wait"});
     log.Clear();
     Click({6, 1});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_TRUE(log.m_events.empty()); // no cursor change, no outline, no repaint
 
     peer.m_connected = true;
     core.OnPeerConnected();
     EXPECT_EQ(log.Only({"cursor", "repaint"}), (std::vector<std::string>{"cursor arrow", "repaint"}));
     Click({6, 1});
-    EXPECT_TRUE(core.IsSelected());
+    EXPECT_TRUE(core.Input().IsSelected());
 }
 
 TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)

@@ -64,7 +64,7 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_FALSE(core.IsMovePending());
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_EQ(core.Level(), 7);
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 }

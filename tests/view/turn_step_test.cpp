@@ -225,12 +225,12 @@ TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
     core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     Click({5, 2}); // it must take the man that came to (4, 1)
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     log.Clear();
     core.SetUpNewGame();
     EXPECT_EQ(log.m_events.front(), "discard");
-    EXPECT_FALSE(core.IsSelected());
-    EXPECT_EQ(core.HoveredSquare(), CSquare(9, 0));
+    EXPECT_FALSE(core.Input().IsSelected());
+    EXPECT_EQ(core.Input().HoveredSquare(), CSquare(9, 0));
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(core.LegalMoves().size(), 9u);

@@ -106,7 +106,7 @@ TEST_P(UndoAfterTheEnd, ResumesTheGame)
     core.OnDraw();
     log.Clear();
     Click(game.m_from);
-    EXPECT_TRUE(core.IsSelected());
+    EXPECT_TRUE(core.Input().IsSelected());
     EXPECT_EQ(log.Count("repaint"), 1);
     core.OnDraw();
     Click(game.m_to);

@@ -88,7 +88,7 @@ TEST_F(HostingTest, InputDuringAStepWaitsAndKeepsItsOrder)
         // to take the man that the answer brings next to (5, 2).
         Click(Centre({5, 2}));
         Click(Centre({3, 0}));
-        selectedDuringStep = view.Core().IsSelected();
+        selectedDuringStep = view.Core().Input().IsSelected();
     };
     Settle();
     EXPECT_FALSE(selectedDuringStep);

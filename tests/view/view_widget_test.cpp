@@ -12,7 +12,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_FALSE(view.CanUndo());
 
     Click({6, 3});
-    EXPECT_TRUE(view.Core().IsSelected());
+    EXPECT_TRUE(view.Core().Input().IsSelected());
     // The green outline is in the picture, around the selected square.
     EXPECT_EQ(Pixel(205, 291), QColor(30, 140, 0));
     log.Clear();
@@ -193,7 +193,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Click({6, 1});
     Click({5, 2});
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
-    EXPECT_FALSE(view.Core().IsSelected());
+    EXPECT_FALSE(view.Core().Input().IsSelected());
     EXPECT_EQ(Pixel(Centre({6, 1})), Art("white_man"));
     EXPECT_TRUE(peer.m_sent.empty());
 
