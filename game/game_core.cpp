@@ -4,8 +4,8 @@
 #include <new>
 
 GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
-    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search), m_picture(surface, clock, sound),
-      m_opponent(MakeComputer())
+    : m_surface(surface), m_search(search), m_picture(surface, clock, sound),
+      m_turns(*this, surface, clock, m_picture, MakeComputer())
 {
     // No game yet: the light and dark squares without pieces.
     m_position.m_board = EmptyPatternBoard();
@@ -24,11 +24,6 @@ std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<Computer
     return std::make_unique<LocalComputer>(m_search, std::move(strength));
 }
 
-void GameCore::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
-{
-    m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
-}
-
 void GameCore::NoteInRecord(std::string text)
 {
     m_record.AddComment(m_record.Moves().size(), std::move(text));
@@ -37,38 +32,35 @@ void GameCore::NoteInRecord(std::string text)
 
 void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
 {
-    m_opponent = opponent ? std::move(opponent) : MakeComputer();
+    m_turns.SeatOpponent(opponent ? std::move(opponent) : MakeComputer());
 }
 
 void GameCore::SetUpNewGame()
 {
     m_surface.DiscardPicture();
-    m_gameOver = false;
     m_input.Reset();
-    m_moveCount = 0;
-    m_chosenMove.reset();
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
-    // White opens: when the player has black, a computer's first move is
-    // pending for the next paint; a remote opponent's comes by itself.
-    m_movePending = !m_opponent->IsRemote() && m_position.m_humanColour == Colour::Black;
+    // White opens: when the player has black, the opponent's first move is
+    // pending for the next paint.
+    m_turns.Start(m_position.m_humanColour == Colour::Black);
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
         m_surface.SetCursor(CursorShape::Wait);
 }
 
-bool GameCore::IsWaitingForClient() const { return m_opponent->IsAwaitedToJoin(); }
+bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return m_opponent->IsRemote() && !IsPeerGone()
+    return Opponent().IsRemote() && !IsPeerGone()
            && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
 
-bool GameCore::IsPeerGone() const { return m_opponent->HasLeft(); }
+bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const { return m_opponent->IsRemote() && (m_gameOver || IsPeerGone()); }
+bool GameCore::IsNetworkGameEnded() const { return Opponent().IsRemote() && (IsOver() || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
@@ -78,7 +70,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!m_opponent->IsRemote())
+    if (!Opponent().IsRemote())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     m_input.Clear();
@@ -89,7 +81,7 @@ void GameCore::OnPeerGone()
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
     // A loaded game is played against the computer, even after a network game.
-    m_opponent = MakeComputer();
+    m_turns.SeatOpponent(MakeComputer());
     SeatLocalPlayer(nullptr);
     m_level = game.m_level;
     m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
@@ -100,12 +92,12 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 void GameCore::InstallGameRecord(const GameRecord& record)
 {
     const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
-    m_opponent = MakeComputer();
+    m_turns.SeatOpponent(MakeComputer());
     SeatLocalPlayer(nullptr);
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
-    m_gameOver = !RecordedEndLines().empty();
+    m_turns.GoOn(!RecordedEndLines().empty());
 }
 
 void GameCore::SetPosition(const Position& position)
@@ -120,10 +112,7 @@ void GameCore::InstallPosition(const Position& position)
 {
     m_position = position;
     m_surface.DiscardPicture();
-    m_gameOver = false;
-    m_moveCount = 0;
-    m_movePending = false;
-    m_chosenMove.reset();
+    m_turns.GoOn(false);
     // A selection from the previous game would name a square of another position.
     m_input.Clear();
     ListLegalMoves();
@@ -181,12 +170,13 @@ void GameCore::OnUndoMove()
 {
     if (m_history.IsEmpty())
         return;
-    if (m_opponent->TakesBackByRequest()) {
-        if (!m_movePending)
-            m_opponent->RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
+    IOpponent& opponent = m_turns.Opponent();
+    if (opponent.TakesBackByRequest()) {
+        if (!IsMovePending())
+            opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
     }
-    if (m_opponent->IsRemote())
+    if (opponent.IsRemote())
         return;
     TakeBackAgreed();
 }
@@ -205,13 +195,10 @@ void GameCore::TakeBackAgreed()
     // player takes back is not over: the computer, which had no answer when
     // the player won, still stands as the side to move then.
     PassTurnTo(m_position.m_humanColour);
-    m_gameOver = false;
-    m_movePending = false;
-    m_chosenMove.reset();
+    m_turns.TakenBack();
     m_input.Clear();
     ListLegalMoves();
-    if (m_picture.SoundOn())
-        m_sound.PlayToEnd(Sound::TakeBack);
+    m_picture.PlayToEndOrWait(Sound::TakeBack, 0);
     m_surface.RequestRepaint();
 }
 

@@ -14,6 +14,7 @@
 #include "search_runner.h"
 #include "sound_player.h"
 #include "surface_presenter.h"
+#include "turn_controller.h"
 
 #include <chrono>
 #include <functional>
@@ -23,12 +24,13 @@
 #include <vector>
 
 // The whole game behind the window, without the window toolkit: the position,
-// the players, the turn sequence that one paint runs and the undo stack. The
-// choice of a move by clicks is its `MoveSelection`, what is seen and heard
-// its `PicturePresenter`. It draws, waits, plays sounds and searches only
+// its legal moves, the record and the undo stack, changed only by its
+// operations. The turn is its `TurnController` (the players and what one
+// paint plays), the choice of a move by clicks its `MoveSelection`, what is
+// seen and heard its `PicturePresenter`. It draws, waits, plays sounds and searches only
 // through the four interfaces it is given, so the same code runs in the
 // window and in tests where time is simulated.
-class GameCore {
+class GameCore : private TurnController::Table {
 public:
     GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search);
 
@@ -70,7 +72,7 @@ public:
     // Taking moves back in a game against the computer; against an
     // opponent that takes back by request, the undo asks it, and its
     // agreement takes the player's last move back.
-    void PushSnapshot();
+    void PushSnapshot() override;
     void OnUndoMove();
     void TakeBackAgreed();
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
@@ -92,11 +94,11 @@ public:
     // Who plays the side across the board, from now on: the computer when
     // none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
-    [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
+    [[nodiscard]] const IOpponent& Opponent() const { return m_turns.Opponent(); }
     // Who plays the local side: the mouse when none is given. A loaded or
     // imported game is played with the mouse.
-    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
-    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return *m_localPlayer; }
+    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_turns.SeatLocalPlayer(std::move(player)); }
+    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
     // The computer in the local player's place, on this game's search runner.
     [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
     // A server's network game is set up while it waits for its client, who
@@ -117,65 +119,54 @@ public:
 
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.
-    void PlayMove(const CMove& move);
+    void PlayMove(const CMove& move) override;
 
     // The local player's move, chosen by clicks and played at the next paint.
-    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
+    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_turns.ChosenMove(); }
     // The clicks' selection, read-only.
-    [[nodiscard]] const MoveSelection& Input() const { return m_input; }
+    [[nodiscard]] const MoveSelection& Input() const override { return m_input; }
 
     // The game as it stands, read-only: it changes only through the
     // operations above.
-    [[nodiscard]] const Position& CurrentPosition() const { return m_position; }
-    [[nodiscard]] const MoveList& LegalMoves() const { return m_legalMoves; }
-    [[nodiscard]] bool IsOver() const { return m_gameOver; }
-    [[nodiscard]] bool IsMovePending() const { return m_movePending; }
-    [[nodiscard]] int MoveCount() const { return m_moveCount; }
+    [[nodiscard]] const Position& CurrentPosition() const override { return m_position; }
+    [[nodiscard]] const MoveList& LegalMoves() const override { return m_legalMoves; }
+    [[nodiscard]] bool IsOver() const { return m_turns.IsOver(); }
+    [[nodiscard]] bool IsMovePending() const { return m_turns.IsMovePending(); }
+    [[nodiscard]] int MoveCount() const { return m_turns.MoveCount(); }
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
     [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
     [[nodiscard]] bool SoundOn() const { return m_picture.SoundOn(); }
-    [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
+    [[nodiscard]] bool HighlightsLastMove() const { return m_turns.HighlightsLastMove(); }
     [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
     [[nodiscard]] bool DarkBoard() const { return m_darkBoard; }
     [[nodiscard]] const MoveHistory& History() const { return m_history; }
 
     void SetSoundOn(bool on) { m_picture.SetSoundOn(on); }
-    void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
+    void SetHighlightLastMove(bool on) { m_turns.SetHighlightLastMove(on); }
     void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
 
 private:
     void StartRecord(const GameRecord& record);
     void InstallPosition(const Position& position);
-    void ListLegalMoves();
+    void ListLegalMoves() override;
+    void ForgetLegalMoves() override;
     void RecordChanged();
     // The side to move becomes `colour`, and the listener hears of it.
-    void PassTurnTo(Colour colour);
+    void PassTurnTo(Colour colour) override;
+    void GameOver(bool localPlayerWon) override;
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
-    bool PlayOpponentTurn();
-    void AskLocalPlayer();
-    void PlayArrivedMove();
-    void DetectEndOfGame();
-    void EndGame(bool localPlayerWon);
-    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
-    void ShowRecordedEnd();
+    [[nodiscard]] std::vector<std::string> RecordedEndLines() const override;
     [[nodiscard]] bool TakesClicks() const;
-    void ChooseLocalMove(const CMove& move);
-    void ShowHighlightOf(const CSquare& square);
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
     MoveList m_legalMoves;
 
-    bool m_gameOver = false;
-    bool m_movePending = false;
-    int m_moveCount = 0;
-
     int m_level = 3;
     std::optional<std::chrono::milliseconds> m_thinkingTime;
     EvaluationOptions m_options;
 
-    bool m_highlightLastMove = true;
     bool m_rightButtonHelp = true;
     bool m_darkBoard = false;
 
@@ -185,13 +176,9 @@ private:
     int m_viewHeight = 0;
 
     ISurfacePresenter& m_surface;
-    IClock& m_clock;
-    ISoundPlayer& m_sound;
     ISearchRunner& m_search;
     PicturePresenter m_picture;
-    std::unique_ptr<IOpponent> m_opponent;
-    std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
-    std::optional<CMove> m_chosenMove;
+    TurnController m_turns;
     bool m_sized = false;
     GameRecord m_record;
     IGameEvents* m_events = nullptr;

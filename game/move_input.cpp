@@ -23,7 +23,7 @@ CSquare GameCore::HitTest(int x, int y) const { return ::HitTest(x, y, m_viewWid
 
 bool GameCore::TakesClicks() const
 {
-    return m_localPlayer->PlaysByMouse() && !IsWaitingForPeer() && !IsPeerGone() && !m_gameOver && !m_movePending;
+    return LocalPlayer().PlaysByMouse() && !IsWaitingForPeer() && !IsPeerGone() && !IsOver() && !IsMovePending();
 }
 
 void GameCore::OnMouseMove(int x, int y)
@@ -33,7 +33,7 @@ void GameCore::OnMouseMove(int x, int y)
         return;
     m_surface.SetCursor(CursorShape::Arrow);
     // A pending move is played at the next paint: leave it be.
-    if (m_gameOver || m_movePending)
+    if (IsOver() || IsMovePending())
         return;
 
     const CSquare square = HitTest(x, y);
@@ -50,18 +50,8 @@ void GameCore::OnLButtonDown(int x, int y)
     if (!TakesClicks())
         return;
     if (const std::optional<CMove> chosen = m_input.Click(m_position, m_legalMoves, HitTest(x, y)))
-        ChooseLocalMove(*chosen);
+        m_turns.Choose(*chosen);
     m_surface.RequestRepaint();
-}
-
-// The local player's move is played at the next paint, whoever chose it.
-void GameCore::ChooseLocalMove(const CMove& move)
-{
-    if (!m_opponent->IsRemote() || m_opponent->TakesBackByRequest())
-        PushSnapshot();
-    m_chosenMove = move;
-    m_movePending = true;
-    ++m_moveCount;
 }
 
 void GameCore::OnRButtonDown()
