@@ -119,6 +119,26 @@ void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
 
 void CVelmor1View::SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_core.SeatOpponent(std::move(opponent)); }
 
+void CVelmor1View::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_core.SeatLocalPlayer(std::move(player)); }
+
+std::unique_ptr<ILocalPlayer> CVelmor1View::MakeLocalComputer(std::function<ComputerStrength()> strength)
+{
+    return m_core.MakeLocalComputer(std::move(strength));
+}
+
+void CVelmor1View::OnPeerEvent(PeerEvent event)
+{
+    switch (event) {
+    case PeerEvent::Connected: m_core.OnPeerConnected(); break;
+    case PeerEvent::Gone: m_core.OnPeerGone(); break;
+    case PeerEvent::TakeBackAgreed: m_core.TakeBackAgreed(); break;
+    }
+}
+
+void CVelmor1View::NoteInRecord(const std::string& line) { m_core.NoteInRecord(line); }
+
+void CVelmor1View::SetPosition(const Position& position) { m_core.SetPosition(position); }
+
 void CVelmor1View::ScheduleTurnStep() { m_steps.Request(); }
 
 void CVelmor1View::RunTurnStep()

@@ -63,7 +63,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 CMainFrame::~CMainFrame()
 {
     m_pView->SeatOpponent(nullptr);
-    m_pView->Core().SeatLocalPlayer(nullptr);
+    m_pView->SeatLocalPlayer(nullptr);
 }
 
 // Shown maximised, the window still needs a size of its own: the one it
@@ -216,7 +216,7 @@ void CMainFrame::OnNewGame()
     ApplyDifficulty(View(), chosen.m_difficulty);
     View().SetHumanColour(chosen.m_colour);
     View().SeatOpponent(nullptr);
-    View().Core().SeatLocalPlayer(nullptr);
+    View().SeatLocalPlayer(nullptr);
     View().SetUpNewGame();
     View().OnUpdate();
 }

@@ -20,19 +20,18 @@ void CViewNetworkHost::SetUpNewGame() { m_view.SetUpNewGame(); }
 
 void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 
-void CViewNetworkHost::ClientConnected() { m_view.Core().OnPeerConnected(); }
+void CViewNetworkHost::ClientConnected() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Connected); }
 
-void CViewNetworkHost::PeerGone() { m_view.Core().OnPeerGone(); }
+void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }
 
 // The other program is seated here, and Velmor's side: the mouse, or the
 // computer at a level or with a thinking time shared out from its clock.
 void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour)
 {
-    GameCore& core = m_view.Core();
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
-        local = core.MakeLocalComputer([&session, fields] {
+        local = m_view.MakeLocalComputer([&session, fields] {
             ComputerStrength strength;
             strength.m_settings.m_level = fields.m_level;
             if (fields.m_secondsPerMove) {
@@ -46,14 +45,14 @@ void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields&
             }
             return strength;
         });
-    core.SeatLocalPlayer(std::move(local));
+    m_view.SeatLocalPlayer(std::move(local));
     m_view.SetHumanColour(localColour);
     m_view.SetUpNewGame();
     m_view.OnUpdate();
 }
 
-void CViewNetworkHost::TakeBackAgreed() { m_view.Core().TakeBackAgreed(); }
+void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::TakeBackAgreed); }
 
-void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.Core().NoteInRecord(line); }
+void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.NoteInRecord(line); }
 
-void CViewNetworkHost::DxpGameOver() { m_view.Core().OnPeerGone(); }
+void CViewNetworkHost::DxpGameOver() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }

@@ -66,7 +66,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
+    view.SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({5, 2});
     Click({3, 4});
@@ -89,7 +89,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 TEST_F(ViewTest, LosingLineIsOneLine)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({6, 1});
     Click({5, 2});
@@ -116,7 +116,7 @@ TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
 TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     Settle();
     const QPoint start = Centre({8, 3});
     const QPoint end = Centre({6, 5});
@@ -138,7 +138,7 @@ TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
     Position trays = view.Core().CurrentPosition();
     trays.m_topTray = "BD";
     trays.m_bottomTray = "NM";
-    view.Core().SetPosition(trays);
+    view.SetPosition(trays);
     Click({6, 1}); // the green outline too
     const QImage small = view.WindowSurface().copy();
 
@@ -198,7 +198,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     EXPECT_TRUE(peer.m_sent.empty());
 
     peer.m_connected = true;
-    view.Core().OnPeerConnected();
+    view.OnPeerEvent(CVelmor1View::PeerEvent::Connected);
     Settle();
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     Click({6, 1});
@@ -222,7 +222,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
     Position kings = view.Core().CurrentPosition();
     kings.m_board[5 * 10 + 2] = 'D';
     kings.m_board[4 * 10 + 1] = 'M';
-    view.Core().SetPosition(kings);
+    view.SetPosition(kings);
     view.OnUpdate();
     Settle();
     EXPECT_EQ(Pixel(Centre({5, 2})), Art("dark_white_king"));
@@ -236,7 +236,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 TEST_F(ViewTest, UndoneCaptureLeavesTheTray)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     Settle();
     Click({6, 1});
     Click({4, 3});
@@ -286,7 +286,7 @@ TEST_F(MissingArtTest, BoardIsStillDrawn)
     view.SetUpNewGame();
     Position tray = view.Core().CurrentPosition();
     tray.m_bottomTray = "N";
-    view.Core().SetPosition(tray);
+    view.SetPosition(tray);
     Settle();
     Click({6, 1});
     Click({5, 2});
