@@ -46,7 +46,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_pMoveList, &CMoveListDlg::ReturnClicked, m_pView, &CVelmor1View::ReturnToGame);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
-    m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost);
+    m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost, m_pView->Clock());
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
         if (!View().Core().Opponent().IsRemote()) {

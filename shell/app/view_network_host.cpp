@@ -37,11 +37,9 @@ void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields&
             strength.m_settings.m_level = fields.m_level;
             if (fields.m_secondsPerMove) {
                 const dxp::Dialogue& dialogue = session.GetDialogue();
-                const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch());
                 const char colour = dialogue.LocalColour();
                 strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
-                    MoveAllotment(dialogue.TimeLeft(colour, now), dialogue.MovesLeft(colour)),
+                    MoveAllotment(dialogue.TimeLeft(colour, session.Now()), dialogue.MovesLeft(colour)),
                     std::chrono::seconds(*fields.m_secondsPerMove));
             }
             return strength;
@@ -56,4 +54,4 @@ void CViewNetworkHost::TakeBackAgreed() { m_view.Core().TakeBackAgreed(); }
 
 void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.Core().NoteInRecord(line); }
 
-void CViewNetworkHost::DxpGameOver() { m_view.Core().OnPeerGone(); }
+void CViewNetworkHost::DxpGameOver(const std::string& text) { m_view.Core().EndedElsewhere(text); }

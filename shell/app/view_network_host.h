@@ -22,7 +22,7 @@ public:
     void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) override;
     void TakeBackAgreed() override;
     void NoteInRecord(const std::string& line) override;
-    void DxpGameOver() override;
+    void DxpGameOver(const std::string& text) override;
 
 private:
     CVelmor1View& m_view;

@@ -106,7 +106,7 @@ TEST_F(SessionTest, MovesGoBothWays)
     // Not Velmor's turn any more: nothing goes.
     EXPECT_FALSE(m_session->PlayLocalMove(LegalMove(28, 19)));
     EXPECT_EQ(Sent(), "");
-    EXPECT_EQ(m_session->ClockText(), "DXP: Velmor (noirs) 0:57 - Peer 0:56");
+    EXPECT_EQ(m_session->ClockText(), "Velmor (noirs)  0:57\nPeer (blancs)  0:56");
 }
 
 // The refusal is said once, with the message and why, in the chat and
@@ -194,7 +194,7 @@ TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
     EXPECT_EQ(Sent(), "") << "the end went twice";
 
     PeerSends("E00");
-    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: Velmor abandonne."});
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé."});
     EXPECT_FALSE(m_session->IsInGame());
 }
 
