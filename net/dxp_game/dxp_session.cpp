@@ -38,6 +38,7 @@ void Session::ConnectionEnded(const std::string& line)
     if (m_connectionOver)
         return;
     m_connectionOver = true;
+    m_endedAt = m_now();
     m_table.Say(line);
     if (std::exchange(m_gameOn, false))
         m_table.GameOver("Partie interrompue: la connexion est perdue.");
@@ -86,11 +87,11 @@ void Session::Tick()
     const Millis now = m_now();
     const char local = m_dialogue.LocalColour();
     if (m_dialogue.TimeLeft(local, now) <= Millis(0))
-        EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé.");
+        EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé, " + PeerName() + " gagne.");
     else if (m_dialogue.TimeLeft(OtherColour(local), now) <= Millis(0))
-        EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé.");
+        EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé, Velmor gagne.");
     else if (m_dialogue.MovesLeft(local) == 0)
-        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint.");
+        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint, partie nulle.");
 }
 
 std::optional<CMove> Session::TakeArrivedMove()
@@ -108,7 +109,7 @@ std::string Session::ClockText() const
 {
     if (PeerName().empty())
         return "En attente de l'autre programme";
-    const Millis now = m_now();
+    const Millis now = m_endedAt.value_or(m_now());
     const char local = m_dialogue.LocalColour();
     const char peer = OtherColour(local);
     std::string text = "Velmor (" + ColourWord(local) + ")  " + ClockOf(m_dialogue.TimeLeft(local, now)) + "\n"

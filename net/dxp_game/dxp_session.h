@@ -86,6 +86,8 @@ private:
     // broken stream ends it too.
     bool m_gameOn = false;
     bool m_connectionOver = false;
+    // When the connection ended: the clocks stop there, whoever was to move.
+    std::optional<Millis> m_endedAt;
 };
 
 // "4:05": minutes and seconds, never below zero.

@@ -15,6 +15,8 @@ namespace {
 // Wider than a network game's: the players' names stand in its title.
 constexpr QSize kDxpChatLogSize(420, 285);
 constexpr QSize kChatInputSize(225, 135);
+// The clocks and a few lines of the conversation.
+constexpr int kMinChatLogHeight = 150;
 constexpr QSize kWindowFrame(10, 34);
 constexpr int kClockPeriodMs = 1000;
 
@@ -84,10 +86,12 @@ void CDxpGame::Start(const DxpSetupFields& fields)
         m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
         const QWidget* main = m_host.OwnerWindow()->window();
         const QScreen* screen = main->screen();
-        const ChatWindowPlaces places = ChatWindowPlacesBeside(
-            main->frameGeometry(), screen != nullptr ? screen->availableGeometry() : main->frameGeometry(),
-            kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()), kChatInputSize.expandedTo(m_chatInput->minimumSize()),
-            kWindowFrame);
+        const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
+        const ChatWindowPlaces places =
+            KeptClearOf(ChatWindowPlacesBeside(main->frameGeometry(), available,
+                                               kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()),
+                                               kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame),
+                        m_host.MessagesOnScreen(), available, kWindowFrame, kMinChatLogHeight);
         m_chatLog->setGeometry(places.m_log);
         m_chatInput->setGeometry(places.m_input);
     }
@@ -97,7 +101,7 @@ void CDxpGame::Start(const DxpSetupFields& fields)
     m_chatInput->show();
 
     const dxp::Part part = fields.m_initiator ? dxp::Part::Initiator : dxp::Part::Follower;
-    m_session = std::make_unique<dxp::Session>(part, "Velmor", *this, [this] { return dxp::Millis(m_clock.NowMs()); });
+    m_session = std::make_shared<dxp::Session>(part, "Velmor", *this, [this] { return dxp::Millis(m_clock.NowMs()); });
     dxp::Endpoint endpoint;
     if (fields.m_listen)
         endpoint.m_listenPort = fields.m_port;
@@ -185,7 +189,7 @@ void CDxpGame::Say(const std::string& line)
 
 void CDxpGame::StartGame(char localColour)
 {
-    m_host.StartDxpGame(*m_session, m_fields, localColour);
+    m_host.StartDxpGame(m_session, m_fields, localColour);
     ShowClocks();
 }
 

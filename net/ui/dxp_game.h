@@ -9,6 +9,7 @@
 #include "net/link/chat_transcript.h"
 
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 #include <atomic>
@@ -23,9 +24,14 @@ public:
     virtual ~IDxpGameHost() = default;
     // Owns the dialog, the message boxes and the chat windows.
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
+    // Where the board writes its messages, on the screen: the chat windows
+    // keep clear of it, so that the end of a game can be read there.
+    [[nodiscard]] virtual QRect MessagesOnScreen() const = 0;
     // Seats the other program over `session` and Velmor's side as `fields`
-    // say, then sets up a new game with the local side `localColour`.
-    virtual void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, char localColour) = 0;
+    // say, then sets up a new game with the local side `localColour`. What
+    // it seats may keep the session past the connection.
+    virtual void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
+                              char localColour) = 0;
     virtual void RequestRepaint() = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
@@ -89,7 +95,7 @@ private:
     std::unique_ptr<CChatLogDlg> m_chatLog;
     std::unique_ptr<CChatInputDlg> m_chatInput;
     QTimer m_clockTimer;
-    std::unique_ptr<dxp::Session> m_session;
+    std::shared_ptr<dxp::Session> m_session;
     std::atomic<bool> m_readPosted{false};
     // Last, so the network thread ends before what it posts to goes.
     std::unique_ptr<dxp::LinkThread> m_link;

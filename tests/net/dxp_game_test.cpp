@@ -34,7 +34,8 @@ public:
 class FakeDxpHost : public IDxpGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
-    void StartDxpGame(dxp::Session&, const DxpSetupFields&, char localColour) override
+    [[nodiscard]] QRect MessagesOnScreen() const override { return {}; }
+    void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, char localColour) override
     {
         m_started.push_back(localColour);
     }
@@ -118,7 +119,7 @@ TEST_F(DxpGameTest, VelmorsTimeRunsOutOnTheGivenClock)
     EXPECT_EQ(m_peer.Read(), "E10");
     ASSERT_TRUE(m_peer.Send("E00"));
     ASSERT_TRUE(WaitUntil([this] { return !m_host.m_over.empty(); }));
-    EXPECT_EQ(m_host.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé."});
+    EXPECT_EQ(m_host.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé, Peer gagne."});
     EXPECT_FALSE(m_game->IsPlaying());
     EXPECT_EQ(Heading(), "Velmor (blancs)  0:00\nPeer (noirs)  1:00\n(partie terminée)");
     EXPECT_EQ(m_game->ChatLog()->windowTitle().toStdString(), "DXP: Velmor - Peer");
@@ -162,6 +163,10 @@ TEST_F(DxpGameTest, APeerThatClosesInterruptsTheGame)
     ASSERT_TRUE(WaitUntil([this] { return !m_host.m_over.empty(); }));
     EXPECT_EQ(m_host.m_over, std::vector<std::string>{"Partie interrompue: la connexion est perdue."});
     EXPECT_NE(Transcript().find("DXP: l'autre programme a fermé la connexion"), std::string::npos) << Transcript();
+    // Velmor was to move: its clock stops with the connection.
+    m_clock.m_now += 30'000;
+    m_game->OnClockTick();
+    EXPECT_EQ(Heading(), "Velmor (blancs)  1:00\nPeer (noirs)  1:00\n(partie terminée)");
 }
 
 } // namespace

@@ -168,6 +168,34 @@ TEST_P(DxpFrameTest, TheEndOfTheGameStandsInTheMessagePanel)
     }
 }
 
+// A new connection is a new session, while the board still shows the old
+// game with its opponent seated: that opponent keeps its own session, and
+// the board can be painted and clicked while the new one fails.
+TEST_P(DxpFrameTest, ANewConnectionLeavesTheOldGameOnTheBoardWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(ConnectAsInitiator());
+    ASSERT_NO_FATAL_FAILURE(AcceptTheGame());
+    m_peer.Close();
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().DxpGame().IsPlaying() && !View().IsTurnStepRunning(); }));
+
+    SeenMessage seen;
+    AnswerMessageBox(seen);
+    DxpSetupFields fields;
+    fields.m_listen = true;
+    fields.m_port = m_peer.Port(); // taken by the peer's listener
+    Frame().DxpGame().Start(fields);
+    ASSERT_TRUE(WaitUntil([&] { return seen.m_shown; }));
+    EXPECT_TRUE(seen.m_text.startsWith(QString::fromUtf8("Impossible d'attendre l'autre programme sur le port")))
+        << seen.m_text.toStdString();
+    View().OnUpdate();
+    ASSERT_TRUE(WaitUntil([this] { return !View().IsTurnStepRunning(); }));
+    EXPECT_EQ(View().Core().Opponent().Name(), "Peer");
+    EXPECT_TRUE(View().Core().IsNetworkGameEnded());
+    ClickSquare(6, 1);
+    ClickSquare(5, 2);
+    EXPECT_FALSE(View().Core().IsMovePending());
+}
+
 INSTANTIATE_TEST_SUITE_P(Colours, DxpFrameTest,
                          ::testing::Values(ColourCase{'B', "Z001050A", "", "312700"},
                                            ColourCase{'N', "W001050A", "M0000322800", "202400"}),
