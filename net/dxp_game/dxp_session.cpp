@@ -108,7 +108,7 @@ bool Session::IsInGame() const { return m_gameOn && !m_connectionOver; }
 std::string Session::ClockText() const
 {
     if (PeerName().empty())
-        return "En attente de l'autre programme";
+        return m_connectionOver ? "Pas de connexion" : "En attente de l'autre programme";
     const Millis now = m_endedAt.value_or(m_now());
     const char local = m_dialogue.LocalColour();
     const char peer = OtherColour(local);

@@ -151,6 +151,7 @@ TEST_F(DxpGameTest, AConnectionThatCannotBeMadeSaysWhyInFrench)
         EXPECT_EQ(boxes.Seen().front().m_text.toStdString(), c.m_text);
         EXPECT_NE(Transcript().find("DXP: " + c.m_text), std::string::npos) << Transcript();
         EXPECT_TRUE(m_host.m_over.empty()) << "no game was on";
+        EXPECT_EQ(Heading(), "Pas de connexion");
     }
 }
 
