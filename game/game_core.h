@@ -111,6 +111,11 @@ public:
     void OnPeerConnected();
     // The connection has ended: nothing is awaited any more.
     void OnPeerGone();
+    // The game was decided outside the board (the other program ended it, a
+    // clock ran out): it is over, and the panel says so with `text`,
+    // wrapped to its width, at every paint until another game begins.
+    void EndedElsewhere(std::string_view text);
+    [[nodiscard]] const std::vector<std::string>& EndedElsewhereLines() const { return m_endedElsewhere; }
 
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.
@@ -210,6 +215,7 @@ private:
 
     MoveHistory m_history;
     MessagePanel m_messages;
+    std::vector<std::string> m_endedElsewhere;
     int m_viewWidth = 0;
     int m_viewHeight = 0;
 

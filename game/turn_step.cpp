@@ -20,10 +20,11 @@ void GameCore::OnDraw()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
-        // Over before anything was played here: the game ended elsewhere, and
-        // every paint says how, since the first often comes before the
-        // window system's own repaint after the file dialog.
-        if (m_gameOver && m_moveCount == 0)
+        // Over before anything was played here, or decided off the board:
+        // the game ended elsewhere, and every paint says how, since the
+        // first often comes before the window system's own repaint (after
+        // the file dialog, or under the chat windows).
+        if ((m_gameOver && m_moveCount == 0) || !m_endedElsewhere.empty())
             ShowRecordedEnd();
         ShowRouteChoice();
     } else {
@@ -142,6 +143,8 @@ void GameCore::EndGame(bool localPlayerWon)
 // cannot see (a resignation, an agreed draw) is named as the record gives it.
 std::vector<std::string> GameCore::RecordedEndLines() const
 {
+    if (!m_endedElsewhere.empty())
+        return m_endedElsewhere;
     const std::string& stated = m_record.StatedResult();
     if (m_legalMoves.empty())
         return m_opponent->ResultMessage(false);

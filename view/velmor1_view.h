@@ -103,6 +103,9 @@ public:
     // Who plays the other side from now on; the computer when none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
 
+    // The game's sense of time, for what else keeps time beside it.
+    [[nodiscard]] const IClock& Clock() const { return *m_services.m_clock; }
+
     // What the window shows, at device resolution.
     [[nodiscard]] const QImage& WindowSurface() const { return m_surface.Window(); }
 
