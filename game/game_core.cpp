@@ -78,6 +78,13 @@ void GameCore::OnPeerGone()
     m_surface.RequestRepaint();
 }
 
+void GameCore::EndedElsewhere(std::string_view text)
+{
+    m_endedElsewhere = PanelLines(">> " + std::string(text));
+    m_turns.EndedElsewhere();
+    OnPeerGone();
+}
+
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
     // A loaded game is played against the computer, even after a network game.
@@ -120,6 +127,7 @@ void GameCore::InstallPosition(const Position& position)
 
 void GameCore::StartRecord(const GameRecord& record)
 {
+    m_endedElsewhere.clear();
     m_record = record;
     RecordChanged();
 }

@@ -116,6 +116,11 @@ public:
     void OnPeerConnected();
     // The connection has ended: nothing is awaited any more.
     void OnPeerGone();
+    // The game was decided outside the board (the other program ended it, a
+    // clock ran out): it is over, and the panel says so with `text`,
+    // wrapped to its width, at every paint until another game begins.
+    void EndedElsewhere(std::string_view text);
+    [[nodiscard]] const std::vector<std::string>& EndedElsewhereLines() const { return m_endedElsewhere; }
 
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.
@@ -157,6 +162,7 @@ private:
     void GameOver(bool localPlayerWon) override;
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
     [[nodiscard]] std::vector<std::string> RecordedEndLines() const override;
+    [[nodiscard]] bool EndedOffTheBoard() const override { return !m_endedElsewhere.empty(); }
     [[nodiscard]] bool TakesClicks() const;
 
     // Board, piece lists, trays, side to move and the two colours.
@@ -172,6 +178,7 @@ private:
 
     MoveSelection m_input;
     MoveHistory m_history;
+    std::vector<std::string> m_endedElsewhere;
     int m_viewWidth = 0;
     int m_viewHeight = 0;
 

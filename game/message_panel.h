@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ISurfacePresenter;
 
@@ -23,3 +25,7 @@ private:
     std::array<std::string, kLineCount> m_messageLines;
     int m_messageCount = 0;
 };
+
+// A text too long for one line of the panel, cut between words into lines
+// that fit it, the lines after the first indented as the game's own are.
+std::vector<std::string> PanelLines(std::string_view text);

@@ -56,6 +56,13 @@ void TurnController::ResumeAt(bool opponentToMove)
         m_moveCount = 0;
 }
 
+void TurnController::EndedElsewhere()
+{
+    m_gameOver = true;
+    m_movePending = false;
+    m_chosenMove.reset();
+}
+
 void TurnController::Choose(const CMove& move)
 {
     if (KeepsSnapshots())
@@ -72,11 +79,12 @@ void TurnController::Step()
 
     if (!m_movePending) {
         m_surface.CopyPictureToWindow();
-        // Over before anything was played here: the game ended elsewhere, and
-        // every paint says how, since the first often comes before the
-        // window system's own repaint after the file dialog. No sound: the
-        // game was decided elsewhere.
-        if (m_gameOver && m_moveCount == 0)
+        // Over before anything was played here, or decided off the board:
+        // the game ended elsewhere, and every paint says how, since the
+        // first often comes before the window system's own repaint (after
+        // the file dialog, or under the chat windows). No sound: the game
+        // was decided elsewhere.
+        if ((m_gameOver && m_moveCount == 0) || m_game.EndedOffTheBoard())
             m_picture.ShowLines(m_game.RecordedEndLines());
         m_picture.ShowRouteChoice(m_game.Input());
     } else {

@@ -35,6 +35,8 @@ public:
         virtual void PushSnapshot() = 0;
         // How a game that ended elsewhere ended, as the panel says it.
         [[nodiscard]] virtual std::vector<std::string> RecordedEndLines() const = 0;
+        // Decided off the board (the other program ended it, a clock ran out).
+        [[nodiscard]] virtual bool EndedOffTheBoard() const = 0;
         virtual void GameOver(bool localPlayerWon) = 0;
 
     protected:
@@ -60,6 +62,8 @@ public:
     void ResumeAt(bool opponentToMove);
     // The local player's move, played at the next step.
     void Choose(const CMove& move);
+    // The game was decided off the board: it is over, nothing is pending.
+    void EndedElsewhere();
 
     void SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_opponent = std::move(opponent); }
     // The mouse when none is given.

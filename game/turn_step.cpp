@@ -19,6 +19,8 @@ void GameCore::GameOver(bool localPlayerWon)
 // cannot see (a resignation, an agreed draw) is named as the record gives it.
 std::vector<std::string> GameCore::RecordedEndLines() const
 {
+    if (!m_endedElsewhere.empty())
+        return m_endedElsewhere;
     const std::string& stated = m_record.StatedResult();
     if (m_legalMoves.empty())
         return m_turns.Opponent().ResultMessage(false);

@@ -34,6 +34,12 @@ constexpr std::array kErrorTexts{
     ErrorText{ENODEV, "Périphérique introuvable"},
     ErrorText{ENOMEM, "Mémoire insuffisante"},
     ErrorText{EINVAL, "Nom ou argument invalide"},
+    ErrorText{EADDRINUSE, "Adresse déjà utilisée"},
+    ErrorText{EADDRNOTAVAIL, "Adresse non disponible"},
+    ErrorText{ECONNREFUSED, "Connexion refusée"},
+    ErrorText{ETIMEDOUT, "Délai d'attente dépassé"},
+    ErrorText{EHOSTUNREACH, "Machine inaccessible"},
+    ErrorText{ENETUNREACH, "Réseau inaccessible"},
 };
 
 } // namespace

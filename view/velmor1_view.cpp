@@ -78,6 +78,8 @@ void CVelmor1View::SetUpNewGame()
 
 void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
+void CVelmor1View::SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_core.SetThinkingTime(time); }
+
 void CVelmor1View::SetHumanColour(Colour colour) { m_core.SetHumanColour(colour); }
 
 bool CVelmor1View::LoadGameFile(const std::string& path)
@@ -134,6 +136,8 @@ void CVelmor1View::OnPeerEvent(PeerEvent event)
     case PeerEvent::TakeBackAgreed: m_core.TakeBackAgreed(); break;
     }
 }
+
+void CVelmor1View::GameEndedElsewhere(const std::string& text) { m_core.EndedElsewhere(text); }
 
 void CVelmor1View::NoteInRecord(const std::string& line) { m_core.NoteInRecord(line); }
 

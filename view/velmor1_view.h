@@ -57,6 +57,8 @@ public:
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
     void SetLevel(int level, EvaluationOptions options);
+    // The computer thinks this long per move instead of searching to its level; none: the level holds.
+    void SetThinkingTime(std::optional<std::chrono::milliseconds> time);
     void SetHumanColour(Colour colour);
 
     // False, and the game untouched, when the file is not a valid saved game.
@@ -116,11 +118,16 @@ public:
         TakeBackAgreed, // the other side agrees to take the player's last move back
     };
     void OnPeerEvent(PeerEvent event);
+    // The other program ended the game, or a clock ran out: `text` says how.
+    void GameEndedElsewhere(const std::string& text);
     // A line about the game that joins the record (a refused message).
     void NoteInRecord(const std::string& line);
     // `position` on the board with its legal moves; the rest of the game, its
     // players included, stays as it is.
     void SetPosition(const Position& position);
+
+    // The game's sense of time, for what else keeps time beside it.
+    [[nodiscard]] const IClock& Clock() const { return *m_services.m_clock; }
 
     // What the window shows, at device resolution.
     [[nodiscard]] const QImage& WindowSurface() const { return m_surface.Window(); }

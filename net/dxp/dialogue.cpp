@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include "move_match.h"
+#include "plain_text.h"
 
 #include "record/standard_notation.h"
 
@@ -256,10 +257,8 @@ void Dialogue::SendChat(std::string_view text)
 {
     if (m_phase == Phase::Broken)
         return;
-    do {
-        Send(Chat{std::string(text.substr(0, kMaxChatLength))});
-        text.remove_prefix(std::min(text.size(), kMaxChatLength));
-    } while (!text.empty());
+    for (std::string& piece : ChatPieces(PlainText(text), kMaxChatLength))
+        Send(Chat{std::move(piece)});
 }
 
 bool Dialogue::RequestBack(std::size_t plies)

@@ -94,7 +94,8 @@ public:
     bool PlayMove(const CMove& move, Millis now);
     // The local side's turn only: the peer then answers.
     bool EndGame(EndReason reason, bool stopAll, Millis now);
-    // Cut into messages of 126 characters.
+    // UTF-8, made plain (PlainText) and cut between words into messages
+    // of 126 characters at most (ChatPieces): nothing the peer must refuse.
     void SendChat(std::string_view text);
     // During a game: back to the position after `plies` moves.
     bool RequestBack(std::size_t plies);

@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "frame_reader.h"
+#include "plain_text.h"
 
 #include <algorithm>
 
@@ -22,19 +23,12 @@ std::string Digits(int value, int width)
     return std::string(static_cast<std::size_t>(width) - std::min<std::size_t>(text.size(), width), '0') + text;
 }
 
-// What goes on the wire from free text: plain characters only, one '?' for
-// each other character of UTF-8 text (its continuation bytes are dropped).
+// What goes on the wire from free text: plain characters only, cut to the
+// field's width.
 std::string Plain(std::string_view text, std::size_t width)
 {
-    std::string plain;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80)
-            continue;
-        if (plain.size() == width)
-            break;
-        plain.push_back(byte >= 1 && byte <= 127 ? c : '?');
-    }
+    std::string plain = PlainText(text);
+    plain.resize(std::min(plain.size(), width));
     return plain;
 }
 

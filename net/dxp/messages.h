@@ -82,7 +82,7 @@ struct BackAccept {
 using Message = std::variant<GameRequest, GameAccept, Move, GameEnd, Chat, BackRequest, BackAccept>;
 
 // The message's characters, without the NUL. A name is cut to 32
-// characters and a chat text to 126; a character outside 1 to 127 becomes '?'
+// characters and a chat text to 126, both made plain first (PlainText),
 // and a name's leading blanks go, so what is written is always well formed.
 std::string Encode(const Message& message);
 

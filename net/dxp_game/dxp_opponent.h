@@ -4,27 +4,31 @@
 
 #include "game/opponent.h"
 
-// The other program of a DamExchange game, over its session (not owned: the
-// window's DXP game keeps it while this is seated).
+#include <memory>
+#include <utility>
+
+// The other program of a DamExchange game, over its session, which it
+// shares with the window's DXP game: a new connection makes a new session
+// while this one may still be seated over the old game's board.
 class DxpOpponent : public IOpponent {
 public:
-    explicit DxpOpponent(dxp::Session& session) : m_session(session) {}
+    explicit DxpOpponent(std::shared_ptr<dxp::Session> session) : m_session(std::move(session)) {}
 
-    [[nodiscard]] std::string_view Name() const override { return m_session.PeerName(); }
+    [[nodiscard]] std::string_view Name() const override { return m_session->PeerName(); }
     [[nodiscard]] bool IsRemote() const override { return true; }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
-    [[nodiscard]] bool HasLeft() const override { return !m_session.IsInGame(); }
+    [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
-    bool HearMove(const CMove& move) override { return m_session.PlayLocalMove(move); }
+    bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
-    std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session.TakeArrivedMove(); }
+    std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
 
     [[nodiscard]] bool TakesBackByRequest() const override { return true; }
-    bool RequestTakeBack(std::size_t plies) override { return m_session.RequestBack(plies); }
+    bool RequestTakeBack(std::size_t plies) override { return m_session->RequestBack(plies); }
 
-    void HearResult(bool) override { m_session.RulesEnded(); }
+    void HearResult(bool) override { m_session->RulesEnded(); }
     [[nodiscard]] std::vector<std::string> ResultMessage(bool localPlayerWon) const override;
 
 private:
-    dxp::Session& m_session;
+    std::shared_ptr<dxp::Session> m_session;
 };

@@ -2,6 +2,7 @@
 
 #include "rules/movegen.h"
 
+#include <cctype>
 #include <utility>
 
 namespace dxp {
@@ -37,6 +38,7 @@ void Session::ConnectionEnded(const std::string& line)
     if (m_connectionOver)
         return;
     m_connectionOver = true;
+    m_endedAt = m_now();
     m_table.Say(line);
     if (std::exchange(m_gameOn, false))
         m_table.GameOver("Partie interrompue: la connexion est perdue.");
@@ -85,11 +87,11 @@ void Session::Tick()
     const Millis now = m_now();
     const Colour local = m_dialogue.LocalColour();
     if (m_dialogue.TimeLeft(local, now) <= Millis(0))
-        EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé.");
+        EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé, " + PeerName() + " gagne.");
     else if (m_dialogue.TimeLeft(Opposite(local), now) <= Millis(0))
-        EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé.");
+        EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé, Velmor gagne.");
     else if (m_dialogue.MovesLeft(local) == 0)
-        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint.");
+        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint, partie nulle.");
 }
 
 std::optional<CMove> Session::TakeArrivedMove()
@@ -106,18 +108,20 @@ bool Session::IsInGame() const { return m_gameOn && !m_connectionOver; }
 std::string Session::ClockText() const
 {
     if (PeerName().empty())
-        return "DXP: en attente de l'autre programme";
-    const Millis now = m_now();
+        return m_connectionOver ? "Pas de connexion" : "En attente de l'autre programme";
+    const Millis now = m_endedAt.value_or(m_now());
     const Colour local = m_dialogue.LocalColour();
-    std::string text = "DXP: Velmor (" + ColourWord(local) + ") " + ClockOf(m_dialogue.TimeLeft(local, now)) + " - "
-                       + PeerName() + " " + ClockOf(m_dialogue.TimeLeft(Opposite(local), now));
+    const Colour peer = Opposite(local);
+    std::string text = "Velmor (" + ColourWord(local) + ")  " + ClockOf(m_dialogue.TimeLeft(local, now)) + "\n"
+                       + PeerName() + " (" + ColourWord(peer) + ")  " + ClockOf(m_dialogue.TimeLeft(peer, now));
     if (!IsInGame())
-        text += " (partie terminée)";
+        text += "\n(partie terminée)";
     return text;
 }
 
 void Session::EndOnLocalTurn(EndReason reason, const std::string& why)
 {
+    m_localEndWhy = why;
     m_table.Say("DXP: " + why);
     m_dialogue.EndGame(reason, false, m_now());
     Flush();
@@ -150,6 +154,7 @@ void Session::Handle(const Event& event)
         m_dialogue.AnswerGameRequest(initial ? AcceptCode::Accepted : AcceptCode::NotThisGame, m_now());
     } else if (std::holds_alternative<GameStarted>(event)) {
         m_arrived.clear();
+        m_localEndWhy.clear();
         m_gameOn = true;
         m_table.Say("DXP: la partie contre " + PeerName() + " commence, Velmor a les "
                     + ColourWord(m_dialogue.LocalColour()) + ".");
@@ -193,6 +198,13 @@ std::string Session::EndText(const GameEnded& end) const
     if (ComputeLegalMoves(final).empty())
         return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";
+    // The clock or the count of moves: the reason Velmor gave says more
+    // than the code it sent.
+    if (!end.m_byPeer && !m_localEndWhy.empty()) {
+        std::string why = m_localEndWhy;
+        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        return "Partie terminée: " + why;
+    }
     const std::string sender = end.m_byPeer ? PeerName() : std::string("Velmor");
     switch (end.m_first.m_reason) {
     case EndReason::GiveUp: return "Partie terminée: " + sender + " abandonne.";

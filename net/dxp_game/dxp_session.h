@@ -64,7 +64,9 @@ public:
     [[nodiscard]] Phase GetPhase() const { return m_dialogue.GetPhase(); }
     [[nodiscard]] const std::string& PeerName() const { return m_dialogue.PeerName(); }
     [[nodiscard]] const Dialogue& GetDialogue() const { return m_dialogue; }
-    // Both players' names and remaining times, for the window's title.
+    // The session's clock, as its game's clocks read it.
+    [[nodiscard]] Millis Now() const { return m_now(); }
+    // Both players' names, colours and remaining times, one player a line.
     [[nodiscard]] std::string ClockText() const;
 
 private:
@@ -78,10 +80,14 @@ private:
     ITable& m_table;
     const std::function<Millis()> m_now;
     std::deque<CMove> m_arrived;
+    // Why Velmor sent the first GAMEEND of this game; empty when it did not.
+    std::string m_localEndWhy;
     // From the start of a game to its end, its GAMEEND sent or not: a
     // broken stream ends it too.
     bool m_gameOn = false;
     bool m_connectionOver = false;
+    // When the connection ended: the clocks stop there, whoever was to move.
+    std::optional<Millis> m_endedAt;
 };
 
 // "4:05": minutes and seconds, never below zero.

@@ -8,7 +8,6 @@ namespace {
 // socket cannot wake the wait for them, and a move a twentieth of a second
 // late is not seen.
 constexpr std::chrono::milliseconds kPumpWait{50};
-constexpr std::chrono::milliseconds kConnectPatience{std::chrono::seconds(5)};
 constexpr std::chrono::milliseconds kFinalFlush{std::chrono::seconds(1)};
 
 } // namespace
@@ -48,14 +47,24 @@ std::string LinkThread::EndText() const
     return m_endText;
 }
 
+std::optional<ConnectFailure> LinkThread::Failure() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+}
+
 void LinkThread::Run(Endpoint endpoint, LinkLimits limits)
 {
-    std::string error;
-    std::unique_ptr<SocketLink> link =
-        endpoint.m_listenPort ? SocketLink::Accept(*endpoint.m_listenPort, error, limits, &m_stop)
-                              : SocketLink::Connect(endpoint.m_host, endpoint.m_port, kConnectPatience, error, limits);
+    ConnectFailure failure;
+    std::unique_ptr<SocketLink> link = endpoint.m_listenPort
+                                           ? SocketLink::Accept(*endpoint.m_listenPort, failure, limits, &m_stop)
+                                           : SocketLink::Connect(endpoint.m_host, endpoint.m_port, failure, limits);
     if (!link) {
-        End("DXP: pas de connexion (" + error + ")");
+        {
+            const std::lock_guard lock(m_mutex);
+            m_failure = failure;
+        }
+        End("DXP: pas de connexion.");
         return;
     }
     {

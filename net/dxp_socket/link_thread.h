@@ -39,6 +39,8 @@ public:
     [[nodiscard]] State GetState() const;
     // Why it ended, as a line for the chat window.
     [[nodiscard]] std::string EndText() const;
+    // Ended before any connection was made: why.
+    [[nodiscard]] std::optional<ConnectFailure> Failure() const;
 
 private:
     void Run(Endpoint endpoint, LinkLimits limits);
@@ -52,6 +54,7 @@ private:
     std::string m_received;
     State m_state = State::Connecting;
     std::string m_endText;
+    std::optional<ConnectFailure> m_failure;
     std::thread m_thread;
 };
 

@@ -26,6 +26,7 @@ using std::chrono::milliseconds;
 constexpr std::size_t kReadChunk = 4096;
 constexpr milliseconds kConnectRetryPause{100};
 constexpr milliseconds kStopLookPause{100};
+constexpr milliseconds kConnectAttemptBound{std::chrono::seconds(10)};
 
 int PollOnce(int fd, short events, milliseconds wait)
 {
@@ -49,31 +50,48 @@ bool ResolveIPv4(const std::string& host, in_addr& address)
     return true;
 }
 
-// One attempt; `refused` when nothing listens there yet.
-UniqueFd ConnectOnce(const in_addr& host, int port, bool& refused)
+// One attempt; `error` says why it failed (ECONNREFUSED: nothing listens
+// there yet).
+UniqueFd ConnectOnce(const in_addr& host, int port, int& error)
 {
-    refused = false;
+    error = 0;
     UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!socket.IsValid())
+    if (!socket.IsValid()) {
+        error = errno;
         return UniqueFd();
+    }
     const sockaddr_in address = AddressOf(host.s_addr, port);
     if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return socket;
     if (errno != EINPROGRESS) {
-        refused = errno == ECONNREFUSED;
+        error = errno;
         return UniqueFd();
     }
-    PollOnce(socket.Get(), POLLOUT, std::chrono::seconds(10));
-    int error = 0;
+    if (PollOnce(socket.Get(), POLLOUT, kConnectAttemptBound) == 0) {
+        error = ETIMEDOUT;
+        return UniqueFd();
+    }
     socklen_t length = sizeof error;
-    if (::getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-        refused = error == ECONNREFUSED;
-        return UniqueFd();
-    }
-    return socket;
+    if (::getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        error = errno;
+    return error == 0 ? std::move(socket) : UniqueFd();
 }
 
 } // namespace
+
+std::string EnglishText(const ConnectFailure& failure)
+{
+    const std::string reason = failure.m_error != 0 ? std::string(": ") + std::strerror(failure.m_error) : "";
+    const std::string where = failure.m_host + ":" + std::to_string(failure.m_port);
+    switch (failure.m_step) {
+    case ConnectFailure::Step::Listen: return "cannot listen on port " + std::to_string(failure.m_port) + reason;
+    case ConnectFailure::Step::Accept: return "cannot accept a connection" + reason;
+    case ConnectFailure::Step::Resolve: return "unknown host " + failure.m_host;
+    case ConnectFailure::Step::Connect: return "cannot connect to " + where + reason;
+    case ConnectFailure::Step::GivenUp: return "no connection: given up";
+    }
+    return {};
+}
 
 SocketLink::SocketLink(UniqueFd socket, LinkLimits limits) : m_socket(std::move(socket)), m_limits(limits)
 {
@@ -86,9 +104,10 @@ std::unique_ptr<SocketLink> SocketLink::Adopt(UniqueFd connected, LinkLimits lim
     return std::unique_ptr<SocketLink>(new SocketLink(std::move(connected), limits));
 }
 
-std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, LinkLimits limits,
+std::unique_ptr<SocketLink> SocketLink::Accept(int port, ConnectFailure& failure, LinkLimits limits,
                                                const std::atomic<bool>* stop)
 {
+    failure = {ConnectFailure::Step::Listen, {}, port, 0};
     UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     // A match started again soon after the last one must find its port free.
     const int reuse = 1;
@@ -96,13 +115,13 @@ std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, Lin
     const sockaddr_in address = AddressOf(htonl(INADDR_ANY), port);
     if (!listener.IsValid() || ::bind(listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
         || ::listen(listener.Get(), 1) != 0) {
-        error = "cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno);
+        failure.m_error = errno;
         return nullptr;
     }
     for (;;) {
         if (stop != nullptr) {
             if (*stop) {
-                error = "no connection: given up";
+                failure.m_step = ConnectFailure::Step::GivenUp;
                 return nullptr;
             }
             if (PollOnce(listener.Get(), POLLIN, kStopLookPause) == 0)
@@ -112,29 +131,26 @@ std::unique_ptr<SocketLink> SocketLink::Accept(int port, std::string& error, Lin
         if (client.IsValid())
             return std::unique_ptr<SocketLink>(new SocketLink(std::move(client), limits));
         if (errno != EINTR && errno != ECONNABORTED) {
-            error = std::string("cannot accept a connection: ") + std::strerror(errno);
+            failure = {ConnectFailure::Step::Accept, {}, port, errno};
             return nullptr;
         }
     }
 }
 
-std::unique_ptr<SocketLink> SocketLink::Connect(const std::string& host, int port, milliseconds patience,
-                                                std::string& error, LinkLimits limits)
+std::unique_ptr<SocketLink> SocketLink::Connect(const std::string& host, int port, ConnectFailure& failure,
+                                                LinkLimits limits)
 {
+    failure = {ConnectFailure::Step::Resolve, host, port, 0};
     in_addr address{};
-    if (!ResolveIPv4(host, address)) {
-        error = "unknown host " + host;
+    if (!ResolveIPv4(host, address))
         return nullptr;
-    }
-    const Clock::time_point giveUp = Clock::now() + patience;
+    failure.m_step = ConnectFailure::Step::Connect;
+    const Clock::time_point giveUp = Clock::now() + limits.m_connectPatience;
     for (;;) {
-        bool refused = false;
-        if (UniqueFd socket = ConnectOnce(address, port, refused); socket.IsValid())
+        if (UniqueFd socket = ConnectOnce(address, port, failure.m_error); socket.IsValid())
             return std::unique_ptr<SocketLink>(new SocketLink(std::move(socket), limits));
-        if (!refused || Clock::now() >= giveUp) {
-            error = "cannot connect to " + host + ":" + std::to_string(port);
+        if (failure.m_error != ECONNREFUSED || Clock::now() >= giveUp)
             return nullptr;
-        }
         std::this_thread::sleep_for(kConnectRetryPause);
     }
 }

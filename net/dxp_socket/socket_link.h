@@ -16,7 +16,23 @@ namespace dxp {
 struct LinkLimits {
     std::chrono::milliseconds m_stallBound = std::chrono::seconds(30);
     std::size_t m_maxQueuedBytes = std::size_t{1} << 20;
+    // A client tries again this long while nothing listens yet, so two
+    // programs can be started together.
+    std::chrono::milliseconds m_connectPatience = std::chrono::seconds(5);
 };
+
+// Why no connection was made: the step that failed, where, and the system's
+// error number (0 when the system gave none).
+struct ConnectFailure {
+    enum class Step { Listen, Accept, Resolve, Connect, GivenUp };
+    Step m_step = Step::Connect;
+    std::string m_host; // Resolve, Connect
+    int m_port = 0;
+    int m_error = 0;
+};
+
+// The failure in a line of English, for the headless tool.
+std::string EnglishText(const ConnectFailure& failure);
 
 // One TCP connection on a non-blocking socket, driven by its owner's thread:
 // each Pump writes what waits as fast as the peer takes it and returns as
@@ -26,14 +42,13 @@ public:
     enum class State { Open, PeerClosed, Stalled, Overflowed, Failed };
 
     // The first client that connects to the port, on any local address.
-    // Nothing, with the reason in `error`, when the port cannot be listened on.
+    // Nothing, with the reason in `failure`, when the port cannot be listened on.
     // `stop`, when given, is looked at a few times a second: set, it gives up.
-    static std::unique_ptr<SocketLink> Accept(int port, std::string& error, LinkLimits limits = {},
+    static std::unique_ptr<SocketLink> Accept(int port, ConnectFailure& failure, LinkLimits limits = {},
                                               const std::atomic<bool>* stop = nullptr);
-    // Tries again while nothing listens yet, for up to `patience`, so two
-    // programs can be started together.
-    static std::unique_ptr<SocketLink> Connect(const std::string& host, int port, std::chrono::milliseconds patience,
-                                               std::string& error, LinkLimits limits = {});
+    // Tries again while nothing listens yet, for up to the limits' patience.
+    static std::unique_ptr<SocketLink> Connect(const std::string& host, int port, ConnectFailure& failure,
+                                               LinkLimits limits = {});
 
     // A socket already connected (one end of a socket pair, in tests).
     static std::unique_ptr<SocketLink> Adopt(UniqueFd connected, LinkLimits limits = {});

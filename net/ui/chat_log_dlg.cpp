@@ -4,9 +4,17 @@
 
 #include "resources/utf8.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+
+namespace {
+
+// The clocks are read at a glance while the game goes on.
+constexpr int kHeadingPointSize = 11;
+
+} // namespace
 
 void InstallChatLogFontSubstitute()
 {
@@ -22,8 +30,26 @@ CChatLogDlg::CChatLogDlg(ChatTranscript& transcript, QWidget* owner) : QDialog(o
     // Nobody undoes a transcript; the undo stack would keep a copy of every line.
     m_text->setUndoRedoEnabled(false);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ChatWindowLayout(this, kChatLogTitle)->addWidget(m_text);
+    m_heading = new QLabel;
+    m_heading->setObjectName(QStringLiteral("heading"));
+    QFont headingFont = font();
+    headingFont.setPointSize(kHeadingPointSize);
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->hide();
+    QVBoxLayout* layout = ChatWindowLayout(this, kChatLogTitle);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_text);
 }
+
+void CChatLogDlg::SetHeading(const QString& text)
+{
+    m_heading->setText(text);
+    m_heading->setVisible(!text.isEmpty());
+}
+
+QString CChatLogDlg::Heading() const { return m_heading->text(); }
 
 void CChatLogDlg::Refresh()
 {

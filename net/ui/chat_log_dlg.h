@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 
 // The transcript's font, as the window was designed with it on Windows.
@@ -32,6 +33,11 @@ public:
     // A Refresh at the next turn of the event loop; more requests meanwhile share it.
     void ScheduleRefresh();
 
+    // Lines above the transcript (a DamExchange game's clocks), in a font
+    // larger than the transcript's; none when empty.
+    void SetHeading(const QString& text);
+    [[nodiscard]] QString Heading() const;
+
     // Stays open for the rest of the run: Escape does not hide it.
     void reject() override {}
 
@@ -41,5 +47,6 @@ private:
     ChatTranscript& m_transcript;
     ChatTranscript::ReadMark m_shown;
     bool m_refreshScheduled = false;
+    QLabel* m_heading = nullptr;
     QPlainTextEdit* m_text = nullptr;
 };

@@ -57,3 +57,29 @@ inline ChatWindowPlaces ChatWindowPlacesBeside(QRect mainFrame, QRect screen, QS
     const QPoint inside(frameMargin.width() / 2, frameMargin.height() - frameMargin.width() / 2);
     return {QRect(QPoint(x, logTop) + inside, logSize), QRect(QPoint(x, inputTop) + inside, inputSize)};
 }
+
+// The column moved down until its windows keep clear of `clear` (the part of
+// the main window that must stay readable, on the screen), the log made
+// shorter, down to `minLogHeight`, where the screen would not hold the input
+// below it otherwise; as placed when it covers nothing, or when even that
+// would not fit.
+inline ChatWindowPlaces KeptClearOf(ChatWindowPlaces places, QRect clear, QRect screen, QSize frameMargin,
+                                    int minLogHeight)
+{
+    const QPoint inside(frameMargin.width() / 2, frameMargin.height() - frameMargin.width() / 2);
+    const QMargins frame(inside.x(), inside.y(), frameMargin.width() - inside.x(), frameMargin.width() / 2);
+    if (clear.isEmpty()
+        || (!places.m_log.marginsAdded(frame).intersects(clear)
+            && !places.m_input.marginsAdded(frame).intersects(clear)))
+        return places;
+    const int logTop = clear.bottom() + 1 + inside.y();
+    const int spare =
+        screen.bottom() + 1
+        - (logTop + places.m_log.height() + frameMargin.height() + places.m_input.height() + frame.bottom());
+    const int logHeight = places.m_log.height() + std::min(spare, 0);
+    if (logHeight < minLogHeight)
+        return places;
+    places.m_log = QRect(places.m_log.left(), logTop, places.m_log.width(), logHeight);
+    places.m_input.moveTop(logTop + logHeight + frameMargin.height());
+    return places;
+}

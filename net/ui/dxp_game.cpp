@@ -3,35 +3,57 @@
 #include "chat_log_dlg.h"
 #include "chat_window_frame.h"
 
+#include "record/errno_text.h"
+#include "resources/message_box.h"
+#include "resources/utf8.h"
+
 #include <QMetaObject>
 #include <QScreen>
 
-#include <chrono>
-
 namespace {
 
-// The clocks and the opponent's name stand in the chat log's title: it is
-// wider than a network game's.
+// Wider than a network game's: the players' names stand in its title.
 constexpr QSize kDxpChatLogSize(420, 285);
 constexpr QSize kChatInputSize(225, 135);
+// The clocks and a few lines of the conversation.
+constexpr int kMinChatLogHeight = 150;
 constexpr QSize kWindowFrame(10, 34);
 constexpr int kClockPeriodMs = 1000;
 
-dxp::Millis SteadyNow()
+std::string Reason(int error) { return error != 0 ? ": " + FrenchSystemError(error) : std::string(); }
+
+// Why no connection was made, in French, for the message box.
+std::string FailureText(const dxp::ConnectFailure& failure)
 {
-    return std::chrono::duration_cast<dxp::Millis>(std::chrono::steady_clock::now().time_since_epoch());
+    const std::string port = std::to_string(failure.m_port);
+    const std::string where = failure.m_host + ":" + port;
+    switch (failure.m_step) {
+    case dxp::ConnectFailure::Step::Listen:
+        return "Impossible d'attendre l'autre programme sur le port " + port + Reason(failure.m_error) + ".";
+    case dxp::ConnectFailure::Step::Accept:
+        return "Impossible d'accepter la connexion sur le port " + port + Reason(failure.m_error) + ".";
+    case dxp::ConnectFailure::Step::Resolve: return "Impossible de se connecter à " + where + ": machine inconnue.";
+    case dxp::ConnectFailure::Step::Connect:
+        return "Impossible de se connecter à " + where + Reason(failure.m_error) + ".";
+    case dxp::ConnectFailure::Step::GivenUp: break;
+    }
+    return "Connexion abandonnée.";
 }
 
 } // namespace
 
-CDxpGame::CDxpGame(IDxpGameHost& host, dxp::LinkLimits limits) : m_host(host), m_limits(limits)
+CDxpGame::CDxpGame(IDxpGameHost& host, const IClock& clock, dxp::LinkLimits limits)
+    : m_host(host), m_clock(clock), m_limits(limits)
 {
     m_clockTimer.setInterval(kClockPeriodMs);
-    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
-        if (m_session)
-            m_session->Tick();
-        ShowClocks();
-    });
+    connect(&m_clockTimer, &QTimer::timeout, this, &CDxpGame::OnClockTick);
+}
+
+void CDxpGame::OnClockTick()
+{
+    if (m_session)
+        m_session->Tick();
+    ShowClocks();
 }
 
 // The network thread goes first: it may be posting to this object.
@@ -64,10 +86,12 @@ void CDxpGame::Start(const DxpSetupFields& fields)
         m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
         const QWidget* main = m_host.OwnerWindow()->window();
         const QScreen* screen = main->screen();
-        const ChatWindowPlaces places = ChatWindowPlacesBeside(
-            main->frameGeometry(), screen != nullptr ? screen->availableGeometry() : main->frameGeometry(),
-            kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()), kChatInputSize.expandedTo(m_chatInput->minimumSize()),
-            kWindowFrame);
+        const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
+        const ChatWindowPlaces places =
+            KeptClearOf(ChatWindowPlacesBeside(main->frameGeometry(), available,
+                                               kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()),
+                                               kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame),
+                        m_host.MessagesOnScreen(), available, kWindowFrame, kMinChatLogHeight);
         m_chatLog->setGeometry(places.m_log);
         m_chatInput->setGeometry(places.m_input);
     }
@@ -77,7 +101,7 @@ void CDxpGame::Start(const DxpSetupFields& fields)
     m_chatInput->show();
 
     const dxp::Part part = fields.m_initiator ? dxp::Part::Initiator : dxp::Part::Follower;
-    m_session = std::make_unique<dxp::Session>(part, "Velmor", *this, SteadyNow);
+    m_session = std::make_shared<dxp::Session>(part, "Velmor", *this, [this] { return dxp::Millis(m_clock.NowMs()); });
     dxp::Endpoint endpoint;
     if (fields.m_listen)
         endpoint.m_listenPort = fields.m_port;
@@ -109,8 +133,16 @@ void CDxpGame::ReadLink()
         && m_session->GetPhase() == dxp::Phase::BetweenGames && m_session->PeerName().empty()
         && !m_session->IsConnectionOver())
         RequestNextGame();
-    if (state == dxp::LinkThread::State::Ended)
-        m_session->ConnectionEnded(m_link->EndText());
+    if (state == dxp::LinkThread::State::Ended) {
+        const std::optional<dxp::ConnectFailure> failure = m_link->Failure();
+        if (!failure) {
+            m_session->ConnectionEnded(m_link->EndText());
+        } else if (!m_session->IsConnectionOver()) {
+            const std::string text = FailureText(*failure);
+            m_session->ConnectionEnded("DXP: " + text);
+            ShowMessage(m_host.OwnerWindow(), FromUtf8(text));
+        }
+    }
     ShowClocks();
 }
 
@@ -157,13 +189,13 @@ void CDxpGame::Say(const std::string& line)
 
 void CDxpGame::StartGame(Colour localColour)
 {
-    m_host.StartDxpGame(*m_session, m_fields, localColour);
+    m_host.StartDxpGame(m_session, m_fields, localColour);
     ShowClocks();
 }
 
-void CDxpGame::GameOver(const std::string&)
+void CDxpGame::GameOver(const std::string& text)
 {
-    m_host.DxpGameOver();
+    m_host.DxpGameOver(text);
     ShowClocks();
 }
 
@@ -185,8 +217,13 @@ void CDxpGame::SendChat(const std::string& utf8Text)
         m_session->SendChat(utf8Text);
 }
 
+// The title names the players; the clocks, too long for a title bar, stand
+// above the transcript.
 void CDxpGame::ShowClocks()
 {
-    if (m_chatLog && m_session)
-        m_chatLog->setWindowTitle(QString::fromStdString(m_session->ClockText()));
+    if (!m_chatLog || !m_session)
+        return;
+    const std::string& peer = m_session->PeerName();
+    m_chatLog->setWindowTitle(FromUtf8(peer.empty() ? std::string("DXP") : "DXP: Velmor - " + peer));
+    m_chatLog->SetHeading(FromUtf8(m_session->ClockText()));
 }

@@ -3,11 +3,13 @@
 #include "chat_input_dlg.h"
 #include "dxp_setup_dlg.h"
 
+#include "game/clock.h"
 #include "net/dxp_game/dxp_session.h"
 #include "net/dxp_socket/link_thread.h"
 #include "net/link/chat_transcript.h"
 
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 #include <atomic>
@@ -22,23 +24,30 @@ public:
     virtual ~IDxpGameHost() = default;
     // Owns the dialog, the message boxes and the chat windows.
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
+    // Where the board writes its messages, on the screen: the chat windows
+    // keep clear of it, so that the end of a game can be read there.
+    [[nodiscard]] virtual QRect MessagesOnScreen() const = 0;
     // Seats the other program over `session` and Velmor's side as `fields`
-    // say, then sets up a new game with the local side `localColour`.
-    virtual void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour) = 0;
+    // say, then sets up a new game with the local side `localColour`. What
+    // it seats may keep the session past the connection.
+    virtual void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
+                              Colour localColour) = 0;
     virtual void RequestRepaint() = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
-    // The game is over or the connection gone: the board takes no move.
-    virtual void DxpGameOver() = 0;
+    // The game is over or the connection gone, as `text` says in French:
+    // the board takes no move and its message panel says why.
+    virtual void DxpGameOver(const std::string& text) = 0;
 };
 
 // "Partie DXP...": the set-up, the connection on its own thread, the
-// session, the chat windows, and the clocks shown in the chat log's title,
-// refreshed each second. Everything the network thread reports is posted to
-// the window thread, one post waiting at most, and read there.
+// session, the chat windows, and the clocks shown above the chat log's
+// transcript, refreshed each second. Everything the network thread reports
+// is posted to the window thread, one post waiting at most, and read there.
+// The game's clocks run on `clock`, the game window's.
 class CDxpGame : public QObject, public dxp::ITable, public IChatSender {
 public:
-    explicit CDxpGame(IDxpGameHost& host, dxp::LinkLimits limits = {});
+    CDxpGame(IDxpGameHost& host, const IClock& clock, dxp::LinkLimits limits = {});
     ~CDxpGame() override;
 
     // The command: as initiator between games on an open connection, the
@@ -56,6 +65,8 @@ public:
     [[nodiscard]] CChatInputDlg* ChatInput() const { return m_chatInput.get(); }
     // What arrived, read now rather than at the posted call (tests).
     void ReadLink();
+    // Each second: a clock that ran out ends the game; the clocks shown.
+    void OnClockTick();
 
     // dxp::ITable
     void Send(const std::string& bytes) override;
@@ -77,13 +88,14 @@ private:
     void EndConnection();
 
     IDxpGameHost& m_host;
+    const IClock& m_clock;
     const dxp::LinkLimits m_limits;
     DxpSetupFields m_fields;
     ChatTranscript m_transcript;
     std::unique_ptr<CChatLogDlg> m_chatLog;
     std::unique_ptr<CChatInputDlg> m_chatInput;
     QTimer m_clockTimer;
-    std::unique_ptr<dxp::Session> m_session;
+    std::shared_ptr<dxp::Session> m_session;
     std::atomic<bool> m_readPosted{false};
     // Last, so the network thread ends before what it posts to goes.
     std::unique_ptr<dxp::LinkThread> m_link;

@@ -46,7 +46,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_pMoveList, &CMoveListDlg::ReturnClicked, m_pView, &CVelmor1View::ReturnToGame);
     m_pNetworkHost = std::make_unique<CViewNetworkHost>(*m_pView, *this);
     m_pNetworkSession = std::make_unique<CNetworkSession>(*m_pNetworkHost);
-    m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost);
+    m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost, m_pView->Clock());
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
         if (!View().Core().Opponent().IsRemote()) {
@@ -161,9 +161,12 @@ void CMainFrame::UpdateCommandStates(const QMenu& menu) const
     for (QAction* action : menu.actions()) {
         if (action->isSeparator())
             continue;
-        const CommandState state = CommandStateFor(action->data().toInt(), context);
+        const int command = action->data().toInt();
+        const CommandState state = CommandStateFor(command, context);
         action->setEnabled(state.m_enabled);
         action->setChecked(state.m_checked);
+        if (command == kSetDifficultyCommand)
+            action->setText(FromUtf8(DifficultyItemText(context)));
     }
 }
 
@@ -246,9 +249,10 @@ void CMainFrame::OnSaveGame()
                     FileFailureMessage("Impossible d'enregistrer la partie dans le fichier", *path, saved.m_error));
 }
 
+// A level chosen by name is searched to, whatever thinking time was set.
 void CMainFrame::OnLevel(const LevelChoice& choice)
 {
-    View().SetLevel(choice.m_level, {choice.m_aggressive, choice.m_defensive});
+    ApplyDifficulty(View(), {choice.m_level, choice.m_aggressive, choice.m_defensive, std::nullopt});
 }
 
 void CMainFrame::OnSetDifficulty()

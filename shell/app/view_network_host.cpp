@@ -1,12 +1,30 @@
 #include "view_network_host.h"
 
 #include "engine/timed_search.h"
+#include "game/layout.h"
 #include "game/peer_opponent.h"
 #include "net/dxp_game/dxp_opponent.h"
 #include "view/velmor1_view.h"
 
 #include <algorithm>
 #include <chrono>
+
+namespace {
+
+constexpr int kWrittenMessageLines = 5;
+
+} // namespace
+
+// The panel's first lines: the game never writes more at once.
+QRect CViewNetworkHost::MessagesOnScreen() const
+{
+    const auto onScreen = [this](LogicalPoint at) {
+        return m_view.mapToGlobal(
+            QPoint(at.m_x * m_view.width() / kLogicalWidth, at.m_y * m_view.height() / kLogicalHeight));
+    };
+    const LogicalPoint last = MessageLineAt(kWrittenMessageLines);
+    return {onScreen(MessageLineAt(0)), onScreen({kLogicalWidth, last.m_y}) - QPoint(1, 1)};
+}
 
 void CViewNetworkHost::SetHumanColour(Colour colour) { m_view.SetHumanColour(colour); }
 
@@ -26,21 +44,20 @@ void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::
 
 // The other program is seated here, and Velmor's side: the mouse, or the
 // computer at a level or with a thinking time shared out from its clock.
-void CViewNetworkHost::StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour)
+void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
+                                    Colour localColour)
 {
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
-        local = m_view.MakeLocalComputer([&session, fields] {
+        local = m_view.MakeLocalComputer([session, fields] {
             ComputerStrength strength;
             strength.m_settings.m_level = fields.m_level;
             if (fields.m_secondsPerMove) {
-                const dxp::Dialogue& dialogue = session.GetDialogue();
-                const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch());
+                const dxp::Dialogue& dialogue = session->GetDialogue();
                 const Colour colour = dialogue.LocalColour();
                 strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
-                    MoveAllotment(dialogue.TimeLeft(colour, now), dialogue.MovesLeft(colour)),
+                    MoveAllotment(dialogue.TimeLeft(colour, session->Now()), dialogue.MovesLeft(colour)),
                     std::chrono::seconds(*fields.m_secondsPerMove));
             }
             return strength;
@@ -55,4 +72,4 @@ void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerE
 
 void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.NoteInRecord(line); }
 
-void CViewNetworkHost::DxpGameOver() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }
+void CViewNetworkHost::DxpGameOver(const std::string& text) { m_view.GameEndedElsewhere(text); }

@@ -12,6 +12,7 @@ public:
     CViewNetworkHost(CVelmor1View& view, QWidget& owner) : m_view(view), m_owner(owner) {}
 
     QWidget* OwnerWindow() override { return &m_owner; }
+    [[nodiscard]] QRect MessagesOnScreen() const override;
     void SetHumanColour(Colour colour) override;
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame() override;
@@ -19,10 +20,11 @@ public:
     void ClientConnected() override;
     void PeerGone() override;
 
-    void StartDxpGame(dxp::Session& session, const DxpSetupFields& fields, Colour localColour) override;
+    void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
+                      Colour localColour) override;
     void TakeBackAgreed() override;
     void NoteInRecord(const std::string& line) override;
-    void DxpGameOver() override;
+    void DxpGameOver(const std::string& text) override;
 
 private:
     CVelmor1View& m_view;

@@ -2,6 +2,21 @@
 
 #include "view/velmor1_view.h"
 
+#include <chrono>
+#include <optional>
+
+namespace {
+
+std::optional<int> SecondsPerMoveOf(const GameCore& game)
+{
+    const auto time = game.ThinkingTime();
+    if (!time)
+        return std::nullopt;
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
+}
+
+} // namespace
+
 MenuContext MenuContextOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
@@ -10,6 +25,7 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     context.m_waitingForClient = game.IsWaitingForClient();
     context.m_networkGameEnded = game.IsNetworkGameEnded();
     context.m_level = game.Level();
+    context.m_secondsPerMove = SecondsPerMoveOf(game);
     context.m_canUndo = view.CanUndo();
     context.m_soundOn = game.SoundOn();
     context.m_highlightLastMove = game.HighlightsLastMove();
@@ -25,11 +41,15 @@ MenuContext MenuContextOf(const CVelmor1View& view)
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
-    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive},
+    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive, SecondsPerMoveOf(game)},
             game.CurrentPosition().m_humanColour};
 }
 
+// The thinking time is the window's alone: a saved game keeps the level.
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
     view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
+    view.SetThinkingTime(difficulty.m_secondsPerMove ? std::optional<std::chrono::milliseconds>(
+                             std::chrono::seconds(*difficulty.m_secondsPerMove))
+                                                     : std::nullopt);
 }

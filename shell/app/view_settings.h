@@ -6,7 +6,8 @@
 class CVelmor1View;
 
 // The view's options and strength as the menu and the dialogs see them:
-// option letters become check-box flags and back.
+// option letters become check-box flags and back, and a thinking time in
+// milliseconds whole seconds.
 MenuContext MenuContextOf(const CVelmor1View& view);
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view);
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty);

@@ -33,7 +33,7 @@ bool IsOptionToggle(int command)
 bool IsChecked(int command, const MenuContext& context)
 {
     if (const auto choice = LevelChoiceForCommand(command))
-        return choice->m_level == context.m_level;
+        return choice->m_level == context.m_level && !context.m_secondsPerMove;
     switch (command) {
     case kSoundCommand: return context.m_soundOn;
     case kHighlightLastMoveCommand: return context.m_highlightLastMove;
@@ -67,4 +67,13 @@ CommandState CommandStateFor(int command, const MenuContext& context)
         state.m_enabled = false;
     state.m_checked = IsChecked(command, context);
     return state;
+}
+
+std::string DifficultyItemText(const MenuContext& context)
+{
+    static_assert(kDifficultyMenuItems.back().m_command == kSetDifficultyCommand);
+    std::string text(kDifficultyMenuItems.back().m_text);
+    if (context.m_secondsPerMove)
+        text.append("(").append(ThinkingTimeText(*context.m_secondsPerMove)).append(")");
+    return text;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 // What the menu's state rules read from the game, gathered just before a
 // menu shows.
 struct MenuContext {
@@ -7,6 +10,7 @@ struct MenuContext {
     bool m_waitingForClient = false; // a network game, set up, before its connection is made
     bool m_networkGameEnded = false; // a network game over by its result or by the end of its connection
     int m_level = 3;
+    std::optional<int> m_secondsPerMove = std::nullopt; // a thinking time instead of the level
     bool m_canUndo = false;
     bool m_soundOn = true;
     bool m_highlightLastMove = true;
@@ -31,3 +35,7 @@ bool IsCheckableCommand(int command);
 
 // A command without a rule is enabled and unchecked.
 CommandState CommandStateFor(int command, const MenuContext& context);
+
+// The difficulty settings' menu item: its own text, and after it the
+// thinking time when one is in force, since no level is checked then.
+std::string DifficultyItemText(const MenuContext& context);

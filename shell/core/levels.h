@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 // The six levels offered by name. Choosing one sets both evaluation options
 // with it: on at the lowest level only, off at the other five.
@@ -37,3 +38,11 @@ constexpr std::optional<std::size_t> LevelChoiceIndex(int level)
             return i;
     return std::nullopt;
 }
+
+// A thinking time per move instead of a level, in whole seconds.
+constexpr int kMinSecondsPerMove = 1;
+constexpr int kMaxSecondsPerMove = 999;
+constexpr int kDefaultSecondsPerMove = 5;
+
+// "5 s par coup": the thinking time in force, where the level is shown.
+inline std::string ThinkingTimeText(int seconds) { return std::to_string(seconds) + " s par coup"; }

@@ -4,6 +4,7 @@
 #include "resources/message_box.h"
 #include "resources/title_width.h"
 #include "rules/level.h"
+#include "shell/core/levels.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,9 +81,32 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
         "ralentit la recherche et son efficacité n'est pas évidente."));
     evaluationLayout->addLayout(optionGrid);
 
+    m_byLevelRadio = new QRadioButton(QString::fromUtf8("Chercher jusqu'au niveau de recherche choisi"));
+    m_byTimeRadio = new QRadioButton(QString::fromUtf8("Réfléchir un temps fixe par coup:"));
+    m_secondsBox = new QSpinBox;
+    m_secondsBox->setRange(kMinSecondsPerMove, kMaxSecondsPerMove);
+    m_secondsBox->setValue(initial.m_secondsPerMove.value_or(kDefaultSecondsPerMove));
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(m_byTimeRadio);
+    timeRow->addWidget(m_secondsBox);
+    timeRow->addWidget(new QLabel(QString::fromUtf8("secondes")));
+    timeRow->addStretch();
+    (initial.m_secondsPerMove ? m_byTimeRadio : m_byLevelRadio)->setChecked(true);
+    m_secondsBox->setEnabled(initial.m_secondsPerMove.has_value());
+    connect(m_byTimeRadio, &QRadioButton::toggled, m_secondsBox, &QSpinBox::setEnabled);
+
+    auto* timeBox = new QGroupBox(QString::fromUtf8("Temps de réflexion"));
+    auto* timeLayout = new QVBoxLayout(timeBox);
+    timeLayout->addWidget(m_byLevelRadio);
+    timeLayout->addLayout(timeRow);
+    timeLayout->addWidget(WrappedLabel(
+        "          Avec un temps par coup, l'ordinateur cherche niveau après niveau et joue le meilleur coup "
+        "du niveau le plus profond qu'il a achevé dans ce temps."));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(depthBox);
     layout->addWidget(evaluationBox);
+    layout->addWidget(timeBox);
     layout->addWidget(OkCancelButtons(this));
     FitTitle(*this);
 
@@ -99,6 +125,7 @@ void CDifficultyDlg::accept()
         m_levelEdit->selectAll();
         return;
     }
-    m_settings = {level, m_aggressiveBox->isChecked(), m_defensiveBox->isChecked()};
+    m_settings = {level, m_aggressiveBox->isChecked(), m_defensiveBox->isChecked(),
+                  m_byTimeRadio->isChecked() ? std::optional<int>(m_secondsBox->value()) : std::nullopt};
     QDialog::accept();
 }

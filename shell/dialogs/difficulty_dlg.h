@@ -2,19 +2,27 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
+class QRadioButton;
+class QSpinBox;
 
 // The computer's strength as the dialogs edit it: the evaluation options as
-// two flags rather than their option letters.
+// two flags rather than their option letters, and instead of the level, when
+// given, a thinking time per move.
 struct DifficultySettings {
     int m_level = 0;
     bool m_aggressive = false;
     bool m_defensive = false;
+    std::optional<int> m_secondsPerMove = std::nullopt;
     friend bool operator==(const DifficultySettings&, const DifficultySettings&) = default;
 };
 
-// Free choice of the search level, 1 to 99, and of the two evaluation options.
+// Free choice of the search level, 1 to 99, and of the two evaluation
+// options; or of a thinking time per move, 1 to 999 seconds, in which the
+// computer searches level after level.
 class CDifficultyDlg : public QDialog {
     Q_OBJECT
 
@@ -31,4 +39,7 @@ private:
     QLineEdit* m_levelEdit = nullptr;
     QCheckBox* m_aggressiveBox = nullptr;
     QCheckBox* m_defensiveBox = nullptr;
+    QRadioButton* m_byLevelRadio = nullptr;
+    QRadioButton* m_byTimeRadio = nullptr;
+    QSpinBox* m_secondsBox = nullptr;
 };

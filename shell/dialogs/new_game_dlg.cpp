@@ -4,6 +4,7 @@
 #include "resources/title_width.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,6 +47,8 @@ CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDia
         connect(m_levelRadios[i], &QRadioButton::clicked, this, [this, i] { OnLevel(i); });
         levelLayout->addWidget(m_levelRadios[i]);
     }
+    m_thinkingTimeLabel = new QLabel;
+    levelLayout->addWidget(m_thinkingTimeLabel);
 
     auto* difficultyButton = new QPushButton(QString::fromUtf8("Paramétrer la difficulté"));
     difficultyButton->setAutoDefault(false);
@@ -93,6 +96,11 @@ void CNewGameDlg::ShowColour()
 void CNewGameDlg::ShowLevel()
 {
     const auto checked = LevelChoiceIndex(m_settings.m_difficulty.m_level);
+    const std::optional<int> seconds = m_settings.m_difficulty.m_secondsPerMove;
     for (std::size_t i = 0; i < m_levelRadios.size(); ++i)
-        m_levelRadios[i]->setChecked(checked == i);
+        m_levelRadios[i]->setChecked(!seconds && checked == i);
+    m_thinkingTimeLabel->setText(seconds ? QString::fromUtf8("Temps de réflexion: ")
+                                               + QString::fromStdString(ThinkingTimeText(*seconds))
+                                         : QString());
+    m_thinkingTimeLabel->setVisible(seconds.has_value());
 }

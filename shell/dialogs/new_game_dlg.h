@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLabel;
 class QRadioButton;
 
 struct NewGameSettings {
@@ -18,7 +19,8 @@ struct NewGameSettings {
 
 // Colour and strength of a game against the computer. The radio buttons never
 // check themselves: each click sets every check mark from the settings, so a
-// level without a name (set through "Paramétrer la difficulté") shows none.
+// level without a name (set through "Paramétrer la difficulté") shows none,
+// and a thinking time shows none but a line that names it.
 class CNewGameDlg : public QDialog {
     Q_OBJECT
 
@@ -39,4 +41,5 @@ private:
     QRadioButton* m_whiteRadio = nullptr;
     QRadioButton* m_blackRadio = nullptr;
     std::array<QRadioButton*, kLevelChoices.size()> m_levelRadios{};
+    QLabel* m_thinkingTimeLabel = nullptr;
 };

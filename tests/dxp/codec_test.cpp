@@ -1,6 +1,7 @@
 #include "net/dxp/frame_reader.h"
 #include "net/dxp/messages.h"
 #include "net/dxp/move_match.h"
+#include "net/dxp/plain_text.h"
 #include "record/fen.h"
 #include "record/game_record.h"
 #include "record/standard_notation.h"
@@ -170,11 +171,63 @@ TEST(DxpCodec, RefusesEveryMalformedField)
 TEST(DxpCodec, WritesOnlyWellFormedMessagesWhateverItIsGiven)
 {
     EXPECT_EQ(Encode(GameAccept{"  " + std::string(40, 'v'), AcceptCode::Accepted}), "A" + std::string(32, 'v') + "0");
-    EXPECT_EQ(Encode(GameAccept{"Célia", AcceptCode::Accepted}), "A" + Padded("C?lia") + "0");
+    EXPECT_EQ(Encode(GameAccept{"Célia", AcceptCode::Accepted}), "A" + Padded("Celia") + "0");
     EXPECT_EQ(Encode(Chat{"\x01\xff"}), "C\x01?");
     EXPECT_EQ(Encode(Chat{std::string(200, 'a')}), "C" + std::string(126, 'a'));
     for (const Message& m : {Message(GameAccept{"", AcceptCode::Accepted}), Message(Chat{""})})
         EXPECT_TRUE(Decode(Encode(m))) << Encode(m);
+}
+
+// Chat and names leave as bytes 1 to 127: accented letters lose their
+// accents, anything else that is not plain ASCII, or not UTF-8, is one '?'.
+TEST(DxpPlainText, KeepsTheLettersOfFrenchTextAndMarksTheRest)
+{
+    struct Case {
+        std::string utf8;
+        std::string plain;
+    };
+    const Case kCases[] = {
+        {"Bonne partie !", "Bonne partie !"},
+        {"À bientôt, très bien joué", "A bientot, tres bien joue"},
+        {"ça, garçon, Ç", "ca, garcon, C"},
+        {"œuvre Œ æ Æ ß", "oeuvre OE ae AE ss"},
+        {"ÿ Ÿ ï ë ü", "y Y i e u"},
+        {"Łódź Škoda", "Lodz Skoda"},
+        {"2 × 3 ÷ 4", "2 ? 3 ? 4"},
+        {"€ 5 « ok » — ’", "? 5 ? ok ? ? ?"},
+        {"♛ 🙂", "? ?"},
+        {"\x01\x7f", "\x01\x7f"},
+        {std::string("a\0b", 3), "a?b"},
+        {"\xff\xfe", "??"},  // not UTF-8
+        {"caf\xc3", "caf?"}, // a character cut short at the end
+        {"\xc3(", "?("},     // a lead byte without its continuation
+        {"\xc0\x80", "?"},   // NUL written long
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(PlainText(c.utf8), c.plain) << c.utf8;
+}
+
+// Nothing is lost: a long line goes as several messages, cut between words
+// when a space lets it, each within the width.
+TEST(DxpPlainText, ALongLineIsSentInPiecesCutBetweenWords)
+{
+    struct Case {
+        std::string text;
+        std::size_t width;
+        std::vector<std::string> pieces;
+    };
+    const Case kCases[] = {
+        {"", 10, {""}},
+        {"abcdefghij", 10, {"abcdefghij"}},
+        {"abcdefghijk", 10, {"abcdefghij", "k"}},
+        {"une deux trois", 10, {"une deux", "trois"}},
+        {"une deuxtrois", 8, {"une", "deuxtroi", "s"}},
+        {"abcdefghij klm", 10, {"abcdefghij", "klm"}},
+        {"abcdefghij ", 10, {"abcdefghij"}},
+        {" abcdefghijk", 10, {" abcdefghi", "jk"}},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(ChatPieces(c.text, c.width), c.pieces) << c.text;
 }
 
 std::vector<std::string> FedInPieces(const std::string& bytes, std::size_t piece, FrameReader& reader)

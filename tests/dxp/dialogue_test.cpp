@@ -1,4 +1,6 @@
 #include "net/dxp/dialogue.h"
+#include "net/dxp/frame_reader.h"
+#include "net/dxp/messages.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
 
@@ -173,6 +175,33 @@ TEST_F(ScriptedPeer, ThePeerEndsAGameTheAnswerFollowsAndChatGoesOnBetweenGames)
     EXPECT_TRUE(std::holds_alternative<GameRequested>(events[1]));
     Local().SendChat("Oui");
     EXPECT_EQ(Sent(), Framed("COui"));
+}
+
+// A long line typed in French leaves as plain messages the peer reads back
+// whole: every one 127 bytes at most, each byte 1 to 127, no word lost.
+TEST_F(ScriptedPeer, ALongFrenchChatLineLeavesAsMessagesThePeerAccepts)
+{
+    FollowIntoAGame();
+    std::string typed;
+    for (int i = 0; i < 30; ++i)
+        typed += "très été " + std::to_string(i) + " ";
+    Local().SendChat(typed);
+    const std::string sent = Sent();
+    FrameReader reader;
+    std::vector<std::string> messages;
+    reader.Feed(std::span(reinterpret_cast<const unsigned char*>(sent.data()), sent.size()), messages);
+    EXPECT_EQ(reader.GetFault(), FrameReader::Fault::None) << reader.FaultText();
+    std::string received;
+    for (const std::string& text : messages) {
+        const Parsed<Message> message = Decode(text);
+        ASSERT_TRUE(message) << message.m_error;
+        received += (received.empty() ? "" : " ") + std::get<Chat>(*message.m_value).m_text;
+    }
+    EXPECT_EQ(messages.size(), 3u);
+    std::string plain;
+    for (int i = 0; i < 30; ++i)
+        plain += "tres ete " + std::to_string(i) + " ";
+    EXPECT_EQ(received, plain);
 }
 
 TEST_F(ScriptedPeer, VelmorEndsOnItsTurnAndTheAnswerEndsTheConnection)

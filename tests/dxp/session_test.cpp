@@ -106,7 +106,7 @@ TEST_F(SessionTest, MovesGoBothWays)
     // Not Velmor's turn any more: nothing goes.
     EXPECT_FALSE(m_session->PlayLocalMove(LegalMove(28, 19)));
     EXPECT_EQ(Sent(), "");
-    EXPECT_EQ(m_session->ClockText(), "DXP: Velmor (noirs) 0:57 - Peer 0:56");
+    EXPECT_EQ(m_session->ClockText(), "Velmor (noirs)  0:57\nPeer (blancs)  0:56");
 }
 
 // The refusal is said once, with the message and why, in the chat and
@@ -187,14 +187,14 @@ TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
     m_now += 6s;
     m_session->Tick();
     EXPECT_EQ(Sent(), Framed("E10"));
-    EXPECT_EQ(LastSaid(), "DXP: Le temps de Velmor est écoulé.");
+    EXPECT_EQ(LastSaid(), "DXP: Le temps de Velmor est écoulé, Peer gagne.");
     EXPECT_TRUE(m_session->IsInGame());
     EXPECT_TRUE(m_table.m_over.empty());
     m_session->Tick();
     EXPECT_EQ(Sent(), "") << "the end went twice";
 
     PeerSends("E00");
-    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: Velmor abandonne."});
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé, Peer gagne."});
     EXPECT_FALSE(m_session->IsInGame());
 }
 

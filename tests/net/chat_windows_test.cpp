@@ -365,6 +365,44 @@ TEST(ChatWindowPlaces, BesideTheMainWindowWhereTheScreenHasRoom)
     }
 }
 
+// Over a maximised main window, the column goes below the lines the board
+// writes, the log shorter when the screen is short; where even that would
+// not fit, or nothing is covered, it stays where it was.
+TEST(ChatWindowPlaces, KeepClearOfTheBoardsMessages)
+{
+    const QSize log(420, 285);
+    const QSize input(225, 135);
+    const QSize frame(10, 34);
+    const QRect messages(1120, 205, 480, 170);
+    struct Case {
+        const char* what;
+        QRect screen;
+        QRect clear;
+        int logTop;    // of its frame
+        int logHeight; // inside
+    };
+    const Case cases[] = {
+        {"room below the messages", QRect(0, 0, 1600, 1000), messages, 375, 285},
+        {"a shorter screen", QRect(0, 0, 1600, 800), messages, 375, 800 - (375 + 29) - 34 - 135 - 5},
+        {"too short for that", QRect(0, 0, 1600, 600), messages, 0, 285},
+        {"nothing covered", QRect(0, 0, 1600, 1000), QRect(120, 205, 10, 10), 0, 285},
+        {"nothing to keep clear", QRect(0, 0, 1600, 1000), QRect(), 0, 285},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChatWindowPlaces beside = ChatWindowPlacesBeside(c.screen, c.screen, log, input, frame);
+        const ChatWindowPlaces places = KeptClearOf(beside, c.clear, c.screen, frame, 150);
+        EXPECT_EQ(places.m_log.top() - (frame.height() - frame.width() / 2), c.logTop);
+        EXPECT_EQ(places.m_log.height(), c.logHeight);
+        EXPECT_EQ(places.m_log.left(), beside.m_log.left());
+        EXPECT_EQ(places.m_input.top(), places.m_log.bottom() + 1 + frame.height());
+        EXPECT_TRUE(c.screen.contains(places.m_input.adjusted(0, 0, 0, frame.width() / 2)));
+        if (c.logTop != 0) {
+            EXPECT_GT(places.m_log.top() - (frame.height() - frame.width() / 2), c.clear.bottom());
+        }
+    }
+}
+
 TEST_F(ChatInput, AnEmptiedInputShowsThePrefixAloneOnALine)
 {
     MessageEdit()->clear();

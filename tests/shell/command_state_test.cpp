@@ -127,6 +127,20 @@ TEST(CommandState, LevelItemCheckedOnlyForItsOwnLevel)
     }
 }
 
+// With a thinking time in force no level is checked, and the settings'
+// item names the time instead.
+TEST(CommandState, AThinkingTimeChecksNoLevelAndStandsBesideTheSettings)
+{
+    MenuContext context;
+    context.m_level = 5;
+    EXPECT_TRUE(CommandStateFor(kMediumCommand, context).m_checked);
+    EXPECT_EQ(DifficultyItemText(context), "Paramétrage \t");
+    context.m_secondsPerMove = 12;
+    for (const LevelChoice& choice : kLevelChoices)
+        EXPECT_FALSE(CommandStateFor(choice.m_command, context).m_checked) << choice.m_level;
+    EXPECT_EQ(DifficultyItemText(context), "Paramétrage \t(12 s par coup)");
+}
+
 TEST(CommandState, UndoFollowsTheHistoryInBothModes)
 {
     for (const bool remote : {false, true}) {

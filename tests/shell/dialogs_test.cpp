@@ -13,12 +13,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +144,56 @@ TEST(DifficultyDlg, CancelKeepsTheInitialSettings)
     EXPECT_EQ(dialog.Settings(), (DifficultySettings{5, false, false}));
 }
 
+// The thinking time is a second way to set the computer's strength: the
+// level stays as it was typed, the time replaces it while chosen.
+TEST(DifficultyDlg, ChoosesAThinkingTimeInsteadOfTheLevel)
+{
+    CDifficultyDlg dialog({8, true, false});
+    dialog.show();
+    auto* byLevel = ButtonWithText<QRadioButton>(dialog, Utf8("Chercher jusqu'au niveau de recherche choisi"));
+    auto* byTime = ButtonWithText<QRadioButton>(dialog, Utf8("Réfléchir un temps fixe par coup:"));
+    auto* seconds = dialog.findChild<QSpinBox*>();
+    ASSERT_NE(byLevel, nullptr);
+    ASSERT_NE(byTime, nullptr);
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_TRUE(byLevel->isChecked());
+    EXPECT_FALSE(seconds->isEnabled());
+    EXPECT_EQ(seconds->value(), 5);
+    EXPECT_EQ(seconds->minimum(), 1);
+    EXPECT_EQ(seconds->maximum(), 999);
+
+    QTest::mouseClick(byTime, Qt::LeftButton, {}, QPoint(byTime->height() / 2, byTime->height() / 2));
+    EXPECT_TRUE(seconds->isEnabled());
+    seconds->setValue(30);
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_EQ(dialog.Settings(), (DifficultySettings{8, true, false, 30}));
+
+    CDifficultyDlg again(dialog.Settings());
+    again.show();
+    EXPECT_TRUE(ButtonWithText<QRadioButton>(again, Utf8("Réfléchir un temps fixe par coup:"))->isChecked());
+    EXPECT_EQ(again.findChild<QSpinBox*>()->value(), 30);
+    EXPECT_EQ(again.findChild<QLineEdit*>()->text(), QStringLiteral("8"));
+    ButtonWithText<QRadioButton>(again, Utf8("Chercher jusqu'au niveau de recherche choisi"))->click();
+    QTest::mouseClick(OkButtonOf(again), Qt::LeftButton);
+    EXPECT_EQ(again.Settings(), (DifficultySettings{8, true, false, std::nullopt}));
+}
+
+// The texts the dialog always had are still there, each whole.
+TEST(DifficultyDlg, KeepsItsOwnTextsBesideTheThinkingTime)
+{
+    CDifficultyDlg dialog({3, false, false});
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const char* own : {"Profondeur de recherche",
+                            "Niveau de recherche de l'ordinateur:", "Ce niveau doit être >= 1 (Niveau Très facile) ",
+                            "Paramètres de l'évaluation statique", "Activer l'agressivité", "(Cherche la dame)",
+                            "Activer la défense", "(Défend ses arrières)"})
+        EXPECT_TRUE(texts.contains(Utf8(own))) << own;
+}
+
 // ---- new-game dialog
 
 const char* const kLevelRadioTexts[]{
@@ -222,6 +274,26 @@ TEST_F(NewGameDlgTest, LevelRadiosSetTheLevelAndBothOptions)
     }
     Click(m_levels[5]);
     EXPECT_EQ(CheckedLevelRadio(), 5) << "a second click must not clear the check mark";
+}
+
+// Where the level radios show the level, a thinking time in force checks
+// none and names itself; a level clicked then takes its place.
+TEST_F(NewGameDlgTest, AThinkingTimeShowsInsteadOfALevel)
+{
+    Open({{5, false, false, 12}, Colour::White});
+    EXPECT_EQ(CheckedLevelRadio(), -1);
+    const auto shown = [this] {
+        for (const QLabel* label : m_dialog->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(Utf8("Temps de réflexion")))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(shown(), Utf8("Temps de réflexion: 12 s par coup"));
+
+    Click(m_levels[2]);
+    EXPECT_EQ(CheckedLevelRadio(), 2);
+    EXPECT_EQ(shown(), QString());
+    EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{5, false, false, std::nullopt}));
 }
 
 TEST_F(NewGameDlgTest, ColourRadiosKeepTheOptions)

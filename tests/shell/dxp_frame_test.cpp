@@ -1,8 +1,11 @@
 #include "shell_fixture.h"
 #include "tests/support/board_picture.h"
 
+#include "tests/support/dxp_peer.h"
+
+#include "game/layout.h"
+#include "game/message_panel.h"
 #include "net/dxp/messages.h"
-#include "net/link/unique_fd.h"
 #include "net/ui/dxp_game.h"
 #include "rules/position.h"
 #include "shell/core/commands.h"
@@ -11,76 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
-
-std::string Padded(std::string name) { return name + std::string(dxp::kNameWidth - name.size(), ' '); }
-
-// The other program, on a port of 127.0.0.1, scripted by the test: it reads
-// whole messages and writes what it is told, while the window's events go on.
-class ScriptedDxpPeer {
-public:
-    ScriptedDxpPeer()
-    {
-        m_listener.Reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        const auto* any = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(::bind(m_listener.Get(), any, size), 0);
-        EXPECT_EQ(::listen(m_listener.Get(), 1), 0);
-        EXPECT_EQ(::getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &size), 0);
-        m_port = ntohs(address.sin_port);
-    }
-
-    [[nodiscard]] int Port() const { return m_port; }
-
-    bool Accept()
-    {
-        return WaitUntil([this] {
-            if (!m_socket.IsValid())
-                m_socket.Reset(::accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
-            return m_socket.IsValid();
-        });
-    }
-
-    // The next message Velmor sent, without its NUL; empty when none came.
-    std::string Read()
-    {
-        std::string::size_type end = std::string::npos;
-        WaitUntil([&] {
-            char buffer[256];
-            const ssize_t count = ::recv(m_socket.Get(), buffer, sizeof buffer, MSG_DONTWAIT);
-            if (count > 0)
-                m_received.append(buffer, static_cast<std::size_t>(count));
-            end = m_received.find('\0');
-            return end != std::string::npos;
-        });
-        if (end == std::string::npos)
-            return {};
-        std::string message = m_received.substr(0, end);
-        m_received.erase(0, end + 1);
-        return message;
-    }
-
-    bool Send(const std::string& message)
-    {
-        const std::string bytes = dxp::Framed(message);
-        return ::send(m_socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
-
-private:
-    UniqueFd m_listener;
-    UniqueFd m_socket;
-    int m_port = 0;
-    std::string m_received;
-};
 
 // Velmor's colour and what that changes: the peer's colour in the request,
 // the peer's opening move when it has white, and Velmor's first move as the
@@ -169,6 +107,93 @@ TEST_P(DxpFrameTest, TheInitiatorsNextGameStartsAfreshOnTheSameConnection)
     Choose(kDxpGameCommand);
     ASSERT_NO_FATAL_FAILURE(AcceptTheGame());
     PlayAMoveWithTheMouse();
+}
+
+// Line `line` of the message panel, in the window's picture.
+QImage MessageLine(const CVelmor1View& view, int line)
+{
+    const QImage& window = view.WindowSurface();
+    const LogicalPoint at = MessageLineAt(line);
+    const auto x = [&](int logical) { return logical * window.width() / kLogicalWidth; };
+    const auto y = [&](int logical) { return logical * window.height() / kLogicalHeight; };
+    return window.copy(QRect(QPoint(x(at.m_x), y(at.m_y)), QPoint(x(kLogicalWidth) - 1, y(at.m_y + 15) - 1)));
+}
+
+// However the game ends on the peer's turn, the board's message panel says
+// how, in French, and keeps saying it through the paints that follow; the
+// board takes no more moves.
+TEST_P(DxpFrameTest, TheEndOfTheGameStandsInTheMessagePanel)
+{
+    struct Case {
+        const char* m_name;
+        std::function<void(ScriptedDxpPeer&)> m_end;
+        std::string m_text;
+    };
+    const Case kCases[] = {
+        {"resigns", [](ScriptedDxpPeer& peer) { peer.Send("E10"); }, ">> Partie terminée: Peer abandonne."},
+        {"claims a draw", [](ScriptedDxpPeer& peer) { peer.Send("E20"); },
+         ">> Partie terminée: Peer déclare la partie nulle."},
+        {"closes", [](ScriptedDxpPeer& peer) { peer.Close(); }, ">> Partie interrompue: la connexion est perdue."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        ASSERT_NO_FATAL_FAILURE(ConnectAsInitiator());
+        ASSERT_NO_FATAL_FAILURE(AcceptTheGame());
+        PlayAMoveWithTheMouse();
+        ASSERT_TRUE(WaitUntil([this] { return !View().IsTurnStepRunning(); }));
+        std::vector<QImage> unwritten;
+        for (int line = 0; line < MessagePanel::kLineCount; ++line)
+            unwritten.push_back(MessageLine(View(), line));
+
+        c.m_end(m_peer);
+        ASSERT_TRUE(WaitUntil([this] { return !Frame().DxpGame().IsPlaying() && !View().IsTurnStepRunning(); }));
+        const std::vector<std::string> lines = PanelLines(c.m_text);
+        EXPECT_EQ(View().Core().EndedElsewhereLines(), lines);
+        EXPECT_TRUE(View().Core().IsNetworkGameEnded());
+        for (const bool repainted : {false, true}) {
+            if (repainted) {
+                View().OnUpdate();
+                ASSERT_TRUE(WaitUntil([this] { return !View().IsTurnStepRunning(); }));
+            }
+            for (int line = 0; line <= static_cast<int>(lines.size()); ++line)
+                EXPECT_EQ(unwritten[static_cast<std::size_t>(line)] != MessageLine(View(), line),
+                          line < static_cast<int>(lines.size()))
+                    << "message line " << line << (repainted ? " repainted" : "");
+        }
+        const CMove move = View().Core().LegalMoves().front();
+        ClickSquare(move.From().m_row, move.From().m_col);
+        ClickSquare(move.To().m_row, move.To().m_col);
+        EXPECT_FALSE(View().Core().IsMovePending()) << "a move was taken after the end";
+        m_peer.Close();
+    }
+}
+
+// A new connection is a new session, while the board still shows the old
+// game with its opponent seated: that opponent keeps its own session, and
+// the board can be painted and clicked while the new one fails.
+TEST_P(DxpFrameTest, ANewConnectionLeavesTheOldGameOnTheBoardWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(ConnectAsInitiator());
+    ASSERT_NO_FATAL_FAILURE(AcceptTheGame());
+    m_peer.Close();
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().DxpGame().IsPlaying() && !View().IsTurnStepRunning(); }));
+
+    SeenMessage seen;
+    AnswerMessageBox(seen);
+    DxpSetupFields fields;
+    fields.m_listen = true;
+    fields.m_port = m_peer.Port(); // taken by the peer's listener
+    Frame().DxpGame().Start(fields);
+    ASSERT_TRUE(WaitUntil([&] { return seen.m_shown; }));
+    EXPECT_TRUE(seen.m_text.startsWith(QString::fromUtf8("Impossible d'attendre l'autre programme sur le port")))
+        << seen.m_text.toStdString();
+    View().OnUpdate();
+    ASSERT_TRUE(WaitUntil([this] { return !View().IsTurnStepRunning(); }));
+    EXPECT_EQ(View().Core().Opponent().Name(), "Peer");
+    EXPECT_TRUE(View().Core().IsNetworkGameEnded());
+    ClickSquare(6, 1);
+    ClickSquare(5, 2);
+    EXPECT_FALSE(View().Core().IsMovePending());
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, DxpFrameTest,

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -217,6 +218,33 @@ TEST_F(ShellTest, DifficultyDialogSetsAnyLevel)
     EXPECT_EQ(now.m_level, 4);
     EXPECT_EQ(now.m_aggressive, 'a');
     EXPECT_EQ(now.m_defensive, 'n');
+}
+
+// A thinking time chosen in the difficulty dialog is the computer's from
+// then on and named in the menu; the saved game keeps only the level, and a
+// level chosen by name brings the level's search back.
+TEST_F(ShellTest, DifficultyDialogSetsAThinkingTimeThatALevelCommandUndoes)
+{
+    const SavedGame before = View().CurrentSavedGame();
+    WhenModalAppears([](QWidget* modal) {
+        auto* dialog = static_cast<QDialog*>(modal);
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text() == QString::fromUtf8("Réfléchir un temps fixe par coup:"))
+                radio->setChecked(true);
+        dialog->findChild<QSpinBox*>()->setValue(9);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Choose(kSetDifficultyCommand);
+    EXPECT_EQ(View().Core().ThinkingTime(), std::optional(std::chrono::milliseconds(9000)));
+    EXPECT_EQ(View().CurrentSavedGame(), before);
+    EXPECT_EQ(ShownAction(kSetDifficultyCommand)->text(), QString::fromUtf8("Paramétrage \t(9 s par coup)"));
+    EXPECT_FALSE(ShownAction(kEasyCommand)->isChecked());
+
+    Choose(kHardCommand);
+    EXPECT_EQ(View().Core().ThinkingTime(), std::nullopt);
+    EXPECT_EQ(View().Core().Level(), 9);
+    EXPECT_EQ(ShownAction(kSetDifficultyCommand)->text(), QString::fromUtf8("Paramétrage \t"));
+    EXPECT_TRUE(ShownAction(kHardCommand)->isChecked());
 }
 
 // Answers the new-game dialog by clicking the radios with these texts.

@@ -134,4 +134,51 @@ TEST_F(NetworkTurnTest, LocalPlayerWithoutMovesLoses)
     EXPECT_EQ(log.Count("start DEFAITE"), 1);
 }
 
+// A game decided off the board is over: its end stands in the panel, cut
+// between words to the panel's width, at every paint; the board takes no
+// move, and the next game starts with an empty panel.
+TEST_F(NetworkTurnTest, AGameEndedElsewhereSaysHowAtEveryPaint)
+{
+    core.EndedElsewhere("Partie terminée: le temps de Jean-Baptiste Dupont est écoulé.");
+    EXPECT_TRUE(core.IsOver());
+    EXPECT_EQ(core.EndedElsewhereLines(), (std::vector<std::string>{">> Partie terminée: le temps de",
+                                                                    "   Jean-Baptiste Dupont est", "   écoulé."}));
+    for (int paint = 0; paint < 2; ++paint) {
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Only({"text"}),
+                  (std::vector<std::string>{"text 560,90 >> Partie terminée: le temps de",
+                                            "text 560,105    Jean-Baptiste Dupont est", "text 560,120    écoulé."}))
+            << "paint " << paint;
+    }
+    Click({6, 1});
+    Click({5, 2});
+    EXPECT_FALSE(core.IsMovePending());
+
+    core.SetUpNewGame();
+    log.Clear();
+    core.OnDraw();
+    EXPECT_TRUE(core.EndedElsewhereLines().empty());
+    EXPECT_EQ(log.Count("text"), 0);
+}
+
+TEST(PanelLines, CutsBetweenWordsToThePanelsWidth)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case kCases[] = {
+        {"", {}},
+        {"Court.", {"Court."}},
+        {std::string(34, 'a'), {std::string(34, 'a')}},
+        {std::string(34, 'a') + " b", {std::string(34, 'a'), "   b"}},
+        {std::string(40, 'a') + " b", {std::string(40, 'a'), "   b"}},
+        {"é" + std::string(33, 'a'), {"é" + std::string(33, 'a')}}, // characters, not bytes
+        {"un  deux   trois", {"un deux trois"}},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(PanelLines(c.text), c.lines) << c.text;
+}
+
 } // namespace

@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
                                            PacingCase{0, false, 1000}, PacingCase{100, true, 400},
                                            PacingCase{250, true, 0}));
 
+// A thinking time replaces the level's search by the timed one, and taking
+// it away brings the level back unchanged.
+TEST_F(CoreTest, TheComputerSearchesToItsLevelOrForItsThinkingTime)
+{
+    core.SetHumanColour(Colour::Black);
+    core.SetLevel(5, {});
+    for (const std::optional<std::chrono::milliseconds> time :
+         {std::optional(std::chrono::milliseconds(7000)), std::optional<std::chrono::milliseconds>()}) {
+        core.SetThinkingTime(time);
+        core.SetUpNewGame();
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count("search for 7000 ms"), time ? 1 : 0);
+        EXPECT_EQ(log.Count("search level 5"), time ? 0 : 1);
+        EXPECT_EQ(core.MoveCount(), 1);
+    }
+}
+
 TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 {
     core.SetHumanColour(Colour::Black);

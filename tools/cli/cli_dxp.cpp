@@ -357,16 +357,18 @@ int RunDxp(std::span<char* const> args)
             ? "Velmor niveau " + std::to_string(*player.m_level)
             : "Velmor " + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("pendule")));
 
-    std::string error;
+    dxp::ConnectFailure failure;
     std::unique_ptr<dxp::SocketLink> link;
     if (listen) {
-        link = dxp::SocketLink::Accept(ParseInt(*listen, "the port", 1, 65535), error);
+        link = dxp::SocketLink::Accept(ParseInt(*listen, "the port", 1, 65535), failure);
     } else {
         const auto [host, port] = HostAndPort(*connect);
-        link = dxp::SocketLink::Connect(host, port, kConnectPatience, error);
+        dxp::LinkLimits limits;
+        limits.m_connectPatience = kConnectPatience;
+        link = dxp::SocketLink::Connect(host, port, failure, limits);
     }
     if (!link)
-        throw UsageError(error);
+        throw UsageError(EnglishText(failure));
     Match match(std::move(options), player, *link);
     return match.Run() ? 0 : 1;
 }
