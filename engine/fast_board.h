@@ -28,7 +28,7 @@ using Bits = std::uint64_t;
 
 constexpr int kWhite = 0;
 constexpr int kBlack = 1;
-constexpr int ColourIndex(char colour) { return colour == 'N' ? kBlack : kWhite; }
+constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? kBlack : kWhite; }
 
 constexpr int BitOfSquare(int row, int col)
 {
@@ -180,10 +180,10 @@ struct Orientation {
     int manDir[2][2];  // the two forward directions of each colour, in generation order
     Bits promotion[2]; // the promotion row of each colour
 
-    explicit constexpr Orientation(char humanColour) : manDir{}, promotion{}
+    explicit constexpr Orientation(Colour humanColour) : manDir{}, promotion{}
     {
         for (int side = 0; side < 2; ++side) {
-            const bool human = (side == kWhite) == (humanColour == 'B');
+            const bool human = (side == kWhite) == (humanColour == Colour::White);
             // forward (f, +1) first, then (f, -1)
             manDir[side][0] = human ? 2 : 0;
             manDir[side][1] = human ? 3 : 1;

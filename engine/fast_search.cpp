@@ -49,10 +49,10 @@ int BestCapture(const State& s, int side, int alpha, int beta, MoveStack& stack,
 } // namespace
 
 EvalParams::EvalParams(const SearchSettings& settings)
-    : positional(UsesPositionEvaluation(settings)), aggressive(settings.m_aggressive == 'a'),
-      defensive(settings.m_defensive == 'd')
+    : positional(UsesPositionEvaluation(settings)), aggressive(settings.m_options.m_aggressive),
+      defensive(settings.m_options.m_defensive)
 {
-    const bool whiteBottom = settings.m_humanColour == 'B';
+    const bool whiteBottom = settings.m_humanColour == Colour::White;
     for (int side = 0; side < 2; ++side) {
         const bool bottom = (side == kWhite) == whiteBottom;
         for (int r = 0; r < kBoardSize; ++r) {
@@ -105,8 +105,8 @@ int EvaluatePosition(const State& s, const EvalParams& p)
 
 Searcher::Searcher(const SearchSettings& settings, int leafSign, const std::atomic<bool>* stop, SearchCache* cache)
     : m_level(settings.m_level), m_leafSign(leafSign), m_orientation(settings.m_humanColour), m_eval(settings),
-      m_context(SearchContext(leafSign, settings.m_humanColour, settings.m_aggressive, settings.m_defensive)),
-      m_stop(stop), m_cache(cache), m_keys(MoveStack::kInitialSize)
+      m_context(SearchContext(leafSign, settings.m_humanColour, settings.m_options)), m_stop(stop), m_cache(cache),
+      m_keys(MoveStack::kInitialSize)
 {
 }
 

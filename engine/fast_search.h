@@ -36,8 +36,8 @@ struct EvalParams {
 // +1000000 when Black has none (the second test overrides the first).
 int EvaluateMaterial(const State& s);
 
-// Men 3000, kings 9000, plus the aggressiveness weights (m_aggressive == 'a')
-// and the defence term (m_defensive == 'd'); same +-1000000 term, unscaled.
+// Men 3000, kings 9000, plus the aggressiveness weights (m_options.m_aggressive)
+// and the defence term (m_options.m_defensive); same +-1000000 term, unscaled.
 int EvaluatePosition(const State& s, const EvalParams& p);
 inline int Evaluate(const State& s, const EvalParams& p)
 {

@@ -39,7 +39,7 @@ void KeepOnePerClass(MoveList& moves)
     moves.erase(last, moves.end());
 }
 
-MoveList MovesAt(const Board& board, char side, char humanColour, bool unique)
+MoveList MovesAt(const Board& board, Colour side, Colour humanColour, bool unique)
 {
     PieceList white;
     PieceList black;
@@ -52,7 +52,7 @@ MoveList MovesAt(const Board& board, char side, char humanColour, bool unique)
 
 } // namespace
 
-MoveList PerftRootMoves(const Board& board, char sideToMove, char humanColour, bool unique)
+MoveList PerftRootMoves(const Board& board, Colour sideToMove, Colour humanColour, bool unique)
 {
     return MovesAt(board, sideToMove, humanColour, unique);
 }
@@ -64,7 +64,7 @@ namespace {
 // which is also the class that --unique counts once.
 class FastPerft {
 public:
-    FastPerft(char humanColour, bool unique) : m_orientation(humanColour), m_unique(unique) {}
+    FastPerft(Colour humanColour, bool unique) : m_orientation(humanColour), m_unique(unique) {}
 
     std::uint64_t Count(const fast::State& s, int side, int depth)
     {
@@ -144,7 +144,7 @@ private:
 
 } // namespace
 
-std::uint64_t Perft(const Board& board, char sideToMove, char humanColour, int depth, bool unique)
+std::uint64_t Perft(const Board& board, Colour sideToMove, Colour humanColour, int depth, bool unique)
 {
     if (depth <= 0)
         return 1;

@@ -8,24 +8,24 @@
 #include <memory>
 #include <vector>
 
-int LeafSign(char humanColour, int level)
+int LeafSign(Colour humanColour, int level)
 {
     const bool even = level % 2 == 0;
-    if ((humanColour == 'B' && even) || (humanColour == 'N' && !even))
+    if ((humanColour == Colour::White && even) || (humanColour == Colour::Black && !even))
         return -1;
     return +1;
 }
 
 bool UsesPositionEvaluation(const SearchSettings& settings)
 {
-    return settings.m_aggressive == 'a' || settings.m_defensive == 'd';
+    return settings.m_options.m_aggressive || settings.m_options.m_defensive;
 }
 
 namespace {
 
 // The child of a node given as a board: the search's board effect on a copy of the
 // board, then the compact position of its dark squares (the rebuilt lists).
-fast::State ChildOf(const Board& board, const CMove& m, char toMove, char humanColour)
+fast::State ChildOf(const Board& board, const CMove& m, Colour toMove, Colour humanColour)
 {
     Board child = board;
     ApplyMoveToBoard(child, m, toMove, humanColour);
@@ -59,12 +59,12 @@ CSearch::CSearch(const SearchSettings& settings, int leafSign, const std::atomic
 CSearch::~CSearch() = default;
 
 int CSearch::AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black,
-                       char justMoved)
+                       Colour justMoved)
 {
     Impl& s = *m_impl;
     fast::Searcher& searcher = s.searcher;
     ++searcher.m_nodes;
-    const char toMove = justMoved == 'N' ? 'B' : 'N';
+    const Colour toMove = Opposite(justMoved);
     const int side = fast::ColourIndex(toMove);
     MoveList moves;
     GenerateLegalMoves(white, black, board, toMove, s.settings.m_humanColour, moves);
@@ -93,7 +93,7 @@ SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, in
                            const std::atomic<bool>* stop, fast::SearchCache* cache)
 {
     SearchOutcome outcome;
-    const char toMove = OtherColour(s.m_humanColour);
+    const Colour toMove = Opposite(s.m_humanColour);
     const int side = fast::ColourIndex(toMove);
     const int leafSign = LeafSign(s.m_humanColour, s.m_level);
     MoveList moves;

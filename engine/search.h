@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation_options.h"
 #include "rules/level.h"
 #include "rules/position.h"
 
@@ -17,14 +18,13 @@ constexpr int kInfinity = 1000000;
 
 // What the computer plays with: read afresh at every search.
 struct SearchSettings {
-    int m_level = 3;          // plies to the evaluated positions, kMinLevel..kMaxLevel
-    char m_aggressive = 'n';  // 'a' on
-    char m_defensive = 'n';   // 'd' on
-    char m_humanColour = 'B'; // passed to the root as the side that has just moved
+    int m_level = 3; // plies to the evaluated positions, kMinLevel..kMaxLevel
+    EvaluationOptions m_options;
+    Colour m_humanColour = Colour::White; // passed to the root as the side that has just moved
 };
 
 // +1 exactly when White is to move at the leaves.
-int LeafSign(char humanColour, int level);
+int LeafSign(Colour humanColour, int level);
 
 struct SearchOutcome {
     int m_result = -kInfinity;
@@ -73,7 +73,8 @@ public:
     // ordered: the board is read only, the two lists are the callee's own
     // copies. At depth 0 it appends each examined move, scored with the
     // running alpha, to m_legalMoves.
-    int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black, char justMoved);
+    int AlphaBeta(int depth, int alpha, int beta, const Board& board, PieceList white, PieceList black,
+                  Colour justMoved);
 
     MoveList m_legalMoves;
     std::uint64_t m_nodes = 0;

@@ -21,6 +21,7 @@
 // gives up. Readers never wait and never see a half-written entry, and a
 // store costs one uncontended compare-and-swap.
 
+#include "evaluation_options.h"
 #include "fast_board.h"
 
 #include <atomic>
@@ -38,10 +39,10 @@ struct CacheKey {
 };
 
 // The leaf sign, the orientation and the evaluation options as a few bits.
-constexpr std::uint32_t SearchContext(int leafSign, char humanColour, char aggressive, char defensive)
+constexpr std::uint32_t SearchContext(int leafSign, Colour humanColour, EvaluationOptions options)
 {
-    return (leafSign > 0 ? 1u : 0u) | (humanColour == 'B' ? 2u : 0u) | (aggressive == 'a' ? 4u : 0u)
-           | (defensive == 'd' ? 8u : 0u);
+    return (leafSign > 0 ? 1u : 0u) | (humanColour == Colour::White ? 2u : 0u) | (options.m_aggressive ? 4u : 0u)
+           | (options.m_defensive ? 8u : 0u);
 }
 
 // lower <= V <= upper. Every value a search meets fits well inside these

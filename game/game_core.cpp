@@ -4,7 +4,8 @@
 #include <new>
 
 GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
-    : m_surface(surface), m_clock(clock), m_sound(sound), m_search(search), m_opponent(MakeComputer())
+    : m_surface(surface), m_search(search), m_picture(surface, clock, sound),
+      m_turns(*this, surface, clock, m_picture, MakeComputer())
 {
     // No game yet: the light and dark squares without pieces.
     m_position.m_board = EmptyPatternBoard();
@@ -14,20 +15,13 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return ComputerStrength{
-            SearchSettings{m_level, AggressiveCode(m_options), DefensiveCode(m_options), m_position.m_humanColour},
-            m_thinkingTime};
+        return ComputerStrength{SearchSettings{m_level, m_options, m_position.m_humanColour}, m_thinkingTime};
     });
 }
 
 std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
 {
     return std::make_unique<LocalComputer>(m_search, std::move(strength));
-}
-
-void GameCore::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
-{
-    m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
 }
 
 void GameCore::NoteInRecord(std::string text)
@@ -38,43 +32,35 @@ void GameCore::NoteInRecord(std::string text)
 
 void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
 {
-    m_opponent = opponent ? std::move(opponent) : MakeComputer();
+    m_turns.SeatOpponent(opponent ? std::move(opponent) : MakeComputer());
 }
 
 void GameCore::SetUpNewGame()
 {
     m_surface.DiscardPicture();
-    m_gameOver = false;
-    m_selection = CSquare(0, 0);
-    m_selected = false;
-    m_hover = CSquare(9, 0);
-    m_targets.clear();
-    m_chosenLandings.clear();
-    m_routeChoiceEnd.reset();
-    m_moveCount = 0;
-    m_chosenMove.reset();
+    m_input.Reset();
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
-    // White opens: when the player has black, a computer's first move is
-    // pending for the next paint; a remote opponent's comes by itself.
-    m_movePending = !m_opponent->IsRemote() && m_position.m_humanColour == 'N';
+    // White opens: when the player has black, the opponent's first move is
+    // pending for the next paint.
+    m_turns.Start(m_position.m_humanColour == Colour::Black);
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
         m_surface.SetCursor(CursorShape::Wait);
 }
 
-bool GameCore::IsWaitingForClient() const { return m_opponent->IsAwaitedToJoin(); }
+bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return m_opponent->IsRemote() && !IsPeerGone()
+    return Opponent().IsRemote() && !IsPeerGone()
            && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
 
-bool GameCore::IsPeerGone() const { return m_opponent->HasLeft(); }
+bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const { return m_opponent->IsRemote() && (m_gameOver || IsPeerGone()); }
+bool GameCore::IsNetworkGameEnded() const { return Opponent().IsRemote() && (IsOver() || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
@@ -84,10 +70,10 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!m_opponent->IsRemote())
+    if (!Opponent().IsRemote())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
-    ClearSelection();
+    m_input.Clear();
     m_surface.SetCursor(CursorShape::Arrow);
     m_surface.RequestRepaint();
 }
@@ -95,16 +81,14 @@ void GameCore::OnPeerGone()
 void GameCore::EndedElsewhere(std::string_view text)
 {
     m_endedElsewhere = PanelLines(">> " + std::string(text));
-    m_gameOver = true;
-    m_movePending = false;
-    m_chosenMove.reset();
+    m_turns.EndedElsewhere();
     OnPeerGone();
 }
 
 void GameCore::InstallSavedGame(const SavedGame& game)
 {
     // A loaded game is played against the computer, even after a network game.
-    m_opponent = MakeComputer();
+    m_turns.SeatOpponent(MakeComputer());
     SeatLocalPlayer(nullptr);
     m_level = game.m_level;
     m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
@@ -115,12 +99,12 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 void GameCore::InstallGameRecord(const GameRecord& record)
 {
     const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
-    m_opponent = MakeComputer();
+    m_turns.SeatOpponent(MakeComputer());
     SeatLocalPlayer(nullptr);
     ClearHistory();
     InstallPosition(seen.FinalPosition());
     StartRecord(seen);
-    m_gameOver = !RecordedEndLines().empty();
+    m_turns.GoOn(!RecordedEndLines().empty());
 }
 
 void GameCore::SetPosition(const Position& position)
@@ -135,12 +119,9 @@ void GameCore::InstallPosition(const Position& position)
 {
     m_position = position;
     m_surface.DiscardPicture();
-    m_gameOver = false;
-    m_moveCount = 0;
-    m_movePending = false;
-    m_chosenMove.reset();
+    m_turns.GoOn(false);
     // A selection from the previous game would name a square of another position.
-    ClearSelection();
+    m_input.Clear();
     ListLegalMoves();
 }
 
@@ -157,7 +138,7 @@ void GameCore::RecordChanged()
         m_events->RecordChanged();
 }
 
-void GameCore::PassTurnTo(char colour)
+void GameCore::PassTurnTo(Colour colour)
 {
     const bool changed = m_position.m_sideToMove != colour;
     m_position.m_sideToMove = colour;
@@ -197,12 +178,13 @@ void GameCore::OnUndoMove()
 {
     if (m_history.IsEmpty())
         return;
-    if (m_opponent->TakesBackByRequest()) {
-        if (!m_movePending)
-            m_opponent->RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
+    IOpponent& opponent = m_turns.Opponent();
+    if (opponent.TakesBackByRequest()) {
+        if (!IsMovePending())
+            opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
     }
-    if (m_opponent->IsRemote())
+    if (opponent.IsRemote())
         return;
     TakeBackAgreed();
 }
@@ -221,34 +203,19 @@ void GameCore::TakeBackAgreed()
     // player takes back is not over: the computer, which had no answer when
     // the player won, still stands as the side to move then.
     PassTurnTo(m_position.m_humanColour);
-    m_gameOver = false;
-    m_movePending = false;
-    m_chosenMove.reset();
-    ClearSelection();
+    m_turns.TakenBack();
+    m_input.Clear();
     ListLegalMoves();
-    if (m_soundOn)
-        m_sound.PlayToEnd(Sound::TakeBack);
+    m_picture.PlayToEndOrWait(Sound::TakeBack, 0);
     m_surface.RequestRepaint();
 }
 
-void GameCore::ClearSelection()
+void GameCore::PlayMove(const CMove& move)
 {
-    m_selected = false;
-    m_targets.clear();
-    m_chosenLandings.clear();
-    m_routeChoiceEnd.reset();
-}
-
-void GameCore::PlayToEndOrWait(Sound sound, int silentWaitMs)
-{
-    if (m_soundOn)
-        m_sound.PlayToEnd(sound);
-    else if (silentWaitMs > 0)
-        m_clock.WaitMs(silentWaitMs);
-}
-
-void GameCore::StartSound(Sound sound)
-{
-    if (m_soundOn)
-        m_sound.Start(sound);
+    m_picture.ShowMove(m_position, move);
+    // Every move shown, whoever made it, passes here once it is complete.
+    m_record.Append(move);
+    if (m_events != nullptr)
+        m_events->MovePlayed(move);
+    RecordChanged();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "clock.h"
-#include "evaluation_options.h"
+#include "engine/evaluation_options.h"
 #include "game_events.h"
 #include "local_player.h"
-#include "message_panel.h"
+#include "move_selection.h"
 #include "opponent.h"
+#include "picture_presenter.h"
 #include "record/game_record.h"
 #include "record/move_history.h"
 #include "record/saved_game.h"
@@ -13,6 +14,7 @@
 #include "search_runner.h"
 #include "sound_player.h"
 #include "surface_presenter.h"
+#include "turn_controller.h"
 
 #include <chrono>
 #include <functional>
@@ -22,11 +24,13 @@
 #include <vector>
 
 // The whole game behind the window, without the window toolkit: the position,
-// the turn sequence that one paint runs, the mouse handling, the animations
-// and the undo stack. It draws, waits, plays sounds and searches only through
-// the four interfaces it is given, so the same code runs in the window and in
-// tests where time is simulated.
-class GameCore {
+// its legal moves, the record and the undo stack, changed only by its
+// operations. The turn is its `TurnController` (the players and what one
+// paint plays), the choice of a move by clicks its `MoveSelection`, what is
+// seen and heard its `PicturePresenter`. It draws, waits, plays sounds and searches only
+// through the four interfaces it is given, so the same code runs in the
+// window and in tests where time is simulated.
+class GameCore : private TurnController::Table {
 public:
     GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search);
 
@@ -41,7 +45,7 @@ public:
     // already ended is over, and each paint says how it ended.
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
-    void SetHumanColour(char colour) { m_position.m_humanColour = colour; }
+    void SetHumanColour(Colour colour) { m_position.m_humanColour = colour; }
     // Puts `position` on the board with its side to move's legal moves, as a
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
@@ -54,7 +58,8 @@ public:
     // One paint: compose the picture, play what is pending, let the other
     // side answer, list the moves of the side to move, detect the end.
     void OnDraw();
-    void ComposePicture();
+    // The picture of the game as it stands, without playing anything.
+    void ComposePicture() { m_picture.Compose(m_position, m_input); }
 
     // The window's events, in window pixels.
     void OnSize(int width, int height);
@@ -67,7 +72,7 @@ public:
     // Taking moves back in a game against the computer; against an
     // opponent that takes back by request, the undo asks it, and its
     // agreement takes the player's last move back.
-    void PushSnapshot();
+    void PushSnapshot() override;
     void OnUndoMove();
     void TakeBackAgreed();
     [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
@@ -89,11 +94,11 @@ public:
     // Who plays the side across the board, from now on: the computer when
     // none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
-    [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
+    [[nodiscard]] const IOpponent& Opponent() const { return m_turns.Opponent(); }
     // Who plays the local side: the mouse when none is given. A loaded or
     // imported game is played with the mouse.
-    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
-    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return *m_localPlayer; }
+    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_turns.SeatLocalPlayer(std::move(player)); }
+    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
     // The computer in the local player's place, on this game's search runner.
     [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
     // A server's network game is set up while it waits for its client, who
@@ -119,113 +124,68 @@ public:
 
     // The piece on the move's first square walks its path, then the captured
     // pieces go to a tray; the move joins the record.
-    void PlayMove(const CMove& move);
-    // Rings around the piece that is about to move.
-    void ShowMoveHighlight(const CSquare& square);
+    void PlayMove(const CMove& move) override;
 
-    [[nodiscard]] MoveList CandidateMovesOf(const CSquare& square) const;
     // The local player's move, chosen by clicks and played at the next paint.
-    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
-    // While a route choice is shown: the landing squares that some of its
-    // routes pass and others do not.
-    [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
+    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_turns.ChosenMove(); }
+    // The clicks' selection, read-only.
+    [[nodiscard]] const MoveSelection& Input() const override { return m_input; }
 
     // The game as it stands, read-only: it changes only through the
     // operations above.
-    [[nodiscard]] const Position& CurrentPosition() const { return m_position; }
-    [[nodiscard]] const MoveList& LegalMoves() const { return m_legalMoves; }
-    [[nodiscard]] const MoveList& CandidateMoves() const { return m_candidateMoves; }
-    [[nodiscard]] bool IsOver() const { return m_gameOver; }
-    [[nodiscard]] bool IsMovePending() const { return m_movePending; }
-    [[nodiscard]] int MoveCount() const { return m_moveCount; }
+    [[nodiscard]] const Position& CurrentPosition() const override { return m_position; }
+    [[nodiscard]] const MoveList& LegalMoves() const override { return m_legalMoves; }
+    [[nodiscard]] bool IsOver() const { return m_turns.IsOver(); }
+    [[nodiscard]] bool IsMovePending() const { return m_turns.IsMovePending(); }
+    [[nodiscard]] int MoveCount() const { return m_turns.MoveCount(); }
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
     [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
-    [[nodiscard]] bool SoundOn() const { return m_soundOn; }
-    [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
+    [[nodiscard]] bool SoundOn() const { return m_picture.SoundOn(); }
+    [[nodiscard]] bool HighlightsLastMove() const { return m_turns.HighlightsLastMove(); }
     [[nodiscard]] bool RightButtonHelps() const { return m_rightButtonHelp; }
     [[nodiscard]] bool DarkBoard() const { return m_darkBoard; }
-    [[nodiscard]] bool IsSelected() const { return m_selected; }
-    [[nodiscard]] const CSquare& Selection() const { return m_selection; }
-    [[nodiscard]] const CSquare& HoveredSquare() const { return m_hover; }
-    [[nodiscard]] const std::optional<CSquare>& RouteChoiceEnd() const { return m_routeChoiceEnd; }
     [[nodiscard]] const MoveHistory& History() const { return m_history; }
 
-    void SetSoundOn(bool on) { m_soundOn = on; }
-    void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
+    void SetSoundOn(bool on) { m_picture.SetSoundOn(on); }
+    void SetHighlightLastMove(bool on) { m_turns.SetHighlightLastMove(on); }
     void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
 
 private:
     void StartRecord(const GameRecord& record);
     void InstallPosition(const Position& position);
-    void ListLegalMoves();
+    void ListLegalMoves() override;
+    void ForgetLegalMoves() override;
     void RecordChanged();
     // The side to move becomes `colour`, and the listener hears of it.
-    void PassTurnTo(char colour);
+    void PassTurnTo(Colour colour) override;
+    void GameOver(bool localPlayerWon) override;
     [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
-    bool PlayOpponentTurn();
-    void AskLocalPlayer();
-    void PlayArrivedMove();
-    void DetectEndOfGame();
-    void EndGame(bool localPlayerWon);
-    [[nodiscard]] std::vector<std::string> RecordedEndLines() const;
-    void ShowRecordedEnd();
-    [[nodiscard]] bool HasRouteChoice() const;
-    [[nodiscard]] bool EndsACandidate(const CSquare& square) const;
-    void FillTargets();
-    void NarrowRoutesTo(const CSquare& landing);
-    void CommitMove(std::size_t index);
-    [[nodiscard]] int RoutesEndingOn(const CSquare& square) const;
-    [[nodiscard]] std::optional<std::size_t> OnlyRouteLeft() const;
-    void ShowRouteChoice();
-    void ClearSelection();
-    void DrawHoverOutline(const CSquare& square);
-    void DrawHelpPaths(const MoveList& moves);
-    void PlayToEndOrWait(Sound sound, int silentWaitMs);
-    void StartSound(Sound sound);
+    [[nodiscard]] std::vector<std::string> RecordedEndLines() const override;
+    [[nodiscard]] bool EndedOffTheBoard() const override { return !m_endedElsewhere.empty(); }
+    [[nodiscard]] bool TakesClicks() const;
 
     // Board, piece lists, trays, side to move and the two colours.
     Position m_position;
     MoveList m_legalMoves;
-    MoveList m_candidateMoves;
-
-    bool m_gameOver = false;
-    bool m_movePending = false;
-    int m_moveCount = 0;
 
     int m_level = 3;
     std::optional<std::chrono::milliseconds> m_thinkingTime;
     EvaluationOptions m_options;
 
-    bool m_soundOn = true;
-    bool m_highlightLastMove = true;
     bool m_rightButtonHelp = true;
     bool m_darkBoard = false;
 
-    bool m_selected = false;
-    CSquare m_selection{0, 0};
-    CSquare m_hover{9, 0};
-    std::vector<CSquare> m_targets;
-    // Landing squares clicked to choose among routes that end on one square;
-    // every route left lands on all of them, so a route's length bounds them.
-    SquarePath m_chosenLandings;
-    // The final square clicked while more than one route ends there: the
-    // choice is shown, and a second click there takes the first route.
-    std::optional<CSquare> m_routeChoiceEnd;
-
+    MoveSelection m_input;
     MoveHistory m_history;
-    MessagePanel m_messages;
     std::vector<std::string> m_endedElsewhere;
     int m_viewWidth = 0;
     int m_viewHeight = 0;
 
     ISurfacePresenter& m_surface;
-    IClock& m_clock;
-    ISoundPlayer& m_sound;
     ISearchRunner& m_search;
-    std::unique_ptr<IOpponent> m_opponent;
-    std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
-    std::optional<CMove> m_chosenMove;
+    PicturePresenter m_picture;
+    TurnController m_turns;
     bool m_sized = false;
     GameRecord m_record;
     IGameEvents* m_events = nullptr;

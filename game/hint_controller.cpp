@@ -23,8 +23,7 @@ void HintController::Ask()
     Cancel();
     // The search plays the side at the top: the player's side goes there.
     const Position seen = HalfTurned(m_game.CurrentPosition());
-    const SearchSettings settings{m_game.Level(), AggressiveCode(m_game.Options()), DefensiveCode(m_game.Options()),
-                                  seen.m_humanColour};
+    const SearchSettings settings{m_game.Level(), m_game.Options(), seen.m_humanColour};
     const MoveList legal = m_game.LegalMoves();
     m_searching = true;
     m_search.Start(seen, settings, [this, legal](const SearchOutcome& outcome) {

@@ -16,7 +16,7 @@ bool PositionEditor::Click(const CSquare& square, bool rightButton)
     return true;
 }
 
-void PositionEditor::SetSideToMove(char colour)
+void PositionEditor::SetSideToMove(Colour colour)
 {
     m_setup.m_sideToMove = colour;
     Changed();
@@ -32,7 +32,7 @@ void PositionEditor::Draw() const
 {
     const std::array<std::string, 5> lines{
         "Édition d'une position",
-        m_setup.m_sideToMove == 'B' ? "Trait aux blancs" : "Trait aux noirs",
+        m_setup.m_sideToMove == Colour::White ? "Trait aux blancs" : "Trait aux noirs",
         " ",
         "Clic gauche: vide, pion blanc,",
         "dame blanche, pion noir, dame noire",

@@ -11,14 +11,14 @@ class ISurfacePresenter;
 // it when the editor opened; nothing is checked until the position is played.
 class PositionEditor {
 public:
-    PositionEditor(ISurfacePresenter& surface, const PositionSetup& setup, char humanColour)
+    PositionEditor(ISurfacePresenter& surface, const PositionSetup& setup, Colour humanColour)
         : m_surface(surface), m_setup(setup), m_humanColour(humanColour)
     {
     }
 
     // False on a light square or outside the board.
     bool Click(const CSquare& square, bool rightButton);
-    void SetSideToMove(char colour);
+    void SetSideToMove(Colour colour);
     void SetSetup(const PositionSetup& setup);
 
     [[nodiscard]] const PositionSetup& Setup() const { return m_setup; }
@@ -33,5 +33,5 @@ private:
 
     ISurfacePresenter& m_surface;
     PositionSetup m_setup;
-    char m_humanColour;
+    Colour m_humanColour;
 };

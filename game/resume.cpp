@@ -4,7 +4,7 @@
 
 bool GameCore::ResumeFrom(std::size_t ply)
 {
-    if (m_opponent->IsRemote())
+    if (Opponent().IsRemote())
         return false;
     const std::optional<CutBack> plan = PlanCutBack(m_record, m_history, ply);
     if (!plan)
@@ -12,15 +12,11 @@ bool GameCore::ResumeFrom(std::size_t ply)
     ApplyCutBack(*plan, m_position, m_record, m_history);
     // The trays may be shorter: the picture is composed again.
     m_surface.DiscardPicture();
-    m_gameOver = false;
-    m_chosenMove.reset();
-    ClearSelection();
+    m_input.Clear();
     ListLegalMoves();
     // With the computer to move the turn goes on as when it opens a game:
     // nothing of the player's is pending, its answer is.
-    m_movePending = m_position.m_sideToMove != m_position.m_humanColour;
-    if (m_movePending)
-        m_moveCount = 0;
+    m_turns.ResumeAt(m_position.m_sideToMove != m_position.m_humanColour);
     RecordChanged();
     ComposePicture();
     m_surface.CopyPictureToWindow();

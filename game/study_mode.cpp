@@ -40,7 +40,7 @@ void StudyMode::ShowPly(std::size_t plies)
     Shown(was);
 }
 
-void StudyMode::ShowListedMove(std::size_t line, char colour)
+void StudyMode::ShowListedMove(std::size_t line, Colour colour)
 {
     if (const auto plies = PlyAfterListedMove(Record(), line, colour))
         ShowPly(*plies);

@@ -25,7 +25,7 @@ public:
     void ShowCurrent();
     void ShowPly(std::size_t plies);
     // A click on the move in `colour`'s column of line `line` of the move list.
-    void ShowListedMove(std::size_t line, char colour);
+    void ShowListedMove(std::size_t line, Colour colour);
 
     // An earlier position is shown, not the game's own.
     [[nodiscard]] bool IsBrowsing() const;

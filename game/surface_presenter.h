@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/types.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -62,9 +64,9 @@ public:
     virtual void UseSquareImages(bool dark) = 0;
     virtual void DrawFrame(LogicalPoint at) = 0;
     // The top-left 37 x 37 of the image for a square code.
-    virtual void DrawSquare(char code, LogicalPoint at) = 0;
+    virtual void DrawSquare(SquareCode code, LogicalPoint at) = 0;
     // A captured piece, drawn transparently; codes other than pieces draw nothing.
-    virtual void DrawTrayPiece(char code, LogicalPoint at) = 0;
+    virtual void DrawTrayPiece(SquareCode code, LogicalPoint at) = 0;
     virtual void DrawPictureOutline(const Outline& outline) = 0;
 
     virtual void CopyPictureToWindow() = 0;

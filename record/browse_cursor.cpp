@@ -8,7 +8,7 @@ namespace {
 // game Black opens starts at move 1 in Black's column.
 std::size_t HalfMove(const GameRecord& record, std::size_t moveIndex)
 {
-    return moveIndex + (record.StartPosition().m_sideToMove == 'N' ? 1 : 0);
+    return moveIndex + (record.StartPosition().m_sideToMove == Colour::Black ? 1 : 0);
 }
 
 std::string MoveName(const GameRecord& record, std::size_t moveIndex)
@@ -64,9 +64,9 @@ std::string BrowseCursor::Caption(const GameRecord& record) const
     return current ? "Position actuelle, " + after : "Position " + after;
 }
 
-std::optional<std::size_t> PlyAfterListedMove(const GameRecord& record, std::size_t line, char colour)
+std::optional<std::size_t> PlyAfterListedMove(const GameRecord& record, std::size_t line, Colour colour)
 {
-    const std::size_t half = 2 * line + (colour == 'N' ? 1 : 0);
+    const std::size_t half = 2 * line + (colour == Colour::Black ? 1 : 0);
     const std::size_t skipped = HalfMove(record, 0);
     if (half < skipped || half - skipped >= record.Size())
         return std::nullopt;

@@ -40,7 +40,7 @@ private:
 
 // The ply shown after the move in `colour`'s column of line `line` of
 // NumberedMoveLines(record), or nothing for "..." and past the end.
-std::optional<std::size_t> PlyAfterListedMove(const GameRecord& record, std::size_t line, char colour);
+std::optional<std::size_t> PlyAfterListedMove(const GameRecord& record, std::size_t line, Colour colour);
 
 // "14. 32-28" for a white move, "14... 19-23" for a black one: the move
 // number as the list and PDN give it.

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kMaxPiecesPerSide = 20;
 
-std::string ColourList(const Position& position, char colour)
+std::string ColourList(const Position& position, Colour colour)
 {
-    std::string text(1, colour == 'B' ? 'W' : 'B');
+    std::string text(1, colour == Colour::White ? 'W' : 'B');
     bool first = true;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n) {
         const char code = position.m_board[SquareOfNumber(n, position.m_humanColour).Index()];
@@ -61,7 +61,7 @@ std::optional<int> SquareNumber(std::string_view text)
 }
 
 // Puts one colour's pieces on the board; the error, if any.
-std::string PlacePieces(std::string_view list, char colour, Position& position)
+std::string PlacePieces(std::string_view list, Colour colour, Position& position)
 {
     int count = 0;
     for (std::string_view item : Split(list, ',')) {
@@ -80,12 +80,12 @@ std::string PlacePieces(std::string_view list, char colour, Position& position)
             char& square = position.m_board[SquareOfNumber(n, position.m_humanColour).Index()];
             if (square != 'X')
                 return "FEN invalide: la case " + std::to_string(n) + " est donnée deux fois";
-            square = king ? KingCode(colour) : colour;
+            square = king ? KingCode(colour) : ManCode(colour);
             ++count;
         }
     }
     if (count > kMaxPiecesPerSide)
-        return std::string("FEN invalide: plus de 20 pièces ") + (colour == 'B' ? "blanches" : "noires");
+        return std::string("FEN invalide: plus de 20 pièces ") + (colour == Colour::White ? "blanches" : "noires");
     return {};
 }
 
@@ -93,11 +93,11 @@ std::string PlacePieces(std::string_view list, char colour, Position& position)
 
 std::string WriteFen(const Position& position)
 {
-    return std::string(1, position.m_sideToMove == 'B' ? 'W' : 'B') + ':' + ColourList(position, 'B') + ':'
-           + ColourList(position, 'N');
+    return std::string(1, position.m_sideToMove == Colour::White ? 'W' : 'B') + ':'
+           + ColourList(position, Colour::White) + ':' + ColourList(position, Colour::Black);
 }
 
-Parsed<Position> ParseFen(std::string_view text, char humanColour)
+Parsed<Position> ParseFen(std::string_view text, Colour humanColour)
 {
     text = Trimmed(text);
     if (!text.empty() && text.back() == '.')
@@ -110,8 +110,8 @@ Parsed<Position> ParseFen(std::string_view text, char humanColour)
     Position position;
     position.m_board = EmptyPatternBoard();
     position.m_humanColour = humanColour;
-    position.m_opponentColour = OtherColour(humanColour);
-    position.m_sideToMove = side == "W" ? 'B' : 'N';
+    position.m_opponentColour = Opposite(humanColour);
+    position.m_sideToMove = side == "W" ? Colour::White : Colour::Black;
     bool seen[2] = {false, false};
     for (std::size_t i = 1; i < sections.size(); ++i) {
         const std::string_view section = Trimmed(sections[i]);
@@ -120,8 +120,8 @@ Parsed<Position> ParseFen(std::string_view text, char humanColour)
         if (section.empty() || (section.front() != 'W' && section.front() != 'B'))
             return Parsed<Position>::Failure("FEN invalide: \"" + std::string(section)
                                              + "\" ne commence pas par W ou B");
-        const char colour = section.front() == 'W' ? 'B' : 'N';
-        bool& listed = seen[colour == 'B' ? 0 : 1];
+        const Colour colour = section.front() == 'W' ? Colour::White : Colour::Black;
+        bool& listed = seen[colour == Colour::White ? 0 : 1];
         if (listed)
             return Parsed<Position>::Failure("FEN invalide: les pièces d'une couleur y sont données deux fois");
         listed = true;

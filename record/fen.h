@@ -14,4 +14,4 @@ std::string WriteFen(const Position& position);
 // The position a FEN text describes, laid out with `humanColour` at the
 // bottom; empty trays. Ranges of squares ("31-50") are read too, and the
 // move-count sections some programs add (":H0:F1") are passed over.
-Parsed<Position> ParseFen(std::string_view text, char humanColour);
+Parsed<Position> ParseFen(std::string_view text, Colour humanColour);

@@ -15,7 +15,7 @@ bool SameMoveSquares(const CMove& a, const CMove& b) { return a.m_path == b.m_pa
 void PlayRecordedMove(Position& position, const CMove& move)
 {
     ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = OtherColour(position.m_sideToMove);
+    position.m_sideToMove = Opposite(position.m_sideToMove);
 }
 
 GameRecord::GameRecord()
@@ -69,7 +69,7 @@ std::vector<std::string> GameRecord::MoveTexts() const
     return texts;
 }
 
-GameRecord GameRecord::SeenBy(char humanColour) const
+GameRecord GameRecord::SeenBy(Colour humanColour) const
 {
     if (humanColour == m_start.m_humanColour)
         return *this;

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] std::vector<std::string> MoveTexts() const;
 
     // The same game shown with `humanColour` at the bottom.
-    [[nodiscard]] GameRecord SeenBy(char humanColour) const;
+    [[nodiscard]] GameRecord SeenBy(Colour humanColour) const;
 
     // Same start (board, side to move, colours) and the same moves.
     [[nodiscard]] bool SameGame(const GameRecord& other) const;

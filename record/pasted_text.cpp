@@ -41,7 +41,7 @@ std::string_view TrimmedPaste(std::string_view text)
     return WithoutSpaces(text);
 }
 
-PastedText ReadPastedText(std::string_view text, char humanColour)
+PastedText ReadPastedText(std::string_view text, Colour humanColour)
 {
     const std::string_view trimmed = TrimmedPaste(text);
     if (const std::string_view fen = Unquoted(trimmed); LooksLikeFen(fen))

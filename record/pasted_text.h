@@ -18,4 +18,4 @@ std::string_view TrimmedPaste(std::string_view text);
 // quotes it has in a PDN tag; anything else is read as PDN, a game's record
 // being the more common thing to paste. The game is laid out with
 // `humanColour` at the bottom.
-PastedText ReadPastedText(std::string_view text, char humanColour);
+PastedText ReadPastedText(std::string_view text, Colour humanColour);

@@ -17,7 +17,7 @@ bool StartsFromInitialPosition(const Position& start)
 {
     Position initial;
     SetUpInitialPosition(initial, start.m_humanColour);
-    return start.m_board == initial.m_board && start.m_sideToMove == 'B';
+    return start.m_board == initial.m_board && start.m_sideToMove == Colour::White;
 }
 
 std::string Tag(std::string_view name, std::string_view value)
@@ -235,9 +235,9 @@ bool IsResult(std::string_view word)
     return false;
 }
 
-std::string MoveName(std::size_t ply, char startSide)
+std::string MoveName(std::size_t ply, Colour startSide)
 {
-    const std::size_t half = ply + (startSide == 'N' ? 1 : 0);
+    const std::size_t half = ply + (startSide == Colour::Black ? 1 : 0);
     return "coup " + std::to_string(half / 2 + 1) + (half % 2 == 0 ? " des blancs" : " des noirs");
 }
 
@@ -322,7 +322,7 @@ std::string ResultOf(const GameRecord& record)
     const Position end = record.FinalPosition();
     if (!ComputeLegalMoves(end).empty())
         return record.StatedResult().empty() ? "*" : record.StatedResult();
-    return end.m_sideToMove == 'B' ? "0-2" : "2-0";
+    return end.m_sideToMove == Colour::White ? "0-2" : "2-0";
 }
 
 std::string_view ResultInWords(std::string_view result)
@@ -355,7 +355,7 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
             lines.AddComment(comment);
     };
     const std::vector<std::string> moves = record.MoveTexts();
-    const bool blackFirst = start.m_sideToMove == 'N';
+    const bool blackFirst = start.m_sideToMove == Colour::Black;
     addComments(0);
     // A move number stays on the line of the move it numbers.
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -380,7 +380,7 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
     };
     std::vector<std::string> lines;
     const std::vector<std::string> moves = record.MoveTexts();
-    const bool blackFirst = record.StartPosition().m_sideToMove == 'N';
+    const bool blackFirst = record.StartPosition().m_sideToMove == Colour::Black;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
         if (half % 2 == 0 || i == 0) {
@@ -397,7 +397,7 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
     return lines;
 }
 
-Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour)
+Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
 {
     using Failure = Parsed<GameRecord>;
     if (text.starts_with(kByteOrderMark))

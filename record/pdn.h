@@ -54,4 +54,4 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record);
 // comments, move numbers and annotations are passed over. The record is
 // laid out with `humanColour` at the bottom. A bad move is named by its
 // number and its text.
-Parsed<GameRecord> ReadPdn(std::string_view text, char humanColour);
+Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour);

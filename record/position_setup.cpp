@@ -13,7 +13,7 @@ constexpr int kCycleLength = static_cast<int>(sizeof kClickCycle);
 constexpr int kWhiteCrowningRow[] = {1, 2, 3, 4, 5};
 constexpr int kBlackCrowningRow[] = {46, 47, 48, 49, 50};
 
-int CyclePlace(char code)
+int CyclePlace(SquareCode code)
 {
     for (int i = 0; i < kCycleLength; ++i)
         if (kClickCycle[i] == code)
@@ -21,12 +21,12 @@ int CyclePlace(char code)
     return 0;
 }
 
-std::string ColourName(char colour) { return colour == 'B' ? "blancs" : "noirs"; }
+std::string ColourName(Colour colour) { return colour == Colour::White ? "blancs" : "noirs"; }
 
-int PieceCount(const PositionSetup& setup, char colour)
+int PieceCount(const PositionSetup& setup, Colour colour)
 {
     int count = 0;
-    for (const char code : setup.m_squares)
+    for (const SquareCode code : setup.m_squares)
         count += ColourOfCode(code) == colour;
     return count;
 }
@@ -43,13 +43,13 @@ std::string NumberList(const std::vector<int>& numbers)
     return text;
 }
 
-std::string CrownedMenFault(const PositionSetup& setup, char colour)
+std::string CrownedMenFault(const PositionSetup& setup, Colour colour)
 {
     std::vector<int> squares;
-    for (const int n : colour == 'B' ? kWhiteCrowningRow : kBlackCrowningRow)
-        if (setup.At(n) == colour)
+    for (const int n : colour == Colour::White ? kWhiteCrowningRow : kBlackCrowningRow)
+        if (setup.At(n) == ManCode(colour))
             squares.push_back(n);
-    const std::string adjective = colour == 'B' ? "blanc" : "noir";
+    const std::string adjective = colour == Colour::White ? "blanc" : "noir";
     if (squares.empty())
         return {};
     if (squares.size() == 1)
@@ -61,21 +61,21 @@ std::string CrownedMenFault(const PositionSetup& setup, char colour)
 
 std::string SetupFault(const PositionSetup& setup, const Position& laidOut)
 {
-    const int white = PieceCount(setup, 'B');
-    const int black = PieceCount(setup, 'N');
-    for (const char colour : {'B', 'N'}) {
-        const int count = colour == 'B' ? white : black;
+    const int white = PieceCount(setup, Colour::White);
+    const int black = PieceCount(setup, Colour::Black);
+    for (const Colour colour : {Colour::White, Colour::Black}) {
+        const int count = colour == Colour::White ? white : black;
         if (count > kMaxPiecesPerSide)
-            return std::string("Trop de pièces ") + (colour == 'B' ? "blanches" : "noires") + ": "
+            return std::string("Trop de pièces ") + (colour == Colour::White ? "blanches" : "noires") + ": "
                    + std::to_string(count) + " sur le damier, 20 au plus";
     }
-    for (const char colour : {'B', 'N'})
+    for (const Colour colour : {Colour::White, Colour::Black})
         if (std::string fault = CrownedMenFault(setup, colour); !fault.empty())
             return fault;
     if (white == 0 && black == 0)
         return "Le damier est vide";
     if (white == 0 || black == 0)
-        return "Les " + ColourName(white == 0 ? 'B' : 'N') + " n'ont aucune pièce";
+        return "Les " + ColourName(white == 0 ? Colour::White : Colour::Black) + " n'ont aucune pièce";
     if (ComputeLegalMoves(laidOut).empty())
         return "Les " + ColourName(setup.m_sideToMove) + " ont le trait mais aucun coup permis";
     return {};
@@ -91,9 +91,12 @@ PositionSetup InitialSetup()
     return setup;
 }
 
-char NextSetupCode(char code) { return kClickCycle[(CyclePlace(code) + 1) % kCycleLength]; }
+SquareCode NextSetupCode(SquareCode code) { return kClickCycle[(CyclePlace(code) + 1) % kCycleLength]; }
 
-char PreviousSetupCode(char code) { return kClickCycle[(CyclePlace(code) + kCycleLength - 1) % kCycleLength]; }
+SquareCode PreviousSetupCode(SquareCode code)
+{
+    return kClickCycle[(CyclePlace(code) + kCycleLength - 1) % kCycleLength];
+}
 
 PositionSetup SetupOf(const Position& position)
 {
@@ -104,7 +107,7 @@ PositionSetup SetupOf(const Position& position)
     return setup;
 }
 
-Position LaidOut(const PositionSetup& setup, char humanColour)
+Position LaidOut(const PositionSetup& setup, Colour humanColour)
 {
     Position position;
     position.m_board = EmptyPatternBoard();
@@ -112,22 +115,22 @@ Position LaidOut(const PositionSetup& setup, char humanColour)
         position.m_board[SquareOfNumber(n, humanColour).Index()] = setup.At(n);
     position.m_sideToMove = setup.m_sideToMove;
     position.m_humanColour = humanColour;
-    position.m_opponentColour = OtherColour(humanColour);
+    position.m_opponentColour = Opposite(humanColour);
     RebuildPieceLists(position);
     return position;
 }
 
-std::string SetupFen(const PositionSetup& setup) { return WriteFen(LaidOut(setup, 'B')); }
+std::string SetupFen(const PositionSetup& setup) { return WriteFen(LaidOut(setup, Colour::White)); }
 
 Parsed<PositionSetup> ParseSetupFen(std::string_view text)
 {
-    const Parsed<Position> read = ParseFen(text, 'B');
+    const Parsed<Position> read = ParseFen(text, Colour::White);
     if (!read)
         return Parsed<PositionSetup>::Failure(read.m_error);
     return Parsed<PositionSetup>{SetupOf(*read.m_value), {}};
 }
 
-Parsed<Position> PositionToPlay(const PositionSetup& setup, char humanColour)
+Parsed<Position> PositionToPlay(const PositionSetup& setup, Colour humanColour)
 {
     Position position = LaidOut(setup, humanColour);
     if (std::string fault = SetupFault(setup, position); !fault.empty())

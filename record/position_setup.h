@@ -14,15 +14,15 @@
 // played, so any board can be built on the way to the one wanted.
 struct PositionSetup {
     // Square n is at n - 1: 'X' empty, 'B'/'D' white man/king, 'N'/'M' black man/king.
-    std::array<char, kLastSquareNumber> m_squares = [] {
-        std::array<char, kLastSquareNumber> empty{};
+    std::array<SquareCode, kLastSquareNumber> m_squares = [] {
+        std::array<SquareCode, kLastSquareNumber> empty{};
         empty.fill('X');
         return empty;
     }();
-    char m_sideToMove = 'B';
+    Colour m_sideToMove = Colour::White;
 
-    [[nodiscard]] char At(int number) const { return m_squares[number - kFirstSquareNumber]; }
-    char& At(int number) { return m_squares[number - kFirstSquareNumber]; }
+    [[nodiscard]] SquareCode At(int number) const { return m_squares[number - kFirstSquareNumber]; }
+    SquareCode& At(int number) { return m_squares[number - kFirstSquareNumber]; }
     friend bool operator==(const PositionSetup&, const PositionSetup&) = default;
 };
 
@@ -31,13 +31,13 @@ PositionSetup InitialSetup();
 
 // What a click puts on a square: empty, white man, white king, black man,
 // black king, then empty again; the right button goes the other way.
-char NextSetupCode(char code);
-char PreviousSetupCode(char code);
+SquareCode NextSetupCode(SquareCode code);
+SquareCode PreviousSetupCode(SquareCode code);
 
 // The board of a position as it stands, whichever side is at the bottom.
 PositionSetup SetupOf(const Position& position);
 // The setup laid out with `humanColour` at the bottom and empty trays, checked or not.
-Position LaidOut(const PositionSetup& setup, char humanColour);
+Position LaidOut(const PositionSetup& setup, Colour humanColour);
 
 std::string SetupFen(const PositionSetup& setup);
 Parsed<PositionSetup> ParseSetupFen(std::string_view text);
@@ -46,4 +46,4 @@ Parsed<PositionSetup> ParseSetupFen(std::string_view text);
 // game could reach or play on from: more than 20 pieces of a colour, a man
 // on the row where it would have been crowned, a side without pieces, the
 // side to move without a legal move.
-Parsed<Position> PositionToPlay(const PositionSetup& setup, char humanColour);
+Parsed<Position> PositionToPlay(const PositionSetup& setup, Colour humanColour);

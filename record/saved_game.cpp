@@ -99,7 +99,7 @@ bool ReadRow(std::string_view word, int row, Board& board)
 
 // A tray holds the pieces of one colour: the top one the local player's,
 // the bottom one the opponent's.
-std::optional<Tray> ReadTray(std::string_view line, char colour)
+std::optional<Tray> ReadTray(std::string_view line, Colour colour)
 {
     for (const char c : line)
         if (ColourOfCode(c) != colour)
@@ -109,7 +109,7 @@ std::optional<Tray> ReadTray(std::string_view line, char colour)
 
 bool HoldsPossiblePieces(const SavedGame& game)
 {
-    for (const char colour : {'B', 'N'}) {
+    for (const Colour colour : {Colour::White, Colour::Black}) {
         const Tray& taken = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
         const auto onBoard =
             std::ranges::count_if(game.m_board, [colour](char code) { return ColourOfCode(code) == colour; });
@@ -132,7 +132,7 @@ Position PositionOf(const SavedGame& game)
     Position position;
     position.m_board = game.m_board;
     position.m_humanColour = game.m_humanColour;
-    position.m_opponentColour = OtherColour(game.m_humanColour);
+    position.m_opponentColour = Opposite(game.m_humanColour);
     position.m_sideToMove = game.m_humanColour;
     position.m_topTray = game.m_topTray;
     position.m_bottomTray = game.m_bottomTray;
@@ -147,7 +147,7 @@ std::string WriteGameFile(const SavedGame& game)
         text.append(game.m_board.data() + r * kBoardSize, kBoardSize);
         text += "\r\n";
     }
-    text += game.m_humanColour;
+    text += LetterOf(game.m_humanColour);
     text += "\r\n";
     text += std::to_string(game.m_level);
     text += "\r\n";
@@ -170,8 +170,9 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
         if (word.empty() || (r == 0 && word.front() != '_') || !ReadRow(word, r, game.m_board))
             return std::nullopt;
     }
-    const auto colour = in.Char();
-    if (!colour || (*colour != 'B' && *colour != 'N'))
+    const auto letter = in.Char();
+    const std::optional<Colour> colour = letter ? ColourOfLetter(*letter) : std::nullopt;
+    if (!colour)
         return std::nullopt;
     const auto level = in.Integer();
     if (!level || *level < kMinLevel || *level > kMaxLevel)
@@ -184,7 +185,7 @@ std::optional<SavedGame> ParseGameFile(std::string_view bytes)
         return std::nullopt;
     in.SkipLine();
     const auto top = ReadTray(in.Line(), *colour);
-    const auto bottom = ReadTray(in.Line(), OtherColour(*colour));
+    const auto bottom = ReadTray(in.Line(), Opposite(*colour));
     if (!top || !bottom)
         return std::nullopt;
 

@@ -11,7 +11,7 @@
 // colour, the search level and options, and the two trays.
 struct SavedGame {
     Board m_board{};
-    char m_humanColour = 'B';
+    Colour m_humanColour = Colour::White;
     int m_level = 3;
     char m_aggressive = 'n';
     char m_defensive = 'n';

@@ -9,9 +9,9 @@
 namespace {
 
 // (row, column) as White sees the board, whoever sits at the bottom.
-CSquare FromWhiteSide(const CSquare& square, char humanColour)
+CSquare FromWhiteSide(const CSquare& square, Colour humanColour)
 {
-    if (humanColour == 'B')
+    if (humanColour == Colour::White)
         return square;
     return HalfTurned(square);
 }
@@ -57,7 +57,7 @@ MoveList Matching(const MoveList& legal, bool capture, const CSquare& from, cons
 }
 
 std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator,
-                   char humanColour)
+                   Colour humanColour)
 {
     std::string text = std::to_string(StandardNumber(from, humanColour));
     for (const CSquare& s : between)
@@ -119,7 +119,7 @@ std::optional<MoveText> SplitMoveText(std::string_view text)
 
 } // namespace
 
-int StandardNumber(const CSquare& square, char humanColour)
+int StandardNumber(const CSquare& square, Colour humanColour)
 {
     const CSquare w = FromWhiteSide(square, humanColour);
     if (!w.IsOnBoard() || !IsDarkSquare(w.m_row, w.m_col))
@@ -127,7 +127,7 @@ int StandardNumber(const CSquare& square, char humanColour)
     return w.m_row * (kBoardSize / 2) + w.m_col / 2 + 1;
 }
 
-CSquare SquareOfNumber(int number, char humanColour)
+CSquare SquareOfNumber(int number, Colour humanColour)
 {
     const int index = number - 1;
     const int row = index / (kBoardSize / 2);
@@ -135,14 +135,14 @@ CSquare SquareOfNumber(int number, char humanColour)
     return FromWhiteSide(CSquare(row, col), humanColour);
 }
 
-std::string StandardMoveText(const CMove& move, const MoveList& legal, char humanColour)
+std::string StandardMoveText(const CMove& move, const MoveList& legal, Colour humanColour)
 {
     if (!move.IsCapture())
         return Joined(move.From(), {}, move.To(), '-', humanColour);
     return Joined(move.From(), TellingSquares(move, legal), move.To(), 'x', humanColour);
 }
 
-Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, char humanColour)
+Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, Colour humanColour)
 {
     const std::string quoted(text);
     const std::optional<MoveText> parsed = SplitMoveText(text);

@@ -15,14 +15,14 @@ constexpr int kFirstSquareNumber = 1;
 constexpr int kLastSquareNumber = 50;
 
 // 0 for a light square.
-int StandardNumber(const CSquare& square, char humanColour);
-CSquare SquareOfNumber(int number, char humanColour);
+int StandardNumber(const CSquare& square, Colour humanColour);
+CSquare SquareOfNumber(int number, Colour humanColour);
 
 // "32-28" for a simple move, "19x30" for a capture, with as many landing
 // squares between ("19x10x30") as it takes to tell it from the other legal
 // moves of `legal` with the same first and last squares.
-std::string StandardMoveText(const CMove& move, const MoveList& legal, char humanColour);
+std::string StandardMoveText(const CMove& move, const MoveList& legal, Colour humanColour);
 
 // The legal move a text names, or why none: not a move, no such legal move,
 // or several legal moves that the text does not tell apart.
-Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, char humanColour);
+Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, Colour humanColour);

@@ -135,7 +135,7 @@ RMoves GeneratePieceMoves(const CPiece& piece, const RBoard& board, char colour,
     const int f = colour == humanColour ? -1 : +1;
     const int r = piece.m_row;
     const int c = piece.m_col;
-    if (piece.m_kind == 'p') {
+    if (piece.m_kind == PieceKind::Man) {
         if (OnBoard(r + f, c + 1) && At(board, r + f, c + 1) == 'X') {
             RMove m;
             m.m_path = {CSquare(r, c), CSquare(r + f, c + 1)};
@@ -209,13 +209,13 @@ void RebuildPieceLists(const RBoard& board, RPieces& white, RPieces& black)
         for (int c = 0; c < 10; ++c) {
             const char s = board[r * 10 + c];
             if (s == 'B')
-                white.push_back(CPiece('p', r, c));
+                white.push_back(CPiece(PieceKind::Man, r, c));
             else if (s == 'D')
-                white.push_back(CPiece('d', r, c));
+                white.push_back(CPiece(PieceKind::King, r, c));
             else if (s == 'N')
-                black.push_back(CPiece('p', r, c));
+                black.push_back(CPiece(PieceKind::Man, r, c));
             else if (s == 'M')
-                black.push_back(CPiece('d', r, c));
+                black.push_back(CPiece(PieceKind::King, r, c));
         }
 }
 
@@ -227,9 +227,9 @@ int EvaluateMaterial(const RPieces& white, const RPieces& black)
     if (black.empty())
         score = +1000000;
     for (const CPiece& p : white)
-        score += p.m_kind == 'p' ? 1 : 3;
+        score += p.m_kind == PieceKind::Man ? 1 : 3;
     for (const CPiece& p : black)
-        score -= p.m_kind == 'p' ? 1 : 3;
+        score -= p.m_kind == PieceKind::Man ? 1 : 3;
     return score;
 }
 
@@ -243,7 +243,7 @@ int EvaluatePosition(const RPieces& white, const RPieces& black, const RBoard& b
     const int weights[20] = {30, 25, 20, 15, 12, 10, 8, 6, 4, 2, 2, 4, 6, 8, 10, 12, 15, 20, 25, 30};
     const bool whiteBottom = s.m_humanColour == 'B';
     for (const CPiece& p : white) {
-        if (p.m_kind == 'p') {
+        if (p.m_kind == PieceKind::Man) {
             score += 3000;
             if (s.m_aggressive == 'a')
                 score += whiteBottom ? weights[p.m_row] : weights[10 + p.m_row];
@@ -266,7 +266,7 @@ int EvaluatePosition(const RPieces& white, const RPieces& black, const RBoard& b
         }
     }
     for (const CPiece& p : black) {
-        if (p.m_kind == 'p') {
+        if (p.m_kind == PieceKind::Man) {
             score -= 3000;
             if (s.m_aggressive == 'a')
                 score -= whiteBottom ? weights[10 + p.m_row] : weights[p.m_row];
@@ -328,13 +328,13 @@ int RSearch::AlphaBeta(int depth, int alpha, int beta, RBoard board, RPieces whi
             for (int c = (r + 1) % 2; c < 10; c += 2) {
                 const char s = buffer[r * 10 + c];
                 if (s == 'B')
-                    white.push_back(CPiece('p', r, c));
+                    white.push_back(CPiece(PieceKind::Man, r, c));
                 else if (s == 'D')
-                    white.push_back(CPiece('d', r, c));
+                    white.push_back(CPiece(PieceKind::King, r, c));
                 else if (s == 'N')
-                    black.push_back(CPiece('p', r, c));
+                    black.push_back(CPiece(PieceKind::Man, r, c));
                 else if (s == 'M')
-                    black.push_back(CPiece('d', r, c));
+                    black.push_back(CPiece(PieceKind::King, r, c));
             }
         const int score = -AlphaBeta(depth + 1, -beta, -alpha, buffer, white, black, toMove);
         if (score > alpha)

@@ -32,9 +32,9 @@ struct LongestCaptures {
 template <class Sink>
 class PieceGenerator {
 public:
-    PieceGenerator(const Board& board, char colour, int startSquare, Sink& sink)
-        : m_board(board), m_man(colour), m_king(KingCode(colour)), m_enemyMan(OtherColour(colour)),
-          m_enemyKing(KingCode(OtherColour(colour))), m_start(startSquare), m_sink(sink)
+    PieceGenerator(const Board& board, Colour colour, int startSquare, Sink& sink)
+        : m_board(board), m_man(ManCode(colour)), m_king(KingCode(colour)), m_enemyMan(ManCode(Opposite(colour))),
+          m_enemyKing(KingCode(Opposite(colour))), m_start(startSquare), m_sink(sink)
     {
     }
 
@@ -199,20 +199,20 @@ private:
     }
 
     const Board& m_board;
-    const char m_man;
-    const char m_king;
-    const char m_enemyMan;
-    const char m_enemyKing;
+    const SquareCode m_man;
+    const SquareCode m_king;
+    const SquareCode m_enemyMan;
+    const SquareCode m_enemyKing;
     const int m_start;
     Sink& m_sink;
     CMove m_move;
 };
 
 template <class Sink>
-void GenerateFor(const CPiece& piece, const Board& board, char colour, char humanColour, Sink& sink)
+void GenerateFor(const CPiece& piece, const Board& board, Colour colour, Colour humanColour, Sink& sink)
 {
     PieceGenerator<Sink> gen(board, colour, piece.m_row * kBoardSize + piece.m_col, sink);
-    if (piece.m_kind == 'd')
+    if (piece.m_kind == PieceKind::King)
         gen.King();
     else
         gen.Men(colour == humanColour ? -1 : +1);
@@ -220,24 +220,24 @@ void GenerateFor(const CPiece& piece, const Board& board, char colour, char huma
 
 } // namespace
 
-void GenerateLegalMoves(const PieceList& white, const PieceList& black, const Board& board, char colour,
-                        char humanColour, MoveList& out)
+void GenerateLegalMoves(const PieceList& white, const PieceList& black, const Board& board, Colour colour,
+                        Colour humanColour, MoveList& out)
 {
     out.clear();
     LongestCaptures sink{out};
-    for (const CPiece& piece : colour == 'N' ? black : white)
+    for (const CPiece& piece : colour == Colour::Black ? black : white)
         GenerateFor(piece, board, colour, humanColour, sink);
 }
 
-MoveList LegalMovesFor(const PieceList& white, const PieceList& black, const Board& board, char colour,
-                       char humanColour)
+MoveList LegalMovesFor(const PieceList& white, const PieceList& black, const Board& board, Colour colour,
+                       Colour humanColour)
 {
     MoveList moves;
     GenerateLegalMoves(white, black, board, colour, humanColour, moves);
     return moves;
 }
 
-MoveList GeneratePieceMoves(const CPiece& piece, const Board& board, char colour, char humanColour)
+MoveList GeneratePieceMoves(const CPiece& piece, const Board& board, Colour colour, Colour humanColour)
 {
     MoveList moves;
     AllMoves sink{moves};
@@ -245,7 +245,7 @@ MoveList GeneratePieceMoves(const CPiece& piece, const Board& board, char colour
     return moves;
 }
 
-void CollectManCaptures(MoveList& result, const CMove& partial, const Board& board, char colour)
+void CollectManCaptures(MoveList& result, const CMove& partial, const Board& board, Colour colour)
 {
     AllMoves sink{result};
     PieceGenerator<AllMoves> gen(board, colour, partial.m_path.front().Index(), sink);
@@ -253,7 +253,7 @@ void CollectManCaptures(MoveList& result, const CMove& partial, const Board& boa
 }
 
 void ContinueKingCapture(MoveList& result, const CMove& capture, int rowStep, int colStep, const Board& board,
-                         char colour)
+                         Colour colour)
 {
     AllMoves sink{result};
     PieceGenerator<AllMoves> gen(board, colour, capture.m_path.front().Index(), sink);

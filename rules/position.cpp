@@ -18,10 +18,10 @@ void RebuildPieceLists(const Board& board, PieceList& white, PieceList& black)
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             switch (board[r * kBoardSize + c]) {
-            case 'B': white.push_back(CPiece('p', r, c)); break;
-            case 'D': white.push_back(CPiece('d', r, c)); break;
-            case 'N': black.push_back(CPiece('p', r, c)); break;
-            case 'M': black.push_back(CPiece('d', r, c)); break;
+            case 'B': white.push_back(CPiece(PieceKind::Man, r, c)); break;
+            case 'D': white.push_back(CPiece(PieceKind::King, r, c)); break;
+            case 'N': black.push_back(CPiece(PieceKind::Man, r, c)); break;
+            case 'M': black.push_back(CPiece(PieceKind::King, r, c)); break;
             default: break;
             }
         }
@@ -32,34 +32,35 @@ void RebuildPieceLists(Position& position)
     RebuildPieceLists(position.m_board, position.m_whitePieces, position.m_blackPieces);
 }
 
-void SetUpInitialPosition(Position& position, char humanColour)
+void SetUpInitialPosition(Position& position, Colour humanColour)
 {
     position.m_humanColour = humanColour;
-    position.m_opponentColour = OtherColour(humanColour);
-    position.m_sideToMove = 'B';
+    position.m_opponentColour = Opposite(humanColour);
+    position.m_sideToMove = Colour::White;
     position.m_topTray.clear();
     position.m_bottomTray.clear();
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
-            char code = '_';
+            SquareCode code = '_';
             if (IsDarkSquare(r, c))
-                code = r >= 6 ? humanColour : r <= 3 ? position.m_opponentColour : 'X';
+                code = r >= 6 ? ManCode(humanColour) : r <= 3 ? ManCode(position.m_opponentColour) : 'X';
             position.m_board[r * kBoardSize + c] = code;
         }
     RebuildPieceLists(position);
 }
 
-int PromotionRow(char colour, char humanColour) { return colour == humanColour ? 0 : kBoardSize - 1; }
+int PromotionRow(Colour colour, Colour humanColour) { return colour == humanColour ? 0 : kBoardSize - 1; }
 
-bool PromotesOn(char movingPiece, const CSquare& last, char humanColour)
+bool PromotesOn(SquareCode movingPiece, const CSquare& last, Colour humanColour)
 {
-    // Only a man's code is a colour letter; kings are never affected.
-    if (movingPiece != 'B' && movingPiece != 'N')
+    const std::optional<Colour> colour = ColourOfCode(movingPiece);
+    // Kings are never affected.
+    if (!colour || IsKingCode(movingPiece))
         return false;
-    return last.m_row == PromotionRow(movingPiece, humanColour);
+    return last.m_row == PromotionRow(*colour, humanColour);
 }
 
-char ApplyMove(Position& position, const CMove& move, char movingPiece)
+SquareCode ApplyMove(Position& position, const CMove& move, SquareCode movingPiece)
 {
     Board& board = position.m_board;
     for (std::size_t i = 1; i < move.m_path.size(); ++i) {
@@ -67,7 +68,7 @@ char ApplyMove(Position& position, const CMove& move, char movingPiece)
         board[move.m_path[i].Index()] = movingPiece;
     }
     if (PromotesOn(movingPiece, move.To(), position.m_humanColour)) {
-        movingPiece = KingCode(movingPiece);
+        movingPiece = CrownedCode(movingPiece);
         board[move.To().Index()] = movingPiece;
     }
     Tray& tray = position.m_sideToMove == position.m_humanColour ? position.m_bottomTray : position.m_topTray;
@@ -85,11 +86,11 @@ MoveList ComputeLegalMoves(const Position& position)
                          position.m_humanColour);
 }
 
-void ApplyMoveToBoard(Board& board, const CMove& move, char toMove, char humanColour)
+void ApplyMoveToBoard(Board& board, const CMove& move, Colour toMove, Colour humanColour)
 {
     const int from = move.From().Index();
     const int to = move.To().Index();
-    const char piece = board[from];
+    const SquareCode piece = board[from];
     board[from] = 'X';
     board[to] = move.To().m_row == PromotionRow(toMove, humanColour) ? KingCode(toMove) : piece;
     for (const CSquare& s : move.m_captured)

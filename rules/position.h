@@ -10,9 +10,9 @@ struct Position {
     PieceList m_blackPieces;
     Tray m_topTray;    // the local player's pieces taken by the opponent
     Tray m_bottomTray; // the opponent's pieces taken by the local player
-    char m_sideToMove = 'B';
-    char m_humanColour = 'B';
-    char m_opponentColour = 'N';
+    Colour m_sideToMove = Colour::White;
+    Colour m_humanColour = Colour::White;
+    Colour m_opponentColour = Colour::Black;
 };
 
 // Light squares '_', dark squares 'X', no pieces.
@@ -24,18 +24,18 @@ void RebuildPieceLists(Position& position);
 
 // The local player's 20 men on rows 6-9, the other colour's on rows 0-3,
 // empty trays, white to move.
-void SetUpInitialPosition(Position& position, char humanColour);
+void SetUpInitialPosition(Position& position, Colour humanColour);
 
 // The local player's men promote on row 0, the opponent's on row 9.
-int PromotionRow(char colour, char humanColour);
-bool PromotesOn(char movingPiece, const CSquare& last, char humanColour);
+int PromotionRow(Colour colour, Colour humanColour);
+bool PromotesOn(SquareCode movingPiece, const CSquare& last, Colour humanColour);
 
 // Plays a legal move: the piece walks its path, is crowned only if the path
 // ends on its promotion row, then the jumped pieces go to the mover's tray in
 // capture order. Returns the code the piece ends with.
-char ApplyMove(Position& position, const CMove& move, char movingPiece);
+SquareCode ApplyMove(Position& position, const CMove& move, SquareCode movingPiece);
 
 MoveList ComputeLegalMoves(const Position& position);
 
 // The search's board effect: no trays, no piece lists.
-void ApplyMoveToBoard(Board& board, const CMove& move, char toMove, char humanColour);
+void ApplyMoveToBoard(Board& board, const CMove& move, Colour toMove, Colour humanColour);

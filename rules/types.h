@@ -4,12 +4,31 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-// Colours and square codes are plain characters, compared as such:
-//   'B' white, 'N' black;  '_' light square, 'X' empty dark square,
+// The two sides. Each is worth the letter its men carry on the board, which
+// is also how saved files and the wire write it.
+enum class Colour : char { White = 'B', Black = 'N' };
+
+constexpr Colour Opposite(Colour colour) { return colour == Colour::White ? Colour::Black : Colour::White; }
+constexpr char LetterOf(Colour colour) { return static_cast<char>(colour); }
+constexpr std::optional<Colour> ColourOfLetter(char letter)
+{
+    if (letter == 'B')
+        return Colour::White;
+    if (letter == 'N')
+        return Colour::Black;
+    return std::nullopt;
+}
+
+enum class PieceKind : char { Man, King };
+
+// The board's cells are square codes, characters as saved files write them:
+//   '_' light square, 'X' empty dark square,
 //   'B'/'N' white/black man, 'D'/'M' white/black king.
+using SquareCode = char;
 
 constexpr int kBoardSize = 10;
 constexpr int kSquareCount = kBoardSize * kBoardSize;
@@ -36,12 +55,12 @@ struct CSquare {
 };
 
 struct CPiece {
-    char m_kind = '_'; // 'p' man, 'd' king
+    PieceKind m_kind = PieceKind::Man;
     std::int8_t m_row = 0;
     std::int8_t m_col = 0;
 
     constexpr CPiece() = default;
-    constexpr CPiece(char kind, int row, int col)
+    constexpr CPiece(PieceKind kind, int row, int col)
         : m_kind(kind), m_row(static_cast<std::int8_t>(row)), m_col(static_cast<std::int8_t>(col))
     {
     }
@@ -61,16 +80,28 @@ struct CMove {
     [[nodiscard]] bool IsCapture() const { return !m_captured.empty(); }
 };
 
-using Board = std::array<char, kSquareCount>;
+using Board = std::array<SquareCode, kSquareCount>;
 using PieceList = FixedList<CPiece, kMaxPieces>;
 using MoveList = std::vector<CMove>;
 using Tray = std::string; // captured codes in capture order
 
-constexpr char OtherColour(char colour) { return colour == 'N' ? 'B' : 'N'; }
-constexpr char KingCode(char colour) { return colour == 'N' ? 'M' : 'D'; }
-constexpr bool IsDarkSquare(int row, int col) { return ((row + col) & 1) != 0; }
-constexpr bool IsPieceCode(char code) { return code == 'B' || code == 'N' || code == 'D' || code == 'M'; }
-constexpr char ColourOfCode(char code)
+constexpr SquareCode ManCode(Colour colour) { return LetterOf(colour); }
+constexpr SquareCode KingCode(Colour colour) { return colour == Colour::Black ? 'M' : 'D'; }
+constexpr SquareCode CodeOf(Colour colour, PieceKind kind)
 {
-    return (code == 'B' || code == 'D') ? 'B' : (code == 'N' || code == 'M') ? 'N' : '\0';
+    return kind == PieceKind::King ? KingCode(colour) : ManCode(colour);
 }
+constexpr bool IsDarkSquare(int row, int col) { return ((row + col) & 1) != 0; }
+constexpr bool IsPieceCode(SquareCode code) { return code == 'B' || code == 'N' || code == 'D' || code == 'M'; }
+constexpr bool IsKingCode(SquareCode code) { return code == 'D' || code == 'M'; }
+// None for an empty square.
+constexpr std::optional<Colour> ColourOfCode(SquareCode code)
+{
+    if (code == 'B' || code == 'D')
+        return Colour::White;
+    if (code == 'N' || code == 'M')
+        return Colour::Black;
+    return std::nullopt;
+}
+// A man of either colour becomes its king; a king stays one.
+constexpr SquareCode CrownedCode(SquareCode code) { return code == 'N' ? 'M' : code == 'B' ? 'D' : code; }

@@ -15,7 +15,7 @@ const QColor kBrownSquare{96, 56, 30};
 const QColor kWhitePiece{246, 240, 226};
 const QColor kBlackPiece{34, 28, 24};
 
-int TrayIndex(char code)
+int TrayIndex(SquareCode code)
 {
     switch (code) {
     case 'B': return 0;
@@ -58,7 +58,7 @@ void Artwork::UseSquareImages(bool dark)
     m_blackKing = Load(prefix + "black_king", kPieceSquare, under);
 }
 
-const ArtImage* Artwork::Square(char code) const
+const ArtImage* Artwork::Square(SquareCode code) const
 {
     switch (code) {
     case '_': return &m_light;
@@ -71,7 +71,7 @@ const ArtImage* Artwork::Square(char code) const
     }
 }
 
-const ArtImage* Artwork::Tray(char code) const
+const ArtImage* Artwork::Tray(SquareCode code) const
 {
     const int index = TrayIndex(code);
     return index < 0 ? nullptr : &m_trays[index];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/types.h"
+
 #include <QColor>
 #include <QImage>
 #include <QSizeF>
@@ -33,9 +35,9 @@ public:
     [[nodiscard]] const ArtImage& Background() const { return m_background; }
     [[nodiscard]] const ArtImage& Frame() const { return m_frame; }
     // nullptr for a code that is not a square code.
-    [[nodiscard]] const ArtImage* Square(char code) const;
+    [[nodiscard]] const ArtImage* Square(SquareCode code) const;
     // nullptr for a code that is not a piece.
-    [[nodiscard]] const ArtImage* Tray(char code) const;
+    [[nodiscard]] const ArtImage* Tray(SquareCode code) const;
 
     static QImage LoadFromResources(const QString& name);
 

@@ -103,7 +103,7 @@ void BoardSurface::DrawFrame(LogicalPoint at)
         painter.drawImage(target, frame.m_image);
 }
 
-void BoardSurface::DrawPiece(QPainter& painter, const ArtImage& art, char code, QRectF target) const
+void BoardSurface::DrawPiece(QPainter& painter, const ArtImage& art, SquareCode code, QRectF target) const
 {
     if (!art.m_image.isNull()) {
         painter.drawImage(target, art.m_image, SourceRect(art, target.size()));
@@ -112,7 +112,7 @@ void BoardSurface::DrawPiece(QPainter& painter, const ArtImage& art, char code, 
     painter.fillRect(target, art.m_fallback);
     if (!IsPieceCode(code))
         return;
-    const bool white = ColourOfCode(code) == 'B';
+    const bool white = ColourOfCode(code) == Colour::White;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(white ? Qt::darkGray : Qt::lightGray, 1));
     painter.setBrush(white ? QColor(246, 240, 226) : QColor(34, 28, 24));
@@ -125,7 +125,7 @@ void BoardSurface::DrawPiece(QPainter& painter, const ArtImage& art, char code, 
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void BoardSurface::DrawSquare(char code, LogicalPoint at)
+void BoardSurface::DrawSquare(SquareCode code, LogicalPoint at)
 {
     const ArtImage* art = m_artwork.Square(code);
     if (!HasPicture() || art == nullptr)
@@ -136,7 +136,7 @@ void BoardSurface::DrawSquare(char code, LogicalPoint at)
     DrawPiece(painter, *art, code, QRectF(at.m_x, at.m_y, kSquareSize, kSquareSize));
 }
 
-void BoardSurface::DrawTrayPiece(char code, LogicalPoint at)
+void BoardSurface::DrawTrayPiece(SquareCode code, LogicalPoint at)
 {
     const ArtImage* art = m_artwork.Tray(code);
     if (!HasPicture() || art == nullptr)

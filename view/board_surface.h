@@ -37,8 +37,8 @@ public:
     void DiscardPicture() override;
     void UseSquareImages(bool dark) override;
     void DrawFrame(LogicalPoint at) override;
-    void DrawSquare(char code, LogicalPoint at) override;
-    void DrawTrayPiece(char code, LogicalPoint at) override;
+    void DrawSquare(SquareCode code, LogicalPoint at) override;
+    void DrawTrayPiece(SquareCode code, LogicalPoint at) override;
     void DrawPictureOutline(const Outline& outline) override;
 
     void CopyPictureToWindow() override;
@@ -55,7 +55,7 @@ public:
 private:
     void MapLogical(QPainter& painter) const;
     void DrawWindow(const std::function<void(QPainter&)>& draw);
-    void DrawPiece(QPainter& painter, const ArtImage& art, char code, QRectF target) const;
+    void DrawPiece(QPainter& painter, const ArtImage& art, SquareCode code, QRectF target) const;
 
     Artwork m_artwork;
     Host m_host;

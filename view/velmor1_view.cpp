@@ -78,7 +78,9 @@ void CVelmor1View::SetUpNewGame()
 
 void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
-void CVelmor1View::SetHumanColour(char colour) { m_core.SetHumanColour(colour); }
+void CVelmor1View::SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_core.SetThinkingTime(time); }
+
+void CVelmor1View::SetHumanColour(Colour colour) { m_core.SetHumanColour(colour); }
 
 bool CVelmor1View::LoadGameFile(const std::string& path)
 {
@@ -118,6 +120,28 @@ void CVelmor1View::SetDarkBoard(bool on) { m_core.SetDarkBoard(on); }
 void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
 
 void CVelmor1View::SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_core.SeatOpponent(std::move(opponent)); }
+
+void CVelmor1View::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_core.SeatLocalPlayer(std::move(player)); }
+
+std::unique_ptr<ILocalPlayer> CVelmor1View::MakeLocalComputer(std::function<ComputerStrength()> strength)
+{
+    return m_core.MakeLocalComputer(std::move(strength));
+}
+
+void CVelmor1View::OnPeerEvent(PeerEvent event)
+{
+    switch (event) {
+    case PeerEvent::Connected: m_core.OnPeerConnected(); break;
+    case PeerEvent::Gone: m_core.OnPeerGone(); break;
+    case PeerEvent::TakeBackAgreed: m_core.TakeBackAgreed(); break;
+    }
+}
+
+void CVelmor1View::GameEndedElsewhere(const std::string& text) { m_core.EndedElsewhere(text); }
+
+void CVelmor1View::NoteInRecord(const std::string& line) { m_core.NoteInRecord(line); }
+
+void CVelmor1View::SetPosition(const Position& position) { m_core.SetPosition(position); }
 
 void CVelmor1View::ScheduleTurnStep() { m_steps.Request(); }
 
@@ -220,7 +244,7 @@ void CVelmor1View::ReturnToGame()
     emit BrowseChanged();
 }
 
-void CVelmor1View::BrowseListedMove(std::size_t line, char colour)
+void CVelmor1View::BrowseListedMove(std::size_t line, Colour colour)
 {
     if (m_editor)
         return;

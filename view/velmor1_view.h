@@ -49,14 +49,17 @@ public:
     explicit CVelmor1View(const Services& services, QWidget* parent = nullptr);
     ~CVelmor1View() override;
 
-    // The game state and options: Core().Level(), Core().CurrentPosition().m_humanColour, ...
-    [[nodiscard]] GameCore& Core() { return m_core; }
+    // The game, read-only: Core().Level(), Core().CurrentPosition().m_humanColour, ...
+    // It changes only through the operations below, each of which enters the
+    // widget once and asks for the paint it needs.
     [[nodiscard]] const GameCore& Core() const { return m_core; }
 
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
     void SetLevel(int level, EvaluationOptions options);
-    void SetHumanColour(char colour);
+    // The computer thinks this long per move instead of searching to its level; none: the level holds.
+    void SetThinkingTime(std::optional<std::chrono::milliseconds> time);
+    void SetHumanColour(Colour colour);
 
     // False, and the game untouched, when the file is not a valid saved game.
     bool LoadGameFile(const std::string& path);
@@ -81,7 +84,7 @@ public:
     void BrowseForward();
     void BrowseStart();
     void ReturnToGame();
-    void BrowseListedMove(std::size_t line, char colour);
+    void BrowseListedMove(std::size_t line, Colour colour);
     // "Reprendre ici"; false when the shown position cannot be gone on from.
     bool ResumeHere();
 
@@ -102,6 +105,26 @@ public:
 
     // Who plays the other side from now on; the computer when none is given.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
+    // Who plays the local side from now on; the mouse when none is given.
+    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
+    // The computer in the local player's place, on this view's search runner.
+    [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
+
+    // What the connection to the other side says besides its moves, which
+    // come through OnUpdate like any repaint.
+    enum class PeerEvent {
+        Connected,      // the client has come, or a stray has gone and the server waits again
+        Gone,           // the connection or the other program's game has ended
+        TakeBackAgreed, // the other side agrees to take the player's last move back
+    };
+    void OnPeerEvent(PeerEvent event);
+    // The other program ended the game, or a clock ran out: `text` says how.
+    void GameEndedElsewhere(const std::string& text);
+    // A line about the game that joins the record (a refused message).
+    void NoteInRecord(const std::string& line);
+    // `position` on the board with its legal moves; the rest of the game, its
+    // players included, stays as it is.
+    void SetPosition(const Position& position);
 
     // The game's sense of time, for what else keeps time beside it.
     [[nodiscard]] const IClock& Clock() const { return *m_services.m_clock; }

@@ -12,7 +12,7 @@ namespace dxp {
 
 namespace {
 
-constexpr int ColourIndex(char colour) { return colour == 'N' ? 1 : 0; }
+constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? 1 : 0; }
 
 // The message as the refusal line quotes it: control characters would
 // garble the chat window.
@@ -25,11 +25,11 @@ std::string Quoted(std::string_view text)
 }
 
 // Black moves first in some set-up positions: its first move is then move 1 too.
-std::size_t StartOffset(const Position& start) { return start.m_sideToMove == 'N' ? 1 : 0; }
+std::size_t StartOffset(const Position& start) { return start.m_sideToMove == Colour::Black ? 1 : 0; }
 
 } // namespace
 
-Position StartOf(const GameRequest& request, char localColour)
+Position StartOf(const GameRequest& request, Colour localColour)
 {
     Position position;
     SetUpInitialPosition(position, localColour);
@@ -51,7 +51,7 @@ std::string Dialogue::TakeOutgoing() { return std::exchange(m_outgoing, {}); }
 
 bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && m_position.m_sideToMove == LocalColour(); }
 
-Millis Dialogue::TimeLeft(char colour, Millis now) const
+Millis Dialogue::TimeLeft(Colour colour, Millis now) const
 {
     const Millis left = m_timeLeft[ColourIndex(colour)];
     if (m_phase == Phase::Playing && m_position.m_sideToMove == colour)
@@ -64,12 +64,12 @@ int Dialogue::NextMoveNumber() const
     return static_cast<int>((m_record.Size() + StartOffset(m_record.StartPosition())) / 2) + 1;
 }
 
-std::optional<int> Dialogue::MovesLeft(char colour) const
+std::optional<int> Dialogue::MovesLeft(Colour colour) const
 {
     if (m_terms.m_moves == 0)
         return std::nullopt;
     // White opens each move number: once Black is to move, White's next move has the next number.
-    const int next = NextMoveNumber() + (colour == 'B' && m_position.m_sideToMove == 'N' ? 1 : 0);
+    const int next = NextMoveNumber() + (colour == Colour::White && m_position.m_sideToMove == Colour::Black ? 1 : 0);
     return std::max(0, m_terms.m_moves - next + 1);
 }
 
@@ -178,7 +178,8 @@ void Dialogue::OnBackRequest(const BackRequest& request, std::string_view text)
     if (m_backToAnswer)
         return Refuse(text, "la reprise déjà demandée attend encore sa réponse");
     const std::size_t offset = StartOffset(m_record.StartPosition());
-    const std::size_t half = 2 * static_cast<std::size_t>(request.m_moveNumber - 1) + (request.m_colour == 'N' ? 1 : 0);
+    const std::size_t half =
+        2 * static_cast<std::size_t>(request.m_moveNumber - 1) + (request.m_colour == Colour::Black ? 1 : 0);
     if (half < offset || half - offset > m_record.Size()) {
         Send(BackAccept{BackCode::Refused});
         return Refuse(text, "ce coup n'a pas été joué dans cette partie");
@@ -266,7 +267,7 @@ bool Dialogue::RequestBack(std::size_t plies)
         return false;
     const std::size_t half = plies + StartOffset(m_record.StartPosition());
     m_backAsked = plies;
-    Send(BackRequest{static_cast<int>(half / 2) + 1, half % 2 == 0 ? 'B' : 'N'});
+    Send(BackRequest{static_cast<int>(half / 2) + 1, half % 2 == 0 ? Colour::White : Colour::Black});
     return true;
 }
 
@@ -294,7 +295,7 @@ void Dialogue::Refuse(std::string_view text, const std::string& why)
 
 void Dialogue::StartGame(Millis now)
 {
-    const char local = m_part == Part::Follower ? m_terms.m_followerColour : OtherColour(m_terms.m_followerColour);
+    const Colour local = m_part == Part::Follower ? m_terms.m_followerColour : Opposite(m_terms.m_followerColour);
     m_position = StartOf(m_terms, local);
     m_record = GameRecord(m_position);
     m_timeLeft.fill(std::chrono::minutes(m_terms.m_minutes));
@@ -308,7 +309,7 @@ void Dialogue::StartGame(Millis now)
 
 void Dialogue::Play(const CMove& move, Millis now)
 {
-    const char mover = m_position.m_sideToMove;
+    const Colour mover = m_position.m_sideToMove;
     m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
     m_turnStart = now;
     m_record.Append(move);
@@ -323,7 +324,7 @@ void Dialogue::FinishGame(const GameEnd& first, bool byPeer, bool stopAll)
 
 void Dialogue::TakeBack(std::size_t plies, Millis now)
 {
-    const char mover = m_position.m_sideToMove;
+    const Colour mover = m_position.m_sideToMove;
     m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
     m_turnStart = now;
     m_record.TakeBackTo(plies);

@@ -109,15 +109,15 @@ public:
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
     [[nodiscard]] const GameRequest& Terms() const { return m_terms; }
     [[nodiscard]] const std::string& PeerName() const { return m_peerName; }
-    [[nodiscard]] char LocalColour() const { return m_position.m_humanColour; }
+    [[nodiscard]] Colour LocalColour() const { return m_position.m_humanColour; }
     [[nodiscard]] bool IsLocalTurn() const;
     // What is left of a colour's time for the game, its running move included.
-    [[nodiscard]] Millis TimeLeft(char colour, Millis now) const;
+    [[nodiscard]] Millis TimeLeft(Colour colour, Millis now) const;
     // The number of the move to play now, 1 for the first.
     [[nodiscard]] int NextMoveNumber() const;
     // The moves the colour still has to play under the game's limit, this
     // one included; nothing without a limit.
-    [[nodiscard]] std::optional<int> MovesLeft(char colour) const;
+    [[nodiscard]] std::optional<int> MovesLeft(Colour colour) const;
 
 private:
     void Handle(const Message& message, std::string_view text, Millis now);
@@ -156,6 +156,6 @@ private:
 };
 
 // The position a request starts from, `localColour` at the bottom.
-Position StartOf(const GameRequest& request, char localColour);
+Position StartOf(const GameRequest& request, Colour localColour);
 
 } // namespace dxp

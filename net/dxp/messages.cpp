@@ -15,7 +15,7 @@ constexpr std::size_t kMoveLength = 11;              // without the captured squ
 constexpr std::string_view kPositionCodes = "ewzWZ"; // on the wire, in this order
 constexpr std::string_view kSquareCodes = "XBNDM";   // the same, in Velmor's codes
 
-char WireColour(char colour) { return colour == 'N' ? 'Z' : 'W'; }
+char WireColour(Colour colour) { return colour == Colour::Black ? 'Z' : 'W'; }
 
 std::string Digits(int value, int width)
 {
@@ -117,14 +117,14 @@ public:
         return value;
     }
 
-    char Colour(std::string_view field)
+    Colour SideColour(std::string_view field)
     {
         const std::string_view letter = Take(field, 1);
         if (Failed())
-            return 'B';
+            return Colour::White;
         if (letter != "W" && letter != "Z")
             Fail(std::string(field) + ": W ou Z attendu, pas « " + std::string(letter) + " »");
-        return letter == "Z" ? 'N' : 'B';
+        return letter == "Z" ? Colour::Black : Colour::White;
     }
 
     // One of `letters`, as its index.
@@ -199,12 +199,12 @@ Parsed<Message> DecodeRequest(FieldReader& in)
     if (!in.Failed() && r.m_version != 1)
         return Result(in, r);
     r.m_initiatorName = in.Name("nom de l'initiateur");
-    r.m_followerColour = in.Colour("couleur du suiveur");
+    r.m_followerColour = in.SideColour("couleur du suiveur");
     r.m_minutes = in.Number("temps de réflexion", 3, 0, 999);
     r.m_moves = in.Number("nombre de coups", 3, 0, 999);
     if (in.Choice("position de départ", "AB") == 1 && !in.Failed()) {
         SetUp setUp;
-        setUp.m_sideToMove = in.Colour("couleur au trait");
+        setUp.m_sideToMove = in.SideColour("couleur au trait");
         const std::string_view squares = in.Take("position", kSquareCount);
         for (std::size_t i = 0; i < squares.size() && !in.Failed(); ++i) {
             const std::size_t at = kPositionCodes.find(squares[i]);
@@ -274,7 +274,7 @@ Parsed<Message> Decode(std::string_view text)
     case 'B': {
         BackRequest b;
         b.m_moveNumber = in.Number("numéro du coup", 3, 1, 999);
-        b.m_colour = in.Colour("couleur au trait");
+        b.m_colour = in.SideColour("couleur au trait");
         in.End("BACKREQ");
         return Result(in, b);
     }

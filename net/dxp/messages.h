@@ -2,6 +2,7 @@
 
 #include "record/parsed.h"
 #include "rules/fixed_list.h"
+#include "rules/types.h"
 
 #include <array>
 #include <optional>
@@ -9,9 +10,8 @@
 #include <string_view>
 #include <variant>
 
-// The seven DamExchange messages, field by field. Colours are Velmor's 'B'
-// (white) and 'N' (black) here and 'W' / 'Z' on the wire; squares are the
-// standard numbers 1 to 50 seen from White's side.
+// The seven DamExchange messages, field by field. Colours are 'W' / 'Z' on
+// the wire; squares are the standard numbers 1 to 50 seen from White's side.
 namespace dxp {
 
 constexpr std::size_t kNameWidth = 32;
@@ -22,7 +22,7 @@ constexpr int kSquareCount = 50;
 // A starting position other than the initial one: the square codes of
 // Velmor ('X' empty, 'B'/'N' men, 'D'/'M' kings) for squares 1 to 50.
 struct SetUp {
-    char m_sideToMove = 'B';
+    Colour m_sideToMove = Colour::White;
     std::array<char, kSquareCount> m_squares{};
     friend bool operator==(const SetUp&, const SetUp&) = default;
 };
@@ -30,7 +30,7 @@ struct SetUp {
 struct GameRequest {
     int m_version = 1;
     std::string m_initiatorName; // without the padding
-    char m_followerColour = 'N';
+    Colour m_followerColour = Colour::Black;
     int m_minutes = 0;            // for each player, the whole game
     int m_moves = 0;              // moves of the whole game, 0: no limit
     std::optional<SetUp> m_setUp; // none: the initial position, White to move
@@ -67,8 +67,8 @@ struct Chat {
 };
 
 struct BackRequest {
-    int m_moveNumber = 1; // the first move of a game is 1
-    char m_colour = 'B';  // to move there
+    int m_moveNumber = 1;            // the first move of a game is 1
+    Colour m_colour = Colour::White; // to move there
     friend bool operator==(const BackRequest&, const BackRequest&) = default;
 };
 

@@ -9,7 +9,7 @@ namespace dxp {
 
 namespace {
 
-std::vector<int> SortedNumbers(const CapturedSquares& squares, char humanColour)
+std::vector<int> SortedNumbers(const CapturedSquares& squares, Colour humanColour)
 {
     std::vector<int> numbers;
     for (const CSquare& s : squares)
@@ -33,7 +33,7 @@ std::string Named(const Move& move)
 
 Move MoveOf(const CMove& move, const Position& position, int seconds)
 {
-    const char human = position.m_humanColour;
+    const Colour human = position.m_humanColour;
     Move message;
     message.m_seconds = std::clamp(seconds, 0, 9999);
     message.m_from = StandardNumber(move.From(), human);
@@ -45,7 +45,7 @@ Move MoveOf(const CMove& move, const Position& position, int seconds)
 
 Parsed<CMove> ResolveMove(const Move& move, const Position& position)
 {
-    const char human = position.m_humanColour;
+    const Colour human = position.m_humanColour;
     std::vector<int> captured(move.m_captured.begin(), move.m_captured.end());
     std::sort(captured.begin(), captured.end());
     const MoveList legal = ComputeLegalMoves(position);

@@ -9,7 +9,7 @@ namespace dxp {
 
 namespace {
 
-std::string ColourWord(char colour) { return colour == 'N' ? "noirs" : "blancs"; }
+std::string ColourWord(Colour colour) { return colour == Colour::Black ? "noirs" : "blancs"; }
 
 } // namespace
 
@@ -85,10 +85,10 @@ void Session::Tick()
     if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
         return;
     const Millis now = m_now();
-    const char local = m_dialogue.LocalColour();
+    const Colour local = m_dialogue.LocalColour();
     if (m_dialogue.TimeLeft(local, now) <= Millis(0))
         EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé, " + PeerName() + " gagne.");
-    else if (m_dialogue.TimeLeft(OtherColour(local), now) <= Millis(0))
+    else if (m_dialogue.TimeLeft(Opposite(local), now) <= Millis(0))
         EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé, Velmor gagne.");
     else if (m_dialogue.MovesLeft(local) == 0)
         EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint, partie nulle.");
@@ -110,8 +110,8 @@ std::string Session::ClockText() const
     if (PeerName().empty())
         return m_connectionOver ? "Pas de connexion" : "En attente de l'autre programme";
     const Millis now = m_endedAt.value_or(m_now());
-    const char local = m_dialogue.LocalColour();
-    const char peer = OtherColour(local);
+    const Colour local = m_dialogue.LocalColour();
+    const Colour peer = Opposite(local);
     std::string text = "Velmor (" + ColourWord(local) + ")  " + ClockOf(m_dialogue.TimeLeft(local, now)) + "\n"
                        + PeerName() + " (" + ColourWord(peer) + ")  " + ClockOf(m_dialogue.TimeLeft(peer, now));
     if (!IsInGame())
@@ -194,7 +194,7 @@ void Session::Handle(const Event& event)
 std::string Session::EndText(const GameEnded& end) const
 {
     const Position& final = m_dialogue.CurrentPosition();
-    const char local = m_dialogue.LocalColour();
+    const Colour local = m_dialogue.LocalColour();
     if (ComputeLegalMoves(final).empty())
         return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";

@@ -22,7 +22,7 @@ public:
     // A line for the game's record, after the last move.
     virtual void NoteInRecord(const std::string& line) = 0;
     // A game has begun: the board is set up for `localColour`, the peer seated.
-    virtual void StartGame(char localColour) = 0;
+    virtual void StartGame(Colour localColour) = 0;
     // A move of the peer's waits to be played (TakeArrivedMove).
     virtual void MoveArrived() = 0;
     // The peer agreed: the local player's last move goes back.

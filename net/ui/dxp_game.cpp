@@ -150,7 +150,7 @@ void CDxpGame::RequestNextGame()
 {
     dxp::GameRequest request;
     request.m_initiatorName = "Velmor";
-    request.m_followerColour = OtherColour(m_fields.m_localColour);
+    request.m_followerColour = Opposite(m_fields.m_localColour);
     request.m_minutes = m_fields.m_minutes;
     request.m_moves = m_fields.m_moves;
     if (m_session->RequestGame(request))
@@ -187,7 +187,7 @@ void CDxpGame::Say(const std::string& line)
         m_chatLog->ScheduleRefresh();
 }
 
-void CDxpGame::StartGame(char localColour)
+void CDxpGame::StartGame(Colour localColour)
 {
     m_host.StartDxpGame(m_session, m_fields, localColour);
     ShowClocks();

@@ -31,7 +31,7 @@ public:
     // say, then sets up a new game with the local side `localColour`. What
     // it seats may keep the session past the connection.
     virtual void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
-                              char localColour) = 0;
+                              Colour localColour) = 0;
     virtual void RequestRepaint() = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
@@ -72,7 +72,7 @@ public:
     void Send(const std::string& bytes) override;
     void Say(const std::string& line) override;
     void NoteInRecord(const std::string& line) override { m_host.NoteInRecord(line); }
-    void StartGame(char localColour) override;
+    void StartGame(Colour localColour) override;
     void MoveArrived() override { m_host.RequestRepaint(); }
     void TakeBack() override { m_host.TakeBackAgreed(); }
     void GameOver(const std::string& text) override;

@@ -49,7 +49,7 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDi
     m_colourCombo = new QComboBox(part);
     m_colourCombo->addItem(QStringLiteral("Blancs"));
     m_colourCombo->addItem(QStringLiteral("Noirs"));
-    m_colourCombo->setCurrentIndex(initial.m_localColour == 'N' ? 1 : 0);
+    m_colourCombo->setCurrentIndex(initial.m_localColour == Colour::Black ? 1 : 0);
     m_minutesSpin = SpinBox(1, 999, initial.m_minutes, part);
     m_movesSpin = SpinBox(0, 999, initial.m_moves, part);
     m_movesSpin->setSpecialValueText(QStringLiteral("sans limite"));
@@ -121,7 +121,7 @@ DxpSetupFields CDxpSetupDlg::Fields() const
     fields.m_host = m_hostEdit->text().trimmed();
     fields.m_port = m_portSpin->value();
     fields.m_initiator = m_initiatorRadio->isChecked();
-    fields.m_localColour = m_colourCombo->currentIndex() == 1 ? 'N' : 'B';
+    fields.m_localColour = m_colourCombo->currentIndex() == 1 ? Colour::Black : Colour::White;
     fields.m_minutes = m_minutesSpin->value();
     fields.m_moves = m_movesSpin->value();
     fields.m_computerPlays = m_computerRadio->isChecked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/types.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct DxpSetupFields {
     QString m_host = QStringLiteral("127.0.0.1");
     int m_port = kDefaultDxpPort;
     bool m_initiator = true;
-    char m_localColour = 'B'; // as initiator
+    Colour m_localColour = Colour::White; // as initiator
     int m_minutes = 10;
     int m_moves = 50;
     bool m_computerPlays = false;

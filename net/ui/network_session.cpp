@@ -87,7 +87,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_chatLog->show();
     m_chatInput->show();
 
-    BeginGame(server ? 'B' : 'N');
+    BeginGame(server ? Colour::White : Colour::Black);
     return true;
 }
 
@@ -115,7 +115,7 @@ void CNetworkSession::PlaceChatWindows()
     m_chatInput->setGeometry(places.m_input);
 }
 
-void CNetworkSession::BeginGame(char humanColour)
+void CNetworkSession::BeginGame(Colour humanColour)
 {
     m_host.SetHumanColour(humanColour);
     m_host.SetUpNewGame();

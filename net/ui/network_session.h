@@ -23,7 +23,7 @@ public:
     // Owns the set-up dialog, the message boxes and the two chat windows;
     // must outlive the session. The chat windows open beside its window.
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
-    virtual void SetHumanColour(char colour) = 0;
+    virtual void SetHumanColour(Colour colour) = 0;
     // The link lives as long as the session or until the next network game.
     virtual void AttachPeerLink(IPeerLink* link) = 0;
     // A new game against the peer over the attached link.
@@ -70,7 +70,7 @@ public:
 private:
     void CreateChatWindows();
     void PlaceChatWindows();
-    void BeginGame(char humanColour);
+    void BeginGame(Colour humanColour);
     // Ends the connection on this side; the peer sees it lost.
     void CloseConnection();
     void OnConnectionEnded();

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 std::optional<CMove> AcceptReceivedMove(const MoveMessageBytes& message, bool waitingForPeer, const Board& board,
-                                        const PieceList& white, const PieceList& black, char humanColour)
+                                        const PieceList& white, const PieceList& black, Colour humanColour)
 {
     if (!waitingForPeer)
         return std::nullopt;
     const std::optional<CMove> received = DecodeMoveMessage(message);
     if (!received)
         return std::nullopt;
-    const MoveList peerMoves = LegalMovesFor(white, black, board, OtherColour(humanColour), humanColour);
+    const MoveList peerMoves = LegalMovesFor(white, black, board, Opposite(humanColour), humanColour);
     const auto listed = std::find_if(peerMoves.begin(), peerMoves.end(), [&](const CMove& move) {
         return move.m_path == received->m_path && move.m_captured == received->m_captured;
     });

@@ -17,4 +17,4 @@ inline constexpr std::string_view kRefusedMoveText = "*** Coup refusé: mouvemen
 // squares. Matching the captured squares too keeps a peer from making the
 // receiver remove pieces that were never jumped.
 std::optional<CMove> AcceptReceivedMove(const MoveMessageBytes& message, bool waitingForPeer, const Board& board,
-                                        const PieceList& white, const PieceList& black, char humanColour);
+                                        const PieceList& white, const PieceList& black, Colour humanColour);

@@ -63,7 +63,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 CMainFrame::~CMainFrame()
 {
     m_pView->SeatOpponent(nullptr);
-    m_pView->Core().SeatLocalPlayer(nullptr);
+    m_pView->SeatLocalPlayer(nullptr);
 }
 
 // Shown maximised, the window still needs a size of its own: the one it
@@ -219,7 +219,7 @@ void CMainFrame::OnNewGame()
     ApplyDifficulty(View(), chosen.m_difficulty);
     View().SetHumanColour(chosen.m_colour);
     View().SeatOpponent(nullptr);
-    View().Core().SeatLocalPlayer(nullptr);
+    View().SeatLocalPlayer(nullptr);
     View().SetUpNewGame();
     View().OnUpdate();
 }
@@ -297,13 +297,13 @@ void CMainFrame::ShowBrowsing()
     const GameRecord& record = View().Core().Record();
     const std::size_t ply = study.ShownPly();
     if (!study.IsBrowsing() || ply == 0) {
-        m_pMoveList->MarkShownMove(std::nullopt, 'B');
+        m_pMoveList->MarkShownMove(std::nullopt, Colour::White);
         return;
     }
     // The list's lines count moves from White's: a game Black opened starts with "...".
-    const bool blackOpened = record.StartPosition().m_sideToMove == 'N';
+    const bool blackOpened = record.StartPosition().m_sideToMove == Colour::Black;
     const std::size_t half = ply - 1 + (blackOpened ? 1 : 0);
-    m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? 'B' : 'N');
+    m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? Colour::White : Colour::Black);
 }
 
 void CMainFrame::OnEditPosition()

@@ -76,7 +76,7 @@ void CMoveListDlg::SetLines(const std::vector<std::string>& lines)
     m_pText->verticalScrollBar()->setValue(m_pText->verticalScrollBar()->maximum());
 }
 
-void CMoveListDlg::MarkShownMove(std::optional<std::size_t> line, char colour)
+void CMoveListDlg::MarkShownMove(std::optional<std::size_t> line, Colour colour)
 {
     QList<QTextEdit::ExtraSelection> marks;
     const QTextBlock block = line ? m_pText->document()->findBlockByNumber(static_cast<int>(*line)) : QTextBlock();
@@ -84,8 +84,9 @@ void CMoveListDlg::MarkShownMove(std::optional<std::size_t> line, char colour)
         const QString text = block.text();
         const int black = BlackMoveColumn(text);
         const QStringList words = MoveWords(text);
-        int start = colour == 'N' ? black : static_cast<int>(text.indexOf(words.value(1)));
-        int end = colour == 'N' ? static_cast<int>(text.size()) : start + static_cast<int>(words.value(1).size());
+        int start = colour == Colour::Black ? black : static_cast<int>(text.indexOf(words.value(1)));
+        int end =
+            colour == Colour::Black ? static_cast<int>(text.size()) : start + static_cast<int>(words.value(1).size());
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(block);
         mark.cursor.setPosition(block.position() + start);
@@ -111,19 +112,19 @@ bool CMoveListDlg::eventFilter(QObject* watched, QEvent* event)
         const QTextCursor at = m_pText->cursorForPosition(click->position().toPoint());
         const QTextBlock block = at.block();
         const int column = at.positionInBlock();
-        const char colour = column >= BlackMoveColumn(block.text()) ? 'N' : 'B';
+        const Colour colour = column >= BlackMoveColumn(block.text()) ? Colour::Black : Colour::White;
         emit MoveClicked(static_cast<std::size_t>(block.blockNumber()), colour);
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QPoint CMoveListDlg::MovePoint(std::size_t line, char colour) const
+QPoint CMoveListDlg::MovePoint(std::size_t line, Colour colour) const
 {
     const QTextBlock block = m_pText->document()->findBlockByNumber(static_cast<int>(line));
     const QString text = block.text();
-    const int column =
-        colour == 'N' ? BlackMoveColumn(text) + 1 : static_cast<int>(text.indexOf(MoveWords(text).value(1))) + 1;
+    const int column = colour == Colour::Black ? BlackMoveColumn(text) + 1
+                                               : static_cast<int>(text.indexOf(MoveWords(text).value(1))) + 1;
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + column);
     const QRect r = m_pText->cursorRect(cursor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/types.h"
+
 #include <QDialog>
 
 #include <cstddef>
@@ -23,7 +25,7 @@ public:
     void SetLines(const std::vector<std::string>& lines);
     // The move shown on the board, marked in the list: its line and colour
     // column; nothing while the game's own position is shown.
-    void MarkShownMove(std::optional<std::size_t> line, char colour);
+    void MarkShownMove(std::optional<std::size_t> line, Colour colour);
     // "Reprendre ici" only while an earlier position is shown and the game may go on from it.
     void SetBrowsing(bool browsing, bool canResume);
     // To the right of `window` when the screen has room there, else to its
@@ -33,10 +35,10 @@ public:
     [[nodiscard]] QString Text() const;
     // Where the move of `line` in `colour`'s column is drawn, in the list's
     // own coordinates; for the tests that click it.
-    [[nodiscard]] QPoint MovePoint(std::size_t line, char colour) const;
+    [[nodiscard]] QPoint MovePoint(std::size_t line, Colour colour) const;
 
 signals:
-    void MoveClicked(std::size_t line, char colour);
+    void MoveClicked(std::size_t line, Colour colour);
     void ResumeClicked();
     void ReturnClicked();
 

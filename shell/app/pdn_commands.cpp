@@ -18,7 +18,7 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     tags.m_round = "-";
     const std::string local(game.LocalPlayer().Name());
     const std::string other(game.Opponent().Name());
-    const bool localIsWhite = game.Record().StartPosition().m_humanColour == 'B';
+    const bool localIsWhite = game.Record().StartPosition().m_humanColour == Colour::White;
     tags.m_white = localIsWhite ? local : other;
     tags.m_black = localIsWhite ? other : local;
     return TagsOf(game.Record(), tags);
@@ -45,7 +45,7 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
         ShowMessage(parent, FileFailureMessage("Impossible de lire le fichier PDN", *path, bytes.m_error));
         return;
     }
-    const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, 'B');
+    const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, Colour::White);
     if (!game) {
         ShowMessage(parent, FromUtf8(game.m_error));
         return;

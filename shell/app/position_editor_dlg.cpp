@@ -36,11 +36,11 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
     layout->addWidget(side);
     connect(m_pWhiteToMove, &QRadioButton::toggled, this, [this](bool on) {
         if (on && m_view.Editor())
-            m_view.Editor()->SetSideToMove('B');
+            m_view.Editor()->SetSideToMove(Colour::White);
     });
     connect(m_pBlackToMove, &QRadioButton::toggled, this, [this](bool on) {
         if (on && m_view.Editor())
-            m_view.Editor()->SetSideToMove('N');
+            m_view.Editor()->SetSideToMove(Colour::Black);
     });
 
     auto* buttons = new QGridLayout;
@@ -88,7 +88,7 @@ void CPositionEditorDlg::PlaceBeside(const QWidget& window, const QWidget& board
 void CPositionEditorDlg::ShowSideToMove()
 {
     if (const PositionEditor* editor = m_view.Editor())
-        (editor->Setup().m_sideToMove == 'N' ? m_pBlackToMove : m_pWhiteToMove)->setChecked(true);
+        (editor->Setup().m_sideToMove == Colour::Black ? m_pBlackToMove : m_pWhiteToMove)->setChecked(true);
 }
 
 void CPositionEditorDlg::OnPlay()

@@ -26,7 +26,7 @@ QRect CViewNetworkHost::MessagesOnScreen() const
     return {onScreen(MessageLineAt(0)), onScreen({kLogicalWidth, last.m_y}) - QPoint(1, 1)};
 }
 
-void CViewNetworkHost::SetHumanColour(char colour) { m_view.SetHumanColour(colour); }
+void CViewNetworkHost::SetHumanColour(Colour colour) { m_view.SetHumanColour(colour); }
 
 // The network's player is seated here, from the moment its link exists.
 void CViewNetworkHost::AttachPeerLink(IPeerLink* link)
@@ -38,39 +38,38 @@ void CViewNetworkHost::SetUpNewGame() { m_view.SetUpNewGame(); }
 
 void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 
-void CViewNetworkHost::ClientConnected() { m_view.Core().OnPeerConnected(); }
+void CViewNetworkHost::ClientConnected() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Connected); }
 
-void CViewNetworkHost::PeerGone() { m_view.Core().OnPeerGone(); }
+void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }
 
 // The other program is seated here, and Velmor's side: the mouse, or the
 // computer at a level or with a thinking time shared out from its clock.
 void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
-                                    char localColour)
+                                    Colour localColour)
 {
-    GameCore& core = m_view.Core();
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
-        local = core.MakeLocalComputer([session, fields] {
+        local = m_view.MakeLocalComputer([session, fields] {
             ComputerStrength strength;
             strength.m_settings.m_level = fields.m_level;
             if (fields.m_secondsPerMove) {
                 const dxp::Dialogue& dialogue = session->GetDialogue();
-                const char colour = dialogue.LocalColour();
+                const Colour colour = dialogue.LocalColour();
                 strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
                     MoveAllotment(dialogue.TimeLeft(colour, session->Now()), dialogue.MovesLeft(colour)),
                     std::chrono::seconds(*fields.m_secondsPerMove));
             }
             return strength;
         });
-    core.SeatLocalPlayer(std::move(local));
+    m_view.SeatLocalPlayer(std::move(local));
     m_view.SetHumanColour(localColour);
     m_view.SetUpNewGame();
     m_view.OnUpdate();
 }
 
-void CViewNetworkHost::TakeBackAgreed() { m_view.Core().TakeBackAgreed(); }
+void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::TakeBackAgreed); }
 
-void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.Core().NoteInRecord(line); }
+void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.NoteInRecord(line); }
 
-void CViewNetworkHost::DxpGameOver(const std::string& text) { m_view.Core().EndedElsewhere(text); }
+void CViewNetworkHost::DxpGameOver(const std::string& text) { m_view.GameEndedElsewhere(text); }

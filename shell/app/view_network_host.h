@@ -13,7 +13,7 @@ public:
 
     QWidget* OwnerWindow() override { return &m_owner; }
     [[nodiscard]] QRect MessagesOnScreen() const override;
-    void SetHumanColour(char colour) override;
+    void SetHumanColour(Colour colour) override;
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame() override;
     void RequestRepaint() override;
@@ -21,7 +21,7 @@ public:
     void PeerGone() override;
 
     void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
-                      char localColour) override;
+                      Colour localColour) override;
     void TakeBackAgreed() override;
     void NoteInRecord(const std::string& line) override;
     void DxpGameOver(const std::string& text) override;

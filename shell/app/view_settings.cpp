@@ -49,7 +49,7 @@ NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
     view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
-    view.Core().SetThinkingTime(difficulty.m_secondsPerMove ? std::optional<std::chrono::milliseconds>(
-                                    std::chrono::seconds(*difficulty.m_secondsPerMove))
-                                                            : std::nullopt);
+    view.SetThinkingTime(difficulty.m_secondsPerMove ? std::optional<std::chrono::milliseconds>(
+                             std::chrono::seconds(*difficulty.m_secondsPerMove))
+                                                     : std::nullopt);
 }

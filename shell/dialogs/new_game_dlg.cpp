@@ -33,8 +33,8 @@ CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDia
 
     m_whiteRadio = ManualRadio("Blancs : vous commencez.");
     m_blackRadio = ManualRadio("Noirs    : l'ordinateur commence.");
-    connect(m_whiteRadio, &QRadioButton::clicked, this, [this] { OnColour('B'); });
-    connect(m_blackRadio, &QRadioButton::clicked, this, [this] { OnColour('N'); });
+    connect(m_whiteRadio, &QRadioButton::clicked, this, [this] { OnColour(Colour::White); });
+    connect(m_blackRadio, &QRadioButton::clicked, this, [this] { OnColour(Colour::Black); });
     auto* colourBox = new QGroupBox(QString::fromUtf8("Choisissez votre couleur:"));
     auto* colourLayout = new QVBoxLayout(colourBox);
     colourLayout->addWidget(m_whiteRadio);
@@ -65,7 +65,7 @@ CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDia
     ShowLevel();
 }
 
-void CNewGameDlg::OnColour(char colour)
+void CNewGameDlg::OnColour(Colour colour)
 {
     m_settings.m_colour = colour;
     ShowColour();
@@ -89,8 +89,8 @@ void CNewGameDlg::OnSetDifficulty()
 
 void CNewGameDlg::ShowColour()
 {
-    m_whiteRadio->setChecked(m_settings.m_colour == 'B');
-    m_blackRadio->setChecked(m_settings.m_colour != 'B');
+    m_whiteRadio->setChecked(m_settings.m_colour == Colour::White);
+    m_blackRadio->setChecked(m_settings.m_colour != Colour::White);
 }
 
 void CNewGameDlg::ShowLevel()

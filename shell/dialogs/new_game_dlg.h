@@ -1,6 +1,7 @@
 #pragma once
 
 #include "difficulty_dlg.h"
+#include "rules/types.h"
 #include "shell/core/levels.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QRadioButton;
 
 struct NewGameSettings {
     DifficultySettings m_difficulty;
-    char m_colour = 'B'; // the local player's colour: 'B' white, 'N' black
+    Colour m_colour = Colour::White; // the local player's
     friend bool operator==(const NewGameSettings&, const NewGameSettings&) = default;
 };
 
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] NewGameSettings Settings() const { return m_settings; }
 
 private:
-    void OnColour(char colour);
+    void OnColour(Colour colour);
     void OnLevel(std::size_t choice);
     void OnSetDifficulty();
     void ShowColour();

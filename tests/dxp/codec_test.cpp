@@ -28,7 +28,7 @@ Move MoveWith(int seconds, int from, int to, std::initializer_list<int> captured
 SetUp KingsSetUp()
 {
     SetUp setUp;
-    setUp.m_sideToMove = 'N';
+    setUp.m_sideToMove = Colour::Black;
     setUp.m_squares.fill('X');
     setUp.m_squares[0] = 'N';
     setUp.m_squares[4] = 'M';
@@ -48,10 +48,12 @@ TEST(DxpCodec, ReadsAndWritesEveryMessageField)
         Message message;
     };
     const Case kCases[] = {
-        {"R01" + Padded("Velmor") + "Z010050A", GameRequest{1, "Velmor", 'N', 10, 50, std::nullopt}},
-        {"R01" + Padded("Programme d'en face") + "W999000A", GameRequest{1, "Programme d'en face", 'B', 999, 0, {}}},
-        {"R01" + Padded(std::string(32, 'n')) + "W000999A", GameRequest{1, std::string(32, 'n'), 'B', 0, 999, {}}},
-        {"R01" + Padded("Velmor") + "W002000B" + kings, GameRequest{1, "Velmor", 'B', 2, 0, KingsSetUp()}},
+        {"R01" + Padded("Velmor") + "Z010050A", GameRequest{1, "Velmor", Colour::Black, 10, 50, std::nullopt}},
+        {"R01" + Padded("Programme d'en face") + "W999000A",
+         GameRequest{1, "Programme d'en face", Colour::White, 999, 0, {}}},
+        {"R01" + Padded(std::string(32, 'n')) + "W000999A",
+         GameRequest{1, std::string(32, 'n'), Colour::White, 0, 999, {}}},
+        {"R01" + Padded("Velmor") + "W002000B" + kings, GameRequest{1, "Velmor", Colour::White, 2, 0, KingsSetUp()}},
         {"A" + Padded("Other program") + "0", GameAccept{"Other program", AcceptCode::Accepted}},
         {"A" + Padded("X") + "3", GameAccept{"X", AcceptCode::NoGameAtAll}},
         {"M0003322800", MoveWith(3, 32, 28, {})},
@@ -66,8 +68,8 @@ TEST(DxpCodec, ReadsAndWritesEveryMessageField)
         {"CBonjour, bonne partie !", Chat{"Bonjour, bonne partie !"}},
         {"C" + std::string(126, '~'), Chat{std::string(126, '~')}},
         {"C\x01\x7f", Chat{"\x01\x7f"}},
-        {"B001W", BackRequest{1, 'B'}},
-        {"B999Z", BackRequest{999, 'N'}},
+        {"B001W", BackRequest{1, Colour::White}},
+        {"B999Z", BackRequest{999, Colour::Black}},
         {"K0", BackAccept{BackCode::Done}},
         {"K2", BackAccept{BackCode::Refused}},
     };
@@ -293,7 +295,7 @@ TEST(DxpFraming, RefusesAnEmptyMessageAndBytesAbove127)
     }
 }
 
-Position FromFen(std::string_view fen, char humanColour)
+Position FromFen(std::string_view fen, Colour humanColour)
 {
     const Parsed<Position> parsed = ParseFen(fen, humanColour);
     EXPECT_TRUE(parsed) << parsed.m_error;
@@ -303,7 +305,7 @@ Position FromFen(std::string_view fen, char humanColour)
 // Squares are numbered from White's side, whichever colour sits at the bottom.
 TEST(DxpMoves, ResolveOnTheBoardOfEitherColour)
 {
-    for (const char human : {'B', 'N'}) {
+    for (const Colour human : {Colour::White, Colour::Black}) {
         const Position capture = FromFen("W:W28,32:B5,23", human); // 28x19 must take 23
         struct Case {
             Move move;
@@ -317,7 +319,7 @@ TEST(DxpMoves, ResolveOnTheBoardOfEitherColour)
         };
         for (const Case& c : kCases) {
             const Parsed<CMove> resolved = ResolveMove(c.move, capture);
-            ASSERT_EQ(static_cast<bool>(resolved), c.legal) << Encode(c.move) << ' ' << human;
+            ASSERT_EQ(static_cast<bool>(resolved), c.legal) << Encode(c.move) << ' ' << LetterOf(human);
             if (!c.legal) {
                 EXPECT_NE(resolved.m_error.find("n'est pas un coup permis"), std::string::npos);
                 continue;
@@ -333,7 +335,7 @@ TEST(DxpMoves, ResolveOnTheBoardOfEitherColour)
 // the message cannot tell them apart, and need not, the board is the same.
 TEST(DxpMoves, ARouteThatOnlyDiffersInItsLandingsIsTheSameMove)
 {
-    const Position diamond = FromFen("W:W33:B5,18,19,28,29", 'B');
+    const Position diamond = FromFen("W:W33:B5,18,19,28,29", Colour::White);
     ASSERT_EQ(ComputeLegalMoves(diamond).size(), 2u);
     for (const Move& move : {MoveWith(0, 33, 33, {18, 19, 28, 29}), MoveWith(0, 33, 33, {29, 28, 19, 18})}) {
         const Parsed<CMove> resolved = ResolveMove(move, diamond);

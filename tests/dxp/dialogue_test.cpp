@@ -88,25 +88,25 @@ protected:
 TEST_F(ScriptedPeer, FollowsAGameAndAnswersMoveForMove)
 {
     FollowIntoAGame();
-    EXPECT_EQ(Local().LocalColour(), 'N');
+    EXPECT_EQ(Local().LocalColour(), Colour::Black);
     EXPECT_TRUE(Local().IsLocalTurn());
     EXPECT_EQ(Local().PeerName(), "Peer");
     EXPECT_EQ(WriteFen(Local().CurrentPosition()).substr(0, 2), "B:");
-    EXPECT_EQ(Local().TimeLeft('B', m_now), 56000ms);
-    EXPECT_EQ(Local().MovesLeft('B'), 49);
-    EXPECT_EQ(Local().MovesLeft('N'), 50);
+    EXPECT_EQ(Local().TimeLeft(Colour::White, m_now), 56000ms);
+    EXPECT_EQ(Local().MovesLeft(Colour::White), 49);
+    EXPECT_EQ(Local().MovesLeft(Colour::Black), 50);
 
     m_now += 2600ms;
-    EXPECT_EQ(Local().TimeLeft('N', m_now), 57400ms);
+    EXPECT_EQ(Local().TimeLeft(Colour::Black, m_now), 57400ms);
     CMove illegal = LegalMove(Local().CurrentPosition(), 19, 23);
-    illegal.m_path.back() = SquareOfNumber(28, 'N');
+    illegal.m_path.back() = SquareOfNumber(28, Colour::Black);
     EXPECT_FALSE(Local().PlayMove(illegal, m_now));
     ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 19, 23), m_now));
     EXPECT_EQ(Sent(), Framed("M0003192300"));
     EXPECT_FALSE(Local().IsLocalTurn());
     EXPECT_EQ(Local().NextMoveNumber(), 2);
-    EXPECT_EQ(Local().TimeLeft('N', m_now + 10s), 57400ms);
-    EXPECT_EQ(Local().TimeLeft('B', m_now + 10s), 46000ms);
+    EXPECT_EQ(Local().TimeLeft(Colour::Black, m_now + 10s), 57400ms);
+    EXPECT_EQ(Local().TimeLeft(Colour::White, m_now + 10s), 46000ms);
 
     // 28x19 must take 23.
     PeerSends(Framed("M000028190123"));
@@ -224,7 +224,7 @@ TEST_F(ScriptedPeer, VelmorEndsOnItsTurnAndTheAnswerEndsTheConnection)
 TEST_F(ScriptedPeer, TheInitiatorIsRefusedThenStopped)
 {
     Start(Part::Initiator);
-    ASSERT_TRUE(Local().RequestGame(GameRequest{1, "", 'B', 5, 0, std::nullopt}));
+    ASSERT_TRUE(Local().RequestGame(GameRequest{1, "", Colour::White, 5, 0, std::nullopt}));
     EXPECT_EQ(Sent(), Framed("R01" + Padded("Velmor") + "W005000A"));
     EXPECT_FALSE(Local().RequestGame(GameRequest{}));
     PeerSends(Framed("A" + Padded("Peer") + "2"));
@@ -241,11 +241,11 @@ TEST_F(ScriptedPeer, TheInitiatorPlaysWhiteAndTheFollowerEndsByGivingUp)
 {
     Start(Part::Initiator);
     Local().SetStopAfterThisGame(true);
-    ASSERT_TRUE(Local().RequestGame(GameRequest{1, "", 'N', 2, 10, std::nullopt}));
+    ASSERT_TRUE(Local().RequestGame(GameRequest{1, "", Colour::Black, 2, 10, std::nullopt}));
     (void)Sent();
     PeerSends(Framed(kPeerAccept));
     Only<GameStarted>();
-    EXPECT_EQ(Local().LocalColour(), 'B');
+    EXPECT_EQ(Local().LocalColour(), Colour::White);
     ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 32, 28), m_now));
     EXPECT_EQ(Sent(), Framed("M0000322800"));
     PeerSends(Framed("E10"));
@@ -356,7 +356,7 @@ TEST_F(ScriptedPeer, AnsweringAGameAnotherVersionOrAnUnplayablePosition)
     (void)Events();
     ASSERT_TRUE(Local().AnswerGameRequest(AcceptCode::Accepted, m_now));
     Only<GameStarted>();
-    EXPECT_EQ(Local().LocalColour(), 'B');
+    EXPECT_EQ(Local().LocalColour(), Colour::White);
     EXPECT_EQ(WriteFen(Local().CurrentPosition()), "B:WK1:BK50");
     EXPECT_FALSE(Local().IsLocalTurn());
 }

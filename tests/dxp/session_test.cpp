@@ -19,7 +19,7 @@ struct RecordingTable : ITable {
     void Send(const std::string& bytes) override { m_sent += bytes; }
     void Say(const std::string& line) override { m_said.push_back(line); }
     void NoteInRecord(const std::string& line) override { m_noted.push_back(line); }
-    void StartGame(char localColour) override { m_started.push_back(localColour); }
+    void StartGame(Colour localColour) override { m_started.push_back(localColour); }
     void MoveArrived() override { ++m_movesArrived; }
     void TakeBack() override { ++m_takeBacks; }
     void GameOver(const std::string& text) override { m_over.push_back(text); }
@@ -28,7 +28,7 @@ struct RecordingTable : ITable {
     std::string m_sent;
     std::vector<std::string> m_said;
     std::vector<std::string> m_noted;
-    std::vector<char> m_started;
+    std::vector<Colour> m_started;
     int m_movesArrived = 0;
     int m_takeBacks = 0;
     std::vector<std::string> m_over;
@@ -66,7 +66,7 @@ protected:
         Start(Part::Follower);
         PeerSends("R01" + Padded("Peer") + "Z001050A");
         EXPECT_EQ(Sent(), Framed("A" + Padded("Velmor") + "0"));
-        EXPECT_EQ(m_table.m_started, std::vector<char>{'N'});
+        EXPECT_EQ(m_table.m_started, std::vector<Colour>{Colour::Black});
         EXPECT_EQ(LastSaid(), "DXP: la partie contre Peer commence, Velmor a les noirs.");
         m_now += 4s;
         PeerSends("M0004322800");
@@ -77,7 +77,7 @@ protected:
     void InitiateAGame()
     {
         GameRequest request;
-        request.m_followerColour = 'N';
+        request.m_followerColour = Colour::Black;
         request.m_minutes = 1;
         request.m_moves = 50;
         ASSERT_TRUE(m_session->RequestGame(request));
@@ -96,8 +96,8 @@ TEST_F(SessionTest, MovesGoBothWays)
     FollowIntoAGame();
     const std::optional<CMove> arrived = m_session->TakeArrivedMove();
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(StandardNumber(arrived->From(), 'N'), 32);
-    EXPECT_EQ(StandardNumber(arrived->To(), 'N'), 28);
+    EXPECT_EQ(StandardNumber(arrived->From(), Colour::Black), 32);
+    EXPECT_EQ(StandardNumber(arrived->To(), Colour::Black), 28);
     EXPECT_FALSE(m_session->TakeArrivedMove());
 
     m_now += 3s;
@@ -212,12 +212,12 @@ TEST_F(SessionTest, TheInitiatorsNextGameStartsFromTheInitialPosition)
     ASSERT_EQ(m_table.m_over.size(), 1u);
 
     InitiateAGame();
-    EXPECT_EQ(m_table.m_started, (std::vector<char>{'B', 'B'}));
+    EXPECT_EQ(m_table.m_started, (std::vector<Colour>{Colour::White, Colour::White}));
     Position initial;
-    SetUpInitialPosition(initial, 'B');
+    SetUpInitialPosition(initial, Colour::White);
     EXPECT_EQ(m_session->GetDialogue().CurrentPosition().m_board, initial.m_board);
     EXPECT_EQ(m_session->GetDialogue().Record().Size(), 0u);
-    EXPECT_EQ(m_session->GetDialogue().TimeLeft('B', m_now), 60s);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 60s);
     ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(32, 28)));
     EXPECT_EQ(Sent(), Framed("M0000322800"));
 }

@@ -8,11 +8,11 @@
 
 GameTracker::GameTracker()
 {
-    SetUpInitialPosition(m_white, 'B');
-    SetUpInitialPosition(m_black, 'N');
+    SetUpInitialPosition(m_white, Colour::White);
+    SetUpInitialPosition(m_black, Colour::Black);
 }
 
-const Position& GameTracker::ViewOf(char colour) const { return colour == 'B' ? m_white : m_black; }
+const Position& GameTracker::ViewOf(Colour colour) const { return colour == Colour::White ? m_white : m_black; }
 
 MoveList GameTracker::LegalMoves() const { return ComputeLegalMoves(MoverView()); }
 
@@ -30,10 +30,9 @@ CMove GameTracker::EngineChoice(int level) const
 {
     // The computer's side is the one the local player does not hold: search
     // from the other player's board, then turn the answer back.
-    const char mover = SideToMove();
-    const Position& opponentView = ViewOf(OtherColour(mover));
-    const SearchOutcome outcome =
-        ComputerTurn(opponentView, SearchSettings{level, 'n', 'n', opponentView.m_humanColour});
+    const Colour mover = SideToMove();
+    const Position& opponentView = ViewOf(Opposite(mover));
+    const SearchOutcome outcome = ComputerTurn(opponentView, SearchSettings{level, {}, opponentView.m_humanColour});
     return HalfTurned(outcome.m_chosen.value());
 }
 
@@ -44,7 +43,7 @@ void GameTracker::Play(const CMove& move)
     const CMove turned = HalfTurned(move);
     ApplyMove(mover, move, mover.m_board[move.From().Index()]);
     ApplyMove(other, turned, other.m_board[turned.From().Index()]);
-    const char next = OtherColour(mover.m_sideToMove);
+    const Colour next = Opposite(mover.m_sideToMove);
     m_white.m_sideToMove = next;
     m_black.m_sideToMove = next;
 }

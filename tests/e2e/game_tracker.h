@@ -12,9 +12,9 @@ class GameTracker {
 public:
     GameTracker();
 
-    [[nodiscard]] char SideToMove() const { return m_white.m_sideToMove; }
+    [[nodiscard]] Colour SideToMove() const { return m_white.m_sideToMove; }
     // The position as the program of `colour` holds it.
-    [[nodiscard]] const Position& ViewOf(char colour) const;
+    [[nodiscard]] const Position& ViewOf(Colour colour) const;
     // The mover's legal moves, in its program's list order.
     [[nodiscard]] MoveList LegalMoves() const;
     // The side to move has no legal move: the game is over.
@@ -30,7 +30,7 @@ public:
     void Play(const CMove& move);
 
 private:
-    Position& MoverView() { return m_white.m_sideToMove == 'B' ? m_white : m_black; }
+    Position& MoverView() { return m_white.m_sideToMove == Colour::White ? m_white : m_black; }
     [[nodiscard]] const Position& MoverView() const { return ViewOf(SideToMove()); }
 
     Position m_white;

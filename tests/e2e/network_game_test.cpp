@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(m_client.Start()) << m_client.Error();
     }
 
-    PlayerScreen& ScreenOf(char colour) { return colour == 'B' ? m_server : m_client; }
+    PlayerScreen& ScreenOf(Colour colour) { return colour == Colour::White ? m_server : m_client; }
 
     // The server first, waiting; then its client; then both show the new game.
     void Connect()
@@ -67,8 +67,8 @@ protected:
                              + kGreetingReceived;
         ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
         ASSERT_TRUE(m_client.WaitForTranscript(m_clientTranscript, kTranscriptTimeoutMs)) << m_client.Error();
-        ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf('B').m_board, kMoveTimeoutMs)) << m_server.Error();
-        ASSERT_TRUE(m_client.WaitForBoard(m_tracker.ViewOf('N').m_board, kMoveTimeoutMs)) << m_client.Error();
+        ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).m_board, kMoveTimeoutMs)) << m_server.Error();
+        ASSERT_TRUE(m_client.WaitForBoard(m_tracker.ViewOf(Colour::Black).m_board, kMoveTimeoutMs)) << m_client.Error();
     }
 
     // White plays its first legal move, Black the computer's choice: Black
@@ -76,31 +76,31 @@ protected:
     [[nodiscard]] CMove NextMove() const
     {
         const CMove wanted =
-            m_tracker.SideToMove() == 'B' ? m_tracker.LegalMoves().front() : m_tracker.EngineChoice(kLevel);
+            m_tracker.SideToMove() == Colour::White ? m_tracker.LegalMoves().front() : m_tracker.EngineChoice(kLevel);
         return m_tracker.MoveClicked(wanted.From(), wanted.To()).value();
     }
 
     // The mover clicks it; it must then stand on both boards.
     void PlayMove(const CMove& move)
     {
-        const char mover = m_tracker.SideToMove();
+        const Colour mover = m_tracker.SideToMove();
         PlayerScreen& moverScreen = ScreenOf(mover);
-        PlayerScreen& otherScreen = ScreenOf(OtherColour(mover));
+        PlayerScreen& otherScreen = ScreenOf(Opposite(mover));
         ASSERT_TRUE(moverScreen.ClickMove(move.From(), move.To())) << moverScreen.Error();
         m_tracker.Play(move);
         ASSERT_TRUE(moverScreen.WaitForBoard(m_tracker.ViewOf(mover).m_board, kMoveTimeoutMs)) << moverScreen.Error();
-        ASSERT_TRUE(otherScreen.WaitForBoard(m_tracker.ViewOf(OtherColour(mover)).m_board, kMoveTimeoutMs))
+        ASSERT_TRUE(otherScreen.WaitForBoard(m_tracker.ViewOf(Opposite(mover)).m_board, kMoveTimeoutMs))
             << otherScreen.Error();
     }
 
     // A line said by one player shows in both transcripts, and the speaker's
     // input is ready for the next one.
-    void Say(char colour, const QString& words)
+    void Say(Colour colour, const QString& words)
     {
         PlayerScreen& speaker = ScreenOf(colour);
         ASSERT_TRUE(speaker.SendChatLine(words)) << speaker.Error();
         const QString line =
-            (colour == 'B' ? kServerPrefix : kClientPrefix) + kEmptyChatInput + words + QLatin1Char('\n');
+            (colour == Colour::White ? kServerPrefix : kClientPrefix) + kEmptyChatInput + words + QLatin1Char('\n');
         m_serverTranscript += line;
         m_clientTranscript += line;
         ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
@@ -122,14 +122,14 @@ TEST_F(NetworkGameTest, PlayAndChatOverLoopbackAndTheServerOutlivesItsClient)
     // The opening, until each side has captured once and White is to move.
     bool whiteCaptured = false;
     bool blackCaptured = false;
-    for (int ply = 0; !(whiteCaptured && blackCaptured && m_tracker.SideToMove() == 'B'); ++ply) {
+    for (int ply = 0; !(whiteCaptured && blackCaptured && m_tracker.SideToMove() == Colour::White); ++ply) {
         ASSERT_LT(ply, kOpeningPlyLimit) << "the opening has no capture for each side";
         const CMove move = NextMove();
-        (m_tracker.SideToMove() == 'B' ? whiteCaptured : blackCaptured) |= move.IsCapture();
+        (m_tracker.SideToMove() == Colour::White ? whiteCaptured : blackCaptured) |= move.IsCapture();
         ASSERT_NO_FATAL_FAILURE(PlayMove(move));
     }
-    ASSERT_NO_FATAL_FAILURE(Say('B', QStringLiteral("Bonjour, ici les blancs.")));
-    ASSERT_NO_FATAL_FAILURE(Say('N', QStringLiteral("Les noirs répondent: à toi !")));
+    ASSERT_NO_FATAL_FAILURE(Say(Colour::White, QStringLiteral("Bonjour, ici les blancs.")));
+    ASSERT_NO_FATAL_FAILURE(Say(Colour::Black, QStringLiteral("Les noirs répondent: à toi !")));
 
     ASSERT_TRUE(m_client.QuitFromTheMenu()) << m_client.Error();
     m_serverTranscript += kServerLossText;
@@ -141,7 +141,7 @@ TEST_F(NetworkGameTest, PlayAndChatOverLoopbackAndTheServerOutlivesItsClient)
     const CMove move = NextMove();
     ASSERT_TRUE(m_server.ClickMove(move.From(), move.To())) << m_server.Error();
     QThread::msleep(500);
-    ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf('B').m_board, kMoveTimeoutMs)) << m_server.Error();
+    ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).m_board, kMoveTimeoutMs)) << m_server.Error();
     EXPECT_TRUE(m_server.IsRunningWithoutMessage()) << "the server ended or shows a message box";
     ASSERT_TRUE(m_server.QuitFromTheMenu()) << m_server.Error();
 }
@@ -158,27 +158,27 @@ TEST_F(WholeNetworkGame, PlaysToTheEndAndBothProgramsAnnounceTheResult)
     for (; !m_tracker.IsOver(); ++ply) {
         ASSERT_LT(ply, kWholeGamePlyLimit) << "the game does not end";
         if (ply % kPliesBetweenChatLines == kPliesBetweenChatLines / 2) {
-            const char speaker = (ply / kPliesBetweenChatLines) % 2 == 0 ? 'B' : 'N';
+            const Colour speaker = (ply / kPliesBetweenChatLines) % 2 == 0 ? Colour::White : Colour::Black;
             ASSERT_NO_FATAL_FAILURE(Say(speaker, QStringLiteral("Coup %1, ça se corse.").arg(ply + 1)));
         }
         ASSERT_NO_FATAL_FAILURE(PlayMove(NextMove()));
     }
 
-    const char loser = m_tracker.SideToMove();
-    (loser == 'B' ? m_serverTranscript : m_clientTranscript) += kLostText + kRestartText;
-    (loser == 'B' ? m_clientTranscript : m_serverTranscript) += kWonText + kRestartText;
+    const Colour loser = m_tracker.SideToMove();
+    (loser == Colour::White ? m_serverTranscript : m_clientTranscript) += kLostText + kRestartText;
+    (loser == Colour::White ? m_clientTranscript : m_serverTranscript) += kWonText + kRestartText;
     ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
     ASSERT_TRUE(m_client.WaitForTranscript(m_clientTranscript, kTranscriptTimeoutMs)) << m_client.Error();
 
     const QString shots = QProcessEnvironment::systemEnvironment().value(
         QStringLiteral("VELMOR_E2E_SHOTS"), QDir::temp().filePath(QStringLiteral("velmor-whole-game")));
     ASSERT_TRUE(QDir().mkpath(shots));
-    for (const char colour : {'B', 'N'}) {
+    for (const Colour colour : {Colour::White, Colour::Black}) {
         const QString path =
-            QDir(shots).filePath(colour == 'B' ? QStringLiteral("server.png") : QStringLiteral("client.png"));
+            QDir(shots).filePath(colour == Colour::White ? QStringLiteral("server.png") : QStringLiteral("client.png"));
         EXPECT_TRUE(ScreenOf(colour).Screenshot().save(path)) << path.toStdString();
     }
-    std::cout << ply << " moves in " << clock.elapsed() / 1000 << " s, " << (loser == 'B' ? "Black" : "White")
+    std::cout << ply << " moves in " << clock.elapsed() / 1000 << " s, " << (loser == Colour::White ? "Black" : "White")
               << " won; screenshots in " << shots.toStdString() << '\n';
     EXPECT_TRUE(m_server.IsRunningWithoutMessage()) << "the server ended or shows a message box";
     EXPECT_TRUE(m_client.IsRunningWithoutMessage()) << "the client ended or shows a message box";

@@ -44,12 +44,12 @@ std::string DescribeColourMismatch(const QImage& shot, const QRect& view, const 
     double lightness[2] = {0, 0};
     int count[2] = {0, 0};
     for (int i = 0; i < kSquareCount; ++i) {
-        const char colour = ColourOfCode(board[i]);
-        if (colour == '\0')
+        const std::optional<Colour> colour = ColourOfCode(board[i]);
+        if (!colour)
             continue;
         const int x = view.left() + qRound((kCentreX0 + kSquareSide * (i % kBoardSize)) * sx);
         const int y = view.top() + qRound((kCentreY0 + kSquareSide * (i / kBoardSize)) * sy);
-        const int side = colour == 'B' ? 0 : 1;
+        const int side = colour == Colour::White ? 0 : 1;
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
                 if (shot.rect().contains(x + dx, y + dy)) {

@@ -33,8 +33,8 @@ long AllocationsOf(const Position& p, int level, char aggressive, char defensive
     SearchSettings s;
     s.m_level = level;
     s.m_humanColour = p.m_humanColour;
-    s.m_aggressive = aggressive;
-    s.m_defensive = defensive;
+    s.m_options.m_aggressive = aggressive == 'a';
+    s.m_options.m_defensive = defensive == 'd';
     g_allocations = 0;
     g_counting = true;
     const SearchOutcome outcome = ComputerTurn(p, s);
@@ -45,12 +45,12 @@ long AllocationsOf(const Position& p, int level, char aggressive, char defensive
 
 TEST(Allocation, NoHeapUsePerNode)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     EXPECT_GT(AllocationsOf(start, 3, 'n', 'n'), 0); // the counter works: the root list, the move stack
     EXPECT_EQ(AllocationsOf(start, 3, 'n', 'n'), AllocationsOf(start, 11, 'n', 'n'));
     EXPECT_EQ(AllocationsOf(start, 3, 'a', 'd'), AllocationsOf(start, 9, 'a', 'd'));
     const Position kings =
-        MakePosition('N', {{{2, 5}, 'D'}, {{7, 4}, 'M'}, {{3, 2}, 'B'}, {{6, 7}, 'N'}, {{5, 2}, 'N'}});
+        MakePosition(Colour::Black, {{{2, 5}, 'D'}, {{7, 4}, 'M'}, {{3, 2}, 'B'}, {{6, 7}, 'N'}, {{5, 2}, 'N'}});
     EXPECT_EQ(AllocationsOf(kings, 3, 'n', 'n'), AllocationsOf(kings, 9, 'n', 'n'));
 }
 

@@ -33,7 +33,7 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
     std::vector<Position> out;
     while (static_cast<int>(out.size()) < count) {
         Position p;
-        SetUpInitialPosition(p, rng.Below(2) == 0 ? 'B' : 'N');
+        SetUpInitialPosition(p, rng.Below(2) == 0 ? Colour::White : Colour::Black);
         const int plies = rng.Below(70);
         bool over = false;
         for (int i = 0; i < plies && !over; ++i) {
@@ -44,7 +44,7 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
             }
             const CMove& m = moves[static_cast<std::size_t>(rng.Below(static_cast<int>(moves.size())))];
             ApplyMove(p, m, p.m_board[m.From().Index()]);
-            p.m_sideToMove = OtherColour(p.m_sideToMove);
+            p.m_sideToMove = Opposite(p.m_sideToMove);
         }
         out.push_back(p);
     }
@@ -82,13 +82,13 @@ inline std::vector<Position> HandMadeKingPositions()
     };
     std::vector<Position> out;
     for (const auto& rows : boards)
-        for (const char human : {'B', 'N'}) {
+        for (const Colour human : {Colour::White, Colour::Black}) {
             Position p;
             for (int r = 0; r < kBoardSize; ++r)
                 for (int c = 0; c < kBoardSize; ++c)
                     p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = rows[static_cast<std::size_t>(r)][c];
             p.m_humanColour = human;
-            p.m_opponentColour = OtherColour(human);
+            p.m_opponentColour = Opposite(human);
             p.m_sideToMove = p.m_opponentColour;
             RebuildPieceLists(p);
             out.push_back(p);
@@ -103,8 +103,8 @@ inline std::vector<Position> KingPositions(int count, std::uint64_t seed)
     while (static_cast<int>(out.size()) < count) {
         Position p;
         p.m_board = EmptyPatternBoard();
-        p.m_humanColour = rng.Below(2) == 0 ? 'B' : 'N';
-        p.m_opponentColour = OtherColour(p.m_humanColour);
+        p.m_humanColour = rng.Below(2) == 0 ? Colour::White : Colour::Black;
+        p.m_opponentColour = Opposite(p.m_humanColour);
         const auto place = [&](char code, int n) {
             for (int i = 0; i < n; ++i) {
                 for (int tries = 0; tries < 100; ++tries) {

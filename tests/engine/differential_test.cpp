@@ -36,7 +36,7 @@ const std::vector<Position>& Positions()
 std::string Describe(const Position& p)
 {
     std::string text = "human ";
-    text += p.m_humanColour;
+    text += LetterOf(p.m_humanColour);
     for (int r = 0; r < kBoardSize; ++r) {
         text += '\n';
         text.append(p.m_board.data() + r * kBoardSize, kBoardSize);
@@ -50,9 +50,9 @@ int MaxLevel(std::size_t index, const Position& p)
 {
     bool kings = false;
     for (const CPiece& piece : p.m_whitePieces)
-        kings = kings || piece.m_kind == 'd';
+        kings = kings || piece.m_kind == PieceKind::King;
     for (const CPiece& piece : p.m_blackPieces)
-        kings = kings || piece.m_kind == 'd';
+        kings = kings || piece.m_kind == PieceKind::King;
     if (kings)
         return index % 4 == 0 ? 5 : 4;
     return index % 10 == 0 ? 8 : index % 5 == 0 ? 7 : index % 5 == 1 ? 6 : 5;
@@ -65,12 +65,12 @@ TEST_P(Differential, LegalMoveListsMatchTheReference)
     const auto& positions = Positions();
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
         const Position& p = positions[i];
-        for (const char side : {'B', 'N'}) {
+        for (const Colour side : {Colour::White, Colour::Black}) {
             const MoveList fast = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, side, p.m_humanColour);
             const reference::RMoves slow =
                 reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
-                                         ToReference(p.m_board), side, p.m_humanColour);
-            ASSERT_EQ(Lines(fast, true), Lines(slow, true)) << Describe(p) << "\nside " << side;
+                                         ToReference(p.m_board), LetterOf(side), LetterOf(p.m_humanColour));
+            ASSERT_EQ(Lines(fast, true), Lines(slow, true)) << Describe(p) << "\nside " << LetterOf(side);
         }
     }
 }
@@ -94,8 +94,8 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
                 SearchSettings s;
                 s.m_level = level;
                 s.m_humanColour = p.m_humanColour;
-                s.m_aggressive = (options & 1) != 0 ? 'a' : 'n';
-                s.m_defensive = (options & 2) != 0 ? 'd' : 'n';
+                s.m_options.m_aggressive = (options & 1) != 0;
+                s.m_options.m_defensive = (options & 2) != 0;
                 const auto expected = Transcript(ReferenceTurn(p, s));
                 for (fast::SearchCache* cache : caches) {
                     const auto single = Transcript(ComputerTurn(p, s, 1, nullptr, cache));
@@ -125,8 +125,8 @@ TEST(DifferentialEvaluation, FastEvaluatorEqualsTheLiteralEvaluators)
             for (const char defensive : {'n', 'd'}) {
                 SearchSettings settings;
                 settings.m_humanColour = p.m_humanColour;
-                settings.m_aggressive = aggressive;
-                settings.m_defensive = defensive;
+                settings.m_options.m_aggressive = aggressive == 'a';
+                settings.m_options.m_defensive = defensive == 'd';
                 const reference::RPieces white = ToReference(p.m_whitePieces);
                 const reference::RPieces black = ToReference(p.m_blackPieces);
                 const int literal =

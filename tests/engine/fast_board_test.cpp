@@ -26,7 +26,7 @@ fast::Move Compact(const reference::RMove& m)
     return c;
 }
 
-reference::RBoard Applied(const reference::RBoard& board, const reference::RMove& m, char toMove, char human)
+reference::RBoard Applied(const reference::RBoard& board, const reference::RMove& m, Colour toMove, Colour human)
 {
     reference::RBoard b = board;
     const int from = m.m_path.front().m_row * 10 + m.m_path.front().m_col;
@@ -48,14 +48,14 @@ Board ToBoard(const reference::RBoard& b)
     return board;
 }
 
-std::uint64_t ReferencePerft(const reference::RBoard& board, char side, char human, int depth, bool unique)
+std::uint64_t ReferencePerft(const reference::RBoard& board, Colour side, Colour human, int depth, bool unique)
 {
     if (depth == 0)
         return 1;
     reference::RPieces white;
     reference::RPieces black;
     reference::RebuildPieceLists(board, white, black);
-    reference::RMoves moves = reference::LegalMovesFor(white, black, board, side, human);
+    reference::RMoves moves = reference::LegalMovesFor(white, black, board, LetterOf(side), LetterOf(human));
     if (unique) {
         std::set<std::tuple<std::uint8_t, std::uint8_t, fast::Bits>> seen;
         reference::RMoves kept;
@@ -68,7 +68,7 @@ std::uint64_t ReferencePerft(const reference::RBoard& board, char side, char hum
     }
     std::uint64_t n = 0;
     for (const auto& m : moves)
-        n += ReferencePerft(Applied(board, m, side, human), OtherColour(side), human, depth - 1, unique);
+        n += ReferencePerft(Applied(board, m, side, human), Opposite(side), human, depth - 1, unique);
     return n;
 }
 
@@ -110,8 +110,8 @@ std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
     for (int i = 0; i < count; ++i) {
         Position p;
         p.m_board = EmptyPatternBoard();
-        p.m_humanColour = rng.Below(2) == 0 ? 'B' : 'N';
-        p.m_opponentColour = OtherColour(p.m_humanColour);
+        p.m_humanColour = rng.Below(2) == 0 ? Colour::White : Colour::Black;
+        p.m_opponentColour = Opposite(p.m_humanColour);
         const int density = 20 + rng.Below(50);
         const int kingShare = rng.Below(2) == 0 ? 0 : 4;
         for (int r = 0; r < kBoardSize; ++r)
@@ -125,7 +125,7 @@ std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
                 else if (roll < density)
                     code = roll % 2 == 0 ? 'B' : 'N';
                 const bool man = code == 'B' || code == 'N';
-                if (man && r == (code == p.m_humanColour ? 0 : kBoardSize - 1))
+                if (man && r == (ColourOfCode(code) == p.m_humanColour ? 0 : kBoardSize - 1))
                     code = 'X';
                 p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = code;
             }
@@ -143,11 +143,11 @@ void ExpectTheReferenceMoves(const Position& p, fast::MoveStack& stack)
 {
     const fast::State s = fast::StateOf(p.m_board);
     const fast::Orientation o(p.m_humanColour);
-    for (const char side : {'B', 'N'}) {
+    for (const Colour side : {Colour::White, Colour::Black}) {
         const int c = fast::ColourIndex(side);
         const auto board = ToReference(p.m_board);
         const auto expected = reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
-                                                       board, side, p.m_humanColour);
+                                                       board, LetterOf(side), LetterOf(p.m_humanColour));
         stack.Resize(0);
         const std::size_t n = fast::GenerateMoves(s, c, o, stack);
         ASSERT_EQ(n, expected.size());
@@ -168,7 +168,7 @@ void ExpectTheReferenceMoves(const Position& p, fast::MoveStack& stack)
             if (visited < expected.size()) {
                 const auto& m = expected[visited];
                 EXPECT_EQ(child, fast::StateOf(ToBoard(Applied(board, m, side, p.m_humanColour)))) << visited;
-                EXPECT_EQ(promotes, board[m.m_path.front().m_row * 10 + m.m_path.front().m_col] == side
+                EXPECT_EQ(promotes, board[m.m_path.front().m_row * 10 + m.m_path.front().m_col] == ManCode(side)
                                         && m.m_path.back().m_row == (side == p.m_humanColour ? 0 : 9))
                     << visited;
             }
@@ -209,10 +209,11 @@ TEST(FastBoard, PerftMatchesAPerftOverTheReference)
 TEST(FastBoard, PerftFromTheStart)
 {
     Position p;
-    SetUpInitialPosition(p, 'B');
-    EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, false), 167140u);
-    EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, true), 167140u);
-    EXPECT_EQ(Perft(p.m_board, 'B', 'B', 6, false), ReferencePerft(ToReference(p.m_board), 'B', 'B', 6, false));
+    SetUpInitialPosition(p, Colour::White);
+    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, false), 167140u);
+    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, true), 167140u);
+    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, false),
+              ReferencePerft(ToReference(p.m_board), Colour::White, Colour::White, 6, false));
 }
 
 } // namespace

@@ -10,14 +10,14 @@
 
 namespace {
 
-Position FromRows(char human, const std::vector<std::string>& rows)
+Position FromRows(Colour human, const std::vector<std::string>& rows)
 {
     Position p;
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
             p.m_board[r * kBoardSize + c] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     p.m_humanColour = human;
-    p.m_opponentColour = OtherColour(human);
+    p.m_opponentColour = Opposite(human);
     p.m_sideToMove = p.m_opponentColour;
     RebuildPieceLists(p);
     return p;
@@ -79,22 +79,22 @@ const std::vector<Case> kCases = {
 
 Position CasePosition(const std::string& name, SearchSettings& s)
 {
-    s.m_aggressive = 'n';
-    s.m_defensive = 'n';
+    s.m_options.m_aggressive = false;
+    s.m_options.m_defensive = false;
     if (name == "start-N") {
-        s.m_humanColour = 'N';
-        return StartingPosition('N');
+        s.m_humanColour = Colour::Black;
+        return StartingPosition(Colour::Black);
     }
     if (name == "middle") {
-        s.m_humanColour = 'B';
-        s.m_aggressive = 'a';
-        s.m_defensive = 'd';
-        return FromRows('B', {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X", "B_X_X_X_X_",
-                              "_X_X_B_B_B", "X_B_B_X_B_", "_B_B_B_B_B", "B_B_B_X_B_"});
+        s.m_humanColour = Colour::White;
+        s.m_options.m_aggressive = true;
+        s.m_options.m_defensive = true;
+        return FromRows(Colour::White, {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X",
+                                        "B_X_X_X_X_", "_X_X_B_B_B", "X_B_B_X_B_", "_B_B_B_B_B", "B_B_B_X_B_"});
     }
-    s.m_humanColour = 'B';
-    return FromRows('B', {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_",
-                          "_X_X_X_B_X", "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"});
+    s.m_humanColour = Colour::White;
+    return FromRows(Colour::White, {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_",
+                                    "_X_X_X_B_X", "X_D_X_B_X_", "_X_B_B_X_X", "B_B_X_X_X_"});
 }
 
 TEST(FixedPositions, EngineAndReferenceGiveTheRecordedTranscripts)

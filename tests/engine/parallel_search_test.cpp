@@ -19,13 +19,13 @@ namespace {
 std::vector<Position> DeepPositions()
 {
     std::vector<Position> positions = PlayedPositions(4, 5150);
-    positions.push_back(StartingPosition('B'));
+    positions.push_back(StartingPosition(Colour::White));
     positions.push_back(HandMadeKingPositions().back());
     return positions;
 }
 
 // The root's children as the game's search hands them to the threads.
-std::vector<fast::State> RootChildren(const Position& p, char toMove)
+std::vector<fast::State> RootChildren(const Position& p, Colour toMove)
 {
     MoveList moves;
     GenerateLegalMoves(p.m_whitePieces, p.m_blackPieces, p.m_board, toMove, p.m_humanColour, moves);
@@ -48,14 +48,14 @@ TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
         SearchSettings s;
         s.m_level = 9 + index % 2;
         s.m_humanColour = p.m_humanColour;
-        s.m_aggressive = index % 3 == 0 ? 'a' : 'n';
+        s.m_options.m_aggressive = index % 3 == 0;
         const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
         for (fast::SearchCache* cache : {static_cast<fast::SearchCache*>(nullptr), &large, &tiny})
             for (const int threads : {2, 5, 16})
                 ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, cache))), expected)
                     << "position " << index << " threads " << threads << " cache "
                     << (cache != nullptr ? cache->Bytes() : 0);
-        const char toMove = OtherColour(p.m_humanColour);
+        const Colour toMove = Opposite(p.m_humanColour);
         narrowings += fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr,
                                                  RootChildren(p, toMove), fast::ColourIndex(toMove), 16)
                           .narrowings;

@@ -8,10 +8,11 @@ namespace {
 TEST(Perft, UniqueCountsFromTheStartMatchPublishedValues)
 {
     Position position;
-    SetUpInitialPosition(position, 'B');
+    SetUpInitialPosition(position, Colour::White);
     const std::uint64_t expected[] = {1, 9, 81, 658, 4265, 27117, 167140};
     for (int depth = 0; depth < 7; ++depth)
-        EXPECT_EQ(Perft(position.m_board, 'B', 'B', depth, true), expected[depth]) << "depth " << depth;
+        EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, depth, true), expected[depth])
+            << "depth " << depth;
 }
 
 TEST(Perft, UniqueMergesKingRoutesWithTheSameCapturedSet)
@@ -23,8 +24,8 @@ TEST(Perft, UniqueMergesKingRoutesWithTheSameCapturedSet)
         position.m_board[s.Index()] = 'B';
     for (const CSquare s : {CSquare(5, 2), CSquare(3, 2), CSquare(3, 4), CSquare(5, 4), CSquare(0, 9)})
         position.m_board[s.Index()] = 'N';
-    EXPECT_EQ(Perft(position.m_board, 'B', 'B', 1, false), 2u);
-    EXPECT_EQ(Perft(position.m_board, 'B', 'B', 1, true), 1u);
+    EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, 1, false), 2u);
+    EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, 1, true), 1u);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ CacheKey SomeKey()
     key.position.kings[fast::kBlack] = std::uint64_t{1} << 20;
     key.side = 1;
     key.remaining = 7;
-    key.context = fast::SearchContext(-1, 'B', 'a', 'n');
+    key.context = fast::SearchContext(-1, Colour::White, {true, false});
     return key;
 }
 
@@ -50,10 +50,18 @@ TEST(SearchCache, AHitGivesBackTheStoredBoundsAndMoveForExactlyTheSameKey)
             k.position.kings[fast::kWhite] = std::uint64_t{1} << 20;
         },
         [](CacheKey& k) { k.side ^= 1; },
-        [](CacheKey& k) { k.context = fast::SearchContext(+1, 'B', 'a', 'n'); },
-        [](CacheKey& k) { k.context = fast::SearchContext(-1, 'N', 'a', 'n'); },
-        [](CacheKey& k) { k.context = fast::SearchContext(-1, 'B', 'n', 'n'); },
-        [](CacheKey& k) { k.context = fast::SearchContext(-1, 'B', 'a', 'd'); },
+        [](CacheKey& k) {
+            k.context = fast::SearchContext(+1, Colour::White, {true, false});
+        },
+        [](CacheKey& k) {
+            k.context = fast::SearchContext(-1, Colour::Black, {true, false});
+        },
+        [](CacheKey& k) {
+            k.context = fast::SearchContext(-1, Colour::White, {false, false});
+        },
+        [](CacheKey& k) {
+            k.context = fast::SearchContext(-1, Colour::White, {true, true});
+        },
     };
     // One bucket: every key lands in it, so only the full key tells them apart.
     SearchCache cache(1);
@@ -155,14 +163,14 @@ TEST(SearchCache, ManyThreadsOnOneBucketNeverReadAMixOfTwoEntries)
 
 SearchSettings Settings(const Position& p, int level, char options)
 {
-    return {level, options, options == 'a' ? 'd' : 'n', p.m_humanColour};
+    return {level, {options == 'a', options == 'a'}, p.m_humanColour};
 }
 
 // A search met again finds what it needs in the table: the same answer
 // from a fraction of the nodes, on one thread and on many.
 TEST(SearchCache, ASearchMetAgainVisitsFewNodes)
 {
-    const Position p = StartingPosition('B');
+    const Position p = StartingPosition(Colour::White);
     const SearchSettings s = Settings(p, 9, 'n');
     const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
     for (const int threads : {1, 4}) {
@@ -180,7 +188,7 @@ TEST(SearchCache, ASearchMetAgainVisitsFewNodes)
 TEST(SearchCache, NothingASearchLeavesChangesALaterOne)
 {
     std::vector<Position> positions = PlayedPositions(6, 4242);
-    positions.push_back(StartingPosition('N'));
+    positions.push_back(StartingPosition(Colour::Black));
     const auto kings = HandMadeKingPositions();
     positions.insert(positions.end(), kings.begin(), kings.begin() + 3);
     SearchCache shared(std::size_t{16} << 20);

@@ -10,13 +10,13 @@
 
 namespace {
 
-SearchSettings Level(int level, char human = 'B', char aggressive = 'n', char defensive = 'n')
+SearchSettings Level(int level, Colour human = Colour::White, char aggressive = 'n', char defensive = 'n')
 {
     SearchSettings s;
     s.m_level = level;
     s.m_humanColour = human;
-    s.m_aggressive = aggressive;
-    s.m_defensive = defensive;
+    s.m_options.m_aggressive = aggressive == 'a';
+    s.m_options.m_defensive = defensive == 'd';
     return s;
 }
 
@@ -30,17 +30,17 @@ std::vector<std::string> RootList(const SearchOutcome& outcome)
 
 TEST(LeafSign, PlusOneExactlyWhenWhiteMovesAtTheLeaves)
 {
-    EXPECT_EQ(LeafSign('B', 1), +1);
-    EXPECT_EQ(LeafSign('B', 2), -1);
-    EXPECT_EQ(LeafSign('N', 1), -1);
-    EXPECT_EQ(LeafSign('N', 2), +1);
-    EXPECT_EQ(LeafSign('N', 11), -1);
+    EXPECT_EQ(LeafSign(Colour::White, 1), +1);
+    EXPECT_EQ(LeafSign(Colour::White, 2), -1);
+    EXPECT_EQ(LeafSign(Colour::Black, 1), -1);
+    EXPECT_EQ(LeafSign(Colour::Black, 2), +1);
+    EXPECT_EQ(LeafSign(Colour::Black, 11), -1);
 }
 
 TEST(Search, NoLegalMoveLeavesTheListEmpty)
 {
     // Black (the computer) has a man blocked on White's back row... and no other piece.
-    const Position blocked = MakePosition('B', {{{8, 1}, 'N'}, {{9, 0}, 'B'}, {{9, 2}, 'B'}});
+    const Position blocked = MakePosition(Colour::White, {{{8, 1}, 'N'}, {{9, 0}, 'B'}, {{9, 2}, 'B'}});
     for (const int level : {1, 2, 5}) {
         const SearchOutcome o = ComputerTurn(blocked, Level(level));
         EXPECT_TRUE(o.m_rootMoves.empty());
@@ -48,14 +48,14 @@ TEST(Search, NoLegalMoveLeavesTheListEmpty)
         EXPECT_FALSE(o.m_chosen.has_value());
         EXPECT_EQ(o.m_nodes, 1u);
     }
-    const Position none = MakePosition('B', {{{9, 0}, 'B'}});
+    const Position none = MakePosition(Colour::White, {{{9, 0}, 'B'}});
     EXPECT_FALSE(ComputerTurn(none, Level(3)).m_chosen.has_value());
 }
 
 TEST(Search, OneLegalMoveIsSearchedAndPlayed)
 {
     // A black man in the corner of its back row has a single step.
-    const Position p = MakePosition('B', {{{0, 9}, 'N'}, {{9, 0}, 'B'}});
+    const Position p = MakePosition(Colour::White, {{{0, 9}, 'N'}, {{9, 0}, 'B'}});
     for (const int level : {1, 3}) {
         const SearchOutcome o = ComputerTurn(p, Level(level));
         EXPECT_EQ(RootList(o), (std::vector<std::string>{"0 09-18"}));
@@ -66,7 +66,7 @@ TEST(Search, OneLegalMoveIsSearchedAndPlayed)
 
 TEST(Search, EqualScoresKeepTheFirstMoveAndRepeat)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     const SearchOutcome a = ComputerTurn(start, Level(1));
     EXPECT_EQ(RootList(a), (std::vector<std::string>{"0 30-41", "0 32-43", "0 32-41", "0 34-45", "0 34-43", "0 36-47",
                                                      "0 36-45", "0 38-49", "0 38-47"}));
@@ -86,7 +86,7 @@ TEST(Search, EqualScoresKeepTheFirstMoveAndRepeat)
 TEST(Search, WinAtLevelTwoScoresExactlyAMillionAndStopsTheRootLoop)
 {
     // Both black men can take White's last piece; the first one wins and the loop stops.
-    const Position p = MakePosition('B', {{{4, 3}, 'N'}, {{4, 5}, 'N'}, {{5, 4}, 'B'}});
+    const Position p = MakePosition(Colour::White, {{{4, 3}, 'N'}, {{4, 5}, 'N'}, {{5, 4}, 'B'}});
     for (const int level : {2, 3, 6}) {
         const SearchOutcome o = ComputerTurn(p, Level(level));
         EXPECT_EQ(RootList(o), (std::vector<std::string>{"1000000 43-65 x 54"})) << level;
@@ -99,7 +99,7 @@ TEST(Search, WinAtLevelTwoScoresExactlyAMillionAndStopsTheRootLoop)
 TEST(Search, BlockingTheOpponentWinsAtLevelTwoButNotAtLevelOne)
 {
     // White's only man (9,0) is blocked once a black man stands on (8,1) with (7,2) still held.
-    const Position p = MakePosition('B', {{{7, 0}, 'N'}, {{7, 2}, 'N'}, {{9, 0}, 'B'}, {{0, 9}, 'N'}});
+    const Position p = MakePosition(Colour::White, {{{7, 0}, 'N'}, {{7, 2}, 'N'}, {{9, 0}, 'B'}, {{0, 9}, 'N'}});
     const SearchOutcome two = ComputerTurn(p, Level(2));
     EXPECT_EQ(RootList(two), (std::vector<std::string>{"2 09-18", "1000000 70-81"}));
     EXPECT_EQ(two.m_result, 1000000);
@@ -112,11 +112,11 @@ TEST(Search, BlockingTheOpponentWinsAtLevelTwoButNotAtLevelOne)
 
 TEST(Search, LevelOneCaptureOfTheLastPieceScoresMillionPlusMaterial)
 {
-    const Position p = MakePosition('B', {{{4, 3}, 'N'}, {{4, 5}, 'N'}, {{5, 4}, 'B'}});
+    const Position p = MakePosition(Colour::White, {{{4, 3}, 'N'}, {{4, 5}, 'N'}, {{5, 4}, 'B'}});
     const SearchOutcome o = ComputerTurn(p, Level(1));
     EXPECT_EQ(RootList(o), (std::vector<std::string>{"1000002 43-65 x 54"}));
     EXPECT_EQ(o.m_result, 1000002);
-    const SearchOutcome pos = ComputerTurn(p, Level(1, 'B', 'n', 'd'));
+    const SearchOutcome pos = ComputerTurn(p, Level(1, Colour::White, 'n', 'd'));
     // EvaluatePosition: two black men at 3000, (6,5) covered by nothing behind on row 5? (4,5)'s behind row is 3.
     ASSERT_EQ(pos.m_rootMoves.size(), 1u);
     EXPECT_EQ(pos.m_result, 1000000 + 6000);
@@ -125,8 +125,8 @@ TEST(Search, LevelOneCaptureOfTheLastPieceScoresMillionPlusMaterial)
 TEST(Search, ClosedCaptureLoopLeavesTheManOnItsStartSquare)
 {
     // The black man on (2,3) takes the four white men around it and comes back.
-    const Position p =
-        MakePosition('B', {{{2, 3}, 'N'}, {{3, 2}, 'B'}, {{3, 4}, 'B'}, {{5, 2}, 'B'}, {{5, 4}, 'B'}, {{9, 0}, 'B'}});
+    const Position p = MakePosition(
+        Colour::White, {{{2, 3}, 'N'}, {{3, 2}, 'B'}, {{3, 4}, 'B'}, {{5, 2}, 'B'}, {{5, 4}, 'B'}, {{9, 0}, 'B'}});
     const SearchOutcome o = ComputerTurn(p, Level(1));
     EXPECT_EQ(RootList(o),
               (std::vector<std::string>{"0 23-41-63-45-23 x 32 52 54 34", "0 23-45-63-41-23 x 34 54 52 32"}));
@@ -136,23 +136,23 @@ TEST(Search, ClosedCaptureLoopLeavesTheManOnItsStartSquare)
 TEST(Search, PromotionOnlyAtTheEndOfThePath)
 {
     // Through row 9 and back up to (7,6): still a man.
-    const Position through = MakePosition('B', {{{7, 2}, 'N'}, {{8, 3}, 'B'}, {{8, 5}, 'B'}, {{5, 0}, 'B'}});
+    const Position through = MakePosition(Colour::White, {{{7, 2}, 'N'}, {{8, 3}, 'B'}, {{8, 5}, 'B'}, {{5, 0}, 'B'}});
     const SearchOutcome a = ComputerTurn(through, Level(1));
     EXPECT_EQ(RootList(a), (std::vector<std::string>{"0 72-94-76 x 83 85"}));
     // Ending on row 9: a king.
-    const Position ending = MakePosition('B', {{{7, 2}, 'N'}, {{8, 3}, 'B'}, {{5, 0}, 'B'}});
+    const Position ending = MakePosition(Colour::White, {{{7, 2}, 'N'}, {{8, 3}, 'B'}, {{5, 0}, 'B'}});
     const SearchOutcome b = ComputerTurn(ending, Level(1));
     EXPECT_EQ(RootList(b), (std::vector<std::string>{"2 72-94 x 83"}));
     // White at the top promotes on row 9, not on row 0.
-    const Position top = MakePosition('N', {{{7, 2}, 'B'}, {{8, 3}, 'N'}, {{5, 0}, 'N'}});
-    EXPECT_EQ(RootList(ComputerTurn(top, Level(1, 'N'))), (std::vector<std::string>{"2 72-94 x 83"}));
-    const Position back = MakePosition('N', {{{2, 7}, 'B'}, {{1, 6}, 'N'}, {{4, 9}, 'N'}});
-    EXPECT_EQ(RootList(ComputerTurn(back, Level(1, 'N'))), (std::vector<std::string>{"0 27-05 x 16"}));
+    const Position top = MakePosition(Colour::Black, {{{7, 2}, 'B'}, {{8, 3}, 'N'}, {{5, 0}, 'N'}});
+    EXPECT_EQ(RootList(ComputerTurn(top, Level(1, Colour::Black))), (std::vector<std::string>{"2 72-94 x 83"}));
+    const Position back = MakePosition(Colour::Black, {{{2, 7}, 'B'}, {{1, 6}, 'N'}, {{4, 9}, 'N'}});
+    EXPECT_EQ(RootList(ComputerTurn(back, Level(1, Colour::Black))), (std::vector<std::string>{"0 27-05 x 16"}));
 }
 
 TEST(Search, StopFlagEndsALongSearchQuickly)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     std::atomic<bool> stop{false};
     SearchOutcome outcome;
     const auto begin = std::chrono::steady_clock::now();
@@ -176,10 +176,10 @@ namespace {
 
 TEST(ParallelSearch, SameRootListResultAndMoveForAnyThreadCount)
 {
-    const Position start = StartingPosition('N');
-    const SearchOutcome single = ComputerTurn(start, Level(8, 'N'));
+    const Position start = StartingPosition(Colour::Black);
+    const SearchOutcome single = ComputerTurn(start, Level(8, Colour::Black));
     for (const int threads : {2, 3, 5, 9, 16}) {
-        const SearchOutcome parallel = ComputerTurn(start, Level(8, 'N'), threads);
+        const SearchOutcome parallel = ComputerTurn(start, Level(8, Colour::Black), threads);
         EXPECT_EQ(RootList(parallel), RootList(single)) << threads;
         EXPECT_EQ(parallel.m_result, single.m_result);
         EXPECT_EQ(FormatMove(*parallel.m_chosen), FormatMove(*single.m_chosen));
@@ -189,7 +189,8 @@ TEST(ParallelSearch, SameRootListResultAndMoveForAnyThreadCount)
 TEST(ParallelSearch, MovesAfterTheFirstWinAreDiscarded)
 {
     // Black's third move blocks White's last man; the moves after it are not listed.
-    const Position p = MakePosition('B', {{{0, 9}, 'N'}, {{1, 0}, 'N'}, {{7, 0}, 'N'}, {{7, 2}, 'N'}, {{9, 0}, 'B'}});
+    const Position p =
+        MakePosition(Colour::White, {{{0, 9}, 'N'}, {{1, 0}, 'N'}, {{7, 0}, 'N'}, {{7, 2}, 'N'}, {{9, 0}, 'B'}});
     const SearchOutcome single = ComputerTurn(p, Level(2));
     EXPECT_EQ(RootList(single), (std::vector<std::string>{"3 09-18", "3 10-21", "1000000 70-81"}));
     ASSERT_TRUE(single.m_chosen);
@@ -203,7 +204,7 @@ TEST(ParallelSearch, MovesAfterTheFirstWinAreDiscarded)
 
 TEST(ParallelSearch, StopFlagEndsEveryThreadQuickly)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     std::atomic<bool> stop{false};
     SearchOutcome outcome;
     std::thread worker([&] { outcome = ComputerTurn(start, Level(20), 8, &stop); });

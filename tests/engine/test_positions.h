@@ -8,12 +8,12 @@
 
 // A position from (row, col, code) entries on an empty pattern board, with
 // the piece lists rebuilt in board order.
-inline Position MakePosition(char humanColour, std::initializer_list<std::pair<std::pair<int, int>, char>> pieces)
+inline Position MakePosition(Colour humanColour, std::initializer_list<std::pair<std::pair<int, int>, char>> pieces)
 {
     Position p;
     p.m_board = EmptyPatternBoard();
     p.m_humanColour = humanColour;
-    p.m_opponentColour = OtherColour(humanColour);
+    p.m_opponentColour = Opposite(humanColour);
     p.m_sideToMove = p.m_opponentColour;
     for (const auto& [square, code] : pieces)
         p.m_board[square.first * kBoardSize + square.second] = code;
@@ -21,7 +21,7 @@ inline Position MakePosition(char humanColour, std::initializer_list<std::pair<s
     return p;
 }
 
-inline Position StartingPosition(char humanColour)
+inline Position StartingPosition(Colour humanColour)
 {
     Position p;
     SetUpInitialPosition(p, humanColour);

@@ -47,7 +47,7 @@ void ExpectSameAnswer(const SearchOutcome& timed, const SearchOutcome& fixed)
 // at the level it reports: no half-searched level leaks into it.
 TEST(TimedSearch, PlaysTheDeepestCompletedLevelAsThatLevelWould)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     fast::SearchCache cache(kCacheBytes);
     for (const milliseconds allotted : {0ms, 30ms, 200ms}) {
         const TimedOutcome timed = TimedComputerTurn(start, SearchSettings{}, allotted, 1, cache);
@@ -61,13 +61,13 @@ TEST(TimedSearch, PlaysTheDeepestCompletedLevelAsThatLevelWould)
 TEST(TimedSearch, AForcedMoveOrASeenEndIsPlayedAtOnce)
 {
     fast::SearchCache cache(kCacheBytes);
-    const Position forced = MakePosition('B', {{{0, 9}, 'N'}, {{9, 0}, 'B'}});
+    const Position forced = MakePosition(Colour::White, {{{0, 9}, 'N'}, {{9, 0}, 'B'}});
     const TimedOutcome one = TimedComputerTurn(forced, SearchSettings{}, std::chrono::hours(1), 1, cache);
     EXPECT_EQ(one.m_level, kMinLevel);
     ASSERT_TRUE(one.m_outcome.m_chosen);
 
     // Black takes White's last man: level 1 sees it.
-    const Position won = MakePosition('B', {{{4, 3}, 'N'}, {{5, 4}, 'B'}, {{0, 1}, 'N'}});
+    const Position won = MakePosition(Colour::White, {{{4, 3}, 'N'}, {{5, 4}, 'B'}, {{0, 1}, 'N'}});
     const TimedOutcome end = TimedComputerTurn(won, SearchSettings{}, std::chrono::hours(1), 1, cache);
     EXPECT_EQ(end.m_level, kMinLevel);
     ASSERT_TRUE(end.m_outcome.m_chosen);
@@ -76,7 +76,7 @@ TEST(TimedSearch, AForcedMoveOrASeenEndIsPlayedAtOnce)
 
 TEST(TimedSearch, TheCallersStopEndsItWithWhatIsDone)
 {
-    const Position start = StartingPosition('B');
+    const Position start = StartingPosition(Colour::White);
     fast::SearchCache cache(kCacheBytes);
     const std::atomic<bool> stop{true};
     const TimedOutcome timed = TimedComputerTurn(start, SearchSettings{}, std::chrono::hours(1), 1, cache, &stop);

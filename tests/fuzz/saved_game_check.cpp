@@ -21,32 +21,30 @@ bool StartsLikeAGameFile(std::string_view bytes)
 
 std::optional<std::string> CheckFields(const SavedGame& game)
 {
-    if (game.m_humanColour != 'B' && game.m_humanColour != 'N')
-        return "colour '" + std::string(1, game.m_humanColour) + "' accepted";
     if (game.m_level < 1 || game.m_level > 99)
         return "level " + std::to_string(game.m_level) + " accepted";
     if ((game.m_aggressive != 'a' && game.m_aggressive != 'n') || (game.m_defensive != 'd' && game.m_defensive != 'n'))
         return "option letters accepted that are neither on nor off";
     // The top tray holds the local player's pieces, the bottom one the opponent's.
-    for (const char colour : {'B', 'N'}) {
+    for (const Colour colour : {Colour::White, Colour::Black}) {
         const Tray& tray = colour == game.m_humanColour ? game.m_topTray : game.m_bottomTray;
         const auto ofColour = [colour](char code) { return ColourOfCode(code) == colour; };
         if (!std::ranges::all_of(tray, ofColour))
-            return "the tray of " + std::string(1, colour) + " holds another colour's piece";
+            return "the tray of " + std::string(1, LetterOf(colour)) + " holds another colour's piece";
         const auto pieces = std::ranges::count_if(game.m_board, ofColour) + std::ssize(tray);
         if (pieces > 20)
-            return std::to_string(pieces) + " pieces of " + colour + " accepted";
+            return std::to_string(pieces) + " pieces of " + LetterOf(colour) + " accepted";
     }
     return std::nullopt;
 }
 
 // The loaded game as the view installs it, `toMove` to move.
-Position Installed(const SavedGame& game, char toMove)
+Position Installed(const SavedGame& game, Colour toMove)
 {
     Position position;
     position.m_board = game.m_board;
     position.m_humanColour = game.m_humanColour;
-    position.m_opponentColour = OtherColour(game.m_humanColour);
+    position.m_opponentColour = Opposite(game.m_humanColour);
     position.m_sideToMove = toMove;
     position.m_topTray = game.m_topTray;
     position.m_bottomTray = game.m_bottomTray;
@@ -58,14 +56,14 @@ Position Installed(const SavedGame& game, char toMove)
 std::uint64_t CountTwoPlies(const Position& position)
 {
     std::uint64_t count = 0;
-    const char toMove = position.m_sideToMove;
+    const Colour toMove = position.m_sideToMove;
     for (const CMove& move : ComputeLegalMoves(position)) {
         Board board = position.m_board;
         ApplyMoveToBoard(board, move, toMove, position.m_humanColour);
         PieceList white;
         PieceList black;
         RebuildPieceLists(board, white, black);
-        count += LegalMovesFor(white, black, board, OtherColour(toMove), position.m_humanColour).size();
+        count += LegalMovesFor(white, black, board, Opposite(toMove), position.m_humanColour).size();
     }
     return count;
 }
@@ -75,13 +73,13 @@ std::uint64_t CountTwoPlies(const Position& position)
 std::optional<std::string> CheckAgainstReference(const Position& position, const MoveList& legal,
                                                  const SearchSettings& settings)
 {
-    const reference::RMoves literal =
-        reference::LegalMovesFor(ToReference(position.m_whitePieces), ToReference(position.m_blackPieces),
-                                 ToReference(position.m_board), position.m_sideToMove, position.m_humanColour);
+    const reference::RMoves literal = reference::LegalMovesFor(
+        ToReference(position.m_whitePieces), ToReference(position.m_blackPieces), ToReference(position.m_board),
+        LetterOf(position.m_sideToMove), LetterOf(position.m_humanColour));
     if (Lines(legal, false) != Lines(literal, false))
-        return std::string("the legal moves of ") + position.m_sideToMove + " differ from the reference's";
+        return std::string("the legal moves of ") + LetterOf(position.m_sideToMove) + " differ from the reference's";
     if (Perft(position.m_board, position.m_sideToMove, position.m_humanColour, 2, false) != CountTwoPlies(position))
-        return std::string("perft 2 for ") + position.m_sideToMove + " differs from a plain count";
+        return std::string("perft 2 for ") + LetterOf(position.m_sideToMove) + " differs from a plain count";
     if (position.m_sideToMove != position.m_opponentColour)
         return std::nullopt;
     for (const int level : {1, 2}) {
@@ -97,8 +95,8 @@ std::optional<std::string> CheckAgainstReference(const Position& position, const
 // play cleanly, and the computer must answer with one of its legal moves.
 std::optional<std::string> CheckPlayable(const SavedGame& game)
 {
-    const SearchSettings settings{1, game.m_aggressive, game.m_defensive, game.m_humanColour};
-    for (const char toMove : {'B', 'N'}) {
+    const SearchSettings settings{1, OptionsOfCodes(game.m_aggressive, game.m_defensive), game.m_humanColour};
+    for (const Colour toMove : {Colour::White, Colour::Black}) {
         const Position position = Installed(game, toMove);
         if (auto wrong = CheckPieceLists(position))
             return wrong;
@@ -106,7 +104,7 @@ std::optional<std::string> CheckPlayable(const SavedGame& game)
         for (const CMove& move : legal) {
             Position after = position;
             ApplyMove(after, move, after.m_board[move.From().Index()]);
-            after.m_sideToMove = OtherColour(toMove);
+            after.m_sideToMove = Opposite(toMove);
             if (auto wrong = CheckPly(position, after, move, legal, settings))
                 return *wrong + " after " + FormatMove(move);
         }

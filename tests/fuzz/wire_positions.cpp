@@ -9,24 +9,24 @@ using Rows = std::array<std::string_view, kBoardSize>;
 
 struct WirePosition {
     Rows rows; // empty: the opening position
-    char humanColour;
+    Colour humanColour;
 };
 
 constexpr WirePosition kPositions[] = {
-    {{}, 'B'},
-    {{}, 'N'},
+    {{}, Colour::White},
+    {{}, Colour::Black},
     {{"_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_", "_X_X_B_X_X", "X_X_X_X_X_", "_X_X_X_B_X", "X_X_X_X_X_",
       "_X_X_X_X_X", "B_X_X_X_X_"},
-     'B'},
+     Colour::White},
     {{"_X_X_X_X_X", "X_X_X_B_X_", "_B_B_B_X_X", "X_X_B_M_B_", "_B_B_B_B_X", "B_X_X_X_X_", "_B_B_B_B_X", "X_X_B_X_B_",
       "_B_B_B_X_X", "X_X_X_X_X_"},
-     'B'},
+     Colour::White},
     {{"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X", "X_X_N_X_N_",
       "_X_X_X_N_N", "M_X_X_X_X_"},
-     'N'},
+     Colour::Black},
     {{"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X", "X_D_X_B_X_",
       "_X_B_B_X_X", "B_B_X_X_X_"},
-     'B'},
+     Colour::White},
 };
 
 Position Build(const WirePosition& wire)

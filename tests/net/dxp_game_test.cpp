@@ -35,7 +35,7 @@ class FakeDxpHost : public IDxpGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
     [[nodiscard]] QRect MessagesOnScreen() const override { return {}; }
-    void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, char localColour) override
+    void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, Colour localColour) override
     {
         m_started.push_back(localColour);
     }
@@ -45,7 +45,7 @@ public:
     void DxpGameOver(const std::string& text) override { m_over.push_back(text); }
 
     QWidget m_window;
-    std::vector<char> m_started;
+    std::vector<Colour> m_started;
     std::vector<std::string> m_over;
 };
 
@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(m_peer.Send("R01" + Padded("Peer") + "W001050A"));
         EXPECT_EQ(m_peer.Read(), "A" + Padded("Velmor") + "0");
         ASSERT_TRUE(WaitUntil([this] { return m_game->IsPlaying(); }));
-        EXPECT_EQ(m_host.m_started, std::vector<char>{'B'});
+        EXPECT_EQ(m_host.m_started, std::vector<Colour>{Colour::White});
     }
 
     [[nodiscard]] std::string Transcript() const

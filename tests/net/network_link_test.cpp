@@ -28,7 +28,7 @@ bool EndsWith(const std::string& text, std::string_view end)
 
 // One program of the game: its link, its transcript, its own board.
 struct Player {
-    explicit Player(char humanColour) { SetUpInitialPosition(m_position, humanColour); }
+    explicit Player(Colour humanColour) { SetUpInitialPosition(m_position, humanColour); }
 
     ChatTranscript m_transcript;
     RecordingListener m_listener;
@@ -83,7 +83,7 @@ protected:
 
     static void PassTurn(Player& a, Player& b)
     {
-        a.m_position.m_sideToMove = OtherColour(a.m_position.m_sideToMove);
+        a.m_position.m_sideToMove = Opposite(a.m_position.m_sideToMove);
         b.m_position.m_sideToMove = a.m_position.m_sideToMove;
     }
 
@@ -96,8 +96,8 @@ protected:
     }
 
     int m_port = 0;
-    Player m_server{'B'};
-    Player m_client{'N'};
+    Player m_server{Colour::White};
+    Player m_client{Colour::Black};
 };
 
 TEST_F(LoopbackGame, ClientIsGreetedAndServerShowsTheConnection)
@@ -195,7 +195,7 @@ protected:
 TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
 {
     Position board;
-    SetUpInitialPosition(board, 'B');
+    SetUpInitialPosition(board, Colour::White);
     // As the peer sees it: its man from (6, 3) to (5, 4) is ours from (3, 6) to (4, 5).
     MoveMessageBytes legal{'j', 2, 0, 6, 3, 5, 4};
     MoveMessageBytes takesAPieceNeverJumped{'j', 2, 1, 6, 3, 5, 4, 0, 1};
@@ -206,7 +206,8 @@ TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
     ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 3; }));
 
     const auto accept = [&](const MoveMessageBytes& message) {
-        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces, board.m_blackPieces, 'B');
+        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces, board.m_blackPieces,
+                                  Colour::White);
     };
     for (const MoveMessageBytes& expected : {takesAPieceNeverJumped, offTheBoard, legal}) {
         const auto message = m_link->TakeReceivedMove();

@@ -33,7 +33,7 @@ namespace {
 class FakeHost : public INetworkGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
-    void SetHumanColour(char colour) override { m_calls.push_back(std::string("colour ") + colour); }
+    void SetHumanColour(Colour colour) override { m_calls.push_back(std::string("colour ") + LetterOf(colour)); }
     void AttachPeerLink(IPeerLink* link) override
     {
         m_link = link;
@@ -145,7 +145,7 @@ TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
 {
     ConnectClient();
     Position position;
-    SetUpInitialPosition(position, 'B');
+    SetUpInitialPosition(position, Colour::White);
     const int repaintsBefore = m_clientHost.m_repaints;
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
     ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_repaints > repaintsBefore; }));
@@ -206,7 +206,7 @@ TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
               QString::fromUtf8("*** Problème: autre joueur déconnecté ***"));
     EXPECT_FALSE(m_server.ChatInput()->findChild<QPushButton*>()->isEnabled());
     Position position;
-    SetUpInitialPosition(position, 'B');
+    SetUpInitialPosition(position, Colour::White);
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
 }
 

@@ -161,7 +161,7 @@ protected:
 
     void NewGame()
     {
-        m_core.SetHumanColour('B');
+        m_core.SetHumanColour(Colour::White);
         m_core.SetUpNewGame();
         m_steps.Request();
         m_window.RunUntilIdle();
@@ -178,12 +178,12 @@ protected:
     // The local player's `choice`-th move, by its two clicks; the peer reads it.
     void PlayOwnMove(std::size_t choice)
     {
-        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, 'B') << "still waiting for the peer";
+        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White) << "still waiting for the peer";
         ASSERT_FALSE(m_core.LegalMoves().empty());
         const CMove move = m_core.LegalMoves()[choice % m_core.LegalMoves().size()];
         Click(move.From());
         Click(move.m_path.back());
-        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, 'N');
+        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::Black);
         MoveMessageBytes sent{};
         ASSERT_TRUE(RawReceive(m_peer.Get(), sent));
         ASSERT_EQ(sent[0], 'j');
@@ -247,7 +247,7 @@ TEST_P(RefusedThenReal, TheRealMoveIsPlayedByTheNextStep)
 
     m_window.RunUntilIdle();
     EXPECT_EQ(m_core.CurrentPosition().m_board, expected);
-    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(m_transcript.Text(), std::string(kClientConnectedText) + kRefusal);
 }
 
@@ -280,7 +280,7 @@ TEST_F(PeerTurn, CopiesOfAMoveAreRefusedAndThePeersNextMoveIsStillPlayed)
     ASSERT_NO_FATAL_FAILURE(SendAsOne({AsSent(second)}));
     m_window.RunUntilIdle();
     EXPECT_EQ(m_core.CurrentPosition().m_board, afterSecond);
-    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(Count(m_transcript.Text(), kRefusal), 3);
 }
 
@@ -307,7 +307,7 @@ TEST_F(PeerTurn, FiftyRefusedThenRealBurstsAreAllPlayed)
         const Board expected = After(reply);
         ASSERT_NO_FATAL_FAILURE(SendAsOne({Spoilt(AsSent(reply), kFlaws[burst % 3]), AsSent(reply)}));
         m_window.RunUntilIdle();
-        if (m_core.CurrentPosition().m_board == expected && m_core.CurrentPosition().m_sideToMove == 'B')
+        if (m_core.CurrentPosition().m_board == expected && m_core.CurrentPosition().m_sideToMove == Colour::White)
             ++played;
     }
     std::cout << "[ figures  ] refused-then-real bursts played: " << played << " of " << kBursts << " over " << games

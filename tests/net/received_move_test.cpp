@@ -20,14 +20,14 @@ constexpr std::array<std::string_view, 10> kPeerCanDoubleCapture = {
     "X_X_X_X_X_", "_X_X_X_B_X", "X_X_X_X_X_", "_X_X_X_X_X", "B_X_X_X_X_",
 };
 
-Position PositionFromRows(const std::array<std::string_view, 10>& rows, char humanColour)
+Position PositionFromRows(const std::array<std::string_view, 10>& rows, Colour humanColour)
 {
     Position position;
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
             position.m_board[r * kBoardSize + c] = rows[r][c];
     position.m_humanColour = humanColour;
-    position.m_opponentColour = OtherColour(humanColour);
+    position.m_opponentColour = Opposite(humanColour);
     position.m_sideToMove = position.m_opponentColour;
     RebuildPieceLists(position);
     return position;
@@ -47,13 +47,13 @@ protected:
                                   m_position.m_blackPieces, m_position.m_humanColour);
     }
 
-    Position m_position = PositionFromRows(kPeerCanDoubleCapture, 'B');
+    Position m_position = PositionFromRows(kPeerCanDoubleCapture, Colour::White);
 };
 
 TEST_F(ReceivedMove, PlaysTheListedLegalMoveItNames)
 {
-    const MoveList peerMoves =
-        LegalMovesFor(m_position.m_whitePieces, m_position.m_blackPieces, m_position.m_board, 'N', 'B');
+    const MoveList peerMoves = LegalMovesFor(m_position.m_whitePieces, m_position.m_blackPieces, m_position.m_board,
+                                             Colour::Black, Colour::White);
     ASSERT_EQ(peerMoves.size(), 1U);
     const auto accepted = Accept(MessageFromPeer(peerMoves[0]));
     ASSERT_TRUE(accepted);

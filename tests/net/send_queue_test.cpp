@@ -78,7 +78,7 @@ TEST(SendQueueOnTheWire, APeerThatReadsLateGetsEveryMessageWholeAndInOrder)
     // Far more than the socket buffers hold, so most of it waits in the queue
     // and goes out in pieces that do not end where messages end.
     Position opening;
-    SetUpInitialPosition(opening, 'B');
+    SetUpInitialPosition(opening, Colour::White);
     const MoveList moves = ComputeLegalMoves(opening);
     std::vector<unsigned char> expected;
     const TextMessageBytes greeting = BuildTextMessage(Utf8ToCp1252(kGreetingText));
@@ -158,7 +158,7 @@ protected:
     void SendWhileThePeerReadsNothing()
     {
         Position opening;
-        SetUpInitialPosition(opening, GetParam().mode == NetworkRole::Server ? 'B' : 'N');
+        SetUpInitialPosition(opening, GetParam().mode == NetworkRole::Server ? Colour::White : Colour::Black);
         const CMove move = ComputeLegalMoves(opening).front();
         for (int i = 0; i < 8192; ++i) {
             Timed([&] { m_link->SendText("BLANCS>> y a quelqu'un? " + std::to_string(i)); });

@@ -11,7 +11,7 @@ namespace {
 // Nine moves from the start, two of them captures.
 constexpr std::string_view kOpening = "1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 34-29 23x34 5. 40x29";
 
-GameRecord Read(std::string_view pdn, char humanColour = 'B')
+GameRecord Read(std::string_view pdn, Colour humanColour = Colour::White)
 {
     const Parsed<GameRecord> read = ReadPdn(pdn, humanColour);
     EXPECT_TRUE(read) << read.m_error;
@@ -109,11 +109,11 @@ TEST(BrowseCursor, SaysWhichMoveIsShownNumberedAsTheListNumbersIt)
     };
     for (const Case& c : kCases) {
         const std::string fen = *c.fen ? std::string("[FEN \"") + c.fen + "\"]\n" : std::string();
-        for (const char human : {'B', 'N'}) {
+        for (const Colour human : {Colour::White, Colour::Black}) {
             const GameRecord record = Read(fen + std::string(c.moves), human);
             BrowseCursor cursor;
             cursor.ShowPly(record, c.ply);
-            EXPECT_EQ(cursor.Caption(record), c.caption) << c.moves << " ply " << c.ply << " " << human;
+            EXPECT_EQ(cursor.Caption(record), c.caption) << c.moves << " ply " << c.ply << " " << LetterOf(human);
         }
     }
 }
@@ -128,7 +128,7 @@ TEST(BrowseCursor, AListedMoveLeadsToThePlyAfterIt)
         const std::vector<std::string> texts = record.MoveTexts();
         std::size_t found = 0;
         for (std::size_t line = 0; line <= lines.size(); ++line)
-            for (const char colour : {'B', 'N'}) {
+            for (const Colour colour : {Colour::White, Colour::Black}) {
                 const std::optional<std::size_t> ply = PlyAfterListedMove(record, line, colour);
                 if (!ply)
                     continue;
@@ -139,13 +139,13 @@ TEST(BrowseCursor, AListedMoveLeadsToThePlyAfterIt)
                 // White's move stands in the left column, Black's ends the line.
                 const std::size_t at = lines[line].find(move);
                 ASSERT_NE(at, std::string::npos) << lines[line] << " / " << move;
-                EXPECT_EQ(colour == 'N', at + move.size() == lines[line].size() && at > 6) << lines[line];
+                EXPECT_EQ(colour == Colour::Black, at + move.size() == lines[line].size() && at > 6) << lines[line];
             }
         EXPECT_EQ(found, record.Size()) << pdn;
     }
     const GameRecord blackFirst = Read("[FEN \"B:W28,45:B5,23\"]\n1... 23x32");
-    EXPECT_FALSE(PlyAfterListedMove(blackFirst, 0, 'B'));
-    EXPECT_EQ(PlyAfterListedMove(blackFirst, 0, 'N'), 1u);
+    EXPECT_FALSE(PlyAfterListedMove(blackFirst, 0, Colour::White));
+    EXPECT_EQ(PlyAfterListedMove(blackFirst, 0, Colour::Black), 1u);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-Position FromFen(std::string_view fen, char humanColour)
+Position FromFen(std::string_view fen, Colour humanColour)
 {
     const Parsed<Position> parsed = ParseFen(fen, humanColour);
     EXPECT_TRUE(parsed) << parsed.m_error;
@@ -32,20 +32,20 @@ TEST(StandardNotation, NumbersSquaresFromWhitesSide)
         {28, {5, 4}, {4, 5}}, {32, {6, 3}, {3, 6}}, {46, {9, 0}, {0, 9}}, {50, {9, 8}, {0, 1}},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(SquareOfNumber(c.number, 'B'), c.whiteBottom) << c.number;
-        EXPECT_EQ(SquareOfNumber(c.number, 'N'), c.blackBottom) << c.number;
-        EXPECT_EQ(StandardNumber(c.whiteBottom, 'B'), c.number);
-        EXPECT_EQ(StandardNumber(c.blackBottom, 'N'), c.number);
+        EXPECT_EQ(SquareOfNumber(c.number, Colour::White), c.whiteBottom) << c.number;
+        EXPECT_EQ(SquareOfNumber(c.number, Colour::Black), c.blackBottom) << c.number;
+        EXPECT_EQ(StandardNumber(c.whiteBottom, Colour::White), c.number);
+        EXPECT_EQ(StandardNumber(c.blackBottom, Colour::Black), c.number);
     }
-    EXPECT_EQ(StandardNumber(CSquare(0, 0), 'B'), 0);
+    EXPECT_EQ(StandardNumber(CSquare(0, 0), Colour::White), 0);
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        for (const char human : {'B', 'N'})
+        for (const Colour human : {Colour::White, Colour::Black})
             ASSERT_EQ(StandardNumber(SquareOfNumber(n, human), human), n);
 }
 
 TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
 {
-    for (const char human : {'B', 'N'}) {
+    for (const Colour human : {Colour::White, Colour::Black}) {
         Position start;
         SetUpInitialPosition(start, human);
         const MoveList legal = ComputeLegalMoves(start);
@@ -55,7 +55,7 @@ TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
         std::sort(texts.begin(), texts.end());
         EXPECT_EQ(texts, (std::vector<std::string>{"31-26", "31-27", "32-27", "32-28", "33-28", "33-29", "34-29",
                                                    "34-30", "35-30"}))
-            << human;
+            << LetterOf(human);
     }
 }
 
@@ -65,7 +65,7 @@ constexpr std::string_view kDiamondFen = "W:W33:B5,18,19,28,29";
 
 TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
 {
-    for (const char human : {'B', 'N'}) {
+    for (const Colour human : {Colour::White, Colour::Black}) {
         const Position diamond = FromFen(kDiamondFen, human);
         const MoveList legal = ComputeLegalMoves(diamond);
         ASSERT_EQ(legal.size(), 2u);
@@ -113,22 +113,23 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
 TEST(Fen, HandCheckedPositions)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
+    SetUpInitialPosition(start, Colour::White);
     EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
                                ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
-    SetUpInitialPosition(start, 'N');
+    SetUpInitialPosition(start, Colour::Black);
     EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
                                ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
 
     // Kings on 10 (white) and 41 (black), black to move.
-    const Position kings = MakePosition({{1, 8, 'D'}, {5, 2, 'B'}, {6, 5, 'B'}, {8, 1, 'M'}, {2, 3, 'N'}}, 'B', 'N');
+    const Position kings =
+        MakePosition({{1, 8, 'D'}, {5, 2, 'B'}, {6, 5, 'B'}, {8, 1, 'M'}, {2, 3, 'N'}}, Colour::White, Colour::Black);
     EXPECT_EQ(WriteFen(kings), "B:WK10,27,33:B12,K41");
-    const Position read = FromFen("B:W27,33,K10:BK41,12", 'B');
+    const Position read = FromFen("B:W27,33,K10:BK41,12", Colour::White);
     EXPECT_EQ(read.m_board, kings.m_board);
-    EXPECT_EQ(read.m_sideToMove, 'N');
+    EXPECT_EQ(read.m_sideToMove, Colour::Black);
     EXPECT_EQ(read.m_whitePieces, kings.m_whitePieces);
     // Turned: White's king on 10 is near Black's edge at the bottom.
-    const Position turned = FromFen("B:WK10,27,33:B12,K41", 'N');
+    const Position turned = FromFen("B:WK10,27,33:B12,K41", Colour::Black);
     EXPECT_EQ(turned.m_board[8 * kBoardSize + 1], 'D');
     EXPECT_EQ(turned.m_board[1 * kBoardSize + 8], 'M');
     EXPECT_EQ(WriteFen(turned), "B:WK10,27,33:B12,K41");
@@ -137,12 +138,12 @@ TEST(Fen, HandCheckedPositions)
 TEST(Fen, ReadsRangesAndMoveCountsOtherProgramsWrite)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
-    EXPECT_EQ(FromFen(" W:W31-50:B1-20.", 'B').m_board, start.m_board);
-    EXPECT_EQ(FromFen("W:B1-20:W31-50:H0:F1", 'B').m_board, start.m_board);
-    const Position empty = FromFen("B:W:B", 'N');
+    SetUpInitialPosition(start, Colour::White);
+    EXPECT_EQ(FromFen(" W:W31-50:B1-20.", Colour::White).m_board, start.m_board);
+    EXPECT_EQ(FromFen("W:B1-20:W31-50:H0:F1", Colour::White).m_board, start.m_board);
+    const Position empty = FromFen("B:W:B", Colour::Black);
     EXPECT_TRUE(empty.m_whitePieces.empty());
-    EXPECT_EQ(empty.m_sideToMove, 'N');
+    EXPECT_EQ(empty.m_sideToMove, Colour::Black);
 }
 
 TEST(Fen, RefusesWhatIsNotAPosition)
@@ -164,7 +165,7 @@ TEST(Fen, RefusesWhatIsNotAPosition)
         {"W:W31:X1", "FEN invalide: \"X1\" ne commence pas par W ou B"},
     };
     for (const Case& c : kCases) {
-        const Parsed<Position> parsed = ParseFen(c.fen, 'B');
+        const Parsed<Position> parsed = ParseFen(c.fen, Colour::White);
         EXPECT_FALSE(parsed) << c.fen;
         EXPECT_EQ(parsed.m_error.substr(0, c.error.size()), c.error) << c.fen << ": " << parsed.m_error;
     }
@@ -198,7 +199,7 @@ PdnTags SomeTags()
 TEST(Pdn, HandCheckedGameWithAMultipleCapture)
 {
     // White's man on 32 takes 27 and 17 and lands on 12.
-    const GameRecord game = Replayed(FromFen("W:W32,45:B5,17,27", 'B'), {"32x12", "5-10", "12-8", "10-14"});
+    const GameRecord game = Replayed(FromFen("W:W32,45:B5,17,27", Colour::White), {"32x12", "5-10", "12-8", "10-14"});
     EXPECT_EQ(game.FinalPosition().m_bottomTray, "NN");
     EXPECT_EQ(WritePdn(game, SomeTags()), "[Event \"Partie \\\"amicale\\\"\"]\n"
                                           "[Site \"?\"]\n"
@@ -216,14 +217,14 @@ TEST(Pdn, HandCheckedGameWithAMultipleCapture)
 TEST(Pdn, HandCheckedFinishedGameFromTheStartAndBlackToMoveFirst)
 {
     Position start;
-    SetUpInitialPosition(start, 'N');
+    SetUpInitialPosition(start, Colour::Black);
     const GameRecord opening = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
     const std::string pdn = WritePdn(opening, PdnTags{});
     EXPECT_EQ(pdn.substr(pdn.find("\n\n")), "\n\n1. 32-28 19-23 2. 28x19 14x23 *\n");
     EXPECT_EQ(pdn.find("[FEN"), std::string::npos);
 
     // Black moves first, and White has nothing left after it: Black won.
-    const GameRecord won = Replayed(FromFen("B:W28:B23,5", 'B'), {"23x32"});
+    const GameRecord won = Replayed(FromFen("B:W28:B23,5", Colour::White), {"23x32"});
     EXPECT_EQ(ResultOf(won), "0-2");
     const std::string text = WritePdn(won, PdnTags{});
     EXPECT_NE(text.find("[Result \"0-2\"]\n"), std::string::npos);
@@ -232,28 +233,28 @@ TEST(Pdn, HandCheckedFinishedGameFromTheStartAndBlackToMoveFirst)
 
 TEST(Pdn, HandCheckedAmbiguousCaptureRoundTrips)
 {
-    const GameRecord game = Replayed(FromFen(kDiamondFen, 'B'), {"33x24x13x33", "5-10"});
+    const GameRecord game = Replayed(FromFen(kDiamondFen, Colour::White), {"33x24x13x33", "5-10"});
     const std::string pdn = WritePdn(game, PdnTags{});
     EXPECT_EQ(pdn.substr(pdn.find("\n\n")), "\n\n1. 33x24x13x33 5-10 *\n");
-    const Parsed<GameRecord> back = ReadPdn(pdn, 'B');
+    const Parsed<GameRecord> back = ReadPdn(pdn, Colour::White);
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_TRUE(back.m_value->SameGame(game));
-    EXPECT_EQ(StandardNumber(back.m_value->Moves()[0].m_path[1], 'B'), 24);
+    EXPECT_EQ(StandardNumber(back.m_value->Moves()[0].m_path[1], Colour::White), 24);
 }
 
 TEST(Pdn, RoundTripsWithEitherColourAtTheBottom)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
+    SetUpInitialPosition(start, Colour::White);
     const GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23", "33-28", "23x32", "37x28"});
     const std::string pdn = WritePdn(game, SomeTags());
-    for (const char human : {'B', 'N'}) {
+    for (const Colour human : {Colour::White, Colour::Black}) {
         const Parsed<GameRecord> back = ReadPdn(pdn, human);
         ASSERT_TRUE(back) << back.m_error;
-        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy(human))) << human;
+        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy(human))) << LetterOf(human);
         EXPECT_EQ(WritePdn(*back.m_value, SomeTags()), pdn);
     }
-    EXPECT_EQ(game.SeenBy('N').SeenBy('B').FinalPosition().m_board, game.FinalPosition().m_board);
+    EXPECT_EQ(game.SeenBy(Colour::Black).SeenBy(Colour::White).FinalPosition().m_board, game.FinalPosition().m_board);
 }
 
 TEST(Pdn, ReadsTheFirstGamePassingOverWhatIsNotAMove)
@@ -264,20 +265,20 @@ TEST(Pdn, ReadsTheFirstGamePassingOverWhatIsNotAMove)
                                   "2. 28x19 (2. 33-29 {inner} (2... 23x34) 19-23) 14x23 $1 3. 33-28?!\n"
                                   "*\n\n"
                                   "[Event \"two\"]\n1. 31-26 *\n";
-    const Parsed<GameRecord> game = ReadPdn(text, 'B');
+    const Parsed<GameRecord> game = ReadPdn(text, Colour::White);
     ASSERT_TRUE(game) << game.m_error;
     ASSERT_EQ(game.m_value->Size(), 5u);
     EXPECT_EQ(game.m_value->MoveTexts(), (std::vector<std::string>{"32-28", "19-23", "28x19", "14x23", "33-28"}));
 
     // Without a result the game ends at the next game's tags.
-    const Parsed<GameRecord> open = ReadPdn("1. 32-28 19-23 [Event \"next\"] 1. 31-26", 'B');
+    const Parsed<GameRecord> open = ReadPdn("1. 32-28 19-23 [Event \"next\"] 1. 31-26", Colour::White);
     ASSERT_TRUE(open) << open.m_error;
     EXPECT_EQ(open.m_value->Size(), 2u);
 }
 
 TEST(Pdn, ReadsPastAByteOrderMark)
 {
-    const Parsed<GameRecord> game = ReadPdn("\xEF\xBB\xBF[Event \"x\"]\n1. 32-28 19-23 *\n", 'B');
+    const Parsed<GameRecord> game = ReadPdn("\xEF\xBB\xBF[Event \"x\"]\n1. 32-28 19-23 *\n", Colour::White);
     ASSERT_TRUE(game) << game.m_error;
     EXPECT_EQ(game.m_value->Size(), 2u);
 }
@@ -314,7 +315,7 @@ TEST(Pdn, RefusesABadGameSayingWhere)
          "PDN invalide, coup 1 des noirs (???" /* no trigraph */ "): \"???\" n'est pas un coup"},
     };
     for (const Case& c : kCases) {
-        const Parsed<GameRecord> game = ReadPdn(c.text, 'B');
+        const Parsed<GameRecord> game = ReadPdn(c.text, Colour::White);
         EXPECT_FALSE(game) << c.text;
         EXPECT_EQ(game.m_error.substr(0, c.error.size()), c.error) << c.text << "\n -> " << game.m_error;
     }
@@ -401,21 +402,21 @@ TEST(Pdn, KeepsTheTagsResultAndCommentsOfGamesFromOtherPrograms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        const Parsed<GameRecord> read = ReadPdn(c.text, 'B');
+        const Parsed<GameRecord> read = ReadPdn(c.text, Colour::White);
         ASSERT_TRUE(read) << read.m_error;
         const GameRecord& game = *read.m_value;
         EXPECT_EQ(game.Size(), c.plies);
         EXPECT_EQ(TagsOf(game, SomeTags()), c.tags);
         EXPECT_EQ(ResultOf(game), c.result);
         EXPECT_EQ(AllComments(game), c.comments);
-        EXPECT_EQ(AllComments(game.SeenBy('N')), c.comments);
+        EXPECT_EQ(AllComments(game.SeenBy(Colour::Black)), c.comments);
 
         const std::string written = WritePdn(game, TagsOf(game, SomeTags()));
         EXPECT_NE(written.find("[Result \"" + c.result + "\"]\n"), std::string::npos) << written;
         EXPECT_TRUE(written.ends_with(" " + c.result + "\n")) << written;
-        const Parsed<GameRecord> back = ReadPdn(written, 'N');
+        const Parsed<GameRecord> back = ReadPdn(written, Colour::Black);
         ASSERT_TRUE(back) << back.m_error << "\n" << written;
-        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy('N')));
+        EXPECT_TRUE(back.m_value->SameGame(game.SeenBy(Colour::Black)));
         EXPECT_EQ(TagsOf(*back.m_value, PdnTags{}), c.tags);
         EXPECT_EQ(ResultOf(*back.m_value), c.result);
         EXPECT_EQ(AllComments(*back.m_value), c.comments);
@@ -428,7 +429,7 @@ TEST(Pdn, HandCheckedCommentsWhereTheyWereAndInTheLineWidth)
     const Parsed<GameRecord> read =
         ReadPdn("{Partie jouée à la pendule, les blancs au trait, notée par l'arbitre de la rencontre} "
                 "1. 32-28 {le coup le plus joué} 19-23 {réponse symétrique} 2. 28x19 14x23 1-1",
-                'B');
+                Colour::White);
     ASSERT_TRUE(read) << read.m_error;
     const std::string pdn = WritePdn(*read.m_value, PdnTags{});
     // 79 bytes a line: the second would be 78 characters with "2. 28x19", but 81 bytes.
@@ -441,10 +442,10 @@ TEST(Pdn, HandCheckedCommentsWhereTheyWereAndInTheLineWidth)
 TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
+    SetUpInitialPosition(start, Colour::White);
     EXPECT_EQ(NumberedMoveLines(Replayed(start, {"32-28", "19-23", "28x19"})),
               (std::vector<std::string>{"  1. 32-28       19-23", "  2. 28x19"}));
-    EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", 'N'), {"23x32"})),
+    EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", Colour::Black), {"23x32"})),
               (std::vector<std::string>{"  1. ...         23x32", "Résultat: 0-2"}));
     EXPECT_TRUE(NumberedMoveLines(GameRecord(start)).empty());
 }
@@ -452,13 +453,13 @@ TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
 TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
+    SetUpInitialPosition(start, Colour::White);
     GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
     const Position afterTwo = game.PositionAfter(2);
     game.TakeBackTo(2);
     EXPECT_EQ(game.Size(), 2u);
     EXPECT_EQ(game.FinalPosition().m_board, afterTwo.m_board);
-    EXPECT_EQ(game.FinalPosition().m_sideToMove, 'B');
+    EXPECT_EQ(game.FinalPosition().m_sideToMove, Colour::White);
     game.TakeBackTo(5);
     EXPECT_EQ(game.Size(), 2u);
 }
@@ -468,7 +469,7 @@ TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
 TEST(GameRecord, WhatTheFileSaidLastsWhileItsMovesDo)
 {
     const char* kResigned = "[White \"marie\"] 1. 32-28 {a} 19-23 {b} 2. 28x19 {c} 14x23 2-0";
-    const Parsed<GameRecord> read = ReadPdn(kResigned, 'B');
+    const Parsed<GameRecord> read = ReadPdn(kResigned, Colour::White);
     ASSERT_TRUE(read) << read.m_error;
     EXPECT_EQ(ResultOf(*read.m_value), "2-0");
     EXPECT_EQ(NumberedMoveLines(*read.m_value).back(), "Résultat: 2-0");
@@ -489,7 +490,7 @@ TEST(GameRecord, WhatTheFileSaidLastsWhileItsMovesDo)
     GameRecord unchanged = *read.m_value;
     unchanged.TakeBackTo(4);
     EXPECT_EQ(ResultOf(unchanged), "2-0");
-    EXPECT_EQ(ResultOf(unchanged.SeenBy('N')), "2-0");
+    EXPECT_EQ(ResultOf(unchanged.SeenBy(Colour::Black)), "2-0");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(PastedText, TellsAPositionFromAGameAndReadsItWithItsReader)
         {"", false, "PDN invalide: aucune partie dans ce texte"},
     };
     for (const Case& c : kCases) {
-        const PastedText pasted = ReadPastedText(c.text, 'B');
+        const PastedText pasted = ReadPastedText(c.text, Colour::White);
         const bool readsAsFen = std::holds_alternative<Parsed<PositionSetup>>(pasted);
         EXPECT_EQ(readsAsFen, c.fen) << c.text;
         const std::string error =
@@ -48,7 +48,7 @@ TEST(PastedText, TellsAPositionFromAGameAndReadsItWithItsReader)
 TEST(PastedText, ReadsTheSameGameTheImportReads)
 {
     const std::string pdn = "[FEN \"B:W28,45:B5,23\"]\n1... 23x32 2. 45-40 5-10 *\n";
-    for (const char human : {'B', 'N'}) {
+    for (const Colour human : {Colour::White, Colour::Black}) {
         const PastedText pasted = ReadPastedText(std::string(kBom) + "\r\n" + pdn + "\r\n", human);
         const Parsed<GameRecord>* game = std::get_if<Parsed<GameRecord>>(&pasted);
         ASSERT_TRUE(game && *game);
@@ -60,10 +60,10 @@ TEST(PastedText, ReadsTheSameGameTheImportReads)
 
 TEST(PastedText, ReadsAPositionAsTheEditorShowsIt)
 {
-    const PastedText pasted = ReadPastedText("  \"B:WK28,33:BK1,2\"\n", 'N');
+    const PastedText pasted = ReadPastedText("  \"B:WK28,33:BK1,2\"\n", Colour::Black);
     const Parsed<PositionSetup>* setup = std::get_if<Parsed<PositionSetup>>(&pasted);
     ASSERT_TRUE(setup && *setup);
-    EXPECT_EQ(setup->m_value->m_sideToMove, 'N');
+    EXPECT_EQ(setup->m_value->m_sideToMove, Colour::Black);
     EXPECT_EQ(setup->m_value->At(28), 'D');
     EXPECT_EQ(setup->m_value->At(33), 'B');
     EXPECT_EQ(setup->m_value->At(1), 'M');

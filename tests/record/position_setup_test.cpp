@@ -28,12 +28,12 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
     setup.At(28) = 'B';
     setup.At(46) = 'M';
     setup.At(19) = 'N';
-    setup.m_sideToMove = 'N';
-    for (const char human : {'B', 'N'}) {
+    setup.m_sideToMove = Colour::Black;
+    for (const Colour human : {Colour::White, Colour::Black}) {
         const Position laidOut = LaidOut(setup, human);
         EXPECT_EQ(laidOut.m_board[SquareOfNumber(1, human).Index()], 'D');
         EXPECT_EQ(laidOut.m_board[SquareOfNumber(46, human).Index()], 'M');
-        EXPECT_EQ(laidOut.m_sideToMove, 'N');
+        EXPECT_EQ(laidOut.m_sideToMove, Colour::Black);
         EXPECT_EQ(laidOut.m_humanColour, human);
         EXPECT_EQ(laidOut.m_whitePieces.size(), 2u);
         EXPECT_EQ(laidOut.m_blackPieces.size(), 2u);
@@ -46,11 +46,11 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
 TEST(PositionSetup, TheInitialSetupIsTheGamesStart)
 {
     Position start;
-    SetUpInitialPosition(start, 'B');
-    EXPECT_EQ(LaidOut(InitialSetup(), 'B').m_board, start.m_board);
-    EXPECT_EQ(InitialSetup().m_sideToMove, 'B');
+    SetUpInitialPosition(start, Colour::White);
+    EXPECT_EQ(LaidOut(InitialSetup(), Colour::White).m_board, start.m_board);
+    EXPECT_EQ(InitialSetup().m_sideToMove, Colour::White);
     EXPECT_EQ(FromFen(WriteFen(start)), InitialSetup());
-    EXPECT_TRUE(PositionToPlay(InitialSetup(), 'N'));
+    EXPECT_TRUE(PositionToPlay(InitialSetup(), Colour::Black));
 }
 
 TEST(PositionSetup, PlaysWhatAGameCouldReachAndNamesTheFaultOtherwise)
@@ -89,7 +89,7 @@ TEST(PositionSetup, PlaysWhatAGameCouldReachAndNamesTheFaultOtherwise)
         PositionSetup setup = FromFen(c.fen);
         if (c.extraSquare != 0)
             setup.At(c.extraSquare) = c.extraMan;
-        for (const char human : {'B', 'N'}) {
+        for (const Colour human : {Colour::White, Colour::Black}) {
             const Parsed<Position> played = PositionToPlay(setup, human);
             if (*c.fault == '\0') {
                 ASSERT_TRUE(played) << c.fen << ": " << played.m_error;
@@ -109,7 +109,7 @@ TEST(PositionSetup, AFenThatIsNoPositionIsRefusedWithTheReadersReason)
 {
     const Parsed<PositionSetup> read = ParseSetupFen("W:W51:B1");
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.m_error, ParseFen("W:W51:B1", 'B').m_error);
+    EXPECT_EQ(read.m_error, ParseFen("W:W51:B1", Colour::White).m_error);
 }
 
 } // namespace

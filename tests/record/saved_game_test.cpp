@@ -27,7 +27,7 @@ const std::string kNewGameFile = "_N_N_N_N_N\r\n"
                                  "n\r\n"
                                  "\r\n";
 
-SavedGame NewGame(char human)
+SavedGame NewGame(Colour human)
 {
     Position position;
     SetUpInitialPosition(position, human);
@@ -51,20 +51,20 @@ SavedGame WithTrays(SavedGame game, const char* top, const char* bottom)
     game.m_topTray = top;
     game.m_bottomTray = bottom;
     for (const char code : game.m_topTray + game.m_bottomTray) {
-        const char man = ColourOfCode(code);
+        const char man = ManCode(*ColourOfCode(code));
         *std::find(game.m_board.begin(), game.m_board.end(), man) = 'X';
     }
     return game;
 }
 
-TEST(SavedGameFile, NewGameIsWrittenByteForByte) { EXPECT_EQ(WriteGameFile(NewGame('B')), kNewGameFile); }
+TEST(SavedGameFile, NewGameIsWrittenByteForByte) { EXPECT_EQ(WriteGameFile(NewGame(Colour::White)), kNewGameFile); }
 
 TEST(SavedGameFile, RoundTripsBoardColourLevelOptionsAndTrays)
 {
     // The local player has black: the top tray holds black pieces, the bottom one white.
     const char* trays[][2] = {{"", ""}, {"", "BBD"}, {"NM", ""}, {"NNM", "BDBB"}};
     for (const auto& [top, bottom] : trays) {
-        SavedGame game = WithTrays(NewGame('N'), top, bottom);
+        SavedGame game = WithTrays(NewGame(Colour::Black), top, bottom);
         game.m_board[CSquare(3, 8).Index()] = 'D';
         game.m_board[CSquare(9, 0).Index()] = 'M';
         game.m_level = 42;
@@ -81,11 +81,11 @@ TEST(SavedGameFile, AcceptsLeadingSpaceLoneLineFeedsAndMissingTrayLines)
     const std::string accepted[] = {
         "\r\n  " + kNewGameFile,
         Replace(kNewGameFile, "\r\n", "\n"),
-        kNewGameFile.substr(0, kNewGameFile.size() - 2),  // no tray lines at all
-        WriteGameFile(WithTrays(NewGame('B'), "", "NM")), // only the bottom tray
+        kNewGameFile.substr(0, kNewGameFile.size() - 2),            // no tray lines at all
+        WriteGameFile(WithTrays(NewGame(Colour::White), "", "NM")), // only the bottom tray
         Replace(kNewGameFile, "3\r\n", "+03\r\n"),
         // Every piece taken: 20 a colour, the longest trays there can be.
-        WriteGameFile(WithTrays(NewGame('B'), "BBBBBBBBBBDBBBBBBBBB", "NNNNNMNNNNNNNNNNNNNN")),
+        WriteGameFile(WithTrays(NewGame(Colour::White), "BBBBBBBBBBDBBBBBBBBB", "NNNNNMNNNNNNNNNNNNNN")),
     };
     for (const std::string& text : accepted)
         EXPECT_TRUE(ParseGameFile(text).has_value()) << text;
@@ -131,11 +131,12 @@ std::vector<InvalidCase> InvalidFiles()
         {"TrayOfFortyFiveWhitePieces",
          Replace(kNewGameFile, "n\r\nn\r\n\r\n", "n\r\nn\r\n" + std::string(45, 'B') + "\r\n")},
         {"TrayLongerThanTwenty",
-         WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', std::string(21, 'B'), ""})},
+         WriteGameFile(SavedGame{EmptyPatternBoard(), Colour::White, 3, 'n', 'n', std::string(21, 'B'), ""})},
         // Each side's captures go to its own tray.
-        {"TopTrayHoldsTheOpponentsPiece", WriteGameFile(SavedGame{EmptyPatternBoard(), 'B', 3, 'n', 'n', "BN", ""})},
+        {"TopTrayHoldsTheOpponentsPiece",
+         WriteGameFile(SavedGame{EmptyPatternBoard(), Colour::White, 3, 'n', 'n', "BN", ""})},
         {"BottomTrayHoldsTheLocalPlayersKing",
-         WriteGameFile(SavedGame{EmptyPatternBoard(), 'N', 3, 'n', 'n', "", "BBM"})},
+         WriteGameFile(SavedGame{EmptyPatternBoard(), Colour::Black, 3, 'n', 'n', "", "BBM"})},
     };
 }
 
@@ -148,7 +149,7 @@ TEST(SavedGameFile, RefusesEveryMalformedFile)
 TEST(SavedGameFile, WritesAndReadsRealFiles)
 {
     const std::string path = std::string(VELMOR_TEST_TMP) + "/round_trip.vlm";
-    const SavedGame game = WithTrays(NewGame('B'), "", "NN");
+    const SavedGame game = WithTrays(NewGame(Colour::White), "", "NN");
     ASSERT_TRUE(SaveGameFile(path, game));
     const auto back = ReadGameFile(path);
     ASSERT_TRUE(back);

@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 TEST(LegalMoves, StartPositionListsNineSimpleMovesInBoardOrder)
 {
     Position position;
-    SetUpInitialPosition(position, 'B');
+    SetUpInitialPosition(position, Colour::White);
     EXPECT_EQ(LegalOf(position),
               (Lines{"61-52", "61-50", "63-54", "63-52", "65-56", "65-54", "67-58", "67-56", "69-58"}));
 }
@@ -33,7 +33,7 @@ TEST(LegalMoves, StartPositionListsNineSimpleMovesInBoardOrder)
 TEST(LegalMoves, WhiteAtTheTopOpensDownwards)
 {
     Position position;
-    SetUpInitialPosition(position, 'N');
+    SetUpInitialPosition(position, Colour::Black);
     const Lines moves = LegalOf(position);
     ASSERT_EQ(moves.size(), 9u);
     EXPECT_EQ(moves.front(), "30-41");
@@ -43,7 +43,8 @@ TEST(LegalMoves, WhiteAtTheTopOpensDownwards)
 TEST(LegalMoves, ManMustTakeTheLongerOfTwoCaptures)
 {
     const Position position = MakePosition({{6, 3, 'B'}, {5, 2, 'N'}, {5, 4, 'N'}, {3, 4, 'N'}});
-    EXPECT_EQ(GeneratePieceMoves(CPiece('p', 6, 3), position.m_board, 'B', 'B').size(), 2u);
+    EXPECT_EQ(GeneratePieceMoves(CPiece(PieceKind::Man, 6, 3), position.m_board, Colour::White, Colour::White).size(),
+              2u);
     EXPECT_EQ(LegalOf(position), (Lines{"63-45-23 x 54 34"}));
 }
 
@@ -52,7 +53,8 @@ TEST(LegalMoves, KingListsEveryLandingSquareOfTheLongestCapture)
     const Position position = MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {3, 4, 'N'}});
     EXPECT_EQ(LegalOf(position), (Lines{"90-45-23 x 72 34", "90-45-12 x 72 34", "90-45-01 x 72 34"}));
     // Dropped by the maximal-capture rule, but generated.
-    const Lines all = Notations(GeneratePieceMoves(CPiece('d', 9, 0), position.m_board, 'B', 'B'));
+    const Lines all =
+        Notations(GeneratePieceMoves(CPiece(PieceKind::King, 9, 0), position.m_board, Colour::White, Colour::White));
     EXPECT_NE(std::find(all.begin(), all.end(), "90-81"), all.end());
     EXPECT_NE(std::find(all.begin(), all.end(), "90-63 x 72"), all.end());
     EXPECT_NE(std::find(all.begin(), all.end(), "90-09 x 72"), all.end());
@@ -112,9 +114,9 @@ TEST(LegalMoves, SideWithoutMovesGetsAnEmptyList)
 
 TEST(LegalMoves, DirectionFollowsTheLocalColourNotThePieceColour)
 {
-    const Position atBottom = MakePosition({{5, 4, 'B'}, {0, 1, 'N'}}, 'B');
+    const Position atBottom = MakePosition({{5, 4, 'B'}, {0, 1, 'N'}}, Colour::White);
     EXPECT_EQ(LegalOf(atBottom), (Lines{"54-45", "54-43"}));
-    const Position atTop = MakePosition({{5, 4, 'B'}, {9, 0, 'N'}}, 'N');
+    const Position atTop = MakePosition({{5, 4, 'B'}, {9, 0, 'N'}}, Colour::Black);
     EXPECT_EQ(LegalOf(atTop), (Lines{"54-65", "54-63"}));
 }
 
@@ -137,7 +139,7 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
     first.m_path.push_back(CSquare(6, 3));
     first.m_captured.push_back(CSquare(7, 2));
     MoveList continuations;
-    ContinueKingCapture(continuations, first, -1, +1, position.m_board, 'B');
+    ContinueKingCapture(continuations, first, -1, +1, position.m_board, Colour::White);
     const Lines got = Notations(continuations);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), "90-54 x 72");
@@ -147,7 +149,7 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
     start.m_path.push_back(CSquare(6, 3));
     const Position men = MakePosition({{6, 3, 'B'}, {5, 4, 'N'}, {3, 4, 'N'}});
     MoveList captures;
-    CollectManCaptures(captures, start, men.m_board, 'B');
+    CollectManCaptures(captures, start, men.m_board, Colour::White);
     EXPECT_EQ(Notations(captures), (Lines{"63-45-23 x 54 34"}));
 }
 
@@ -156,8 +158,8 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
 TEST(LegalMoves, KingCapturesOnLongDiagonalsListEachPathOnce)
 {
     const Position position = MakePosition(
-        {{9, 0, 'D'}, {0, 9, 'D'}, {7, 2, 'N'}, {4, 5, 'M'}, {2, 3, 'N'}, {6, 7, 'N'}, {3, 8, 'N'}, {5, 2, 'N'}}, 'B',
-        'B');
+        {{9, 0, 'D'}, {0, 9, 'D'}, {7, 2, 'N'}, {4, 5, 'M'}, {2, 3, 'N'}, {6, 7, 'N'}, {3, 8, 'N'}, {5, 2, 'N'}},
+        Colour::White, Colour::White);
     const MoveList moves = ComputeLegalMoves(position);
     ASSERT_FALSE(moves.empty());
     std::set<std::string> paths;

@@ -24,23 +24,23 @@ void ExpectListsMatchBoard(const Position& position)
     EXPECT_EQ(position.m_blackPieces, black);
 }
 
-class NewGame : public ::testing::TestWithParam<char> {};
+class NewGame : public ::testing::TestWithParam<Colour> {};
 
 TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
 {
-    const char human = GetParam();
+    const Colour human = GetParam();
     Position position;
     SetUpInitialPosition(position, human);
-    const PieceList& bottom = human == 'B' ? position.m_whitePieces : position.m_blackPieces;
-    const PieceList& top = human == 'B' ? position.m_blackPieces : position.m_whitePieces;
+    const PieceList& bottom = human == Colour::White ? position.m_whitePieces : position.m_blackPieces;
+    const PieceList& top = human == Colour::White ? position.m_blackPieces : position.m_whitePieces;
     ASSERT_EQ(bottom.size(), 20u);
     ASSERT_EQ(top.size(), 20u);
-    EXPECT_EQ(bottom.front(), CPiece('p', 6, 1));
-    EXPECT_EQ(bottom.back(), CPiece('p', 9, 8));
-    EXPECT_EQ(top.front(), CPiece('p', 0, 1));
-    EXPECT_EQ(top.back(), CPiece('p', 3, 8));
-    EXPECT_EQ(position.m_sideToMove, 'B');
-    EXPECT_EQ(position.m_opponentColour, OtherColour(human));
+    EXPECT_EQ(bottom.front(), CPiece(PieceKind::Man, 6, 1));
+    EXPECT_EQ(bottom.back(), CPiece(PieceKind::Man, 9, 8));
+    EXPECT_EQ(top.front(), CPiece(PieceKind::Man, 0, 1));
+    EXPECT_EQ(top.back(), CPiece(PieceKind::Man, 3, 8));
+    EXPECT_EQ(position.m_sideToMove, Colour::White);
+    EXPECT_EQ(position.m_opponentColour, Opposite(human));
     EXPECT_TRUE(position.m_topTray.empty() && position.m_bottomTray.empty());
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
@@ -50,27 +50,27 @@ TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
             else if (r >= 4 && r <= 5)
                 EXPECT_EQ(code, 'X');
             else
-                EXPECT_EQ(code, r >= 6 ? human : OtherColour(human));
+                EXPECT_EQ(code, ManCode(r >= 6 ? human : Opposite(human)));
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColours, NewGame, ::testing::Values('B', 'N'));
+INSTANTIATE_TEST_SUITE_P(BothColours, NewGame, ::testing::Values(Colour::White, Colour::Black));
 
 TEST(RebuildPieceLists, ListsKingsAsKindDInBoardOrder)
 {
     Position position = MakePosition({{9, 0, 'B'}, {0, 1, 'D'}, {4, 5, 'B'}});
     EXPECT_EQ(position.m_whitePieces.size(), 3u);
-    EXPECT_EQ(position.m_whitePieces[0], CPiece('d', 0, 1));
-    EXPECT_EQ(position.m_whitePieces[1], CPiece('p', 4, 5));
-    EXPECT_EQ(position.m_whitePieces[2], CPiece('p', 9, 0));
+    EXPECT_EQ(position.m_whitePieces[0], CPiece(PieceKind::King, 0, 1));
+    EXPECT_EQ(position.m_whitePieces[1], CPiece(PieceKind::Man, 4, 5));
+    EXPECT_EQ(position.m_whitePieces[2], CPiece(PieceKind::Man, 9, 0));
     EXPECT_TRUE(position.m_blackPieces.empty());
 }
 
 struct PromotionCase {
     const char* name;
-    char human;
+    Colour human;
     std::initializer_list<Placement> pieces;
-    char side;
+    Colour side;
     int toRow;
     int toCol;
     char expectedCode;
@@ -92,12 +92,30 @@ TEST_P(Promotion, IsDecidedByTheLastSquareOfThePath)
 }
 
 const PromotionCase kPromotionCases[] = {
-    {"LocalManEndingACaptureOnRowZero", 'B', {{2, 3, 'B'}, {1, 2, 'N'}, {9, 0, 'N'}}, 'B', 0, 1, 'D'},
-    {"LocalManCrossingRowZeroStaysAMan", 'B', {{2, 5, 'B'}, {1, 4, 'N'}, {1, 2, 'N'}, {9, 0, 'N'}}, 'B', 2, 1, 'B'},
-    {"OpponentManEndingOnRowNine", 'B', {{8, 1, 'N'}, {0, 9, 'B'}}, 'N', 9, 2, 'M'},
-    {"WhiteAtTheTopPromotesOnRowNine", 'N', {{8, 1, 'B'}, {0, 9, 'N'}}, 'B', 9, 2, 'D'},
-    {"OpponentManEndingOnRowZeroNever", 'B', {{2, 1, 'N'}, {1, 2, 'B'}, {9, 8, 'B'}}, 'N', 0, 3, 'N'},
-    {"LocalManEndingOnRowNineNever", 'B', {{7, 2, 'B'}, {8, 3, 'N'}, {0, 1, 'N'}}, 'B', 9, 4, 'B'},
+    {"LocalManEndingACaptureOnRowZero",
+     Colour::White,
+     {{2, 3, 'B'}, {1, 2, 'N'}, {9, 0, 'N'}},
+     Colour::White,
+     0,
+     1,
+     'D'},
+    {"LocalManCrossingRowZeroStaysAMan",
+     Colour::White,
+     {{2, 5, 'B'}, {1, 4, 'N'}, {1, 2, 'N'}, {9, 0, 'N'}},
+     Colour::White,
+     2,
+     1,
+     'B'},
+    {"OpponentManEndingOnRowNine", Colour::White, {{8, 1, 'N'}, {0, 9, 'B'}}, Colour::Black, 9, 2, 'M'},
+    {"WhiteAtTheTopPromotesOnRowNine", Colour::Black, {{8, 1, 'B'}, {0, 9, 'N'}}, Colour::White, 9, 2, 'D'},
+    {"OpponentManEndingOnRowZeroNever",
+     Colour::White,
+     {{2, 1, 'N'}, {1, 2, 'B'}, {9, 8, 'B'}},
+     Colour::Black,
+     0,
+     3,
+     'N'},
+    {"LocalManEndingOnRowNineNever", Colour::White, {{7, 2, 'B'}, {8, 3, 'N'}, {0, 1, 'N'}}, Colour::White, 9, 4, 'B'},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Promotion, ::testing::ValuesIn(kPromotionCases),
@@ -105,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Promotion, ::testing::ValuesIn(kPromotionCases),
 
 TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
 {
-    Position position = MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, 'B', 'B');
+    Position position =
+        MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, Colour::White, Colour::White);
     const MoveList moves = ComputeLegalMoves(position);
     ASSERT_FALSE(moves.empty());
     const CMove move = moves.front();
@@ -119,8 +138,8 @@ TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
     EXPECT_EQ(position.m_board[move.To().Index()], 'D');
     ExpectListsMatchBoard(position);
 
-    position.m_sideToMove = 'N';
-    Position reply = MakePosition({{4, 5, 'N'}, {5, 6, 'D'}}, 'B', 'N');
+    position.m_sideToMove = Colour::Black;
+    Position reply = MakePosition({{4, 5, 'N'}, {5, 6, 'D'}}, Colour::White, Colour::Black);
     reply.m_topTray = "B";
     ApplyMove(reply, OnlyMove(ComputeLegalMoves(reply)), 'N');
     EXPECT_EQ(reply.m_topTray, "BD");
@@ -139,7 +158,7 @@ TEST(ApplyMove, ACaptureReturningToItsStartLeavesThePieceThere)
 TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
 {
     Position position;
-    SetUpInitialPosition(position, 'N');
+    SetUpInitialPosition(position, Colour::Black);
     for (int ply = 0; ply < 40; ++ply) {
         const MoveList moves = ComputeLegalMoves(position);
         if (moves.empty())
@@ -151,7 +170,7 @@ TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
         EXPECT_EQ(board, position.m_board) << "ply " << ply;
         ExpectListsMatchBoard(position);
         EXPECT_EQ(position.m_board[0], '_');
-        position.m_sideToMove = OtherColour(position.m_sideToMove);
+        position.m_sideToMove = Opposite(position.m_sideToMove);
     }
 }
 
@@ -160,17 +179,17 @@ TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
 TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
 {
     Position whiteAtBottom;
-    SetUpInitialPosition(whiteAtBottom, 'B');
+    SetUpInitialPosition(whiteAtBottom, Colour::White);
     Position blackAtBottom;
-    SetUpInitialPosition(blackAtBottom, 'N');
+    SetUpInitialPosition(blackAtBottom, Colour::Black);
     whiteAtBottom.m_bottomTray = "N";
 
     const Position turned = HalfTurned(whiteAtBottom);
     EXPECT_EQ(turned.m_board, blackAtBottom.m_board);
     EXPECT_EQ(turned.m_whitePieces, blackAtBottom.m_whitePieces);
     EXPECT_EQ(turned.m_blackPieces, blackAtBottom.m_blackPieces);
-    EXPECT_EQ(turned.m_humanColour, 'N');
-    EXPECT_EQ(turned.m_opponentColour, 'B');
+    EXPECT_EQ(turned.m_humanColour, Colour::Black);
+    EXPECT_EQ(turned.m_opponentColour, Colour::White);
     EXPECT_EQ(turned.m_topTray, whiteAtBottom.m_bottomTray);
     EXPECT_TRUE(turned.m_bottomTray.empty());
 

@@ -57,7 +57,7 @@ TEST(Dialogs, EachIsWideEnoughForItsTitle)
 {
     CAboutDlg about(nullptr);
     CDifficultyDlg difficulty(DifficultySettings{3, false, false}, nullptr);
-    CNewGameDlg newGame(NewGameSettings{{3, false, false}, 'B'}, nullptr);
+    CNewGameDlg newGame(NewGameSettings{{3, false, false}, Colour::White}, nullptr);
     CRulesDlg rules(nullptr);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &difficulty, &newGame, &rules})
         EXPECT_TRUE(TitleFits(*dialog)) << dialog->windowTitle().toStdString() << ": " << dialog->width();
@@ -243,7 +243,7 @@ TEST_F(NewGameDlgTest, OpensWithTheRadiosOfTheSettings)
 {
     for (int level = 1; level <= 12; ++level) {
         SCOPED_TRACE(level);
-        Open({{level, false, false}, level % 4 == 0 ? 'N' : 'B'});
+        Open({{level, false, false}, level % 4 == 0 ? Colour::Black : Colour::White});
         EXPECT_EQ(m_white->isChecked(), level % 4 != 0);
         EXPECT_EQ(m_black->isChecked(), level % 4 == 0);
         const auto* named = std::find(std::begin(kRadioLevels), std::end(kRadioLevels), level);
@@ -254,7 +254,7 @@ TEST_F(NewGameDlgTest, OpensWithTheRadiosOfTheSettings)
 
 TEST_F(NewGameDlgTest, UnnamedLevelIsKeptByOk)
 {
-    const NewGameSettings initial{{4, true, false}, 'N'};
+    const NewGameSettings initial{{4, true, false}, Colour::Black};
     Open(initial);
     EXPECT_EQ(CheckedLevelRadio(), -1);
     QTest::mouseClick(OkButtonOf(*m_dialog), Qt::LeftButton);
@@ -264,7 +264,7 @@ TEST_F(NewGameDlgTest, UnnamedLevelIsKeptByOk)
 
 TEST_F(NewGameDlgTest, LevelRadiosSetTheLevelAndBothOptions)
 {
-    Open({{4, false, true}, 'B'});
+    Open({{4, false, true}, Colour::White});
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(kRadioLevels[i]);
         Click(m_levels[i]);
@@ -280,7 +280,7 @@ TEST_F(NewGameDlgTest, LevelRadiosSetTheLevelAndBothOptions)
 // none and names itself; a level clicked then takes its place.
 TEST_F(NewGameDlgTest, AThinkingTimeShowsInsteadOfALevel)
 {
-    Open({{5, false, false, 12}, 'B'});
+    Open({{5, false, false, 12}, Colour::White});
     EXPECT_EQ(CheckedLevelRadio(), -1);
     const auto shown = [this] {
         for (const QLabel* label : m_dialog->findChildren<QLabel*>())
@@ -299,17 +299,17 @@ TEST_F(NewGameDlgTest, AThinkingTimeShowsInsteadOfALevel)
 TEST_F(NewGameDlgTest, ColourRadiosKeepTheOptions)
 {
     const DifficultySettings difficulty{6, true, false};
-    Open({difficulty, 'B'});
+    Open({difficulty, Colour::White});
     Click(m_black);
     EXPECT_FALSE(m_white->isChecked());
     EXPECT_TRUE(m_black->isChecked());
-    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, 'N'}));
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, Colour::Black}));
     Click(m_black);
     EXPECT_TRUE(m_black->isChecked());
     Click(m_white);
     EXPECT_TRUE(m_white->isChecked());
     EXPECT_FALSE(m_black->isChecked());
-    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, 'B'}));
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{difficulty, Colour::White}));
 }
 
 // Opens "Paramétrer la difficulté", checks that it shows `shown`, types
@@ -336,12 +336,12 @@ void SetDifficultyThroughButton(CNewGameDlg& dialog, const DifficultySettings& s
 
 TEST_F(NewGameDlgTest, DifficultyButtonCanSetALevelWithoutRadio)
 {
-    Open({{3, false, false}, 'B'});
+    Open({{3, false, false}, Colour::White});
     bool seen = false;
     SetDifficultyThroughButton(*m_dialog, {3, false, false}, "8", true, seen);
     EXPECT_TRUE(seen);
     EXPECT_EQ(CheckedLevelRadio(), -1);
-    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{8, false, true}, 'B'}));
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{8, false, true}, Colour::White}));
 
     seen = false;
     SetDifficultyThroughButton(*m_dialog, {8, false, true}, "9", true, seen);
@@ -352,12 +352,12 @@ TEST_F(NewGameDlgTest, DifficultyButtonCanSetALevelWithoutRadio)
 
 TEST_F(NewGameDlgTest, CancelledDifficultyChangesNothing)
 {
-    Open({{1, true, true}, 'N'});
+    Open({{1, true, true}, Colour::Black});
     bool seen = false;
     SetDifficultyThroughButton(*m_dialog, {1, true, true}, "8", false, seen);
     EXPECT_TRUE(seen);
     EXPECT_EQ(CheckedLevelRadio(), 0);
-    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{1, true, true}, 'N'}));
+    EXPECT_EQ(m_dialog->Settings(), (NewGameSettings{{1, true, true}, Colour::Black}));
 }
 
 // ---- rules and about

@@ -25,7 +25,7 @@ namespace {
 // peer reads it, without its seconds (the same squares clicked at the bottom
 // of the board).
 struct ColourCase {
-    char m_local;
+    Colour m_local;
     const char* m_requestTail;
     const char* m_peerOpening;
     const char* m_localMove;
@@ -79,10 +79,10 @@ protected:
         const std::string move = m_peer.Read();
         EXPECT_EQ(move.substr(0, 1) + move.substr(5), std::string("M") + GetParam().m_localMove)
             << "the move was not sent";
-        EXPECT_EQ(View().Core().CurrentPosition().m_sideToMove, OtherColour(GetParam().m_local));
+        EXPECT_EQ(View().Core().CurrentPosition().m_sideToMove, Opposite(GetParam().m_local));
     }
 
-    static Board InitialBoardFor(char colour)
+    static Board InitialBoardFor(Colour colour)
     {
         Position position;
         SetUpInitialPosition(position, colour);
@@ -197,8 +197,8 @@ TEST_P(DxpFrameTest, ANewConnectionLeavesTheOldGameOnTheBoardWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, DxpFrameTest,
-                         ::testing::Values(ColourCase{'B', "Z001050A", "", "312700"},
-                                           ColourCase{'N', "W001050A", "M0000322800", "202400"}),
-                         [](const auto& info) { return info.param.m_local == 'B' ? "White" : "Black"; });
+                         ::testing::Values(ColourCase{Colour::White, "Z001050A", "", "312700"},
+                                           ColourCase{Colour::Black, "W001050A", "M0000322800", "202400"}),
+                         [](const auto& info) { return info.param.m_local == Colour::White ? "White" : "Black"; });
 
 } // namespace

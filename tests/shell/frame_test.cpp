@@ -265,7 +265,7 @@ void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettin
     });
 }
 
-SavedGame InitialGame(char humanColour, int level, char aggressive, char defensive)
+SavedGame InitialGame(Colour humanColour, int level, char aggressive, char defensive)
 {
     Position position;
     SetUpInitialPosition(position, humanColour);
@@ -284,9 +284,9 @@ TEST_F(ShellTest, NewGameDialogStartsTheChosenGame)
     NewGameSettings shown;
     AnswerNewGameDialog({"Noirs    : l'ordinateur commence.", "Moyen           (Niveau 5)"}, true, shown);
     Choose(kNewGameCommand);
-    EXPECT_EQ(shown, (NewGameSettings{{1, true, true}, 'B'}));
+    EXPECT_EQ(shown, (NewGameSettings{{1, true, true}, Colour::White}));
     // Before the computer, now White, opens the game in the next paint.
-    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('N', 5, 'n', 'n'));
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::Black, 5, 'n', 'n'));
     EXPECT_FALSE(View().Core().Opponent().IsRemote());
     EXPECT_TRUE(ShownAction(kMediumCommand)->isChecked());
 }
@@ -297,12 +297,12 @@ TEST_F(ShellTest, CancelledNewGameChangesNothing)
     AnswerNewGameDialog({"Blancs : vous commencez.", "Expert            (Niveau 11)"}, true, shown);
     Choose(kNewGameCommand);
     const SavedGame before = View().CurrentSavedGame();
-    ASSERT_EQ(before, InitialGame('B', 11, 'n', 'n'));
+    ASSERT_EQ(before, InitialGame(Colour::White, 11, 'n', 'n'));
 
     AnswerNewGameDialog({"Noirs    : l'ordinateur commence.", "Très Facile    (Niveau 1)"}, false, shown);
     Choose(kNewGameCommand);
     QTest::qWait(50);
-    EXPECT_EQ(shown, (NewGameSettings{{11, false, false}, 'B'}));
+    EXPECT_EQ(shown, (NewGameSettings{{11, false, false}, Colour::White}));
     EXPECT_EQ(View().CurrentSavedGame(), before);
 }
 
@@ -473,7 +473,7 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     const GameCore& game = view.Core();
     return WaitUntil(
         [&] {
-            return view.CanUndo() && !game.IsMovePending() && game.CurrentPosition().m_sideToMove == 'B'
+            return view.CanUndo() && !game.IsMovePending() && game.CurrentPosition().m_sideToMove == Colour::White
                    && game.MoveCount() >= 2 && !view.IsTurnStepRunning();
         },
         30000);
@@ -484,11 +484,11 @@ TEST_F(ShellTest, UndoTakesTheMoveBack)
     ASSERT_TRUE(PlayFirstMove(View(), [this](int command) { Choose(command); }))
         << "the move and its answer were not played";
     EXPECT_TRUE(ShownAction(kUndoMoveCommand)->isEnabled());
-    ASSERT_NE(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    ASSERT_NE(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
 
     Choose(kUndoMoveCommand);
     ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
-    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
     EXPECT_FALSE(ShownAction(kUndoMoveCommand)->isEnabled());
 }
 
@@ -648,7 +648,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
 
     // The new network game, the local player's pieces at the bottom.
     EXPECT_TRUE(View().Core().Opponent().IsRemote());
-    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
     EXPECT_EQ(View().cursor().shape(), Qt::WaitCursor);
     for (const int command : {kNewGameCommand, kLoadGameCommand, kUndoMoveCommand})
         EXPECT_FALSE(ShownAction(command)->isEnabled()) << command;
@@ -666,8 +666,8 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ClickSquare(View(), 5, 2);
     QTest::qWait(100);
     EXPECT_FALSE(modalShown) << "Ctrl+O opened the load dialog";
-    EXPECT_FALSE(View().Core().IsSelected());
-    EXPECT_EQ(View().CurrentSavedGame(), InitialGame('B', 1, 'a', 'd'));
+    EXPECT_FALSE(View().Core().Input().IsSelected());
+    EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
 
     const UniqueFd client = RawConnect(port);
     ASSERT_TRUE(client.IsValid());
@@ -680,7 +680,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(RawReceive(client.Get(), greeting));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'N'; }))
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == Colour::Black; }))
         << "the move was not played";
     MoveMessageBytes move{}; // sent by now
     ASSERT_TRUE(RawReceive(client.Get(), move));
@@ -736,15 +736,15 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'N'; }))
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == Colour::Black; }))
         << "the move was not played";
     MoveMessageBytes move{};
     ASSERT_TRUE(RawReceive(client.Get(), move));
     // Black answers from its side: (6, 3) to (5, 4) is (3, 6) to (4, 5) here.
     const MoveMessageBytes answer{'j', 2, 0, 6, 3, 5, 4};
     ASSERT_TRUE(RawSend(client.Get(), answer));
-    ASSERT_TRUE(
-        WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == 'B' && !View().IsTurnStepRunning(); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return View().Core().CurrentPosition().m_sideToMove == Colour::White && !View().IsTurnStepRunning(); }));
     client.Reset();
     ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); }));
 
@@ -752,7 +752,7 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ClickSquare(View(), 6, 3);
     ClickSquare(View(), 5, 4);
     QTest::qWait(100);
-    EXPECT_FALSE(View().Core().IsSelected());
+    EXPECT_FALSE(View().Core().Input().IsSelected());
     EXPECT_EQ(View().CurrentSavedGame(), before) << "a move was played with nobody to send it to";
     for (const int command : {kNewGameCommand, kImportPdnCommand, kNetworkGameCommand, kSetDifficultyCommand})
         EXPECT_TRUE(ShownAction(command)->isEnabled()) << command;

@@ -102,8 +102,8 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     EXPECT_EQ(title, QStringLiteral("VELMOR: Importer une partie (PDN)"));
     const GameCore& game = View().Core();
     ASSERT_EQ(game.Record().Size(), 3u);
-    EXPECT_EQ(game.CurrentPosition().m_humanColour, 'N');
-    EXPECT_EQ(game.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(game.CurrentPosition().m_humanColour, Colour::Black);
+    EXPECT_EQ(game.CurrentPosition().m_sideToMove, Colour::Black);
     QTest::qWait(50);
     const QImage picture = View().grab().toImage();
     EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.CurrentPosition().m_board), "");
@@ -120,10 +120,10 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     EXPECT_NE(text.find("[GameType \"20\"]\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[White \"Ordinateur\"]\n[Black \"Joueur\"]\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n1. 32-28 19-23 {echange} 2. 28x19 "), std::string::npos) << text;
-    const Parsed<GameRecord> back = ReadPdn(text, 'B');
+    const Parsed<GameRecord> back = ReadPdn(text, Colour::White);
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_EQ(back.m_value->Size(), 5u);
-    EXPECT_EQ(back.m_value->SeenBy('N').FinalPosition().m_board, game.CurrentPosition().m_board);
+    EXPECT_EQ(back.m_value->SeenBy(Colour::Black).FinalPosition().m_board, game.CurrentPosition().m_board);
 }
 
 // Ended by the rules or by a resignation elsewhere, the game is over once
@@ -178,7 +178,7 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
             QTest::mouseMove(&View(), at(move.To()));
             QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.To()));
             EXPECT_FALSE(game.IsMovePending());
-            EXPECT_FALSE(game.IsSelected());
+            EXPECT_FALSE(game.Input().IsSelected());
         }
 
         const QString exported = m_dir.filePath(QStringLiteral("export-") + QString::fromLatin1(c.name));

@@ -21,7 +21,7 @@ TEST_F(ShellTest, StartsWithAnEmptyBoardAtLevelThree)
 {
     const SavedGame game = View().CurrentSavedGame();
     EXPECT_EQ(game.m_board, EmptyPatternBoard());
-    EXPECT_EQ(game.m_humanColour, 'B');
+    EXPECT_EQ(game.m_humanColour, Colour::White);
     EXPECT_EQ(game.m_level, 3);
     EXPECT_EQ(game.m_aggressive, 'n');
     EXPECT_EQ(game.m_defensive, 'n');

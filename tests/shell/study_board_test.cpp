@@ -50,7 +50,7 @@ protected:
 
     void Install(const char* pdn) const
     {
-        const Parsed<GameRecord> game = ReadPdn(pdn, 'B');
+        const Parsed<GameRecord> game = ReadPdn(pdn, Colour::White);
         ASSERT_TRUE(game) << game.m_error;
         View().InstallGameRecord(*game.m_value);
         Settle();
@@ -116,7 +116,7 @@ protected:
     }
 
     // A click on a move of the list, where the player sees it.
-    void ClickListedMove(std::size_t line, char colour) const
+    void ClickListedMove(std::size_t line, Colour colour) const
     {
         CMoveListDlg& list = Frame().MoveList();
         const QPoint at = list.MovePoint(line, colour);
@@ -178,8 +178,8 @@ TEST_F(StudyBoardTest, KeysShowEachPositionWithItsMoveOutlinedAndNeverChangeTheG
     // Back on the game, it goes on: the player's move is taken.
     EXPECT_EQ(BoardMismatch(record.FinalPosition().m_board), "");
     const CMove take = View().Core().LegalMoves().front();
-    ClickSquare(StandardNumber(take.From(), 'B'));
-    ClickSquare(StandardNumber(take.To(), 'B'));
+    ClickSquare(StandardNumber(take.From(), Colour::White));
+    ClickSquare(StandardNumber(take.To(), Colour::White));
     EXPECT_EQ(View().Core().Record().Size(), record.Size() + 2);
 }
 
@@ -197,7 +197,7 @@ TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
     EXPECT_FALSE(back->isEnabled());
 
     // "2. 28x19": the third ply.
-    ClickListedMove(1, 'B');
+    ClickListedMove(1, Colour::White);
     EXPECT_EQ(View().Study().ShownPly(), 3u);
     EXPECT_EQ(BoardMismatch(record.PositionAfter(3).m_board), "");
     EXPECT_TRUE(resume->isEnabled());
@@ -210,14 +210,14 @@ TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
     EXPECT_TRUE(GameIs(before, record));
 
     // "1. ... 19-23", then a click on the board brings the game back.
-    ClickListedMove(0, 'N');
+    ClickListedMove(0, Colour::Black);
     EXPECT_EQ(View().Study().ShownPly(), 2u);
     EXPECT_EQ(BoardMismatch(record.PositionAfter(2).m_board), "");
     ClickSquare(50);
     EXPECT_FALSE(View().Study().IsBrowsing());
     EXPECT_TRUE(GameIs(before, record));
 
-    ClickListedMove(0, 'N');
+    ClickListedMove(0, Colour::Black);
     ClickButton(Frame().MoveList(), "Reprendre ici");
     EXPECT_FALSE(View().Study().IsBrowsing());
     ASSERT_EQ(View().Core().Record().Size(), 2u);
@@ -247,7 +247,7 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     EXPECT_EQ(View().Editor()->Setup(), SetupOf(View().Core().CurrentPosition()));
     ClickButton(editor, "Position initiale");
     EXPECT_EQ(View().Editor()->Setup(), InitialSetup());
-    EXPECT_EQ(BoardMismatch(LaidOut(InitialSetup(), 'B').m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(InitialSetup(), Colour::White).m_board), "");
     ClickButton(editor, "Vider");
     EXPECT_EQ(View().Editor()->Setup(), PositionSetup());
 
@@ -274,7 +274,7 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     for (const auto& [square, code] : {std::pair{28, 'D'}, {31, 'B'}, {36, 'B'}, {42, 'B'}, {3, 'M'}, {14, 'M'}})
         wanted.At(square) = code;
     EXPECT_EQ(View().Editor()->Setup(), wanted);
-    EXPECT_EQ(BoardMismatch(LaidOut(wanted, 'B').m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(wanted, Colour::White).m_board), "");
     const GameRecord before = View().Core().Record();
     EXPECT_TRUE(before.SameGame(View().Core().Record()));
 
@@ -284,8 +284,8 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     const GameCore& game = View().Core();
     EXPECT_FALSE(game.Opponent().IsRemote());
     EXPECT_EQ(game.Record().Size(), 0u);
-    EXPECT_EQ(game.CurrentPosition().m_humanColour, 'B');
-    EXPECT_EQ(game.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(game.CurrentPosition().m_humanColour, Colour::White);
+    EXPECT_EQ(game.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(SetupOf(game.Record().StartPosition()), wanted);
     EXPECT_EQ(BoardMismatch(game.CurrentPosition().m_board), "");
     EXPECT_FALSE(game.LegalMoves().empty());
@@ -309,7 +309,7 @@ TEST_F(StudyBoardTest, ARefusedPositionKeepsTheEditorOpenWithItsMessage)
     EXPECT_TRUE(editor.isVisible());
     ASSERT_TRUE(View().IsEditingPosition());
     EXPECT_EQ(View().Editor()->Setup(), refused);
-    EXPECT_EQ(BoardMismatch(LaidOut(refused, 'B').m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(refused, Colour::White).m_board), "");
 
     // Mended on the same board, it plays.
     ClickSquare(3, Qt::RightButton);
@@ -441,8 +441,8 @@ TEST_F(HintTest, CancelledByAMoveAnUndoAndAnotherGame)
     Install(kSixPlies);
     const auto move = [this] {
         const CMove first = View().Core().LegalMoves().front();
-        ClickSquare(StandardNumber(first.From(), 'B'));
-        ClickSquare(StandardNumber(first.To(), 'B'));
+        ClickSquare(StandardNumber(first.From(), Colour::White));
+        ClickSquare(StandardNumber(first.To(), Colour::White));
     };
     const auto shown = [this] {
         Press(Qt::Key_H);

@@ -23,7 +23,7 @@ SavedGame ScatteredGame()
     game.m_board = EmptyPatternBoard();
     for (const Placed& piece : kScattered)
         game.m_board[piece.m_row * kBoardSize + piece.m_col] = piece.m_code;
-    game.m_humanColour = 'B';
+    game.m_humanColour = Colour::White;
     game.m_level = 5;
     game.m_aggressive = 'a';
     game.m_defensive = 'n';

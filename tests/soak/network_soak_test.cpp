@@ -57,7 +57,7 @@ bool IsListed(const MoveList& moves, const CMove& move)
 void Play(Position& position, const CMove& move)
 {
     ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = OtherColour(position.m_sideToMove);
+    position.m_sideToMove = Opposite(position.m_sideToMove);
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -95,14 +95,14 @@ std::string ChatLine(const std::string& prefix, int number, std::mt19937& random
 // How one game ended, as each program sees it on its own.
 struct GameEnd {
     int plies = 0;
-    char loser = '\0'; // none: the ply limit
+    char loser = '\0'; // none: the ply limit; '?': a move refused
     friend bool operator==(const GameEnd&, const GameEnd&) = default;
 };
 
 // One program of a network game. Its window thread is a thread of the test:
 // it plays its own moves, checks and plays the peer's, and chats.
 struct Program {
-    Program(char humanColour, std::string name) : m_humanColour(humanColour), m_prefix(std::move(name) + ">> ") {}
+    Program(Colour humanColour, std::string name) : m_humanColour(humanColour), m_prefix(std::move(name) + ">> ") {}
 
     void PlayGames(std::uint32_t seed)
     {
@@ -117,7 +117,7 @@ struct Program {
         for (int ply = 0; ply < kMaxPliesPerGame; ++ply) {
             const MoveList legal = ComputeLegalMoves(m_position);
             if (legal.empty())
-                return GameEnd{ply, m_position.m_sideToMove};
+                return GameEnd{ply, LetterOf(m_position.m_sideToMove)};
             if (m_position.m_sideToMove == m_humanColour)
                 PlayOwnMove(legal, random);
             else if (!PlayPeerMove(legal))
@@ -159,7 +159,7 @@ struct Program {
         return true;
     }
 
-    const char m_humanColour;
+    const Colour m_humanColour;
     const std::string m_prefix;
     ChatTranscript m_transcript;
     RecordingListener m_listener;
@@ -185,8 +185,8 @@ void ExpectWholeTranscript(const Program& program, const Program& peer, std::siz
 
 TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
 {
-    Program server('B', "BLANCS");
-    Program client('N', "NOIRS");
+    Program server(Colour::White, "BLANCS");
+    Program client(Colour::Black, "NOIRS");
     int port = 0;
     server.m_link = OpenServerOnFreePort(server.m_transcript, server.m_listener, port);
     ASSERT_TRUE(server.m_link);
@@ -226,7 +226,7 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_transcript.Text().ends_with(kServerLossText); }));
     EXPECT_TRUE(ThreadCountFallsTo(withBothReceiveThreads - 2)) << "the server's receive thread is still running";
     Position fresh;
-    SetUpInitialPosition(fresh, 'B');
+    SetUpInitialPosition(fresh, Colour::White);
     server.m_link->SendMove(ComputeLegalMoves(fresh).front());
     server.m_link->SendText("BLANCS>> encore là?");
     server.m_link.reset();
@@ -437,7 +437,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Connect());
         const int withReceiveThread = ThreadCount();
-        SetUpInitialPosition(m_board, Mode() == 's' ? 'B' : 'N');
+        SetUpInitialPosition(m_board, Mode() == 's' ? Colour::White : Colour::Black);
         // White opens. A server that has not yet done so finds every move of
         // its peer out of turn.
         if (Mode() == 's' && random() % 2 == 0)

@@ -14,7 +14,8 @@ namespace {
 // (3, 4), landing on (2, 5); black's king on (3, 4) goes to white's tray.
 Position CapturePosition()
 {
-    return MakePosition({{6, 3, 'B'}, {5, 4, 'N'}, {3, 4, 'M'}, {9, 0, 'B'}, {0, 9, 'N'}}, 'B', 'B');
+    return MakePosition({{6, 3, 'B'}, {5, 4, 'N'}, {3, 4, 'M'}, {9, 0, 'B'}, {0, 9, 'N'}}, Colour::White,
+                        Colour::White);
 }
 
 struct Ply {
@@ -27,7 +28,7 @@ struct Ply {
     {
         Position after = position;
         ApplyMove(after, move, after.m_board[move.From().Index()]);
-        after.m_sideToMove = OtherColour(after.m_sideToMove);
+        after.m_sideToMove = Opposite(after.m_sideToMove);
         return after;
     }
 };
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                "search's board"},
         Damage{"ManNotCrownedOnItsLastRow",
                [](Ply& p) {
-                   p.before = MakePosition({{1, 2, 'B'}, {9, 0, 'N'}}, 'B', 'B');
+                   p.before = MakePosition({{1, 2, 'B'}, {9, 0, 'N'}}, Colour::White, Colour::White);
                    p.legal = ComputeLegalMoves(p.before);
                    p.played = p.legal.front();
                    p.after = Ply::Played(p.before, p.played);
@@ -110,7 +111,7 @@ TEST(SoakInvariants, AGameThatDoesNotSurviveSavingIsReported)
     position.m_topTray = Tray(1, 'X'); // no piece code: the file is refused
     EXPECT_NE(CheckSaveAndReload(position, SearchSettings{}), std::nullopt);
     position.m_topTray.clear();
-    EXPECT_NE(CheckSaveAndReload(position, SearchSettings{0, 'n', 'n', 'B'}), std::nullopt);
+    EXPECT_NE(CheckSaveAndReload(position, SearchSettings{0, {}, Colour::White}), std::nullopt);
 }
 
 } // namespace

@@ -51,11 +51,11 @@ std::unique_ptr<CoreGame> PlayedGame(Opening opening)
 {
     auto game = std::make_unique<CoreGame>();
     GameCore& core = game->core;
-    core.SetHumanColour(opening == Opening::Black ? 'N' : 'B');
+    core.SetHumanColour(opening == Opening::Black ? Colour::Black : Colour::White);
     core.SetUpNewGame();
     core.OnDraw();
     if (opening == Opening::Imported) {
-        const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19 14x23 3. 37-32", 'B');
+        const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19 14x23 3. 37-32", Colour::White);
         EXPECT_TRUE(read) << read.m_error;
         core.InstallGameRecord(*read.m_value);
         core.OnDraw();

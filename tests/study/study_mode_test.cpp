@@ -49,7 +49,7 @@ private:
 // A game core on fakes, in a window of 800 x 520 pixels so that window
 // positions are logical ones; the computer plays its first legal move.
 struct StudiedGame {
-    explicit StudiedGame(char humanColour = 'B')
+    explicit StudiedGame(Colour humanColour = Colour::White)
     {
         core.OnSize(kLogicalWidth, kLogicalHeight);
         core.SetSoundOn(false);
@@ -132,7 +132,7 @@ TEST(StudyMode, BrowsingNeverChangesTheGameOrItsRecord)
         EXPECT_EQ(game.study.IsBrowsing(), ply < record.Size());
         expectUnchanged("ply " + std::to_string(ply));
     }
-    game.study.ShowListedMove(1, 'N');
+    game.study.ShowListedMove(1, Colour::Black);
     EXPECT_EQ(game.study.ShownPly(), 4u);
     expectUnchanged("a click on 2... in the list");
     game.study.StepForward();
@@ -146,12 +146,12 @@ TEST(StudyMode, BrowsingNeverChangesTheGameOrItsRecord)
 // to there: board, trays, side to move, record and undo stack.
 TEST(StudyMode, ResumingAtAShownPlyEqualsThatManyUndos)
 {
-    for (const char colour : {'B', 'N'}) {
+    for (const Colour colour : {Colour::White, Colour::Black}) {
         // White's snapshots stand at even plies; Black's, after the computer's opening, at odd ones.
         const std::array<std::size_t, 4> plies =
-            colour == 'B' ? std::array<std::size_t, 4>{0, 2, 6, 10} : std::array<std::size_t, 4>{1, 3, 7, 11};
+            colour == Colour::White ? std::array<std::size_t, 4>{0, 2, 6, 10} : std::array<std::size_t, 4>{1, 3, 7, 11};
         for (const std::size_t ply : plies) {
-            const std::string where = std::string("colour ") + colour + " ply " + std::to_string(ply);
+            const std::string where = std::string("colour ") + LetterOf(colour) + " ply " + std::to_string(ply);
             StudiedGame resumed(colour);
             StudiedGame undone(colour);
             resumed.PlayerMoves(6);
@@ -227,13 +227,13 @@ TEST(StudyMode, CaptionSaysWhichMoveIsShown)
 
 // Standard numbers with White at the bottom: square 1 is the top row's
 // second square, 46 the bottom row's first.
-CSquare SquareOf(int number) { return SquareOfNumber(number, 'B'); }
+CSquare SquareOf(int number) { return SquareOfNumber(number, Colour::White); }
 
 TEST(PositionEditor, ClicksCycleAndTheRightButtonGoesBack)
 {
     EventLog log;
     RecordingSurface drawn{log};
-    PositionEditor editor(drawn, PositionSetup{}, 'B');
+    PositionEditor editor(drawn, PositionSetup{}, Colour::White);
     std::string seen;
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(editor.Click(SquareOf(28), false));
@@ -251,7 +251,7 @@ TEST(PositionEditor, ClicksCycleAndTheRightButtonGoesBack)
     EXPECT_FALSE(editor.Click(CSquare(10, 10), false));
     EXPECT_EQ(editor.Setup(), PositionSetup{});
     // With Black at the bottom the same square of the board is another number.
-    PositionEditor turned(drawn, PositionSetup{}, 'N');
+    PositionEditor turned(drawn, PositionSetup{}, Colour::Black);
     turned.Click(SquareOf(28), false);
     EXPECT_EQ(turned.Setup().At(51 - 28), 'B');
 }
@@ -260,7 +260,7 @@ TEST(PositionEditor, ARefusalNamesTheFaultAndKeepsTheSetup)
 {
     EventLog log;
     RecordingSurface drawn{log};
-    PositionEditor editor(drawn, PositionSetup{}, 'B');
+    PositionEditor editor(drawn, PositionSetup{}, Colour::White);
     EXPECT_EQ(editor.ToPlay().m_error, "Le damier est vide");
     // A white king and three white men against two black kings, by clicks.
     editor.Click(SquareOf(33), false);
@@ -271,7 +271,7 @@ TEST(PositionEditor, ARefusalNamesTheFaultAndKeepsTheSetup)
         editor.Click(SquareOf(king), true);
     const Parsed<Position> played = editor.ToPlay();
     ASSERT_TRUE(played) << played.m_error;
-    EXPECT_EQ(played.m_value->m_humanColour, 'B');
+    EXPECT_EQ(played.m_value->m_humanColour, Colour::White);
 
     editor.Click(SquareOf(2), false); // a white man on the row it would be crowned on
     const PositionSetup before = editor.Setup();
@@ -280,12 +280,12 @@ TEST(PositionEditor, ARefusalNamesTheFaultAndKeepsTheSetup)
     EXPECT_NE(refused.m_error.find("case 2"), std::string::npos) << refused.m_error;
     EXPECT_EQ(editor.Setup(), before);
     editor.Click(SquareOf(2), true);
-    editor.SetSideToMove('N');
+    editor.SetSideToMove(Colour::Black);
     const Parsed<Position> black = editor.ToPlay();
     ASSERT_TRUE(black) << black.m_error;
     // Black to move plays from the bottom.
-    EXPECT_EQ(black.m_value->m_humanColour, 'N');
-    EXPECT_EQ(black.m_value->m_sideToMove, 'N');
+    EXPECT_EQ(black.m_value->m_humanColour, Colour::Black);
+    EXPECT_EQ(black.m_value->m_sideToMove, Colour::Black);
 }
 
 // The move `velmor-cli search` chooses on a saved game whose computer has
@@ -312,18 +312,18 @@ std::string CliChoice(const Position& position, int level, char aggressive, char
 TEST(Hint, IsTheMoveVelmorCliSearchChoosesForThePlayer)
 {
     struct Case {
-        char colour;
+        Colour colour;
         int moves;
         int level;
         char aggressive;
         char defensive;
     };
     constexpr Case kCases[] = {
-        {'B', 0, 1, 'a', 'd'}, {'B', 5, 3, 'n', 'n'}, {'N', 4, 5, 'n', 'n'},
-        {'B', 8, 7, 'n', 'd'}, {'N', 9, 2, 'a', 'n'},
+        {Colour::White, 0, 1, 'a', 'd'}, {Colour::White, 5, 3, 'n', 'n'}, {Colour::Black, 4, 5, 'n', 'n'},
+        {Colour::White, 8, 7, 'n', 'd'}, {Colour::Black, 9, 2, 'a', 'n'},
     };
     for (const Case& c : kCases) {
-        const std::string where = std::string("colour ") + c.colour + " level " + std::to_string(c.level);
+        const std::string where = std::string("colour ") + LetterOf(c.colour) + " level " + std::to_string(c.level);
         StudiedGame game(c.colour);
         game.PlayerMoves(c.moves);
         game.core.SetLevel(c.level, OptionsOfCodes(c.aggressive, c.defensive));

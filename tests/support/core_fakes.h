@@ -106,8 +106,11 @@ public:
     }
     void UseSquareImages(bool dark) override { m_log.Add(dark ? "images dark" : "images normal"); }
     void DrawFrame(LogicalPoint at) override { m_log.Add("frame " + Point(at)); }
-    void DrawSquare(char code, LogicalPoint at) override { m_log.Add(std::string("square ") + code + " " + Point(at)); }
-    void DrawTrayPiece(char code, LogicalPoint at) override
+    void DrawSquare(SquareCode code, LogicalPoint at) override
+    {
+        m_log.Add(std::string("square ") + code + " " + Point(at));
+    }
+    void DrawTrayPiece(SquareCode code, LogicalPoint at) override
     {
         m_log.Add(std::string("tray ") + code + " " + Point(at));
     }
@@ -180,7 +183,7 @@ public:
         }
         m_log.Add(e);
     }
-    void TurnChanged(char colour) override { m_log.Add(std::string("turn ") + colour); }
+    void TurnChanged(Colour colour) override { m_log.Add(std::string("turn ") + LetterOf(colour)); }
     void GameOver(bool localPlayerWon) override { m_log.Add(localPlayerWon ? "over won" : "over lost"); }
     void RecordChanged() override { m_log.Add("record"); }
 
@@ -204,7 +207,7 @@ public:
             return m_script(position);
         SearchOutcome outcome;
         outcome.m_rootMoves = LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board,
-                                            OtherColour(settings.m_humanColour), settings.m_humanColour);
+                                            Opposite(settings.m_humanColour), settings.m_humanColour);
         for (CMove& m : outcome.m_rootMoves)
             m.m_score = 0;
         outcome.m_result = 0;

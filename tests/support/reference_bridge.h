@@ -21,7 +21,7 @@ inline reference::RBoard ToReference(const Board& board)
 
 inline reference::RSettings ToReference(const SearchSettings& s)
 {
-    return {s.m_level, s.m_aggressive, s.m_defensive, s.m_humanColour};
+    return {s.m_level, AggressiveCode(s.m_options), DefensiveCode(s.m_options), LetterOf(s.m_humanColour)};
 }
 
 inline std::string Format(const reference::RMove& m)

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(GameRecordTest, KeepsTheComputersOpeningThePlayersMovesAndTheAnswers)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     EXPECT_EQ(core.Record().Size(), 0u);
     EXPECT_EQ(changes, 1);
@@ -86,7 +86,7 @@ TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
     core.InstallSavedGame(saved);
     EXPECT_EQ(core.Record().Size(), 0u);
     EXPECT_EQ(core.Record().StartPosition().m_board, saved.m_board);
-    EXPECT_EQ(core.Record().StartPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.Record().StartPosition().m_sideToMove, Colour::White);
 
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
@@ -111,12 +111,12 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     // Three moves: Black is to move, so Black is at the bottom.
-    const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19", 'B');
+    const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19", Colour::White);
     ASSERT_TRUE(read) << read.m_error;
     core.InstallGameRecord(*read.m_value);
     EXPECT_FALSE(core.Opponent().IsRemote());
-    EXPECT_EQ(core.CurrentPosition().m_humanColour, 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_humanColour, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     EXPECT_FALSE(core.CanUndo());
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_EQ(core.CurrentPosition().m_topTray, "N");
@@ -158,7 +158,7 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         core.SetUpNewGame();
-        const Parsed<GameRecord> read = ReadPdn(c.text, 'B');
+        const Parsed<GameRecord> read = ReadPdn(c.text, Colour::White);
         ASSERT_TRUE(read) << read.m_error;
         core.InstallGameRecord(*read.m_value);
         EXPECT_TRUE(core.IsOver());
@@ -171,14 +171,14 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
         if (!core.LegalMoves().empty())
             Click(core.LegalMoves().front().From());
         EXPECT_EQ(log.Count("repaint"), 0);
-        EXPECT_FALSE(core.IsSelected());
+        EXPECT_FALSE(core.Input().IsSelected());
         core.OnDraw();
         EXPECT_EQ(log.Only({"start", "play", "text"}), c.lines);
         EXPECT_EQ(core.Record().Size(), read.m_value->Size());
     }
 
     // A game still going is not announced.
-    const Parsed<GameRecord> going = ReadPdn("[Result \"*\"] 1. 32-28 19-23 *", 'B');
+    const Parsed<GameRecord> going = ReadPdn("[Result \"*\"] 1. 32-28 19-23 *", Colour::White);
     ASSERT_TRUE(going) << going.m_error;
     core.InstallGameRecord(*going.m_value);
     EXPECT_FALSE(core.IsOver());

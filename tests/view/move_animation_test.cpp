@@ -30,12 +30,12 @@ TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
                                                     "play mvtPion1", "copy"}));
     EXPECT_EQ(At(0, 3), 'D');
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('d', 0, 3));
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::King, 0, 3));
 }
 
 TEST_F(AnimationTest, OpponentManIsCrownedOnRowNine)
 {
-    Position p = MakePosition({{8, 3, 'N'}}, 'B', 'N');
+    Position p = MakePosition({{8, 3, 'N'}}, Colour::White, Colour::Black);
     Place(p);
     Animate(MakeMove({{8, 3}, {9, 4}}));
     EXPECT_EQ(At(9, 4), 'M');
@@ -107,7 +107,7 @@ TEST_F(AnimationTest, CapturedPiecesStayUntilThePathIsDone)
 
 TEST_F(AnimationTest, OpponentCapturesFillTheTopTray)
 {
-    Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, 'B', 'N'));
+    Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, Colour::White, Colour::Black));
     Animate(MakeMove({{3, 2}, {5, 4}}, {{4, 3}}));
     EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
     EXPECT_EQ(log.Count("tray B 0,0"), 1);
@@ -130,8 +130,9 @@ TEST_F(AnimationTest, WithoutSoundTheSoundsBecomeWaits)
 
 TEST_F(AnimationTest, RingsGrowShrinkAndGrowAgainInNineFrames)
 {
-    core.SetSoundOn(false);
-    core.ShowMoveHighlight({0, 9});
+    PicturePresenter picture(surface, clock, sound);
+    picture.SetSoundOn(false);
+    picture.RingAround({0, 9});
     EXPECT_EQ(log.Only({"copy", "wait", "start"}).size(), HighlightTimeline().size() - 1); // no chime
 
     std::vector<std::string> rings = log.Only({"ellipse"});
@@ -161,8 +162,8 @@ TEST_F(AnimationTest, RingFramesLastFiftyMillisecondsIncludingWorkDone)
         }
         FakeClock& m_clock;
     } slow(log, clock);
-    GameCore slowCore(slow, clock, sound, search);
-    slowCore.ShowMoveHighlight({4, 4});
+    PicturePresenter slowPicture(slow, clock, sound);
+    slowPicture.RingAround({4, 4});
     // Frames of 4, 4 and 3 rings: 40, 40 and 30 ms of drawing.
     const std::vector<std::string> waits = log.Only({"wait"});
     EXPECT_EQ(waits, (std::vector<std::string>{"wait 50", "wait 10", "wait 10", "wait 20", "wait 10", "wait 10",

@@ -48,15 +48,15 @@ TEST_F(CoreTest, HoverOutlinesOnlyPiecesThatCanMove)
               (std::vector<std::string>{
                   "window-outline 131,291 41 (240,30,0)(250,0,50)", "window-outline 132,292 39 (180,0,0)(230,0,50)",
                   "window-outline 133,293 37 (210,0,50)(210,0,0)", "window-outline 134,294 35 (230,0,0)(180,0,50)"}));
-    EXPECT_EQ(core.CandidateMoves().size(), 2u);
+    EXPECT_EQ(core.Input().CandidateMoves().size(), 2u);
 
     // A man of the second row cannot move: the previous outline is cleared, none drawn.
     log.Clear();
     Hover({7, 0});
     EXPECT_EQ(log.Only({"copy", "window-outline"}), std::vector<std::string>{"copy"});
-    EXPECT_TRUE(core.CandidateMoves().empty());
+    EXPECT_TRUE(core.Input().CandidateMoves().empty());
     Click({7, 0});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
 }
 
 TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
@@ -69,12 +69,12 @@ TEST_F(CoreTest, PointerBeyondTheRefreshLimitsKeepsOldOutlines)
     log.Clear();
     core.OnMouseMove(376, 400); // over (3, 2)
     EXPECT_EQ(log.Count("copy"), 1);
-    EXPECT_EQ(core.HoveredSquare(), CSquare(3, 2));
+    EXPECT_EQ(core.Input().HoveredSquare(), CSquare(3, 2));
     log.Clear();
     core.OnMouseMove(820, 400); // over (3, 8)
     EXPECT_EQ(log.Count("copy"), 0);
     EXPECT_EQ(log.Only({"window-outline"}).size(), 4u);
-    EXPECT_EQ(core.HoveredSquare(), CSquare(3, 2));
+    EXPECT_EQ(core.Input().HoveredSquare(), CSquare(3, 2));
     core.OnMouseMove(300, 300); // back within the limits, over another square
     EXPECT_EQ(log.Count("copy"), 1);
 }
@@ -84,8 +84,8 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     core.SetUpNewGame();
     core.OnDraw();
     Click({6, 3});
-    EXPECT_TRUE(core.IsSelected());
-    EXPECT_EQ(core.Selection(), CSquare(6, 3));
+    EXPECT_TRUE(core.Input().IsSelected());
+    EXPECT_EQ(core.Input().Selection(), CSquare(6, 3));
     EXPECT_TRUE(core.History().IsEmpty());
     log.Clear();
     core.OnDraw();
@@ -103,7 +103,7 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     EXPECT_EQ(core.History().Size(), 1u);
     EXPECT_TRUE(core.IsMovePending());
     EXPECT_EQ(core.MoveCount(), 1);
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     ASSERT_TRUE(core.ChosenMove());
     EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 4));
     EXPECT_EQ(core.CurrentPosition().m_board[core.ChosenMove()->From().Index()], 'B');
@@ -125,7 +125,7 @@ TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
             core.OnLButtonDown(700, 300);
         else
             Click(target);
-        EXPECT_FALSE(core.IsSelected());
+        EXPECT_FALSE(core.Input().IsSelected());
         EXPECT_FALSE(core.IsMovePending());
         EXPECT_EQ(log.Count("repaint"), 1);
         Click({6, 3});
@@ -138,13 +138,13 @@ TEST_F(CoreTest, FirstClickIgnoredOnEmptySquaresAndTheOpponent)
 {
     core.SetUpNewGame();
     Click({5, 0});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     Click({3, 0});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     // After hovering a piece that can move, a click elsewhere does not select with its moves.
     Hover({6, 1});
     core.OnLButtonDown(SquareCentre({7, 0}).m_x, SquareCentre({7, 0}).m_y);
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
 }
 
 TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
@@ -152,9 +152,9 @@ TEST_F(CoreTest, CompulsoryCaptureLimitsSelectionAndDestinations)
     core.SetUpNewGame();
     Place(MakePosition({{6, 1, 'B'}, {6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 1});
-    EXPECT_FALSE(core.IsSelected()); // it has only simple moves
+    EXPECT_FALSE(core.Input().IsSelected()); // it has only simple moves
     Click({6, 5});
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     Click({4, 7}); // the end of a single capture, when a double one exists
     EXPECT_FALSE(core.IsMovePending());
     Click({6, 5});
@@ -173,11 +173,11 @@ TEST_F(CoreTest, CaptureLoopEndsOnItsOwnStartingSquare)
     const auto loop = std::find_if(moves.begin(), moves.end(), [](const CMove& m) { return m.To() == CSquare(5, 2); });
     ASSERT_NE(loop, moves.end());
     Click({5, 2});
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     // Round the loop either way: the choice is shown first, then the same
     // square again takes the first way.
     Click({5, 2});
-    EXPECT_EQ(core.RouteChoiceEnd(), CSquare(5, 2));
+    EXPECT_EQ(core.Input().RouteChoiceEnd(), CSquare(5, 2));
     Click({5, 2});
     EXPECT_TRUE(core.IsMovePending());
     ASSERT_TRUE(core.ChosenMove());
@@ -232,7 +232,7 @@ TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstLi
     core.OnDraw();
     log.Clear();
     Click({0, 5});
-    EXPECT_TRUE(core.IsSelected());
+    EXPECT_TRUE(core.Input().IsSelected());
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(log.Count("repaint"), 1);
@@ -245,7 +245,7 @@ TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstLi
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "text 560,90 Deux prises possibles:");
     EXPECT_EQ(texts[1], "text 560,105 cliquez une case de passage,");
-    EXPECT_EQ(core.PassagesOfTheChoice(), (std::vector<CSquare>{{5, 6}, {3, 8}, {4, 5}, {2, 7}}));
+    EXPECT_EQ(core.Input().PassagesOfTheChoice(), (std::vector<CSquare>{{5, 6}, {3, 8}, {4, 5}, {2, 7}}));
     const std::vector<std::string> outlines = log.Only({"picture-outline"});
     ASSERT_EQ(outlines.size(), 4u + 4u * 4u); // the selected piece, then each passage
     const LogicalPoint at = SquareOrigin(5, 6);
@@ -282,7 +282,7 @@ protected:
     void ExpectTheRouteThrough(const LandingChoice& choice)
     {
         ASSERT_TRUE(core.IsMovePending());
-        EXPECT_FALSE(core.IsSelected());
+        EXPECT_FALSE(core.Input().IsSelected());
         EXPECT_EQ(core.History().Size(), 1u);
         core.OnDraw();
         EXPECT_EQ(At(0, 5), 'D');
@@ -321,13 +321,13 @@ TEST_F(RouteChoice, AClickElsewhereDropsTheChoice)
     Click({2, 3});
     Click({0, 5});
     Click({9, 0});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_FALSE(core.IsMovePending());
-    EXPECT_TRUE(core.PassagesOfTheChoice().empty());
+    EXPECT_TRUE(core.Input().PassagesOfTheChoice().empty());
 
     // A new selection offers both routes again, with no choice shown yet.
     Click({2, 3});
-    EXPECT_EQ(core.CandidateMoves().size(), 2u);
+    EXPECT_EQ(core.Input().CandidateMoves().size(), 2u);
     log.Clear();
     core.OnDraw();
     EXPECT_EQ(OutlinesDrawn("picture-outline"), 4);
@@ -339,10 +339,10 @@ TEST_F(CoreTest, WithoutAChoiceALandingOnTheWayOnlyCancels)
     core.SetUpNewGame();
     Place(MakePosition({{6, 5, 'B'}, {5, 6, 'N'}, {3, 6, 'N'}}));
     Click({6, 5});
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     Hover({4, 7});
     Click({4, 7});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_FALSE(core.IsMovePending());
 }
 
@@ -355,7 +355,7 @@ TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
     ASSERT_TRUE(core.IsOver());
     log.Clear();
     Click({9, 0});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_EQ(log.Count("repaint"), 0);
     EXPECT_TRUE(log.Only({"window-outline"}).empty());
 
@@ -363,11 +363,11 @@ TEST_F(CoreTest, InputIgnoredAfterTheEndAndWhileAMoveIsPending)
     Click({6, 1});
     Click({5, 2});
     ASSERT_TRUE(core.IsMovePending());
-    const MoveList pending = core.CandidateMoves();
+    const MoveList pending = core.Input().CandidateMoves();
     Hover({6, 3});
     Click({6, 3});
-    EXPECT_TRUE(SameMoves(core.CandidateMoves(), pending));
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_TRUE(SameMoves(core.Input().CandidateMoves(), pending));
+    EXPECT_FALSE(core.Input().IsSelected());
 }
 
 TEST_F(CoreTest, NetworkInputWaitsForThePeer)
@@ -376,13 +376,13 @@ TEST_F(CoreTest, NetworkInputWaitsForThePeer)
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     core.SetUpNewGame();
     Position peersTurn = core.CurrentPosition();
-    peersTurn.m_sideToMove = 'N';
+    peersTurn.m_sideToMove = Colour::Black;
     Place(peersTurn);
     log.Clear();
     Click({6, 1});
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty()); // no cursor change, no drawing, no repaint
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
 }
 
 TEST_F(CoreTest, RightButtonDrawsThePathsOfTheMoves)
@@ -406,7 +406,7 @@ TEST_F(CoreTest, RightButtonShowsOnlyTheSelectedPieceOnceSelected)
 {
     core.SetUpNewGame();
     Click({6, 9});
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     log.Clear();
     core.OnRButtonDown();
     // (6,9) has one move: a dot, a square, two lines.
@@ -428,7 +428,7 @@ TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
 
     core.SetRightButtonHelp(true);
     Position computersTurn = core.CurrentPosition();
-    computersTurn.m_sideToMove = 'N';
+    computersTurn.m_sideToMove = Colour::Black;
     Place(computersTurn);
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty());

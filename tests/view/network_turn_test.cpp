@@ -28,7 +28,7 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     ASSERT_EQ(peer.m_sent.size(), 1u);
     EXPECT_EQ(peer.m_sent[0].m_path.back(), CSquare(5, 2));
     EXPECT_EQ(log.Only({"play", "cursor"}), (std::vector<std::string>{"play mvtPion1", "cursor wait"}));
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(peer.m_transcript.empty());
 }
@@ -44,7 +44,7 @@ TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
     EXPECT_TRUE(peer.m_sent.empty());
     EXPECT_EQ(log.Count("message *** Probleme: autre joueur déconnecté ***"), 1);
     EXPECT_EQ(At(5, 2), 'B');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
 }
 
 TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
@@ -55,14 +55,14 @@ TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
     EXPECT_EQ(log.Only({"cursor"}), std::vector<std::string>{"cursor wait"});
     log.Clear();
     Click({6, 1});
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_TRUE(log.m_events.empty()); // no cursor change, no outline, no repaint
 
     peer.m_connected = true;
     core.OnPeerConnected();
     EXPECT_EQ(log.Only({"cursor", "repaint"}), (std::vector<std::string>{"cursor arrow", "repaint"}));
     Click({6, 1});
-    EXPECT_TRUE(core.IsSelected());
+    EXPECT_TRUE(core.Input().IsSelected());
 }
 
 TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
@@ -75,7 +75,7 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
     core.OnDraw();
     EXPECT_EQ(At(3, 2), 'X');
     EXPECT_EQ(At(4, 3), 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     const std::vector<std::string> timeline = log.Only({"cursor", "start", "play"});
     EXPECT_EQ(timeline, (std::vector<std::string>{"cursor move", "start PREPARE", "play mvtPion1", "cursor arrow"}));
     EXPECT_EQ(core.MoveCount(), 1); // the peer's moves are not counted
@@ -97,7 +97,7 @@ TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
     const Board before = core.CurrentPosition().m_board;
     core.OnDraw();
     EXPECT_EQ(core.CurrentPosition().m_board, before);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     const std::string refused = "*** Coup refusé: mouvement invalide reçu de l'autre joueur ***\n";
     EXPECT_EQ(peer.m_transcript, refused + refused);
 }

@@ -51,7 +51,7 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     EXPECT_EQ(saved.m_level, 7);
     EXPECT_EQ(saved.m_aggressive, 'a');
 
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     core.SetLevel(3, {});
     Click({6, 1});
@@ -59,12 +59,12 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     core.InstallSavedGame(saved);
     EXPECT_EQ(log.m_events, std::vector<std::string>{"discard"});
     EXPECT_EQ(core.CurrentSavedGame(), saved);
-    EXPECT_EQ(core.CurrentPosition().m_humanColour, 'B');
-    EXPECT_EQ(core.CurrentPosition().m_opponentColour, 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_humanColour, Colour::White);
+    EXPECT_EQ(core.CurrentPosition().m_opponentColour, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_FALSE(core.IsMovePending());
-    EXPECT_FALSE(core.IsSelected());
+    EXPECT_FALSE(core.Input().IsSelected());
     EXPECT_EQ(core.Level(), 7);
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 }

@@ -39,15 +39,15 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
     // The first listed move of black's first man that can move.
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), 2);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 
     // The search saw the position after the player's move, black to move.
-    EXPECT_EQ(search.m_lastPosition.m_sideToMove, 'N');
+    EXPECT_EQ(search.m_lastPosition.m_sideToMove, Colour::Black);
     EXPECT_EQ(search.m_lastPosition.m_board[5 * 10 + 4], 'B');
-    EXPECT_EQ(search.m_lastSettings.m_humanColour, 'B');
+    EXPECT_EQ(search.m_lastSettings.m_humanColour, Colour::White);
 
     Position undone = core.CurrentPosition();
     MoveHistory history = core.History();
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, PacingTest,
 // it away brings the level back unchanged.
 TEST_F(CoreTest, TheComputerSearchesToItsLevelOrForItsThinkingTime)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetLevel(5, {});
     for (const std::optional<std::chrono::milliseconds> time :
          {std::optional(std::chrono::milliseconds(7000)), std::optional<std::chrono::milliseconds>()}) {
@@ -115,7 +115,7 @@ TEST_F(CoreTest, TheComputerSearchesToItsLevelOrForItsThinkingTime)
 
 TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     EXPECT_TRUE(core.IsMovePending());
     // Black's men at the bottom, white's at the top, white to move.
@@ -142,7 +142,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("play mvtPion1"), 1);
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'B');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     EXPECT_EQ(core.MoveCount(), 1);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
@@ -224,14 +224,14 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
     core.SetUpNewGame();
     search.m_script = [](const Position& p) {
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, 'N', 'B');
+        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
         for (std::size_t i = 0; i < o.m_rootMoves.size(); ++i)
             o.m_rootMoves[i].m_score = i == 0 ? 5 : 9;
         o.m_result = 9;
         return o;
     };
     const MoveList black = LegalMovesFor(core.CurrentPosition().m_whitePieces, core.CurrentPosition().m_blackPieces,
-                                         core.CurrentPosition().m_board, 'N', 'B');
+                                         core.CurrentPosition().m_board, Colour::Black, Colour::White);
     PlayerMoves({6, 1}, {5, 2});
     const CMove& second = black[1];
     EXPECT_EQ(core.CurrentPosition().m_board[second.From().Index()], 'X');
@@ -243,18 +243,18 @@ TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
     core.SetUpNewGame();
     PlayerMoves({6, 1}, {5, 2});
     Click({5, 2}); // it must take the man that came to (4, 1)
-    ASSERT_TRUE(core.IsSelected());
+    ASSERT_TRUE(core.Input().IsSelected());
     log.Clear();
     core.SetUpNewGame();
     EXPECT_EQ(log.m_events.front(), "discard");
-    EXPECT_FALSE(core.IsSelected());
-    EXPECT_EQ(core.HoveredSquare(), CSquare(9, 0));
+    EXPECT_FALSE(core.Input().IsSelected());
+    EXPECT_EQ(core.Input().HoveredSquare(), CSquare(9, 0));
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(core.LegalMoves().size(), 9u);
     ASSERT_EQ(core.CurrentPosition().m_whitePieces.size(), 20u);
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece('p', 6, 1));
-    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece('p', 3, 8));
+    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::Man, 6, 1));
+    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece(PieceKind::Man, 3, 8));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
     EXPECT_EQ(core.CurrentPosition().m_board, start.m_board);
     EXPECT_EQ(core.CurrentPosition().m_whitePieces, start.m_whitePieces);
     EXPECT_EQ(core.CurrentPosition().m_blackPieces, start.m_blackPieces);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(core.MoveCount(), moveCount);
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
     EXPECT_FALSE(core.CanUndo());
@@ -63,7 +63,7 @@ TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
 
 TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
 {
-    core.SetHumanColour('N');
+    core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     core.OnDraw();
     const Board afterOpening = core.CurrentPosition().m_board;
@@ -106,7 +106,7 @@ TEST_P(UndoAfterTheEnd, ResumesTheGame)
     core.OnDraw();
     log.Clear();
     Click(game.m_from);
-    EXPECT_TRUE(core.IsSelected());
+    EXPECT_TRUE(core.Input().IsSelected());
     EXPECT_EQ(log.Count("repaint"), 1);
     core.OnDraw();
     Click(game.m_to);

@@ -88,7 +88,7 @@ TEST_F(HostingTest, InputDuringAStepWaitsAndKeepsItsOrder)
         // to take the man that the answer brings next to (5, 2).
         Click(Centre({5, 2}));
         Click(Centre({3, 0}));
-        selectedDuringStep = view.Core().IsSelected();
+        selectedDuringStep = view.Core().Input().IsSelected();
     };
     Settle();
     EXPECT_FALSE(selectedDuringStep);
@@ -197,7 +197,7 @@ TEST_F(HostingTest, DeletingTheWindowDuringAStepWaitsForTheStep)
     inner->resize(kLogicalWidth, kLogicalHeight);
     top->show();
     Settle();
-    inner->SetHumanColour('N'); // the computer opens: its step waits
+    inner->SetHumanColour(Colour::Black); // the computer opens: its step waits
     inner->SetUpNewGame();
     clock.m_hook = [&] {
         top->deleteLater();
@@ -234,7 +234,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
                                              }});
     view.resize(kLogicalWidth, kLogicalHeight);
     view.show();
-    view.SetHumanColour('N');
+    view.SetHumanColour(Colour::Black);
     view.SetUpNewGame();
     const Board opening = view.Core().CurrentPosition().m_board;
     QTimer::singleShot(50, &view, [&] {

@@ -12,7 +12,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_FALSE(view.CanUndo());
 
     Click({6, 3});
-    EXPECT_TRUE(view.Core().IsSelected());
+    EXPECT_TRUE(view.Core().Input().IsSelected());
     // The green outline is in the picture, around the selected square.
     EXPECT_EQ(Pixel(205, 291), QColor(30, 140, 0));
     log.Clear();
@@ -25,7 +25,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({3, 0})), Art("empty"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("black_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'B');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::White);
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(view.IsTurnStepRunning());
     // What the widget shows is the modelled window.
@@ -38,7 +38,7 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
     search.m_script = [&](const Position& p) {
         seen.push_back(view.cursor().shape());
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, 'N', 'B');
+        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
         o.m_result = o.m_rootMoves.front().m_score;
         return o;
     };
@@ -53,20 +53,20 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
 
 TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
 {
-    view.SetHumanColour('N');
+    view.SetHumanColour(Colour::Black);
     log.Clear();
     view.SetUpNewGame();
     Settle();
     EXPECT_EQ(log.Count("search level 3"), 1);
     EXPECT_EQ(Pixel(Centre({9, 0})), Art("black_man"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("white_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, 'N');
+    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::Black);
 }
 
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
+    view.SetPosition(MakePosition({{5, 2, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({5, 2});
     Click({3, 4});
@@ -89,7 +89,7 @@ TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
 TEST_F(ViewTest, LosingLineIsOneLine)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {4, 3, 'N'}}));
     Settle();
     Click({6, 1});
     Click({5, 2});
@@ -116,7 +116,7 @@ TEST_F(ViewTest, HoverOutlineIsOnTheWindowOnly)
 TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {8, 3, 'B'}, {7, 4, 'N'}}));
     Settle();
     const QPoint start = Centre({8, 3});
     const QPoint end = Centre({6, 5});
@@ -138,7 +138,7 @@ TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
     Position trays = view.Core().CurrentPosition();
     trays.m_topTray = "BD";
     trays.m_bottomTray = "NM";
-    view.Core().SetPosition(trays);
+    view.SetPosition(trays);
     Click({6, 1}); // the green outline too
     const QImage small = view.WindowSurface().copy();
 
@@ -180,11 +180,11 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     FakePeerLink peer;
     peer.m_connected = false;
     view.SeatOpponent(std::make_unique<PeerOpponent>(peer));
-    view.SetHumanColour('B');
+    view.SetHumanColour(Colour::White);
     view.SetUpNewGame();
     Settle();
     Position initial;
-    SetUpInitialPosition(initial, 'B');
+    SetUpInitialPosition(initial, Colour::White);
     EXPECT_EQ(view.Core().CurrentPosition().m_board, initial.m_board);
     EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("empty"));
@@ -193,12 +193,12 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Click({6, 1});
     Click({5, 2});
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
-    EXPECT_FALSE(view.Core().IsSelected());
+    EXPECT_FALSE(view.Core().Input().IsSelected());
     EXPECT_EQ(Pixel(Centre({6, 1})), Art("white_man"));
     EXPECT_TRUE(peer.m_sent.empty());
 
     peer.m_connected = true;
-    view.Core().OnPeerConnected();
+    view.OnPeerEvent(CVelmor1View::PeerEvent::Connected);
     Settle();
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     Click({6, 1});
@@ -222,7 +222,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
     Position kings = view.Core().CurrentPosition();
     kings.m_board[5 * 10 + 2] = 'D';
     kings.m_board[4 * 10 + 1] = 'M';
-    view.Core().SetPosition(kings);
+    view.SetPosition(kings);
     view.OnUpdate();
     Settle();
     EXPECT_EQ(Pixel(Centre({5, 2})), Art("dark_white_king"));
@@ -236,7 +236,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
 TEST_F(ViewTest, UndoneCaptureLeavesTheTray)
 {
     view.SetUpNewGame();
-    view.Core().SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
+    view.SetPosition(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     Settle();
     Click({6, 1});
     Click({4, 3});
@@ -286,7 +286,7 @@ TEST_F(MissingArtTest, BoardIsStillDrawn)
     view.SetUpNewGame();
     Position tray = view.Core().CurrentPosition();
     tray.m_bottomTray = "N";
-    view.Core().SetPosition(tray);
+    view.SetPosition(tray);
     Settle();
     Click({6, 1});
     Click({5, 2});

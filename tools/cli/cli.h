@@ -25,7 +25,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& Positional() const { return m_positional; }
 
     [[nodiscard]] int IntValue(std::string_view name, int fallback, int min, int max) const;
-    [[nodiscard]] std::optional<char> ColourValue(std::string_view name) const;
+    [[nodiscard]] std::optional<Colour> ColourValue(std::string_view name) const;
     [[nodiscard]] std::optional<bool> OnOffValue(std::string_view name) const;
 
 private:
@@ -45,7 +45,7 @@ Position StartPosition(const std::optional<SavedGame>& game);
 
 // A FEN's position with `human` at the bottom, or throws UsageError; the
 // side to move must be the local player's, as in a .vlm file.
-Position PositionFromFenOrThrow(const std::string& fen, char human);
+Position PositionFromFenOrThrow(const std::string& fen, Colour human);
 
 int RunNewGame(std::span<char* const> args);
 int RunFen(std::span<char* const> args);

@@ -53,14 +53,15 @@ int Arguments::IntValue(std::string_view name, int fallback, int min, int max) c
     return text ? ParseInt(*text, name, min, max) : fallback;
 }
 
-std::optional<char> Arguments::ColourValue(std::string_view name) const
+std::optional<Colour> Arguments::ColourValue(std::string_view name) const
 {
     const auto text = Value(name);
     if (!text)
         return std::nullopt;
-    if (*text != "B" && *text != "N")
+    const std::optional<Colour> colour = text->size() == 1 ? ColourOfLetter((*text)[0]) : std::nullopt;
+    if (!colour)
         throw UsageError(std::string(name) + " must be B or N, not '" + *text + "'");
-    return (*text)[0];
+    return colour;
 }
 
 std::optional<bool> Arguments::OnOffValue(std::string_view name) const
@@ -86,6 +87,6 @@ Position StartPosition(const std::optional<SavedGame>& game)
     if (game)
         return PositionOf(*game);
     Position position;
-    SetUpInitialPosition(position, 'B');
+    SetUpInitialPosition(position, Colour::White);
     return position;
 }

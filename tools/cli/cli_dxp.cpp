@@ -44,7 +44,7 @@ std::string SecondsText(milliseconds time)
     return text;
 }
 
-std::string ColourName(char colour) { return colour == 'N' ? "black" : "white"; }
+std::string ColourName(Colour colour) { return colour == Colour::Black ? "black" : "white"; }
 
 // How Velmor plays its side: a fixed level, exactly the game's computer, or
 // a thinking time shared out from the clock and capped per move.
@@ -65,7 +65,7 @@ struct Player {
             settings.m_level = *m_level;
             outcome = ComputerTurn(seen, settings, GameThreads(*m_level, m_cores), nullptr, &m_cache);
         } else {
-            const char local = dialogue.LocalColour();
+            const Colour local = dialogue.LocalColour();
             milliseconds allotted = MoveAllotment(dialogue.TimeLeft(local, now), dialogue.MovesLeft(local));
             if (m_perMove)
                 allotted = std::min(allotted, *m_perMove);
@@ -93,12 +93,12 @@ Outcome OutcomeOf(const dxp::Dialogue& dialogue, const dxp::GameEnded& end)
 {
     const Position& final = dialogue.CurrentPosition();
     if (ComputeLegalMoves(final).empty())
-        return {final.m_sideToMove == 'B' ? "0-2" : "2-0", ColourName(final.m_sideToMove) + " has no move"};
-    const char sender = end.m_byPeer ? OtherColour(dialogue.LocalColour()) : dialogue.LocalColour();
+        return {final.m_sideToMove == Colour::White ? "0-2" : "2-0", ColourName(final.m_sideToMove) + " has no move"};
+    const Colour sender = end.m_byPeer ? Opposite(dialogue.LocalColour()) : dialogue.LocalColour();
     const std::string who = ColourName(sender);
     switch (end.m_first.m_reason) {
-    case dxp::EndReason::GiveUp: return {sender == 'B' ? "0-2" : "2-0", who + " gives up"};
-    case dxp::EndReason::Win: return {sender == 'B' ? "2-0" : "0-2", who + " claims the win"};
+    case dxp::EndReason::GiveUp: return {sender == Colour::White ? "0-2" : "2-0", who + " gives up"};
+    case dxp::EndReason::Win: return {sender == Colour::White ? "2-0" : "0-2", who + " claims the win"};
     case dxp::EndReason::Draw: return {"1-1", who + " ends it as a draw"};
     case dxp::EndReason::None: break;
     }
@@ -122,13 +122,13 @@ struct Score {
     int m_lost = 0;
     int m_unfinished = 0;
 
-    void Add(const std::string& result, char local)
+    void Add(const std::string& result, Colour local)
     {
         if (result == "1-1")
             ++m_drawn;
         else if (result == "*")
             ++m_unfinished;
-        else if ((result == "2-0") == (local == 'B'))
+        else if ((result == "2-0") == (local == Colour::White))
             ++m_won;
         else
             ++m_lost;
@@ -180,7 +180,7 @@ private:
             if (state != dxp::SocketLink::State::Open)
                 return Lost(m_link.StateText());
             if (m_dialogue.GetPhase() == dxp::Phase::Playing && !m_dialogue.IsLocalTurn()) {
-                const char peer = OtherColour(m_dialogue.LocalColour());
+                const Colour peer = Opposite(m_dialogue.LocalColour());
                 if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound)
                     return Drop("DXP: l'autre programme ne joue plus, son temps est écoulé depuis plus de "
                                 + std::to_string(kOverdueBound.count() / 1000) + " secondes");
@@ -195,7 +195,7 @@ private:
         ++m_requested;
         dxp::GameRequest request;
         // The initiator plays white in the odd games.
-        request.m_followerColour = m_requested % 2 == 1 ? 'N' : 'B';
+        request.m_followerColour = m_requested % 2 == 1 ? Colour::Black : Colour::White;
         request.m_minutes = m_options.m_minutes;
         request.m_moves = m_options.m_moves;
         m_dialogue.SetStopAfterThisGame(m_requested == m_options.m_games);
@@ -208,8 +208,8 @@ private:
     void TakeTurn()
     {
         const Millis now = Now();
-        const char local = m_dialogue.LocalColour();
-        const char peer = OtherColour(local);
+        const Colour local = m_dialogue.LocalColour();
+        const Colour peer = Opposite(local);
         if (ComputeLegalMoves(m_dialogue.CurrentPosition()).empty())
             m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
         else if (m_dialogue.MovesLeft(local) == 0)
@@ -252,21 +252,21 @@ private:
     void Report(const dxp::GameEnded& end)
     {
         const Outcome outcome = OutcomeOf(m_dialogue, end);
-        const char local = m_dialogue.LocalColour();
+        const Colour local = m_dialogue.LocalColour();
         m_score.Add(outcome.m_result, local);
         const int number = m_score.Games();
         PdnTags tags;
         tags.m_event = "velmor-cli dxp";
         tags.m_date = Today();
         tags.m_round = std::to_string(number);
-        (local == 'B' ? tags.m_white : tags.m_black) = m_options.m_name;
-        (local == 'B' ? tags.m_black : tags.m_white) = m_dialogue.PeerName();
+        (local == Colour::White ? tags.m_white : tags.m_black) = m_options.m_name;
+        (local == Colour::White ? tags.m_black : tags.m_white) = m_dialogue.PeerName();
         tags.m_result = outcome.m_result;
         std::cout << "game " << number << ": " << tags.m_white << " - " << tags.m_black << ' ' << outcome.m_result
                   << " (" << outcome.m_why << ", " << end.m_plies << " plies)" << std::endl;
         const Millis now = Now();
-        std::cerr << "dxp: game " << number << " ends with " << SecondsText(m_dialogue.TimeLeft('B', now))
-                  << " s left to white, " << SecondsText(m_dialogue.TimeLeft('N', now)) << " s to black\n";
+        std::cerr << "dxp: game " << number << " ends with " << SecondsText(m_dialogue.TimeLeft(Colour::White, now))
+                  << " s left to white, " << SecondsText(m_dialogue.TimeLeft(Colour::Black, now)) << " s to black\n";
         if (m_options.m_pdn) {
             std::ofstream file(*m_options.m_pdn, std::ios::app);
             file << WritePdn(m_dialogue.Record(), tags) << '\n';

@@ -22,12 +22,11 @@ SearchSettings SettingsFrom(const SavedGame& game, const Arguments& arguments)
     SearchSettings settings;
     settings.m_humanColour = game.m_humanColour;
     settings.m_level = arguments.IntValue("--level", game.m_level, kMinLevel, kMaxLevel);
-    settings.m_aggressive = game.m_aggressive;
-    settings.m_defensive = game.m_defensive;
+    settings.m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
     if (const auto on = arguments.OnOffValue("--aggressive"))
-        settings.m_aggressive = *on ? 'a' : 'n';
+        settings.m_options.m_aggressive = *on;
     if (const auto on = arguments.OnOffValue("--defensive"))
-        settings.m_defensive = *on ? 'd' : 'n';
+        settings.m_options.m_defensive = *on;
     return settings;
 }
 
@@ -49,7 +48,7 @@ std::unique_ptr<fast::SearchCache> CacheOf(int megabytes)
 Position ComputerToMove(const SavedGame& game)
 {
     Position position = StartPosition(game);
-    position.m_sideToMove = OtherColour(game.m_humanColour);
+    position.m_sideToMove = Opposite(game.m_humanColour);
     return position;
 }
 
@@ -57,7 +56,7 @@ Position ComputerToMove(const SavedGame& game)
 void Play(Position& position, const CMove& move)
 {
     ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = OtherColour(position.m_sideToMove);
+    position.m_sideToMove = Opposite(position.m_sideToMove);
 }
 
 // The legal move of the side to move whose path equals `path`'s.
@@ -72,7 +71,7 @@ std::optional<CMove> LegalMoveWithPath(const Position& position, const CMove& pa
 struct BenchPosition {
     const char* name;
     const char* rows[10]; // nullptr: the start position
-    char humanColour;
+    Colour humanColour;
     int level;
     char aggressive;
     char defensive;
@@ -80,40 +79,40 @@ struct BenchPosition {
 
 // Fixed for good: the total node count is the search's fingerprint.
 constexpr BenchPosition kBenchPositions[] = {
-    {"start-white-bottom", {}, 'B', 11, 'n', 'n'},
-    {"start-white-top", {}, 'N', 10, 'a', 'd'},
+    {"start-white-bottom", {}, Colour::White, 11, 'n', 'n'},
+    {"start-white-top", {}, Colour::Black, 10, 'a', 'd'},
     {"middle-1",
      {"_X_X_N_N_N", "N_N_N_N_N_", "_N_N_N_N_N", "N_N_X_N_N_", "_X_N_X_X_X", "B_X_X_X_X_", "_X_X_B_B_B", "X_B_B_X_B_",
       "_B_B_B_B_B", "B_B_B_X_B_"},
-     'B',
+     Colour::White,
      11,
      'n',
      'n'},
     {"middle-2",
      {"_X_X_B_B_B", "B_B_B_B_B_", "_X_B_B_B_B", "B_X_B_B_B_", "_X_B_B_X_X", "X_X_X_X_N_", "_N_N_X_N_N", "N_N_N_N_N_",
       "_N_N_N_X_N", "X_N_N_N_X_"},
-     'N',
+     Colour::Black,
      10,
      'a',
      'd'},
     {"middle-3",
      {"_X_X_X_N_N", "N_X_X_N_N_", "_N_N_N_N_N", "X_N_N_N_N_", "_N_X_X_X_X", "X_X_X_X_X_", "_X_X_X_B_B", "X_B_B_B_B_",
       "_B_B_B_X_X", "B_B_B_X_X_"},
-     'B',
+     Colour::White,
      10,
      'a',
      'n'},
     {"kings-1",
      {"_X_X_X_N_N", "X_X_X_N_N_", "_X_X_N_X_N", "X_N_N_X_X_", "_X_X_M_X_X", "B_X_X_X_X_", "_X_X_X_B_X", "X_D_X_B_X_",
       "_X_B_B_X_X", "B_B_X_X_X_"},
-     'B',
+     Colour::White,
      9,
      'n',
      'n'},
     {"kings-2",
      {"_X_X_B_B_X", "X_X_X_X_B_", "_X_D_X_X_X", "X_X_X_X_X_", "_X_X_X_M_X", "X_X_N_X_X_", "_N_X_X_X_X", "X_X_N_X_N_",
       "_X_X_X_N_N", "M_X_X_X_X_"},
-     'N',
+     Colour::Black,
      8,
      'n',
      'd'},
@@ -176,9 +175,9 @@ template <class Visit>
 std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
 {
     Position whiteProgram;
-    SetUpInitialPosition(whiteProgram, 'N');
+    SetUpInitialPosition(whiteProgram, Colour::Black);
     Position blackProgram;
-    SetUpInitialPosition(blackProgram, 'B');
+    SetUpInitialPosition(blackProgram, Colour::White);
 
     for (int ply = 0; ply < maxPlies; ++ply) {
         const bool whiteMoves = ply % 2 == 0;
@@ -216,7 +215,7 @@ int RunSelfPlay(std::span<char* const> args)
     const bool pdn = arguments.Flag("--pdn");
 
     Position blackProgram;
-    SetUpInitialPosition(blackProgram, 'B');
+    SetUpInitialPosition(blackProgram, Colour::White);
     // Kept as Black's program sees the board.
     GameRecord record(blackProgram);
     const auto end = PlaySelf(whiteLevel, blackLevel, maxPlies, threads,
@@ -285,8 +284,8 @@ BenchRun RunReference(const Position& position, const SearchSettings& settings)
     std::copy(position.m_board.begin(), position.m_board.end(), board.begin());
     const reference::RPieces white(position.m_whitePieces.begin(), position.m_whitePieces.end());
     const reference::RPieces black(position.m_blackPieces.begin(), position.m_blackPieces.end());
-    const reference::RSettings rs{settings.m_level, settings.m_aggressive, settings.m_defensive,
-                                  settings.m_humanColour};
+    const reference::RSettings rs{settings.m_level, AggressiveCode(settings.m_options),
+                                  DefensiveCode(settings.m_options), LetterOf(settings.m_humanColour)};
     BenchRun run;
     const auto start = std::chrono::steady_clock::now();
     const reference::ROutcome outcome = reference::ComputerTurn(board, white, black, rs);
@@ -320,7 +319,7 @@ std::vector<ScalingPosition> ScalingPositions()
 {
     std::vector<ScalingPosition> positions;
     Position initial;
-    SetUpInitialPosition(initial, 'B');
+    SetUpInitialPosition(initial, Colour::White);
     positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
     PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const CMove&, const CMove&) {
         if (ply == 40 || ply == 60)
@@ -437,8 +436,7 @@ int RunBench(std::span<char* const> args)
         SearchSettings settings;
         settings.m_level = game.m_level;
         settings.m_humanColour = game.m_humanColour;
-        settings.m_aggressive = game.m_aggressive;
-        settings.m_defensive = game.m_defensive;
+        settings.m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
         const Position position = ComputerToMove(game);
         BenchRun run = RunEngine(position, settings, threads, hash);
         if (compare)

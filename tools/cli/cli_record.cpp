@@ -20,17 +20,17 @@ std::string ReadTextOrThrow(const std::string& path)
 }
 
 // A .vlm file's position always has its local player to move.
-void RequireLocalPlayerToMove(const Position& position, char human)
+void RequireLocalPlayerToMove(const Position& position, Colour human)
 {
     if (position.m_sideToMove != human)
-        throw UsageError(std::string("the side to move is ") + position.m_sideToMove
+        throw UsageError(std::string("the side to move is ") + LetterOf(position.m_sideToMove)
                          + ", and a .vlm file's local player is always the side to move: use --human "
-                         + position.m_sideToMove);
+                         + LetterOf(position.m_sideToMove));
 }
 
 } // namespace
 
-Position PositionFromFenOrThrow(const std::string& fen, char human)
+Position PositionFromFenOrThrow(const std::string& fen, Colour human)
 {
     const Parsed<Position> position = ParseFen(fen, human);
     if (!position)
@@ -57,11 +57,11 @@ int RunPdn(std::span<char* const> args)
     const auto& positional = arguments.Positional();
     if (positional.size() != 2 || positional[0] != "replay")
         throw UsageError("usage: pdn replay FILE.pdn [--human B|N]");
-    const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(positional[1]), 'B');
+    const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(positional[1]), Colour::White);
     if (!game)
         throw UsageError(game.m_error);
-    const char toMove = game.m_value->FinalPosition().m_sideToMove;
-    const char human = arguments.ColourValue("--human").value_or(toMove);
+    const Colour toMove = game.m_value->FinalPosition().m_sideToMove;
+    const Colour human = arguments.ColourValue("--human").value_or(toMove);
     const GameRecord seen = game.m_value->SeenBy(human);
     const Position final = seen.FinalPosition();
     RequireLocalPlayerToMove(final, human);

@@ -55,8 +55,8 @@ int RunPerft(std::span<char* const> args)
     if (const auto side = arguments.ColourValue("--side"))
         position.m_sideToMove = *side;
     const bool unique = arguments.Flag("--unique");
-    const char side = position.m_sideToMove;
-    const char human = position.m_humanColour;
+    const Colour side = position.m_sideToMove;
+    const Colour human = position.m_humanColour;
 
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t total = 0;
@@ -64,7 +64,7 @@ int RunPerft(std::span<char* const> args)
         for (const CMove& move : PerftRootMoves(position.m_board, side, human, unique)) {
             Board child = position.m_board;
             ApplyMoveToBoard(child, move, side, human);
-            const std::uint64_t count = Perft(child, OtherColour(side), human, depth - 1, unique);
+            const std::uint64_t count = Perft(child, Opposite(side), human, depth - 1, unique);
             std::cout << FormatMove(move) << ' ' << count << '\n';
             total += count;
         }

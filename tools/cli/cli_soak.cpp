@@ -41,7 +41,7 @@ constexpr int kMaxSoakThreads = 4;
 // Everything that tells one game from another; drawn from the seed and the
 // game's number alone, so any game can be replayed by itself.
 struct GameSetUp {
-    char humanColour = 'B';
+    Colour humanColour = Colour::White;
     SearchSettings computer;    // the computer's side, as in a game against it
     SearchSettings localPlayer; // the other side, played by a second search
     int openingPlies = 0;       // first plies drawn at random from the legal list
@@ -49,12 +49,12 @@ struct GameSetUp {
     int threads = 1; // the game's searches use this many, as a machine's cores
 };
 
-SearchSettings DrawSettings(SoakRandom& random, char humanColour)
+SearchSettings DrawSettings(SoakRandom& random, Colour humanColour)
 {
     SearchSettings settings;
     settings.m_level = 1 + random.Below(kMaxSoakLevel);
-    settings.m_aggressive = random.Below(2) != 0 ? 'a' : 'n';
-    settings.m_defensive = random.Below(2) != 0 ? 'd' : 'n';
+    settings.m_options.m_aggressive = random.Below(2) != 0;
+    settings.m_options.m_defensive = random.Below(2) != 0;
     settings.m_humanColour = humanColour;
     return settings;
 }
@@ -63,9 +63,9 @@ GameSetUp DrawGame(std::uint64_t seed, int game)
 {
     SoakRandom random(seed * 0x100000001B3ULL + static_cast<std::uint64_t>(game));
     GameSetUp setUp;
-    setUp.humanColour = game % 2 == 0 ? 'B' : 'N';
+    setUp.humanColour = game % 2 == 0 ? Colour::White : Colour::Black;
     setUp.computer = DrawSettings(random, setUp.humanColour);
-    setUp.localPlayer = DrawSettings(random, OtherColour(setUp.humanColour));
+    setUp.localPlayer = DrawSettings(random, Opposite(setUp.humanColour));
     setUp.openingPlies = random.Below(kMaxOpeningPlies + 1);
     setUp.openingSeed = random.Next();
     setUp.threads = 1 + random.Below(kMaxSoakThreads);
@@ -106,7 +106,7 @@ CMove LocalPlayerMove(const Position& position, const SearchSettings& settings, 
 
 struct GameResult {
     int plies = 0;
-    char loser = '\0'; // none: the ply limit ended the game
+    std::optional<Colour> loser; // none: the ply limit ended the game
 };
 
 // How many moves of each kind went through the notation and PDN checks.
@@ -139,16 +139,17 @@ struct MoveKinds {
 std::string Describe(const GameSetUp& setUp)
 {
     const auto settings = [](const SearchSettings& s) {
-        return "level " + std::to_string(s.m_level) + " " + s.m_aggressive + s.m_defensive;
+        return "level " + std::to_string(s.m_level) + " " + AggressiveCode(s.m_options) + DefensiveCode(s.m_options);
     };
-    return std::string("local player ") + setUp.humanColour + ", computer " + settings(setUp.computer)
+    return std::string("local player ") + LetterOf(setUp.humanColour) + ", computer " + settings(setUp.computer)
            + ", local player's side " + settings(setUp.localPlayer) + ", " + std::to_string(setUp.openingPlies)
            + " random opening plies, " + std::to_string(setUp.threads) + " search threads";
 }
 
 std::string GameFileText(const Position& position, const SearchSettings& settings)
 {
-    return WriteGameFile(SavedGameOf(position, settings.m_level, settings.m_aggressive, settings.m_defensive));
+    return WriteGameFile(
+        SavedGameOf(position, settings.m_level, AggressiveCode(settings.m_options), DefensiveCode(settings.m_options)));
 }
 
 // Plays one game to its end or to the ply limit; throws at the first violation.
@@ -179,13 +180,13 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, in
 
         const Position before = position;
         ApplyMove(position, move, position.m_board[move.From().Index()]);
-        position.m_sideToMove = OtherColour(position.m_sideToMove);
+        position.m_sideToMove = Opposite(position.m_sideToMove);
         if (auto wrong = CheckPly(before, position, move, legal, setUp.computer))
             throw Violation{*wrong + " after " + FormatMove(move)};
         record.Append(move);
         kinds.Count(before, move, legal);
     }
-    return ended(GameResult{ply, '\0'});
+    return ended(GameResult{ply, std::nullopt});
 }
 
 } // namespace
@@ -217,7 +218,7 @@ int RunSoak(std::span<char* const> args)
         try {
             const GameResult result = PlayGame(setUp, maxPlies, position, ply, kinds);
             plies += result.plies;
-            if (result.loser == '\0')
+            if (!result.loser)
                 ++unfinished;
             else
                 ++losses[result.loser == setUp.humanColour ? 0 : 1];

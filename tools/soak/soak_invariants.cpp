@@ -12,7 +12,7 @@ namespace {
 
 std::string SquareName(int index) { return FormatSquare(CSquare(index / kBoardSize, index % kBoardSize)); }
 
-int CountOf(const Board& board, char colour)
+int CountOf(const Board& board, Colour colour)
 {
     return static_cast<int>(
         std::count_if(board.begin(), board.end(), [&](char code) { return ColourOfCode(code) == colour; }));
@@ -27,8 +27,8 @@ void ScanBoard(const Board& board, PieceList& white, PieceList& black)
         const char code = board[index];
         if (!IsPieceCode(code))
             continue;
-        const CPiece piece(code == 'D' || code == 'M' ? 'd' : 'p', index / kBoardSize, index % kBoardSize);
-        (ColourOfCode(code) == 'B' ? white : black).push_back(piece);
+        const CPiece piece(IsKingCode(code) ? PieceKind::King : PieceKind::Man, index / kBoardSize, index % kBoardSize);
+        (ColourOfCode(code) == Colour::White ? white : black).push_back(piece);
     }
 }
 
@@ -77,7 +77,7 @@ std::optional<std::string> CheckMoveWasLegal(const CMove& played, const MoveList
 
 std::optional<std::string> CheckPlyEffect(const Position& before, const Position& after, const CMove& played)
 {
-    const char mover = before.m_sideToMove;
+    const Colour mover = before.m_sideToMove;
     std::string taken;
     for (const CSquare& s : played.m_captured)
         taken += before.m_board[s.Index()];
@@ -100,7 +100,7 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
 
     if (CountOf(after.m_board, mover) != CountOf(before.m_board, mover))
         return "the mover's piece count changed";
-    const char other = OtherColour(mover);
+    const Colour other = Opposite(mover);
     if (CountOf(after.m_board, other) != CountOf(before.m_board, other) - static_cast<int>(taken.size()))
         return "the other side did not lose exactly the captured pieces";
     return std::nullopt;
@@ -108,7 +108,8 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
 
 std::optional<std::string> CheckSaveAndReload(const Position& position, const SearchSettings& settings)
 {
-    const SavedGame saved = SavedGameOf(position, settings.m_level, settings.m_aggressive, settings.m_defensive);
+    const SavedGame saved =
+        SavedGameOf(position, settings.m_level, AggressiveCode(settings.m_options), DefensiveCode(settings.m_options));
     const std::optional<SavedGame> loaded = ParseGameFile(WriteGameFile(saved));
     if (!loaded)
         return "the saved game does not load";

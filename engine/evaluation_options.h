@@ -1,7 +1,7 @@
 #pragma once
 
-// The computer's two evaluation options. The saved file and the engine's
-// settings write them as characters; these are their only translations.
+// The computer's two evaluation options. A saved game writes them as
+// characters; these are their only translations.
 struct EvaluationOptions {
     bool m_aggressive = false; // looks for a king
     bool m_defensive = false;  // keeps its back row

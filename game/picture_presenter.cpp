@@ -1,0 +1,184 @@
+#include "picture_presenter.h"
+#include "layout.h"
+
+namespace {
+
+// How long each step of a move stays on screen, in ms: a step (as long as its
+// sound when sounds are on), the pause after each step of a multiple capture,
+// a captured piece leaving for the tray, then its sound; and one frame of the
+// rings around the piece about to move.
+constexpr int kStepMs = 280;
+constexpr int kMultipleCaptureStepPauseMs = 400;
+constexpr int kCapturedPiecePauseMs = 300;
+constexpr int kCaptureSoundMs = 270;
+constexpr int kHighlightFrameMs = 50;
+
+constexpr std::size_t kMaxHelpPoints = kMaxPathSquares;
+
+} // namespace
+
+PicturePresenter::PicturePresenter(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound)
+    : m_surface(surface), m_clock(clock), m_sound(sound)
+{
+}
+
+void PicturePresenter::Compose(const Position& position, const MoveSelection& selection)
+{
+    m_surface.CreatePictureIfMissing();
+    m_surface.DrawFrame(kFrameAt);
+    for (int r = 0; r < kBoardSize; ++r)
+        for (int c = 0; c < kBoardSize; ++c)
+            m_surface.DrawSquare(position.m_board[r * kBoardSize + c], SquareOrigin(r, c));
+    for (std::size_t i = 0; i < position.m_topTray.size(); ++i)
+        m_surface.DrawTrayPiece(position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
+    for (std::size_t i = 0; i < position.m_bottomTray.size(); ++i)
+        m_surface.DrawTrayPiece(position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
+    if (!selection.IsSelected())
+        return;
+    for (const OutlineRing& ring : kSelectionOutline)
+        m_surface.DrawPictureOutline(OutlineAt(selection.Selection(), ring));
+    for (const CSquare& landing : selection.ChosenLandings())
+        for (const OutlineRing& ring : kSelectionOutline)
+            m_surface.DrawPictureOutline(OutlineAt(landing, ring));
+    // In the picture, so that they stay while the pointer moves.
+    for (const CSquare& passage : selection.PassagesOfTheChoice())
+        for (const OutlineRing& ring : kPassageOutline)
+            m_surface.DrawPictureOutline(OutlineAt(passage, ring));
+}
+
+void PicturePresenter::OutlineOnWindow(const CSquare& square)
+{
+    for (const OutlineRing& ring : kHoverOutline)
+        m_surface.DrawWindowOutline(OutlineAt(square, ring));
+}
+
+void PicturePresenter::ShowRouteChoice(const MoveSelection& selection)
+{
+    const std::optional<CSquare>& end = selection.RouteChoiceEnd();
+    if (!end)
+        return;
+    const int routes = selection.RoutesEndingOn(*end);
+    ShowLines({routes == 2 ? "Deux prises possibles:" : "Plusieurs prises possibles:", "cliquez une case de passage,",
+               "ou encore l'arrivée pour la première."});
+}
+
+void PicturePresenter::ShowLines(std::vector<std::string> lines)
+{
+    if (lines.empty())
+        return;
+    for (std::string& line : lines)
+        m_messages.AddMessageLine(std::move(line));
+    m_messages.ShowMessages(m_surface);
+}
+
+void PicturePresenter::DrawHelpPaths(const MoveList& moves)
+{
+    const auto centres = [](const CMove& m) {
+        FixedList<LogicalPoint, kMaxHelpPoints> points;
+        for (const CSquare& s : m.m_path)
+            points.push_back(SquareCentre(s));
+        return points;
+    };
+    // A dot on every square of the path, a square on its last one, then the
+    // path as a broad line; a thinner line goes over all of them afterwards.
+    for (const CMove& m : moves) {
+        if (m.m_path.size() < 2)
+            continue;
+        const auto points = centres(m);
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const LogicalPoint c = points[j];
+            if (j + 1 == points.size())
+                m_surface.DrawWindowRectangle({c.m_x - 3, c.m_y - 3, c.m_x + 3, c.m_y + 3}, kHelpEndPen, kHelpFill);
+            else
+                m_surface.DrawWindowEllipse({c.m_x - 4, c.m_y - 4, c.m_x + 4, c.m_y + 4}, kHelpLinePen, kHelpFill);
+        }
+        m_surface.DrawWindowPolyline(points, kHelpLinePen);
+    }
+    for (const CMove& m : moves)
+        if (m.m_path.size() >= 2)
+            m_surface.DrawWindowPolyline(centres(m), kHelpInnerPen);
+}
+
+void PicturePresenter::ShowMove(Position& position, const CMove& move)
+{
+    Board& board = position.m_board;
+    SquareCode piece = board[move.From().Index()];
+    const std::size_t n = move.m_path.size();
+    const bool severalCaptures = move.m_captured.size() > 1;
+
+    for (std::size_t i = 1; i < n; ++i) {
+        const CSquare& from = move.m_path[i - 1];
+        const CSquare& to = move.m_path[i];
+        board[from.Index()] = 'X';
+        board[to.Index()] = piece;
+        // Crowned only where the path ends: passing the row mid-capture does not count.
+        if (i == n - 1 && PromotesOn(piece, to, position.m_humanColour)) {
+            PlayToEndOrWait(Sound::Crowning, 0);
+            piece = CrownedCode(piece);
+            board[to.Index()] = piece;
+        }
+        m_surface.DrawSquare('X', SquareOrigin(from));
+        m_surface.DrawSquare(piece, SquareOrigin(to));
+        PlayToEndOrWait(Sound::Step, kStepMs);
+        m_surface.CopyPictureToWindow();
+        if (severalCaptures)
+            m_clock.WaitMs(kMultipleCaptureStepPauseMs);
+    }
+
+    // The jumped pieces stay visible until the whole path is done, then leave
+    // one by one in the order they were jumped.
+    const bool localMover = position.m_sideToMove == position.m_humanColour;
+    Tray& tray = localMover ? position.m_bottomTray : position.m_topTray;
+    for (const CSquare& s : move.m_captured) {
+        m_surface.DrawSquare('X', SquareOrigin(s));
+        tray.push_back(board[s.Index()]);
+        const int slot = static_cast<int>(tray.size()) - 1;
+        m_surface.DrawTrayPiece(tray.back(), localMover ? BottomTraySlot(slot) : TopTraySlot(slot));
+        board[s.Index()] = 'X';
+        m_clock.WaitMs(kCapturedPiecePauseMs);
+        PlayToEndOrWait(Sound::Capture, kCaptureSoundMs);
+        m_surface.CopyPictureToWindow();
+    }
+    RebuildPieceLists(position);
+}
+
+void PicturePresenter::RingAround(const CSquare& square)
+{
+    const LogicalPoint origin = SquareOrigin(square);
+    m_surface.CopyPictureToWindow();
+    StartSound(Sound::Prepare);
+    std::int64_t frameStart = m_clock.NowMs();
+    // Three passes of eleven rings, shown as nine frames of at least 50 ms:
+    // outward, inward, outward again, the pen going from red to yellow with k.
+    for (int pass = 0; pass < 3; ++pass)
+        for (int k = 0; k <= 20; k += 2) {
+            const Pen pen = HighlightPen(k / 2);
+            if (k == 0 || k == 8 || k == 16) {
+                const std::int64_t elapsed = m_clock.NowMs() - frameStart;
+                if (elapsed < kHighlightFrameMs)
+                    m_clock.WaitMs(static_cast<int>(kHighlightFrameMs - elapsed));
+                m_surface.CopyPictureToWindow();
+                frameStart = m_clock.NowMs();
+            }
+            const int d = pass == 1 ? 20 - k : k;
+            m_surface.DrawWindowEllipse(
+                {origin.m_x - d, origin.m_y - d, origin.m_x + kSquareSize + d, origin.m_y + kSquareSize + d}, pen,
+                std::nullopt);
+        }
+    m_clock.WaitMs(kHighlightFrameMs);
+    m_surface.CopyPictureToWindow();
+}
+
+void PicturePresenter::PlayToEndOrWait(Sound sound, int silentWaitMs)
+{
+    if (m_soundOn)
+        m_sound.PlayToEnd(sound);
+    else if (silentWaitMs > 0)
+        m_clock.WaitMs(silentWaitMs);
+}
+
+void PicturePresenter::StartSound(Sound sound)
+{
+    if (m_soundOn)
+        m_sound.Start(sound);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "clock.h"
+#include "message_panel.h"
+#include "move_selection.h"
+#include "sound_player.h"
+#include "surface_presenter.h"
+
+#include "rules/position.h"
+
+#include <string>
+#include <vector>
+
+// What the player sees and hears of the game: the picture composed from a
+// position and the selection, the outlines and help drawn over the window,
+// a move shown step by step with its sounds and pauses, the rings around the
+// piece about to move, and the message panel. It changes nothing of the game
+// but the position a move is shown on.
+class PicturePresenter {
+public:
+    PicturePresenter(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound);
+
+    void SetSoundOn(bool on) { m_soundOn = on; }
+    [[nodiscard]] bool SoundOn() const { return m_soundOn; }
+
+    // The background is the picture's own drawing target, so whatever is not
+    // drawn again stays: the frame and the squares are redrawn completely every
+    // time and the trays only grow within a game; the operations that shorten a
+    // tray discard the picture first.
+    void Compose(const Position& position, const MoveSelection& selection);
+    void OutlineOnWindow(const CSquare& square);
+    void DrawHelpPaths(const MoveList& moves);
+    // While the player chooses between routes that end on one square, the panel says how.
+    void ShowRouteChoice(const MoveSelection& selection);
+    void ShowLines(std::vector<std::string> lines);
+
+    // The piece on the move's first square walks its path on `position`,
+    // then the captured pieces go to the mover's tray.
+    void ShowMove(Position& position, const CMove& move);
+    // Rings around the piece that is about to move.
+    void RingAround(const CSquare& square);
+
+    void PlayToEndOrWait(Sound sound, int silentWaitMs);
+    void StartSound(Sound sound);
+
+private:
+    ISurfacePresenter& m_surface;
+    IClock& m_clock;
+    ISoundPlayer& m_sound;
+    MessagePanel m_messages;
+    bool m_soundOn = true;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "clock.h"
+#include "local_player.h"
+#include "move_selection.h"
+#include "opponent.h"
+#include "picture_presenter.h"
+#include "surface_presenter.h"
+
+#include "rules/position.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whose turn it is and what one turn step does: the move the local player
+// chose is played and told to the opponent, whose answer is asked for and
+// played; a move that came by itself is taken; the end is detected. It holds
+// the two players and the turn's state, and changes the game only through
+// the game's own operations (`Table`).
+class TurnController {
+public:
+    // What the turn reads of the game and the operations it changes it by.
+    class Table {
+    public:
+        [[nodiscard]] virtual const Position& CurrentPosition() const = 0;
+        [[nodiscard]] virtual const MoveList& LegalMoves() const = 0;
+        [[nodiscard]] virtual const MoveSelection& Input() const = 0;
+        virtual void ListLegalMoves() = 0;
+        virtual void ForgetLegalMoves() = 0;
+        virtual void PlayMove(const CMove& move) = 0;
+        // The side to move becomes `colour`.
+        virtual void PassTurnTo(Colour colour) = 0;
+        virtual void PushSnapshot() = 0;
+        // How a game that ended elsewhere ended, as the panel says it.
+        [[nodiscard]] virtual std::vector<std::string> RecordedEndLines() const = 0;
+        // Decided off the board (the other program ended it, a clock ran out).
+        [[nodiscard]] virtual bool EndedOffTheBoard() const = 0;
+        virtual void GameOver(bool localPlayerWon) = 0;
+
+    protected:
+        ~Table() = default;
+    };
+
+    TurnController(Table& game, ISurfacePresenter& surface, IClock& clock, PicturePresenter& picture,
+                   std::unique_ptr<IOpponent> opponent);
+
+    // One turn step, after the picture is composed.
+    void Step();
+
+    // A new game: the opponent's first move is pending when it opens and is
+    // not remote (a remote one's comes by itself).
+    void Start(bool opponentOpens);
+    // Another position or record on the board: nothing played yet; `over`
+    // when the game had already ended.
+    void GoOn(bool over);
+    // The player's last move was taken back: the player is to move.
+    void TakenBack();
+    // Going on from an earlier position: the opponent's answer is pending
+    // when it is to move there, as when it opens a game.
+    void ResumeAt(bool opponentToMove);
+    // The local player's move, played at the next step.
+    void Choose(const CMove& move);
+    // The game was decided off the board: it is over, nothing is pending.
+    void EndedElsewhere();
+
+    void SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_opponent = std::move(opponent); }
+    // The mouse when none is given.
+    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
+    void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
+
+    [[nodiscard]] IOpponent& Opponent() { return *m_opponent; }
+    [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
+    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return *m_localPlayer; }
+    [[nodiscard]] bool IsOver() const { return m_gameOver; }
+    [[nodiscard]] bool IsMovePending() const { return m_movePending; }
+    [[nodiscard]] int MoveCount() const { return m_moveCount; }
+    [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
+    [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
+    // Snapshots are taken of the local player's moves unless a remote
+    // opponent cannot take moves back.
+    [[nodiscard]] bool KeepsSnapshots() const;
+
+private:
+    bool PlayOpponentTurn();
+    void AskLocalPlayer();
+    void PlayArrivedMove();
+    void DetectEndOfGame();
+    void EndGame(bool localPlayerWon);
+    void ShowHighlightOf(const CSquare& square);
+
+    Table& m_game;
+    ISurfacePresenter& m_surface;
+    IClock& m_clock;
+    PicturePresenter& m_picture;
+    std::unique_ptr<IOpponent> m_opponent;
+    std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
+    std::optional<CMove> m_chosenMove;
+    bool m_gameOver = false;
+    bool m_movePending = false;
+    int m_moveCount = 0;
+    bool m_highlightLastMove = true;
+};
