@@ -1,5 +1,6 @@
 #include "picture_presenter.h"
 #include "layout.h"
+#include "still_picture.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ PicturePresenter::PicturePresenter(ISurfacePresenter& surface, IClock& clock, IS
 void PicturePresenter::Compose(const Position& position, const MoveSelection& selection)
 {
     m_surface.CreatePictureIfMissing();
-    m_surface.DrawFrame(kFrameAt);
-    for (int r = 0; r < kBoardSize; ++r)
-        for (int c = 0; c < kBoardSize; ++c)
-            m_surface.DrawSquare(position.m_board[r * kBoardSize + c], SquareOrigin(r, c));
-    for (std::size_t i = 0; i < position.m_topTray.size(); ++i)
-        m_surface.DrawTrayPiece(position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
-    for (std::size_t i = 0; i < position.m_bottomTray.size(); ++i)
-        m_surface.DrawTrayPiece(position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
+    DrawBoardAndTrays(m_surface, position);
     if (!selection.IsSelected())
         return;
     for (const OutlineRing& ring : kSelectionOutline)

@@ -2,11 +2,8 @@
 
 #include "layout.h"
 
-void DrawStillPosition(ISurfacePresenter& surface, const Position& position, std::span<const CSquare> outlined,
-                       std::span<const std::string> lines)
+void DrawBoardAndTrays(ISurfacePresenter& surface, const Position& position)
 {
-    surface.DiscardPicture();
-    surface.CreatePictureIfMissing();
     surface.DrawFrame(kFrameAt);
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
@@ -15,6 +12,14 @@ void DrawStillPosition(ISurfacePresenter& surface, const Position& position, std
         surface.DrawTrayPiece(position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
     for (std::size_t i = 0; i < position.m_bottomTray.size(); ++i)
         surface.DrawTrayPiece(position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
+}
+
+void DrawStillPosition(ISurfacePresenter& surface, const Position& position, std::span<const CSquare> outlined,
+                       std::span<const std::string> lines)
+{
+    surface.DiscardPicture();
+    surface.CreatePictureIfMissing();
+    DrawBoardAndTrays(surface, position);
     for (const CSquare& square : outlined)
         for (const OutlineRing& ring : kPassageOutline)
             surface.DrawPictureOutline(OutlineAt(square, ring));
