@@ -46,6 +46,27 @@ int BestCapture(const State& s, int side, int alpha, int beta, MoveStack& stack,
     return alpha;
 }
 
+// With no capture to make, a node two plies above its leaves is worth, on
+// material, at most what it has now, plus two when one of its men can step
+// onto its promotion row: the enemy's replies can only take or promote.
+// That holds while the enemy has a reply to every move; a simple move fills
+// one square, so an enemy with steps to two squares or more keeps one. An
+// enemy that might be left without a move could make the node worth
+// anything: no ceiling then.
+int MaterialCeiling(const State& s, int side, int leafSign, const Orientation& o)
+{
+    const int enemy = side ^ 1;
+    const Bits empty = s.Empty();
+    Bits targets = (Shift(s.men[enemy], o.manDir[enemy][0]) | Shift(s.men[enemy], o.manDir[enemy][1])) & empty;
+    for (int d = 0; d < 4; ++d)
+        targets |= Shift(s.kings[enemy], d) & empty;
+    if (std::popcount(targets) < 2)
+        return kInfinity;
+    const Bits men = s.men[side];
+    const Bits promoting = (Shift(men, o.manDir[side][0]) | Shift(men, o.manDir[side][1])) & empty & o.promotion[side];
+    return leafSign * EvaluateMaterial(s) + (promoting != 0 ? 2 : 0);
+}
+
 } // namespace
 
 EvalParams::EvalParams(const SearchSettings& settings)
@@ -212,6 +233,8 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side,
     m_betaAt[depth] = beta;
     std::uint32_t seen = m_narrowings;
     if (depth + 2 == m_level && !HasCapture(s, side)) {
+        if (!m_eval.positional && MaterialCeiling(s, side, m_leafSign, m_orientation) <= alpha)
+            return alpha; // no move can raise alpha: the search of them all would return it
         ForEachSimpleMove(s, side, m_orientation, [&](const State& child, bool) {
             const int score = -Node(child, depth + 1, -beta, -alpha, side ^ 1);
             TakeNarrowing(depth, alpha, beta, seen);

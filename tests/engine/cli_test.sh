@@ -19,7 +19,7 @@ expected='0 30-41
 0 38-49
 0 38-47
 result 0
-nodes 254
+nodes 136
 chosen 30-41'
 same "search level 4" "$expected" "$("$cli" search --file "$dir/start.vlm" --level 4 2>/dev/null)"
 for hash in 0 1; do

@@ -5,6 +5,7 @@
 // living through all the searches of a chunk, on one thread and on several.
 
 #include "differential_positions.h"
+#include "test_positions.h"
 #include "tests/support/reference_bridge.h"
 
 #include "engine/fast_search.h"
@@ -115,6 +116,40 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, Differential, ::testing::Range(0, kChunks));
+
+// Endings where a side may be left without a move a few plies down, which
+// wins for the other side: a node two plies above the leaves that could
+// block the enemy's last move cannot be settled from its material alone.
+TEST(DifferentialBlocking, LastMovesTakenAwayDeepInTheTreeMatchTheReference)
+{
+    const Position positions[] = {
+        MakePosition('B', {{{0, 1}, 'N'}, {{1, 6}, 'N'}, {{2, 9}, 'N'}, {{6, 9}, 'B'}}),
+        MakePosition('N', {{{1, 2}, 'B'}, {{2, 1}, 'B'}, {{6, 7}, 'B'}, {{7, 6}, 'B'}, {{7, 8}, 'B'}, {{2, 9}, 'N'}}),
+        MakePosition('N', {{{1, 8}, 'B'},
+                           {{3, 2}, 'B'},
+                           {{3, 4}, 'B'},
+                           {{4, 7}, 'B'},
+                           {{7, 2}, 'B'},
+                           {{9, 8}, 'B'},
+                           {{1, 0}, 'N'},
+                           {{2, 3}, 'N'},
+                           {{7, 8}, 'N'}}),
+    };
+    fast::SearchCache standard(fast::SearchCache::kDefaultBytes);
+    fast::SearchCache* const caches[] = {nullptr, &standard};
+    for (const Position& p : positions)
+        for (int level = 3; level <= 7; ++level) {
+            SearchSettings s;
+            s.m_level = level;
+            s.m_humanColour = p.m_humanColour;
+            const auto expected = WithoutNodes(Transcript(ReferenceTurn(p, s)));
+            for (fast::SearchCache* cache : caches)
+                for (const int threads : {1, 3})
+                    ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, cache))), expected)
+                        << Describe(p) << "\nlevel " << level << " threads " << threads << " cache "
+                        << (cache != nullptr ? cache->Bytes() : 0);
+        }
+}
 
 // The search's leaf score on the compact board against the literal
 // evaluators on the piece lists, for every pair of options.
