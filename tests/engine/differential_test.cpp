@@ -123,17 +123,18 @@ INSTANTIATE_TEST_SUITE_P(Chunks, Differential, ::testing::Range(0, kChunks));
 TEST(DifferentialBlocking, LastMovesTakenAwayDeepInTheTreeMatchTheReference)
 {
     const Position positions[] = {
-        MakePosition('B', {{{0, 1}, 'N'}, {{1, 6}, 'N'}, {{2, 9}, 'N'}, {{6, 9}, 'B'}}),
-        MakePosition('N', {{{1, 2}, 'B'}, {{2, 1}, 'B'}, {{6, 7}, 'B'}, {{7, 6}, 'B'}, {{7, 8}, 'B'}, {{2, 9}, 'N'}}),
-        MakePosition('N', {{{1, 8}, 'B'},
-                           {{3, 2}, 'B'},
-                           {{3, 4}, 'B'},
-                           {{4, 7}, 'B'},
-                           {{7, 2}, 'B'},
-                           {{9, 8}, 'B'},
-                           {{1, 0}, 'N'},
-                           {{2, 3}, 'N'},
-                           {{7, 8}, 'N'}}),
+        MakePosition(Colour::White, {{{0, 1}, 'N'}, {{1, 6}, 'N'}, {{2, 9}, 'N'}, {{6, 9}, 'B'}}),
+        MakePosition(Colour::Black,
+                     {{{1, 2}, 'B'}, {{2, 1}, 'B'}, {{6, 7}, 'B'}, {{7, 6}, 'B'}, {{7, 8}, 'B'}, {{2, 9}, 'N'}}),
+        MakePosition(Colour::Black, {{{1, 8}, 'B'},
+                                     {{3, 2}, 'B'},
+                                     {{3, 4}, 'B'},
+                                     {{4, 7}, 'B'},
+                                     {{7, 2}, 'B'},
+                                     {{9, 8}, 'B'},
+                                     {{1, 0}, 'N'},
+                                     {{2, 3}, 'N'},
+                                     {{7, 8}, 'N'}}),
     };
     fast::SearchCache standard(fast::SearchCache::kDefaultBytes);
     fast::SearchCache* const caches[] = {nullptr, &standard};
