@@ -57,6 +57,10 @@ struct SplitPoint {
     std::atomic<int> floor{0};                    // the node's alpha: the first children's scores, raised from above
     std::unique_ptr<std::atomic<int>[]> reported; // each child's score once searched
     bool root = false;                            // children before the first that reaches the beta are all needed
+    // The master's killers and history when it shared the node: a thread
+    // taking a child orders its moves as the master would have, not by what
+    // it learnt in another part of the tree (a tenth fewer nodes).
+    std::unique_ptr<const MoveOrder> order;
 
     // under the pool's lock
     std::size_t next = 1; // the first child is searched before the node is shared
