@@ -68,6 +68,8 @@ public:
     // One of the threads of `pool`: nodes high enough may share their moves
     // after the first one with idle threads.
     void JoinPool(SplitSearch* pool) { m_pool = pool; }
+    [[nodiscard]] const MoveOrder& Order() const { return m_order; }
+    void TakeOrder(const MoveOrder& order) { m_order = order; }
     // The split point (and its child) this searcher works under, for the
     // cut-off test; nullptr at the top of its stack.
     SplitPoint* m_splitPoint = nullptr;

@@ -135,6 +135,9 @@ void SplitSearch::SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lo
     searcher.m_splitChild = c;
     searcher.m_stopped = false;
     lock.unlock();
+    // The split point, and so its order, stays until its last helper is back.
+    if (sp.order != nullptr && &searcher != m_slots[sp.master]->searcher.get())
+        searcher.TakeOrder(*sp.order);
     const int score = sp.root ? -searcher.Node(sp.children[c], sp.depth + 1, -beta, -alpha, sp.side ^ 1)
                               : searcher.Scout(sp.children[c], sp.depth + 1, alpha, beta, sp.side ^ 1);
     lock.lock();
@@ -247,6 +250,8 @@ std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> child
     SplitPoint sp(std::move(children), searched, alpha, beta);
     sp.depth = depth;
     sp.side = side;
+    if (m_level - depth >= kMinOrderRemaining)
+        sp.order = std::make_unique<const MoveOrder>(master.Order());
     return Run(master, sp, lock);
 }
 
@@ -280,6 +285,8 @@ RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
             SplitPoint sp(children, 1, first, kInfinity);
             sp.side = side;
             sp.root = true;
+            if (m_level >= kMinOrderRemaining)
+                sp.order = std::make_unique<const MoveOrder>(master.Order());
             std::unique_lock lock(m_mutex);
             Run(master, sp, lock);
             // every move up to the first that reaches +1000000 was searched

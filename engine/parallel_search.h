@@ -57,6 +57,10 @@ struct SplitPoint {
     std::atomic<int> floor{0};                    // the node's alpha: the first children's scores, raised from above
     std::unique_ptr<std::atomic<int>[]> reported; // each child's score once searched
     bool root = false;                            // children before the first that reaches the beta are all needed
+    // The master's killers and history when it shared the node, or none: a
+    // thread taking a child orders its moves as the master would have, not
+    // by what it learnt in another part of the tree.
+    std::unique_ptr<const MoveOrder> order;
 
     // under the pool's lock
     std::size_t next = 1; // the first child is searched before the node is shared
@@ -122,6 +126,10 @@ private:
     };
     // A tenth of it gained half as much, five times as long no more.
     static constexpr std::chrono::microseconds kSpinning{1000};
+    // A split point this high hands its master's move order to its helpers;
+    // lower, a helper's own order from the subtrees it has just searched
+    // serves as well, and copying it costs more than it saves.
+    static constexpr int kMinOrderRemaining = 9;
     static void Call(Slot& slot);
     void Await(Slot& slot, std::unique_lock<std::mutex>& lock);
     void WakeMastersAbove(const SplitPoint* sp);
