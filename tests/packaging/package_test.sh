@@ -44,10 +44,11 @@ done
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
 for page in velmor velmor-cli; do
-  warnings=$(gzip -dc "$work/root/usr/share/man/man6/$page.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+  warnings=$(cd "$work/root" && gzip -dc "usr/share/man/man6/$page.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.6: $warnings"
 done
-[ "$("$work/root/usr/bin/velmor-cli" --version)" = "velmor-cli $version" ] || fail "packaged velmor-cli --version"
+packaged_version=$(cd "$work/root" && ./usr/bin/velmor-cli --version)
+[ "$packaged_version" = "velmor-cli $version" ] || fail "packaged velmor-cli --version: $packaged_version"
 
 [ $failures -eq 0 ] && echo "package checks passed"
 exit $((failures > 0))
