@@ -37,6 +37,16 @@ protected:
         Click(to);
         core.OnDraw();
     }
+    // A new game where the player has chosen the step (6,1)-(5,2); the next
+    // paint plays it.
+    void ChooseOpeningStep()
+    {
+        core.SetUpNewGame();
+        core.OnDraw();
+        Click({6, 1});
+        core.OnDraw();
+        Click({5, 2});
+    }
     [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().m_board[row * kBoardSize + col]; }
 
     EventLog log;

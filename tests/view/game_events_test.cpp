@@ -14,11 +14,7 @@ protected:
 
 TEST_F(GameEventsTest, EachMoveIsToldOnceShownThenTheTurnPasses)
 {
-    core.SetUpNewGame();
-    core.OnDraw();
-    Click({6, 1});
-    core.OnDraw();
-    Click({5, 2});
+    ChooseOpeningStep();
     log.Clear();
     core.OnDraw();
     // The scripted computer plays its first listed move: (3,0) to (4,1).
@@ -68,11 +64,7 @@ TEST_F(GameEventsTest, APeersMoveIsToldLikeTheComputersAndNoAnswerIsAwaitedOfThe
 {
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
-    core.SetUpNewGame();
-    core.OnDraw();
-    Click({6, 1});
-    core.OnDraw();
-    Click({5, 2});
+    ChooseOpeningStep();
     log.Clear();
     core.OnDraw();
     EXPECT_EQ(log.Only({"played", "turn", "record"}), (std::vector<std::string>{"played 61-52", "record", "turn N"}));

@@ -68,11 +68,7 @@ TEST_P(PacingTest, AnswerComesOneSecondAfterTheSearchBeganUnlessItTook700Ms)
     const PacingCase c = GetParam();
     core.SetHighlightLastMove(c.m_highlight);
     search.m_durationMs = c.m_searchMs;
-    core.SetUpNewGame();
-    core.OnDraw();
-    Click({6, 1});
-    core.OnDraw();
-    Click({5, 2});
+    ChooseOpeningStep();
     log.Clear();
     core.OnDraw();
 
