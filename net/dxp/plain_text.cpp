@@ -1,8 +1,8 @@
 #include "plain_text.h"
 
+#include "net/wire/utf8.h"
+
 #include <array>
-#include <cstdint>
-#include <optional>
 
 namespace dxp {
 
@@ -29,47 +29,14 @@ constexpr std::array<std::string_view, 0x180 - kFirstMapped> kPlainLetters{
     "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",   //
 };
 
-struct CodePoint {
-    char32_t m_value;
-    std::size_t m_length; // bytes it took
-};
-
-// The character that starts `text`; none when its bytes are not UTF-8.
-std::optional<CodePoint> FirstCodePoint(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 0;
-    if (length == 0 || length > text.size())
-        return std::nullopt;
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    return CodePoint{value, length};
-}
-
 } // namespace
 
 std::string PlainText(std::string_view utf8)
 {
     std::string plain;
     plain.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const std::optional<CodePoint> read = FirstCodePoint(utf8);
-        if (!read) {
-            plain.push_back('?');
-            utf8.remove_prefix(1);
-            continue;
-        }
-        utf8.remove_prefix(read->m_length);
-        const char32_t c = read->m_value;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, pos);
         if (c >= 1 && c <= 0x7F)
             plain.push_back(static_cast<char>(c));
         else if (c >= kFirstMapped && c < kFirstMapped + kPlainLetters.size()

@@ -1,4 +1,5 @@
 #include "cp1252.h"
+#include "utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +14,6 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-constexpr char32_t kInvalid = 0xFFFFFFFF;
 
 char32_t CodePointOfByte(unsigned char byte)
 {
@@ -45,39 +44,6 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes the UTF-8 sequence at `pos` and advances past it; a malformed,
-// overlong or surrogate sequence yields kInvalid and skips one byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
-    int length = 0;
-    char32_t cp = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1, cp = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2, cp = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3, cp = lead & 0x07, smallest = 0x10000;
-    } else {
-        return kInvalid;
-    }
-    if (pos + length > text.size())
-        return kInvalid;
-    for (int i = 0; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return kInvalid;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return kInvalid;
-    pos += length;
-    return cp;
-}
-
 } // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8)
@@ -86,7 +52,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = NextCodePoint(utf8, pos);
-        out.push_back(cp == kInvalid ? '?' : ByteOfCodePoint(cp));
+        out.push_back(cp == kInvalidCodePoint ? '?' : ByteOfCodePoint(cp));
     }
     return out;
 }

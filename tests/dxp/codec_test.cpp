@@ -201,7 +201,7 @@ TEST(DxpPlainText, KeepsTheLettersOfFrenchTextAndMarksTheRest)
         {"\xff\xfe", "??"},  // not UTF-8
         {"caf\xc3", "caf?"}, // a character cut short at the end
         {"\xc3(", "?("},     // a lead byte without its continuation
-        {"\xc0\x80", "?"},   // NUL written long
+        {"\xc0\x80", "??"},  // NUL written long: each byte refused, as for the own protocol
     };
     for (const Case& c : kCases)
         EXPECT_EQ(PlainText(c.utf8), c.plain) << c.utf8;
