@@ -67,6 +67,21 @@ int MaterialCeiling(const State& s, int side, int leafSign, const Orientation& o
     return leafSign * EvaluateMaterial(s) + (promoting != 0 ? 2 : 0);
 }
 
+// Brings the largest of `n` distinct keys to the front. Which one it is can
+// hardly be guessed, so it is found without branches: a mispredicted branch
+// per key cost more than the comparisons themselves.
+void PickLargest(std::uint64_t* keys, std::size_t n)
+{
+    std::size_t at = 0;
+    std::uint64_t largest = keys[0];
+    for (std::size_t j = 1; j < n; ++j) {
+        const bool larger = keys[j] > largest;
+        largest = larger ? keys[j] : largest;
+        at = larger ? j : at;
+    }
+    std::swap(keys[0], keys[at]);
+}
+
 } // namespace
 
 EvalParams::EvalParams(const SearchSettings& settings)
@@ -265,7 +280,7 @@ int Searcher::Interior(const State& s, int depth, int alpha, int beta, int side,
         }
     for (std::size_t k = 0; k < n && alpha < beta; ++k) {
         // the best of the moves left, found when needed: most nodes cut off after one or two
-        std::swap(m_keys[base + k], *std::max_element(&m_keys[base + k], &m_keys[base + n]));
+        PickLargest(&m_keys[base + k], n - k);
         const std::size_t i = MoveOrder::IndexOf(m_keys[base + k]);
         const State child = Apply(s, m_stack[base + i], side, m_orientation);
         const int score = k == 0 || m_level - depth < kMinScoutRemaining
