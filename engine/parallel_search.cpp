@@ -57,6 +57,14 @@ void CpuRelax()
 #endif
 }
 
+bool IsAhead(const SplitPoint* sp)
+{
+    for (; sp != nullptr; sp = sp->parent)
+        if (sp->ahead)
+            return true;
+    return false;
+}
+
 bool IsBelow(const SplitPoint* sp, const SplitPoint* under)
 {
     for (; sp != nullptr; sp = sp->parent)
@@ -109,13 +117,16 @@ bool SplitSearch::HasWork(const SplitPoint& sp) const
 SplitPoint* SplitSearch::MostWorkLeft(const SplitPoint* under) const
 {
     SplitPoint* best = nullptr;
+    bool bestAhead = true;
     double most = 0;
     for (SplitPoint* sp : m_open) {
         if (!HasWork(*sp) || (under != nullptr && !IsBelow(sp, under)))
             continue;
+        const bool ahead = IsAhead(sp);
         const double work = WorkLeft(*sp, m_level);
-        if (best == nullptr || work > most) {
+        if (best == nullptr || (bestAhead && !ahead) || (ahead == bestAhead && work > most)) {
             best = sp;
+            bestAhead = ahead;
             most = work;
         }
     }
@@ -201,12 +212,8 @@ void SplitSearch::Await(Slot& slot, std::unique_lock<std::mutex>& lock)
     slot.wake.wait(lock, [&] { return slot.calls.load(std::memory_order_relaxed) != seen; });
 }
 
-int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
+void SplitSearch::Open(SplitPoint& sp)
 {
-    sp.parent = master.m_splitPoint;
-    sp.parentChild = master.m_splitChild;
-    while (m_slots[sp.master]->searcher.get() != &master)
-        ++sp.master;
     m_open.push_back(&sp);
     std::size_t wanted = sp.children.size() - sp.next;
     for (std::size_t i = 1; i < m_slots.size() && wanted > 0; ++i)
@@ -217,8 +224,12 @@ int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mut
             --wanted;
         }
     WakeMastersAbove(&sp);
-    // The master's own node stays on its stack: it leaves only once every
-    // thread under it is done.
+}
+
+// `sp` is open; its master's node stays on its stack: it leaves only once
+// every thread under it is done.
+int SplitSearch::Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock)
+{
     for (;;) {
         NarrowFromAbove(master, sp);
         if (HasWork(sp)) {
@@ -252,6 +263,11 @@ std::optional<int> SplitSearch::Split(Searcher& master, std::vector<State> child
     sp.side = side;
     if (m_level - depth >= kMinOrderRemaining)
         sp.order = std::make_unique<const MoveOrder>(master.Order());
+    sp.parent = master.m_splitPoint;
+    sp.parentChild = master.m_splitChild;
+    while (m_slots[sp.master]->searcher.get() != &master)
+        ++sp.master;
+    Open(sp);
     return Run(master, sp, lock);
 }
 
@@ -274,28 +290,76 @@ void SplitSearch::Help(std::size_t index)
     }
 }
 
+// While the first root move is searched, threads it leaves idle search the
+// later ones against a guess of its value: the value of a search two plies
+// shallower. A guess no higher than the first move's value is an alpha the
+// sequential loop justifies, and the later moves' windows narrow to that
+// value once it is known. A guess too high leaves the later moves that came
+// back at or below it unsettled: those are searched again with the first
+// move's value.
+void SplitSearch::SearchRootAhead(Searcher& master, const std::vector<State>& children, int side, RootScores& r)
+{
+    const bool ahead = children.size() > 1 && m_level - 1 >= Searcher::kMinDeepeningRemaining;
+    const int guess = ahead ? -master.Node(children[0], 3, -kInfinity, kInfinity, side ^ 1) : -kInfinity;
+    SplitPoint sp(children, 1, guess, kInfinity);
+    sp.side = side;
+    sp.root = true;
+    if (m_level >= kMinOrderRemaining)
+        sp.order = std::make_unique<const MoveOrder>(master.Order());
+    std::unique_lock lock(m_mutex);
+    const bool open = ahead && !master.m_stopped;
+    if (open) {
+        sp.ahead = true;
+        Open(sp);
+    }
+    lock.unlock();
+    const int first = master.m_stopped ? 0 : -master.Node(children[0], 1, -kInfinity, kInfinity, side ^ 1);
+    r.scores.push_back(first);
+    lock.lock();
+    const bool needed = !master.m_stopped && first < kInfinity && children.size() > 1;
+    if (needed) {
+        sp.reported[0].store(first, std::memory_order_relaxed);
+        sp.floor.store(std::max(guess, first), std::memory_order_relaxed);
+        sp.ahead = false;
+        if (!open)
+            Open(sp);
+    } else if (open) {
+        sp.cutChild.store(0, std::memory_order_relaxed); // nothing after the first is needed: the threads ahead stop
+    }
+    if (open || needed)
+        Run(master, sp, lock);
+    if (!needed)
+        return;
+    // every move up to the first that reaches +1000000 was searched
+    const std::size_t cut = sp.cutChild.load();
+    const std::size_t end = cut == SplitPoint::kNone ? children.size() : cut + 1;
+    std::vector<std::size_t> unsettled;
+    for (std::size_t i = 1; i < end; ++i) {
+        r.scores.push_back(sp.reported[i].load(std::memory_order_relaxed));
+        if (first < guess && r.scores.back() <= guess)
+            unsettled.push_back(i);
+    }
+    if (unsettled.empty() || master.m_stopped)
+        return;
+    std::vector<State> again;
+    for (const std::size_t i : unsettled)
+        again.push_back(children[i]);
+    SplitPoint retry(std::move(again), 0, first, kInfinity);
+    retry.side = side;
+    retry.root = true;
+    Open(retry);
+    Run(master, retry, lock);
+    for (std::size_t k = 0; k < unsettled.size(); ++k)
+        r.scores[unsettled[k]] = retry.reported[k].load(std::memory_order_relaxed);
+    r.searchedAgain = unsettled.size();
+}
+
 RootScores SplitSearch::SearchRoot(const std::vector<State>& children, int side)
 {
     Searcher& master = *m_slots[0]->searcher;
     RootScores r;
-    if (!children.empty()) {
-        const int first = -master.Node(children[0], 1, -kInfinity, kInfinity, side ^ 1);
-        r.scores.push_back(first);
-        if (!master.m_stopped && first < kInfinity && children.size() > 1) {
-            SplitPoint sp(children, 1, first, kInfinity);
-            sp.side = side;
-            sp.root = true;
-            if (m_level >= kMinOrderRemaining)
-                sp.order = std::make_unique<const MoveOrder>(master.Order());
-            std::unique_lock lock(m_mutex);
-            Run(master, sp, lock);
-            // every move up to the first that reaches +1000000 was searched
-            const std::size_t cut = sp.cutChild.load();
-            const std::size_t end = cut == SplitPoint::kNone ? children.size() : cut + 1;
-            for (std::size_t i = 1; i < end; ++i)
-                r.scores.push_back(sp.reported[i].load(std::memory_order_relaxed));
-        }
-    }
+    if (!children.empty())
+        SearchRootAhead(master, children, side, r);
     r.stopped = master.m_stopped || UserStopped();
     std::unique_lock lock(m_mutex);
     r.nodes = 1;

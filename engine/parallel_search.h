@@ -26,6 +26,7 @@ struct RootScores {
     std::vector<int> scores;
     std::uint64_t nodes = 0;      // every node any thread visited (not the fingerprint)
     std::uint64_t narrowings = 0; // times a thread narrowed the windows on its stack
+    std::size_t searchedAgain = 0; // root moves searched against too high a guess, then again
     bool stopped = false;         // the stop flag was seen: nothing else is meaningful
 };
 
@@ -57,6 +58,9 @@ struct SplitPoint {
     std::atomic<int> floor{0};                    // the node's alpha: the first children's scores, raised from above
     std::unique_ptr<std::atomic<int>[]> reported; // each child's score once searched
     bool root = false;                            // children before the first that reaches the beta are all needed
+    // Opened before its first child is known, on a guessed alpha (under the
+    // pool's lock): its subtrees are taken only when no other work is left.
+    bool ahead = false;
     // The master's killers and history when it shared the node, or none: a
     // thread taking a child orders its moves as the master would have, not
     // by what it learnt in another part of the tree.
@@ -110,7 +114,10 @@ public:
 
 private:
     void Help(std::size_t index);
+    void Open(SplitPoint& sp);
     int Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock);
+    // The root's children after the first, searched while the first still is.
+    void SearchRootAhead(Searcher& master, const std::vector<State>& children, int side, RootScores& r);
     void SearchChild(Searcher& searcher, SplitPoint& sp, std::unique_lock<std::mutex>& lock);
     [[nodiscard]] bool HasWork(const SplitPoint& sp) const;
     [[nodiscard]] SplitPoint* MostWorkLeft(const SplitPoint* under) const;

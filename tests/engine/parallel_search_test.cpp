@@ -65,4 +65,31 @@ TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
     EXPECT_GT(narrowings, 0u);
 }
 
+// From level 11 the threads the first root move leaves idle search the
+// later ones against a guess of its value; where the guess proves too high,
+// the moves it left unsettled are searched again.
+TEST(ParallelSearch, LaterRootMovesSearchedAheadGiveTheOneThreadRootList)
+{
+    fast::SearchCache cache(std::size_t{16} << 20);
+    std::size_t searchedAgain = 0;
+    int index = 0;
+    for (const Position& p : PlayedPositions(24, 7321)) {
+        SearchSettings s;
+        s.m_level = 11 + index % 2;
+        s.m_humanColour = p.m_humanColour;
+        s.m_options.m_defensive = index % 4 == 1;
+        const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
+        for (const int threads : {3, 16})
+            ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, &cache))), expected)
+                << "position " << index << " threads " << threads;
+        const Colour toMove = Opposite(p.m_humanColour);
+        searchedAgain += fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr,
+                                                    RootChildren(p, toMove), fast::ColourIndex(toMove), 8)
+                             .searchedAgain;
+        ++index;
+    }
+    // Otherwise a guess too high was never met.
+    EXPECT_GT(searchedAgain, 0u);
+}
+
 } // namespace
