@@ -24,10 +24,10 @@ struct RootScores {
     // folded into the running alpha (max(alpha_i, scores[i]) is its entry), for
     // every move up to the first that reaches +1000000; later ones are unset.
     std::vector<int> scores;
-    std::uint64_t nodes = 0;      // every node any thread visited (not the fingerprint)
-    std::uint64_t narrowings = 0; // times a thread narrowed the windows on its stack
+    std::uint64_t nodes = 0;       // every node any thread visited (not the fingerprint)
+    std::uint64_t narrowings = 0;  // times a thread narrowed the windows on its stack
     std::size_t searchedAgain = 0; // root moves searched against too high a guess, then again
-    bool stopped = false;         // the stop flag was seen: nothing else is meaningful
+    bool stopped = false;          // the stop flag was seen: nothing else is meaningful
 };
 
 // `children` are the root's children in root-list order, `side` the colour
