@@ -38,6 +38,14 @@ std::vector<fast::State> RootChildren(const Position& p, Colour toMove)
     return children;
 }
 
+// The parallel root search itself, for what it tells besides the root list.
+fast::RootScores SearchRootOf(const Position& p, const SearchSettings& s, int threads)
+{
+    const Colour toMove = Opposite(p.m_humanColour);
+    return fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr, RootChildren(p, toMove),
+                                      fast::ColourIndex(toMove), threads);
+}
+
 TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
 {
     fast::SearchCache large(std::size_t{16} << 20);
@@ -55,10 +63,7 @@ TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
                 ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, cache))), expected)
                     << "position " << index << " threads " << threads << " cache "
                     << (cache != nullptr ? cache->Bytes() : 0);
-        const Colour toMove = Opposite(p.m_humanColour);
-        narrowings += fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr,
-                                                 RootChildren(p, toMove), fast::ColourIndex(toMove), 16)
-                          .narrowings;
+        narrowings += SearchRootOf(p, s, 16).narrowings;
         ++index;
     }
     // Otherwise the windows narrowed under running children were never tried.
@@ -82,10 +87,7 @@ TEST(ParallelSearch, LaterRootMovesSearchedAheadGiveTheOneThreadRootList)
         for (const int threads : {3, 16})
             ASSERT_EQ(WithoutNodes(Transcript(ComputerTurn(p, s, threads, nullptr, &cache))), expected)
                 << "position " << index << " threads " << threads;
-        const Colour toMove = Opposite(p.m_humanColour);
-        searchedAgain += fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr,
-                                                    RootChildren(p, toMove), fast::ColourIndex(toMove), 8)
-                             .searchedAgain;
+        searchedAgain += SearchRootOf(p, s, 8).searchedAgain;
         ++index;
     }
     // Otherwise a guess too high was never met.
