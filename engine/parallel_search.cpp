@@ -299,15 +299,18 @@ void SplitSearch::Help(std::size_t index)
 // move's value.
 void SplitSearch::SearchRootAhead(Searcher& master, const std::vector<State>& children, int side, RootScores& r)
 {
-    const bool ahead = children.size() > 1 && m_level - 1 >= Searcher::kMinDeepeningRemaining;
-    const int guess = ahead ? -master.Node(children[0], 3, -kInfinity, kInfinity, side ^ 1) : -kInfinity;
+    const bool deep = children.size() > 1 && m_level - 1 >= Searcher::kMinDeepeningRemaining;
+    const int shallow = deep ? -master.Node(children[0], 3, -kInfinity, kInfinity, side ^ 1) : -kInfinity;
+    // A guess of +1000000 would close the later moves' windows, and every one
+    // of them would come back as reaching it.
+    const bool open = deep && !master.m_stopped && -kInfinity < shallow && shallow < kInfinity;
+    const int guess = open ? shallow : -kInfinity;
     SplitPoint sp(children, 1, guess, kInfinity);
     sp.side = side;
     sp.root = true;
     if (m_level >= kMinOrderRemaining)
         sp.order = std::make_unique<const MoveOrder>(master.Order());
     std::unique_lock lock(m_mutex);
-    const bool open = ahead && !master.m_stopped;
     if (open) {
         sp.ahead = true;
         Open(sp);
