@@ -46,6 +46,13 @@ int BestCapture(const State& s, int side, int alpha, int beta, MoveStack& stack,
     return alpha;
 }
 
+// The empty squares the men of `side` can step onto.
+Bits ManStepTargets(const State& s, int side, const Orientation& o)
+{
+    const Bits men = s.men[side];
+    return (Shift(men, o.manDir[side][0]) | Shift(men, o.manDir[side][1])) & s.Empty();
+}
+
 // With no capture to make, a node two plies above its leaves is worth, on
 // material, at most what it has now, plus two when one of its men can step
 // onto its promotion row: the enemy's replies can only take or promote.
@@ -57,13 +64,12 @@ int MaterialCeiling(const State& s, int side, int leafSign, const Orientation& o
 {
     const int enemy = side ^ 1;
     const Bits empty = s.Empty();
-    Bits targets = (Shift(s.men[enemy], o.manDir[enemy][0]) | Shift(s.men[enemy], o.manDir[enemy][1])) & empty;
+    Bits targets = ManStepTargets(s, enemy, o);
     for (int d = 0; d < 4; ++d)
         targets |= Shift(s.kings[enemy], d) & empty;
     if (std::popcount(targets) < 2)
         return kInfinity;
-    const Bits men = s.men[side];
-    const Bits promoting = (Shift(men, o.manDir[side][0]) | Shift(men, o.manDir[side][1])) & empty & o.promotion[side];
+    const Bits promoting = ManStepTargets(s, side, o) & o.promotion[side];
     return leafSign * EvaluateMaterial(s) + (promoting != 0 ? 2 : 0);
 }
 
@@ -395,15 +401,9 @@ int Searcher::Frontier(const State& s, int alpha, int beta, int side)
         const int ek = counts[enemy][1];
         const Bits promotion = m_orientation.promotion[side];
         if (!capture) {
-            const Bits empty = s.Empty();
-            const Bits men = s.men[side];
-            const Bits promoting =
-                (Shift(men, m_orientation.manDir[side][0]) | Shift(men, m_orientation.manDir[side][1])) & empty
-                & promotion;
-            if (promoting == 0) {
-                const Bits movers = CanStep(men, empty, m_orientation.manDir[side][0])
-                                    | CanStep(men, empty, m_orientation.manDir[side][1]);
-                if (movers == 0 && CountSimpleMoves(s, side, m_orientation) == 0)
+            const Bits steps = ManStepTargets(s, side, m_orientation);
+            if ((steps & promotion) == 0) {
+                if (steps == 0 && CountSimpleMoves(s, side, m_orientation) == 0)
                     return alpha; // no move: the node returns its alpha
                 const int score = sign * value(mm, mk, em, ek);
                 if (score > alpha)

@@ -24,44 +24,36 @@ void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
 
 bool TurnController::KeepsSnapshots() const { return !m_opponent->IsRemote() || m_opponent->TakesBackByRequest(); }
 
+void TurnController::Settle(bool over)
+{
+    m_gameOver = over;
+    m_movePending = false;
+    m_chosenMove.reset();
+}
+
 void TurnController::Start(bool opponentOpens)
 {
-    m_gameOver = false;
-    m_moveCount = 0;
-    m_chosenMove.reset();
+    GoOn(false);
     m_movePending = opponentOpens && !m_opponent->IsRemote();
 }
 
 void TurnController::GoOn(bool over)
 {
-    m_gameOver = over;
+    Settle(over);
     m_moveCount = 0;
-    m_movePending = false;
-    m_chosenMove.reset();
 }
 
-void TurnController::TakenBack()
-{
-    m_gameOver = false;
-    m_movePending = false;
-    m_chosenMove.reset();
-}
+void TurnController::TakenBack() { Settle(false); }
 
 void TurnController::ResumeAt(bool opponentToMove)
 {
-    m_gameOver = false;
-    m_chosenMove.reset();
+    Settle(false);
     m_movePending = opponentToMove;
     if (m_movePending)
         m_moveCount = 0;
 }
 
-void TurnController::EndedElsewhere()
-{
-    m_gameOver = true;
-    m_movePending = false;
-    m_chosenMove.reset();
-}
+void TurnController::EndedElsewhere() { Settle(true); }
 
 void TurnController::Choose(const CMove& move)
 {

@@ -83,6 +83,8 @@ public:
     [[nodiscard]] bool KeepsSnapshots() const;
 
 private:
+    // Nothing pending, nothing chosen; over or not.
+    void Settle(bool over);
     bool PlayOpponentTurn();
     void AskLocalPlayer();
     void PlayArrivedMove();
