@@ -290,6 +290,14 @@ void SplitSearch::Help(std::size_t index)
     }
 }
 
+void SplitSearch::MakeRoot(SplitPoint& sp, const Searcher& master, int side) const
+{
+    sp.side = side;
+    sp.root = true;
+    if (m_level >= kMinOrderRemaining)
+        sp.order = std::make_unique<const MoveOrder>(master.Order());
+}
+
 // While the first root move is searched, threads it leaves idle search the
 // later ones against a guess of its value: the value of a search two plies
 // shallower. A guess no higher than the first move's value is an alpha the
@@ -306,10 +314,7 @@ void SplitSearch::SearchRootAhead(Searcher& master, const std::vector<State>& ch
     const bool open = deep && !master.m_stopped && -kInfinity < shallow && shallow < kInfinity;
     const int guess = open ? shallow : -kInfinity;
     SplitPoint sp(children, 1, guess, kInfinity);
-    sp.side = side;
-    sp.root = true;
-    if (m_level >= kMinOrderRemaining)
-        sp.order = std::make_unique<const MoveOrder>(master.Order());
+    MakeRoot(sp, master, side);
     std::unique_lock lock(m_mutex);
     if (open) {
         sp.ahead = true;
@@ -348,8 +353,7 @@ void SplitSearch::SearchRootAhead(Searcher& master, const std::vector<State>& ch
     for (const std::size_t i : unsettled)
         again.push_back(children[i]);
     SplitPoint retry(std::move(again), 0, first, kInfinity);
-    retry.side = side;
-    retry.root = true;
+    MakeRoot(retry, master, side);
     Open(retry);
     Run(master, retry, lock);
     for (std::size_t k = 0; k < unsettled.size(); ++k)

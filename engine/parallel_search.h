@@ -115,6 +115,8 @@ public:
 private:
     void Help(std::size_t index);
     void Open(SplitPoint& sp);
+    // `sp` holds root moves, shared with the master's move order.
+    void MakeRoot(SplitPoint& sp, const Searcher& master, int side) const;
     int Run(Searcher& master, SplitPoint& sp, std::unique_lock<std::mutex>& lock);
     // The root's children after the first, searched while the first still is.
     void SearchRootAhead(Searcher& master, const std::vector<State>& children, int side, RootScores& r);
