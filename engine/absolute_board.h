@@ -1,0 +1,85 @@
+#pragma once
+
+// A position in absolute colours, as draughts players' diagrams show it:
+// White at the bottom, its men going up towards squares 1-5, where they are
+// crowned; Black's men going down towards 46-50. The strong engine, its
+// evaluation and the endgame tables all read positions this way, so no
+// caller of theirs turns a board: the game's position (held as the window
+// shows it, the local player at the bottom) is turned once, by BoardOf.
+
+#include "fast_board.h"
+#include "rules/half_turn.h"
+#include "rules/position.h"
+
+#include <optional>
+#include <string>
+
+namespace fast {
+
+struct AbsoluteBoard {
+    State pieces; // men[kWhite], kings[kBlack], ...
+    Colour sideToMove = Colour::White;
+    friend bool operator==(const AbsoluteBoard&, const AbsoluteBoard&) = default;
+};
+
+// White's men move towards row 0: the game's orientation when White is the local player.
+inline constexpr Orientation kAbsolute{Colour::White};
+
+constexpr int SideIndex(Colour colour) { return ColourIndex(colour); }
+
+// Square numbers 1-50 and bits: square n is bit (n - 1) + (n - 1) / 10.
+constexpr int BitOfSquareNumber(int number) { return (number - 1) + (number - 1) / 10; }
+constexpr int SquareNumberOfBit(int bit) { return bit - bit / 11 + 1; }
+
+inline AbsoluteBoard BoardOf(const Position& position)
+{
+    const Position& seen = position.m_humanColour == Colour::White ? position : HalfTurned(position);
+    return {StateOf(seen.m_board), position.m_sideToMove};
+}
+
+inline AbsoluteBoard StartBoard()
+{
+    AbsoluteBoard b;
+    for (int n = 1; n <= 20; ++n)
+        b.pieces.men[kBlack] |= BitAt(BitOfSquareNumber(n));
+    for (int n = 31; n <= 50; ++n)
+        b.pieces.men[kWhite] |= BitAt(BitOfSquareNumber(n));
+    return b;
+}
+
+// "32-28", or "19x30" for a capture (its ends only).
+inline std::string MoveText(const Move& m)
+{
+    return std::to_string(SquareNumberOfBit(m.from)) + (m.captured != 0 ? "x" : "-")
+           + std::to_string(SquareNumberOfBit(m.to));
+}
+
+// The position after `m`, the other side to move.
+inline AbsoluteBoard Play(const AbsoluteBoard& b, const Move& m)
+{
+    return {Apply(b.pieces, m, SideIndex(b.sideToMove), kAbsolute), Opposite(b.sideToMove)};
+}
+
+// The game's legal move that `m` names (same first and last squares, same
+// captured pieces; of two routes taking the same pieces, the first listed),
+// none when it names no legal move of `position`.
+inline std::optional<CMove> GameMoveOf(const Position& position, const Move& m)
+{
+    const bool turned = position.m_humanColour != Colour::White;
+    const auto bitOf = [&](const CSquare& s) {
+        const CSquare a = turned ? HalfTurned(s) : s;
+        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);
+    };
+    for (const CMove& legal : ComputeLegalMoves(position)) {
+        if (bitOf(legal.From()) != m.from || bitOf(legal.To()) != m.to)
+            continue;
+        Bits captured = 0;
+        for (const CSquare& s : legal.m_captured)
+            captured |= BitAt(bitOf(s));
+        if (captured == m.captured)
+            return legal;
+    }
+    return std::nullopt;
+}
+
+} // namespace fast
