@@ -56,6 +56,21 @@ MoveList Matching(const MoveList& legal, bool capture, const CSquare& from, cons
     return found;
 }
 
+// Two routes that take the same pieces from the same square to the same
+// square leave the same board: the rules count them as one move, and other
+// programs write such a capture by its ends alone.
+bool SamePiecesTaken(const CMove& a, const CMove& b)
+{
+    const auto sorted = [](const CMove& m) {
+        std::vector<int> squares;
+        for (const CSquare& s : m.m_captured)
+            squares.push_back(s.Index());
+        std::sort(squares.begin(), squares.end());
+        return squares;
+    };
+    return sorted(a) == sorted(b);
+}
+
 std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator,
                    Colour humanColour)
 {
@@ -157,7 +172,9 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
     const MoveList found = Matching(legal, parsed->m_capture, squares.front(), squares.back(), between);
     if (found.empty())
         return Parsed<CMove>::Failure(quoted + " n'est pas un coup permis dans cette position");
-    if (found.size() > 1) {
+    const bool oneMove =
+        std::all_of(found.begin(), found.end(), [&](const CMove& m) { return SamePiecesTaken(m, found.front()); });
+    if (!oneMove) {
         // Sorted, so the message reads the same whichever side is at the
         // bottom: the list order of the moves follows the board as shown.
         std::vector<std::string> texts;

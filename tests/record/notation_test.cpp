@@ -78,7 +78,7 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
 
         struct Case {
             std::string_view text;
-            int firstLanding; // of the route it names; 0 when refused
+            int firstLanding; // of the route it names; 0 when refused, -1 either route
             std::string_view errorStart;
         };
         constexpr Case kCases[] = {
@@ -87,8 +87,9 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
             {"33x13x24x33", 22, ""},
             {"33x24x22x33", 24, ""},
             {"33x13x22x33", 24, ""},
-            {"33x33", 0, "33x33 peut désigner plusieurs prises (33x2"},
-            {"33x22x33", 0, "33x22x33 peut désigner plusieurs prises"},
+            // Both routes take the same four men: the ends alone name the move.
+            {"33x33", -1, ""},
+            {"33x22x33", -1, ""},
             {"33x24x22x13x33", 0, "33x24x22x13x33 n'est pas un coup permis"},
             {"33-28", 0, "33-28 n'est pas un coup permis"},
             {"33-22-13", 0, "\"33-22-13\" n'est pas un coup"},
@@ -101,13 +102,43 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
             if (c.firstLanding != 0) {
                 ASSERT_TRUE(move) << c.text << ": " << move.m_error;
                 EXPECT_EQ(move.m_value->m_captured.size(), 4u);
-                EXPECT_EQ(StandardNumber(move.m_value->m_path[1], human), c.firstLanding) << c.text;
+                if (c.firstLanding > 0) {
+                    EXPECT_EQ(StandardNumber(move.m_value->m_path[1], human), c.firstLanding) << c.text;
+                }
             } else {
                 EXPECT_FALSE(move) << c.text;
                 EXPECT_EQ(move.m_error.substr(0, c.errorStart.size()), c.errorStart) << move.m_error;
             }
         }
     }
+}
+
+TEST(StandardNotation, AsksForLandingSquaresOnlyWhenTheRoutesTakeOtherPieces)
+{
+    struct Case {
+        std::string_view fen;
+        std::string_view text;
+        std::string_view errorStart; // empty: read as a move
+    };
+    constexpr Case kCases[] = {
+        // The king takes 11 and 28 by way of 17 or 22: the same men either way.
+        {"W:WK6,48:B11,28,3", "6x33", ""},
+        {"W:WK6,48:B11,28,3", "6x17x33", ""},
+        // From 36 to 49 the king takes 44 and 33 with 30, or 44 and 33 with 31.
+        {"W:WK36:B44,30,33,31,34", "36x49", "36x49 peut désigner plusieurs prises ("},
+    };
+    for (const Colour human : {Colour::White, Colour::Black})
+        for (const Case& c : kCases) {
+            const Position position = FromFen(c.fen, human);
+            const Parsed<CMove> move = ResolveStandardMove(c.text, ComputeLegalMoves(position), human);
+            if (c.errorStart.empty()) {
+                ASSERT_TRUE(move) << c.fen << " " << c.text << ": " << move.m_error;
+                EXPECT_EQ(StandardNumber(move.m_value->To(), human), 33);
+            } else {
+                EXPECT_FALSE(move) << c.text;
+                EXPECT_EQ(move.m_error.substr(0, c.errorStart.size()), c.errorStart) << move.m_error;
+            }
+        }
 }
 
 TEST(Fen, HandCheckedPositions)
@@ -296,7 +327,7 @@ TEST(Pdn, RefusesABadGameSayingWhere)
          "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis dans cette position"},
         {"1. 32-28 19-23 2. 28x19 14-20 *", "PDN invalide, coup 2 des noirs (14-20): 14-20 n'est pas un coup"},
         {"[FEN \"B:W28:B23\"] 1... 23-29 *", "PDN invalide, coup 1 des noirs (23-29): 23-29 n'est pas un coup"},
-        {"[FEN \"W:W33:B5,18,19,28,29\"] 1. 33x33 *", "PDN invalide, coup 1 des blancs (33x33): 33x33 peut désigner"},
+        {"[FEN \"W:WK36:B44,30,33,31,34\"] 1. 36x49 *", "PDN invalide, coup 1 des blancs (36x49): 36x49 peut désigner"},
         {"1. 32-28 e4 *", "PDN invalide, coup 1 des noirs (e4): \"e4\" n'est pas un coup"},
         {"[FEN \"W:W31:B31\"] *", "PDN invalide, tag FEN: FEN invalide: la case 31 est donnée deux fois"},
         {"[GameType \"21\"] 1. 32-28 *",
