@@ -165,6 +165,13 @@ void Dialogue::OnGameEnd(const GameEnd& end, std::string_view text)
         FinishGame(*m_sentEnd, false, m_sentEnd->m_stopAll || end.m_stopAll);
         return;
     }
+    // Outside a game there is nothing to acknowledge: other programs end a
+    // match so, after its last game or instead of answering a request.
+    if (m_phase == Phase::BetweenGames || m_phase == Phase::Requesting) {
+        m_phase = Phase::Finished;
+        m_events.push_back(SessionEnded{});
+        return;
+    }
     if (m_phase != Phase::Playing || IsLocalTurn())
         return Refuse(text, "un programme ne termine la partie qu'à son tour de jouer");
     Send(GameEnd{EndReason::None, m_stopAfterGame});

@@ -53,6 +53,7 @@ struct GameEnded {
     bool m_stopAll;      // either side wants no further game
     std::size_t m_plies; // moves played
 };
+struct SessionEnded {}; // the peer's GAMEEND outside a game: no more games
 struct ChatArrived {
     std::string m_text;
 };
@@ -68,8 +69,8 @@ struct Refused { // a message against the protocol; nothing changed
 struct StreamBroken { // nothing more is read: the connection should go
     std::string m_line;
 };
-using Event = std::variant<GameRequested, GameStarted, GameRefused, MoveArrived, GameEnded, ChatArrived, BackRequested,
-                           BackAnswered, Refused, StreamBroken>;
+using Event = std::variant<GameRequested, GameStarted, GameRefused, MoveArrived, GameEnded, SessionEnded, ChatArrived,
+                           BackRequested, BackAnswered, Refused, StreamBroken>;
 
 // One side of a DamExchange connection, without the connection: the owner
 // feeds it the bytes that arrive and writes the bytes it has to send. It

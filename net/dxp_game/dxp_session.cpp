@@ -170,6 +170,8 @@ void Session::Handle(const Event& event)
         const std::string text = EndText(*end);
         m_table.Say("DXP: " + text);
         m_table.GameOver(text);
+    } else if (std::holds_alternative<SessionEnded>(event)) {
+        m_table.Say("DXP: " + PeerName() + " ne veut plus d'autre partie.");
     } else if (const auto* chat = std::get_if<ChatArrived>(&event)) {
         m_table.Say(PeerName() + ">> " + chat->m_text);
     } else if (std::holds_alternative<BackRequested>(event)) {

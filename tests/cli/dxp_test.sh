@@ -104,4 +104,13 @@ finish "$listener"
 grep -q "dxp chat: Bonjour" "$work/split.err" || fail "split: [$(cat "$work/split.err")]"
 grep -q "a fermé la connexion" "$work/split.err" || fail "split: no loss line"
 
+# A peer that ends the session between games, as other programs end a match.
+listen session-end --level 1
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'E01\0' >&3
+finish "$listener"
+exec 3>&-
+[ "$status" -eq 0 ] || fail "session end: status $status [$(cat "$work/session-end.err")]"
+grep -q '^score: .* (0 games: ' "$work/session-end.out" || fail "session end: no score line"
+
 exit $((failures > 0))

@@ -255,6 +255,32 @@ TEST_F(ScriptedPeer, TheInitiatorPlaysWhiteAndTheFollowerEndsByGivingUp)
     EXPECT_TRUE(end.m_stopAll);
 }
 
+TEST_F(ScriptedPeer, AGameEndOutsideAGameEndsTheSession)
+{
+    struct Case {
+        Part part;
+        bool requesting; // the initiator waits for the answer to a request
+        std::string message;
+    };
+    const Case kCases[] = {
+        {Part::Follower, false, "E01"},
+        {Part::Follower, false, "E00"},
+        {Part::Initiator, false, "E01"},
+        {Part::Initiator, true, "E01"},
+    };
+    for (const Case& c : kCases) {
+        Start(c.part);
+        if (c.requesting) {
+            ASSERT_TRUE(Local().RequestGame(GameRequest{}));
+            (void)Sent();
+        }
+        PeerSends(Framed(c.message));
+        Only<SessionEnded>();
+        EXPECT_EQ(Local().GetPhase(), Phase::Finished) << c.message;
+        EXPECT_EQ(Sent(), "");
+    }
+}
+
 TEST_F(ScriptedPeer, TakesBackWhenAskedAndWhenItAsks)
 {
     FollowIntoAGame();
