@@ -14,15 +14,7 @@ namespace {
 
 constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? 1 : 0; }
 
-// The message as the refusal line quotes it: control characters would
-// garble the chat window.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted;
-    for (const char c : text)
-        quoted.push_back(static_cast<unsigned char>(c) < 32 ? '?' : c);
-    return "« " + quoted + " »";
-}
+std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
 
 // Black moves first in some set-up positions: its first move is then move 1 too.
 std::size_t StartOffset(const Position& start) { return start.m_sideToMove == Colour::Black ? 1 : 0; }
@@ -111,7 +103,7 @@ void Dialogue::Handle(const Message& message, std::string_view text, Millis now)
             else if constexpr (std::is_same_v<T, GameEnd>)
                 OnGameEnd(m, text);
             else if constexpr (std::is_same_v<T, Chat>)
-                m_events.push_back(ChatArrived{m.m_text});
+                m_events.push_back(ChatArrived{Printable(m.m_text)});
             else if constexpr (std::is_same_v<T, BackRequest>)
                 OnBackRequest(m, text);
             else
@@ -131,15 +123,16 @@ void Dialogue::OnRequest(const GameRequest& request, std::string_view text)
         return Refuse(text, "version " + std::to_string(request.m_version) + " du protocole non prise en charge");
     }
     m_terms = request;
+    m_terms.m_initiatorName = Printable(request.m_initiatorName);
     m_phase = Phase::Asked;
-    m_events.push_back(GameRequested{request});
+    m_events.push_back(GameRequested{m_terms});
 }
 
 void Dialogue::OnAccept(const GameAccept& accept, std::string_view text, Millis now)
 {
     if (m_phase != Phase::Requesting)
         return Refuse(text, "aucune partie n'a été demandée");
-    m_peerName = accept.m_followerName;
+    m_peerName = Printable(accept.m_followerName);
     if (accept.m_code == AcceptCode::Accepted) {
         StartGame(now);
         return;

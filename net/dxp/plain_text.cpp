@@ -63,4 +63,15 @@ std::vector<std::string> ChatPieces(std::string_view plain, std::size_t width)
     return pieces;
 }
 
+std::string Printable(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown.push_back(byte < 32 || byte == 127 ? '?' : c);
+    }
+    return shown;
+}
+
 } // namespace dxp

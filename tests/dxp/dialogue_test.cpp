@@ -177,6 +177,22 @@ TEST_F(ScriptedPeer, ThePeerEndsAGameTheAnswerFollowsAndChatGoesOnBetweenGames)
     EXPECT_EQ(Sent(), Framed("COui"));
 }
 
+// A peer's texts reach the chat log and the terminal without a control
+// character: no forged line of Velmor's own, no escape driving a terminal.
+TEST_F(ScriptedPeer, APeersTextsArriveWithoutControlCharacters)
+{
+    Start(Part::Follower);
+    const std::string request = "R01" + Padded("Pe\x1b[2Jer") + "Z001050A";
+    PeerSends(Frames({"Cok\nDXP: Velmor abandonne", "C\x1b]0;TITLE\x07\x1b[31mrouge\x7f", request}));
+    const std::vector<Event> events = Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(std::get<ChatArrived>(events[0]).m_text, "ok?DXP: Velmor abandonne");
+    EXPECT_EQ(std::get<ChatArrived>(events[1]).m_text, "?]0;TITLE??[31mrouge?");
+    EXPECT_EQ(std::get<GameRequested>(events[2]).m_request.m_initiatorName.substr(0, 8), "Pe?[2Jer");
+    ASSERT_TRUE(Local().AnswerGameRequest(AcceptCode::Accepted, m_now));
+    EXPECT_EQ(Local().PeerName().substr(0, 8), "Pe?[2Jer");
+}
+
 // A long line typed in French leaves as plain messages the peer reads back
 // whole: every one 127 bytes at most, each byte 1 to 127, no word lost.
 TEST_F(ScriptedPeer, ALongFrenchChatLineLeavesAsMessagesThePeerAccepts)
