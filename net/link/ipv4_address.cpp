@@ -4,7 +4,9 @@ namespace {
 
 bool IsAddressPart(std::string_view part)
 {
-    if (part.empty() || part.size() > 3)
+    // The system's reader takes no leading zero ("01" could be octal): a
+    // dialog that let one through would connect to nothing.
+    if (part.empty() || part.size() > 3 || (part.size() > 1 && part.front() == '0'))
         return false;
     int value = 0;
     for (const char c : part) {
