@@ -100,11 +100,12 @@ public:
             const std::optional<int> timeoutMs = MsUntilStalled(!waiting.empty() || backlog > 0, backlog);
             if (timeoutMs && *timeoutMs <= 0)
                 return Abandon();
-            const bool refuseOthers = std::chrono::steady_clock::now() >= m_setting.m_refuseOthersFrom;
+            const auto now = std::chrono::steady_clock::now();
+            const bool refuseOthers = now >= m_setting.m_refuseOthersFrom;
             pollfd fds[3] = {{m_setting.m_socket, static_cast<short>(POLLIN | (waiting.empty() ? 0 : POLLOUT)), 0},
                              {m_setting.m_wakeFd, POLLIN, 0},
                              {refuseOthers ? m_setting.m_listenSocket : -1, POLLIN, 0}};
-            if (::poll(fds, 3, PollTimeout(timeoutMs)) < 0) {
+            if (::poll(fds, 3, refuseOthers ? PollTimeout(timeoutMs) : UntilRefusing(now, timeoutMs)) < 0) {
                 if (errno == EINTR)
                     continue;
                 return -1;
@@ -152,6 +153,16 @@ private:
             return -1;
         const auto step = std::max<std::chrono::milliseconds::rep>(m_stallBound.count() / 10, 1);
         return static_cast<int>(std::min<std::chrono::milliseconds::rep>(*msUntilStalled, step));
+    }
+
+    // Until others are refused the wait also ends when they start to be, so
+    // that one that came meanwhile is reset then, not at the next message.
+    [[nodiscard]] int UntilRefusing(std::chrono::steady_clock::time_point now, std::optional<int> msUntilStalled) const
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_setting.m_refuseOthersFrom - now).count();
+        const int timeout = PollTimeout(msUntilStalled);
+        const auto bound = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left, 1));
+        return timeout < 0 ? bound : std::min(timeout, bound);
     }
 
     // Nothing while nothing waits; the clock restarts whenever the peer takes some.
@@ -449,7 +460,9 @@ CNetworkLink::Ending CNetworkLink::ReceiveLoop(int socket)
     const Connection::Setting setting{socket, m_wakeRead.Get(), m_listenSocket.IsValid() ? m_listenSocket.Get() : -1,
                                       connected + m_limits.m_strayBound};
     Connection source(setting, m_stopping, m_sendQueue, m_limits.m_stallBound);
+    bool heard = false;
     while (const std::optional<WireMessage> message = ReadWireMessage(source)) {
+        heard = true;
         if (const auto* move = std::get_if<MoveMessageBytes>(&*message)) {
             m_moveMade = true;
             {
@@ -464,9 +477,11 @@ CNetworkLink::Ending CNetworkLink::ReceiveLoop(int socket)
     source.FlushWhatFits();
     if (m_stopping)
         return Ending::Stopped;
-    const bool soon = steady_clock::now() - connected < m_limits.m_strayBound;
-    return m_role == NetworkRole::Server && soon && !m_moveMade && !source.WasAbandoned() ? Ending::Stray
-                                                                                          : Ending::Lost;
+    // However long it stayed, a connection that said nothing was no client:
+    // the waiting game is not its to end.
+    const bool strays = m_limits.m_strayBound > std::chrono::milliseconds(0);
+    return m_role == NetworkRole::Server && strays && !heard && !m_moveMade && !source.WasAbandoned() ? Ending::Stray
+                                                                                                      : Ending::Lost;
 }
 
 void CNetworkLink::EndConnection(std::string_view lossText)

@@ -60,7 +60,9 @@ struct LinkLimits {
     std::size_t m_maxQueuedBytes = std::size_t{1} << 20;
     // A client gives up a server that does not answer after this long.
     std::chrono::milliseconds m_connectTimeout = std::chrono::seconds(15);
-    // A connection that ends this soon, before any move, was no client.
+    // A server's connection that closes before any message, either way, was
+    // no client (0: every connection is one); for this long after it came,
+    // further connections wait in the backlog, then they are refused.
     std::chrono::milliseconds m_strayBound = std::chrono::seconds(3);
     // An idle connection is probed after this long, then at each interval;
     // after that many unanswered probes the peer is gone.

@@ -334,6 +334,43 @@ TEST_F(ScriptedServer, AConnectionThatClosesAtOnceIsAStrayAndTheRealClientIsServ
     EXPECT_EQ(m_listener.Ends(), 0);
 }
 
+TEST_F(ScriptedServer, AStrayThatStaysLongStillLeavesTheGameToTheNextClient)
+{
+    LinkLimits limits;
+    limits.m_strayBound = std::chrono::milliseconds(100);
+    ASSERT_NO_FATAL_FAILURE(Open(limits));
+    UniqueFd stray = Greeted();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    stray.Reset();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return EndsWith(m_transcript.Text(), kStrayConnectionText); }));
+    EXPECT_FALSE(m_link->HasEnded());
+    const UniqueFd client = Greeted();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+    const MoveMessageBytes move{'j', 2, 0, 6, 3, 5, 4};
+    ASSERT_TRUE(RawSend(client.Get(), move));
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 1; }));
+    EXPECT_EQ(m_listener.Ends(), 0);
+}
+
+// Nothing crosses the first connection: the second is still reset once the
+// first can no longer turn out a stray, not at the next message.
+TEST_F(ScriptedServer, ASecondConnectionIsResetWithoutWaitingForAMessage)
+{
+    LinkLimits limits;
+    limits.m_strayBound = std::chrono::milliseconds(100);
+    ASSERT_NO_FATAL_FAILURE(Open(limits));
+    const UniqueFd client = Greeted();
+    ASSERT_TRUE(m_listener.WaitUntil([&] { return m_link->HasSocket(); }));
+    const UniqueFd second = RawConnect(m_port);
+    ASSERT_TRUE(second.IsValid());
+    pollfd reset{second.Get(), POLLIN, 0};
+    ASSERT_EQ(::poll(&reset, 1, 10000), 1);
+    unsigned char byte = 0;
+    EXPECT_LE(::recv(second.Get(), &byte, 1, 0), 0);
+    EXPECT_FALSE(m_link->HasEnded());
+}
+
 TEST_F(ScriptedServer, AClientThatHasMovedIsNoStray)
 {
     LinkLimits limits;
