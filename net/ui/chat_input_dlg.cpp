@@ -8,6 +8,7 @@
 #include "net/wire/text_message.h"
 #include "resources/message_box.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -78,3 +79,5 @@ void CChatInputDlg::OnSendMessage()
     m_message = QString::fromUtf8(kEmptyMessage);
     m_messageEdit->setPlainText(m_message);
 }
+
+void CChatInputDlg::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }

@@ -38,8 +38,12 @@ public:
     // The connection has ended: nothing typed here could reach anyone.
     void ShowPeerGone();
 
-    // Stays open for the rest of the run: Escape does not hide it.
+    // Stays open for the rest of the run: neither Escape nor the player's
+    // close hides it, but the program's own quit closes it.
     void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     [[nodiscard]] QString TypedText() const;

@@ -4,6 +4,7 @@
 
 #include "resources/utf8.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -86,3 +87,5 @@ void CChatLogDlg::ScrollToNewestLine()
     QScrollBar* bar = m_text->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
+
+void CChatLogDlg::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }

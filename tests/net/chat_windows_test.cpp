@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,25 @@ TEST_F(ChatLog, IsAnOrdinaryTitledWindowAndStaysOpenOnEscape)
     EXPECT_EQ(m_log.windowTitle(), QStringLiteral("Conversation"));
     QTest::keyClick(&m_log, Qt::Key_Escape);
     EXPECT_TRUE(m_log.isVisible());
+}
+
+// The player cannot close either window, but the program's own quit
+// (the frame's "Quitter", a probe's end) must not be held up by them.
+TEST(ChatWindows, LetTheApplicationQuit)
+{
+    ChatTranscript transcript;
+    CChatLogDlg log(transcript, nullptr);
+    CChatInputDlg input(nullptr);
+    log.show();
+    input.show();
+    bool heldUp = false;
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(2000, [&] {
+        heldUp = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(heldUp);
 }
 
 TEST_F(ChatLog, TakesWhatWasAppendedAndStartsAfreshAfterAReplace)
