@@ -6,6 +6,8 @@
 #include "shell/dialogs/new_game_dlg.h"
 #include "shell/dialogs/rules_dlg.h"
 
+#include "resources/message_box.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -61,6 +63,23 @@ TEST(Dialogs, EachIsWideEnoughForItsTitle)
     CRulesDlg rules(nullptr);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &difficulty, &newGame, &rules})
         EXPECT_TRUE(TitleFits(*dialog)) << dialog->windowTitle().toStdString() << ": " << dialog->width();
+}
+
+// A short message must not cut the program's name in the box's title bar.
+TEST(Dialogs, AShortMessageIsWideEnoughForItsTitle)
+{
+    int width = 0;
+    int needed = 0;
+    WhenModalAppears([&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100;
+        width = box->width();
+        box->close();
+    });
+    ShowMessage(nullptr, Utf8("Le damier est vide"));
+    EXPECT_GT(needed, 100);
+    EXPECT_GE(width, needed);
 }
 
 // ---- difficulty dialog
