@@ -93,9 +93,14 @@ void CMoveListDlg::MarkShownMove(std::optional<std::size_t> line, Colour colour)
         mark.cursor.setPosition(block.position() + std::max(start, end), QTextCursor::KeepAnchor);
         mark.format.setBackground(QColor(255, 210, 60));
         marks.append(mark);
-        m_pText->setTextCursor(mark.cursor);
-        m_pText->ensureCursorVisible();
     }
+    // The text cursor only scrolls the mark into view: a selection of its
+    // own would stay painted once nothing is marked.
+    QTextCursor at = marks.isEmpty() ? m_pText->textCursor() : marks.front().cursor;
+    at.clearSelection();
+    m_pText->setTextCursor(at);
+    if (!marks.isEmpty())
+        m_pText->ensureCursorVisible();
     m_pText->setExtraSelections(marks);
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -181,6 +182,33 @@ TEST_F(StudyBoardTest, KeysShowEachPositionWithItsMoveOutlinedAndNeverChangeTheG
     ClickSquare(StandardNumber(take.From(), Colour::White));
     ClickSquare(StandardNumber(take.To(), Colour::White));
     EXPECT_EQ(View().Core().Record().Size(), record.Size() + 2);
+}
+
+// Whatever the list shows as picked: its marked move, and any text selection.
+QString MarkedInList(const CMoveListDlg& list)
+{
+    const auto* text = list.findChild<QPlainTextEdit*>();
+    QString marked = text->textCursor().selectedText();
+    for (const QTextEdit::ExtraSelection& mark : text->extraSelections())
+        marked += QStringLiteral("[") + mark.cursor.selectedText() + QStringLiteral("]");
+    return marked;
+}
+
+TEST_F(StudyBoardTest, TheListMarksNoMoveOnceTheGameOrItsStartIsShown)
+{
+    Install(kSixPlies);
+    Choose(kMoveListCommand);
+    const CMoveListDlg& list = Frame().MoveList();
+    for (const Qt::Key back : {Qt::Key_End, Qt::Key_Home}) {
+        Press(Qt::Key_Left);
+        ASSERT_TRUE(MarkedInList(list).endsWith(QStringLiteral("[33-28]"))) << MarkedInList(list).toStdString();
+        Press(back);
+        EXPECT_EQ(MarkedInList(list), QString()) << back;
+    }
+    Press(Qt::Key_End);
+    Press(Qt::Key_Left);
+    ClickButton(list, "Retour à la partie");
+    EXPECT_EQ(MarkedInList(list), QString());
 }
 
 TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
