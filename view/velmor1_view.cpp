@@ -375,7 +375,9 @@ void CVelmor1View::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_study.IsBrowsing()) {
-        ReturnToGame();
+        // The panel says a click on the board returns: the wood around it does not.
+        if (m_core.HitTest(p.x(), p.y()).IsOnBoard())
+            ReturnToGame();
         return;
     }
     if (event->button() == Qt::LeftButton) {

@@ -30,6 +30,12 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+bool IsBrowseCommand(int command)
+{
+    return command == kBrowseBackCommand || command == kBrowseForwardCommand || command == kBrowseStartCommand
+           || command == kBrowseEndCommand;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -132,9 +138,14 @@ void CMainFrame::BuildAccelerators()
         {kCopyGameCommand, QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {kPasteCommand, QKeyCombination(Qt::CTRL | Qt::Key_V)},
     };
-    for (const auto& [command, keys] : kStudyKeys)
-        connect(AddAccelerator(command, QKeySequence(keys)), &QAction::triggered, this,
-                [this, command = command] { OnCommand(command); });
+    for (const auto& [command, keys] : kStudyKeys) {
+        QAction* accelerator = AddAccelerator(command, QKeySequence(keys));
+        connect(accelerator, &QAction::triggered, this, [this, command = command] { OnCommand(command); });
+        // The list is a window of its own: once a click gives it the
+        // keyboard, the browsing keys must still browse.
+        if (IsBrowseCommand(command))
+            m_pMoveList->addAction(accelerator);
+    }
 }
 
 QAction* CMainFrame::AddAccelerator(int command, const QKeySequence& keys)

@@ -211,6 +211,29 @@ TEST_F(StudyBoardTest, TheListMarksNoMoveOnceTheGameOrItsStartIsShown)
     EXPECT_EQ(MarkedInList(list), QString());
 }
 
+TEST_F(StudyBoardTest, TheKeysBrowseFromTheListAndOnlyAClickOnTheBoardReturns)
+{
+    Install(kSixPlies);
+    Choose(kMoveListCommand);
+    CMoveListDlg& list = Frame().MoveList();
+    ClickListedMove(1, Colour::White);
+    ASSERT_EQ(View().Study().ShownPly(), 3u);
+    const struct {
+        Qt::Key m_key;
+        std::size_t m_ply;
+    } steps[]{{Qt::Key_Left, 2}, {Qt::Key_Right, 3}, {Qt::Key_Home, 0}, {Qt::Key_End, 6}, {Qt::Key_Left, 5}};
+    for (const auto& step : steps) {
+        QTest::keyClick(&list, step.m_key);
+        Settle();
+        EXPECT_EQ(View().Study().ShownPly(), step.m_ply) << step.m_key;
+    }
+    QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(3, 3));
+    Settle();
+    EXPECT_TRUE(View().Study().IsBrowsing());
+    ClickSquare(28);
+    EXPECT_FALSE(View().Study().IsBrowsing());
+}
+
 TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
 {
     Install(kSixPlies);
