@@ -12,10 +12,27 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
 void ToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+// A paste replaces the game at once and cannot be taken back: a game still
+// being played is replaced only when the player says so.
+bool MayReplaceGame(QWidget* parent, const CVelmor1View& view, const char* what)
+{
+    if (view.Core().Record().Size() == 0 || view.Core().IsOver())
+        return true;
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
+                    QString::fromUtf8("Remplacer la partie en cours par %1 ?").arg(QString::fromUtf8(what)),
+                    QMessageBox::NoButton, parent);
+    QPushButton* replace = box.addButton(QString::fromUtf8("Remplacer"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QString::fromUtf8("Annuler"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
 
 } // namespace
 
@@ -45,7 +62,8 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
         }
         const Parsed<Position> position = PositionToPlay(*setup->m_value, setup->m_value->m_sideToMove);
         if (position) {
-            view.PlayPosition(*position.m_value);
+            if (MayReplaceGame(parent, view, "la position collée"))
+                view.PlayPosition(*position.m_value);
             return;
         }
         if (!editor.isVisible()) {
@@ -63,5 +81,6 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
         ShowMessage(parent, FromUtf8(game.m_error));
         return;
     }
-    view.InstallGameRecord(*game.m_value);
+    if (MayReplaceGame(parent, view, "la partie collée"))
+        view.InstallGameRecord(*game.m_value);
 }

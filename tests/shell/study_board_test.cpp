@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -443,6 +444,30 @@ TEST_F(StudyBoardTest, CopiedPositionAndGamePasteBackAsTheyWere)
     // Exported, the game says where it started.
     Choose(kCopyGameCommand);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("[FEN \"")));
+}
+
+TEST_F(StudyBoardTest, APasteAsksBeforeItReplacesAGameInProgress)
+{
+    Install(kSixPlies);
+    const GameRecord record = View().Core().Record();
+    Choose(kCopyGameCommand);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(WriteFen(ReadPdn(kSixPlies, Colour::White).m_value->PositionAfter(2))));
+    for (const char* answer : {"Annuler", "Remplacer"}) {
+        QString asked;
+        WhenModalAppears([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromUtf8(answer))
+                    button->click();
+        });
+        Choose(kPasteCommand);
+        Settle();
+        EXPECT_EQ(asked, QString::fromUtf8("Remplacer la partie en cours par la position collée ?"));
+        EXPECT_EQ(View().Core().Record().SameGame(record), std::string_view(answer) == "Annuler") << answer;
+    }
 }
 
 class HintTest : public StudyBoardTest {
