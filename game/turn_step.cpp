@@ -21,10 +21,18 @@ std::vector<std::string> GameCore::RecordedEndLines() const
 {
     if (!m_endedElsewhere.empty())
         return m_endedElsewhere;
+    const auto ended = [](const std::string& result) -> std::vector<std::string> {
+        return {">> Partie terminée (" + result + "):", "   " + std::string(ResultInWords(result)) + "."};
+    };
     const std::string& stated = m_record.StatedResult();
+    // A game read from a file was played by others, not against the
+    // computer seated now: its end is told as a result, not as a boast.
+    const bool playedElsewhere = m_record.Size() > 0 || !m_record.Tags().empty();
+    if (m_legalMoves.empty() && playedElsewhere)
+        return ended(m_position.m_sideToMove == Colour::White ? "0-2" : "2-0");
     if (m_legalMoves.empty())
         return m_turns.Opponent().ResultMessage(false);
     if (!stated.empty())
-        return {">> Partie terminée (" + stated + "):", "   " + std::string(ResultInWords(stated)) + "."};
+        return ended(stated);
     return {};
 }

@@ -142,7 +142,7 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
         {"bloque.pdn",
          "[Event \"?\"]\n[Site \"?\"]\n[Date \"2024.06.02\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n"
          "[Result \"0-2\"]\n[GameType \"20\"]\n[FEN \"B:W28:B5,23\"]\n\n1... 23x32 0-2\n",
-         1, "  1. ...         23x32\nRésultat: 0-2"},
+         2, "  1. ...         23x32\nRésultat: 0-2"},
     };
     Choose(kMoveListCommand);
     Settle();

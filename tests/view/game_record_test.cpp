@@ -146,7 +146,11 @@ TEST_F(GameRecordTest, AnImportedGameThatHadEndedSaysHowAndTakesNoMove)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"[FEN \"B:W28:B23,5\"] 1... 23x32 0-2", {"text 560,90 >> J'ai gagné, AH! AH!"}},
+        // Played by others: no boast of the computer's, whatever the side at the bottom.
+        {"[FEN \"B:W28:B23,5\"] 1... 23x32 0-2",
+         {"text 560,90 >> Partie terminée (0-2):", "text 560,105    les noirs ont gagné."}},
+        {"[FEN \"W:W28:B23\"] 1. 28x19 *",
+         {"text 560,90 >> Partie terminée (2-0):", "text 560,105    les blancs ont gagné."}},
         {"[Result \"0-2\"] 1. 32-28 19-23 2. 28x19 14x23",
          {"text 560,90 >> Partie terminée (0-2):", "text 560,105    les noirs ont gagné."}},
         {"1. 32-28 19-23 2. 28x19 14x23 1-1",
