@@ -75,7 +75,9 @@ public:
     void PushSnapshot() override;
     void OnUndoMove();
     void TakeBackAgreed();
-    [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty(); }
+    // A network game that is over takes nothing back: its peer can no
+    // longer agree, and there is no computer to take back against.
+    [[nodiscard]] bool CanUndo() const { return !m_history.IsEmpty() && !IsNetworkGameEnded(); }
     void ClearHistory() { m_history.ClearHistory(); }
 
     // Going on from an earlier position of the record against the computer

@@ -135,6 +135,20 @@ TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
     EXPECT_TRUE(core.CanUndo());
 }
 
+// A DXP game that ended on the board, or whose connection closed, keeps its
+// snapshots, but its peer can no longer agree to take one back.
+TEST_F(CoreTest, NothingIsTakenBackOnceTheNetworkGameHasEnded)
+{
+    core.SetUpNewGame();
+    PlayerMoves({6, 1}, {5, 2});
+    FakePeerLink peer;
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+    ASSERT_TRUE(core.CanUndo());
+    peer.m_ended = true;
+    EXPECT_TRUE(core.IsNetworkGameEnded());
+    EXPECT_FALSE(core.CanUndo());
+}
+
 TEST_F(CoreTest, NetworkMovesPushNoSnapshot)
 {
     FakePeerLink peer;
