@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,14 +35,25 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
     sideLayout->addWidget(m_pWhiteToMove);
     sideLayout->addWidget(m_pBlackToMove);
     layout->addWidget(side);
+    // "Jouer" seats the player on the side to move: said before it is pressed.
+    m_pWhoPlays = new QLabel;
+    m_pWhoPlays->setWordWrap(true);
+    layout->addWidget(m_pWhoPlays);
     connect(m_pWhiteToMove, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && m_view.Editor())
+        if (!on)
+            return;
+        ShowWhoPlays(Colour::White);
+        if (m_view.Editor())
             m_view.Editor()->SetSideToMove(Colour::White);
     });
     connect(m_pBlackToMove, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && m_view.Editor())
+        if (!on)
+            return;
+        ShowWhoPlays(Colour::Black);
+        if (m_view.Editor())
             m_view.Editor()->SetSideToMove(Colour::Black);
     });
+    ShowWhoPlays(Colour::White);
 
     auto* buttons = new QGridLayout;
     layout->addLayout(buttons);
@@ -89,6 +101,12 @@ void CPositionEditorDlg::ShowSideToMove()
 {
     if (const PositionEditor* editor = m_view.Editor())
         (editor->Setup().m_sideToMove == Colour::Black ? m_pBlackToMove : m_pWhiteToMove)->setChecked(true);
+}
+
+void CPositionEditorDlg::ShowWhoPlays(Colour sideToMove)
+{
+    m_pWhoPlays->setText(sideToMove == Colour::White ? QStringLiteral("Avec « Jouer », vous aurez les blancs.")
+                                                     : QStringLiteral("Avec « Jouer », vous aurez les noirs."));
 }
 
 void CPositionEditorDlg::OnPlay()

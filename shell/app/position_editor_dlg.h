@@ -1,8 +1,11 @@
 #pragma once
 
+#include "rules/types.h"
+
 #include <QDialog>
 
 class CVelmor1View;
+class QLabel;
 class QRadioButton;
 
 // "Éditer une position...": the editor's commands beside the board, whose
@@ -29,8 +32,10 @@ private:
     void OnPlay();
     void OnPasteFen();
     void OnCopyFen();
+    void ShowWhoPlays(Colour sideToMove);
 
     CVelmor1View& m_view;
     QRadioButton* m_pWhiteToMove = nullptr; // children, owned by the window
     QRadioButton* m_pBlackToMove = nullptr;
+    QLabel* m_pWhoPlays = nullptr;
 };

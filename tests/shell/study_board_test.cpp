@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -329,6 +331,27 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     EXPECT_EQ(BoardMismatch(LaidOut(wanted, Colour::White).m_board), "");
     const GameRecord before = View().Core().Record();
     EXPECT_TRUE(before.SameGame(View().Core().Record()));
+
+    // The editor says which side "Jouer" gives the player: the side to move.
+    const auto saysWhoPlays = [&](const char* side) {
+        for (const QLabel* label : editor.findChildren<QLabel*>())
+            if (label->text().contains(QString::fromUtf8(side)))
+                return true;
+        return false;
+    };
+    QRadioButton* blackToMove = nullptr;
+    for (QRadioButton* button : editor.findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("Aux noirs"))
+            blackToMove = button;
+    ASSERT_NE(blackToMove, nullptr);
+    EXPECT_TRUE(saysWhoPlays("vous aurez les blancs"));
+    blackToMove->click();
+    EXPECT_TRUE(saysWhoPlays("vous aurez les noirs"));
+    editor.ShowSideToMove();
+    for (QRadioButton* button : editor.findChildren<QRadioButton*>())
+        if (button->text() == QStringLiteral("Aux blancs"))
+            button->click();
+    EXPECT_TRUE(saysWhoPlays("vous aurez les blancs"));
 
     ClickButton(editor, "Jouer");
     EXPECT_FALSE(editor.isVisible());
