@@ -59,6 +59,15 @@ constexpr SquareOutline kPassageOutline{{
     {2, 35, {250, 220, 40}, {210, 150, 0}},
 }};
 
+// The same around those of the route that a click on the shared end plays,
+// in a colour of their own, so that "the first" can be told from the others.
+constexpr SquareOutline kFirstRoutePassageOutline{{
+    {-1, 41, {190, 80, 255}, {150, 40, 220}},
+    {0, 39, {210, 110, 255}, {130, 30, 200}},
+    {1, 37, {190, 80, 255}, {150, 40, 220}},
+    {2, 35, {210, 110, 255}, {130, 30, 200}},
+}};
+
 // Drawn over the window around the two squares of a hint.
 constexpr SquareOutline kHintOutline{{
     {-1, 41, {0, 90, 255}, {0, 90, 255}},

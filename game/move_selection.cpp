@@ -196,6 +196,15 @@ std::optional<std::size_t> MoveSelection::OnlyRouteLeft() const
     return only;
 }
 
+bool MoveSelection::IsOnTheFirstRoute(const CSquare& passage) const
+{
+    if (!m_routeChoiceEnd)
+        return false;
+    const auto first = std::find_if(m_candidateMoves.begin(), m_candidateMoves.end(),
+                                    [&](const CMove& m) { return m.To() == *m_routeChoiceEnd; });
+    return first != m_candidateMoves.end() && LandsOnTheWay(*first, passage);
+}
+
 std::vector<CSquare> MoveSelection::PassagesOfTheChoice() const
 {
     std::vector<CSquare> passages;

@@ -37,6 +37,8 @@ public:
     // While a route choice is shown: the landing squares that some of its
     // routes pass and others do not.
     [[nodiscard]] std::vector<CSquare> PassagesOfTheChoice() const;
+    // Those of them on the route a click on the shared end plays.
+    [[nodiscard]] bool IsOnTheFirstRoute(const CSquare& passage) const;
 
 private:
     [[nodiscard]] bool HasRouteChoice() const;

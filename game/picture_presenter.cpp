@@ -36,7 +36,8 @@ void PicturePresenter::Compose(const Position& position, const MoveSelection& se
             m_surface.DrawPictureOutline(OutlineAt(landing, ring));
     // In the picture, so that they stay while the pointer moves.
     for (const CSquare& passage : selection.PassagesOfTheChoice())
-        for (const OutlineRing& ring : kPassageOutline)
+        for (const OutlineRing& ring :
+             selection.IsOnTheFirstRoute(passage) ? kFirstRoutePassageOutline : kPassageOutline)
             m_surface.DrawPictureOutline(OutlineAt(passage, ring));
 }
 
@@ -53,7 +54,7 @@ void PicturePresenter::ShowRouteChoice(const MoveSelection& selection)
         return;
     const int routes = selection.RoutesEndingOn(*end);
     ShowLines({routes == 2 ? "Deux prises possibles:" : "Plusieurs prises possibles:", "cliquez une case de passage,",
-               "ou encore l'arrivée pour la première."});
+               "ou encore l'arrivée pour la première", "(ses cases de passage en violet)."});
 }
 
 void PicturePresenter::ShowLines(std::vector<std::string> lines)

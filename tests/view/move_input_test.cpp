@@ -242,20 +242,27 @@ TEST_F(RouteChoice, AClickOnTheSharedEndShowsTheChoiceThenASecondPlaysTheFirstLi
     log.Clear();
     core.OnDraw();
     const std::vector<std::string> texts = log.Only({"text"});
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], "text 560,90 Deux prises possibles:");
     EXPECT_EQ(texts[1], "text 560,105 cliquez une case de passage,");
+    EXPECT_EQ(texts[3], "text 560,135 (ses cases de passage en violet).");
     EXPECT_EQ(core.Input().PassagesOfTheChoice(), (std::vector<CSquare>{{5, 6}, {3, 8}, {4, 5}, {2, 7}}));
     const std::vector<std::string> outlines = log.Only({"picture-outline"});
     ASSERT_EQ(outlines.size(), 4u + 4u * 4u); // the selected piece, then each passage
-    const LogicalPoint at = SquareOrigin(5, 6);
-    EXPECT_EQ(outlines[4], "picture-outline " + std::to_string(at.m_x - 1) + "," + std::to_string(at.m_y - 1)
-                               + " 41 (255,200,0)(230,160,0)");
+    // The first route's passages in violet, the other's in gold.
+    const auto outerRing = [](const CSquare& square, const char* colours) {
+        const LogicalPoint at = SquareOrigin(square);
+        return "picture-outline " + std::to_string(at.m_x - 1) + "," + std::to_string(at.m_y - 1) + " 41 " + colours;
+    };
+    EXPECT_EQ(outlines[4], outerRing({5, 6}, "(190,80,255)(150,40,220)"));
+    EXPECT_EQ(outlines[8], outerRing({3, 8}, "(190,80,255)(150,40,220)"));
+    EXPECT_EQ(outlines[12], outerRing({4, 5}, "(255,200,0)(230,160,0)"));
+    EXPECT_EQ(outlines[16], outerRing({2, 7}, "(255,200,0)(230,160,0)"));
 
     // The pointer's copies of the picture do not take the line away.
     log.Clear();
     Hover({7, 0});
-    EXPECT_EQ(log.Only({"text"}).size(), 3u);
+    EXPECT_EQ(log.Only({"text"}).size(), 4u);
 
     Click({0, 5});
     ASSERT_TRUE(core.IsMovePending());
