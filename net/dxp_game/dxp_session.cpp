@@ -148,9 +148,11 @@ void Session::Handle(const Event& event)
     if (const auto* request = std::get_if<GameRequested>(&event)) {
         // The board starts every game from the initial position.
         const bool initial = !request->m_request.m_setUp;
+        const int moves = request->m_request.m_moves;
         m_table.Say("DXP: " + request->m_request.m_initiatorName + " propose une partie de "
-                    + std::to_string(request->m_request.m_minutes) + " minutes"
-                    + (initial ? "." : " depuis une position: refusée, Velmor joue depuis la position de départ."));
+                    + std::to_string(request->m_request.m_minutes) + " minutes, "
+                    + (moves == 0 ? std::string("sans limite de coups") : std::to_string(moves) + " coups")
+                    + (initial ? "." : ", depuis une position: refusée, Velmor joue depuis la position de départ."));
         m_dialogue.AnswerGameRequest(initial ? AcceptCode::Accepted : AcceptCode::NotThisGame, m_now());
     } else if (std::holds_alternative<GameStarted>(event)) {
         m_arrived.clear();

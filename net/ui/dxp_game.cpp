@@ -172,6 +172,8 @@ void CDxpGame::EndConnection()
     m_link.reset();
     if (m_session && !m_session->IsConnectionOver())
         m_session->ConnectionEnded("DXP: connexion fermée.");
+    // The clocks' timer no longer runs to bring the heading up to date.
+    ShowClocks();
 }
 
 void CDxpGame::Send(const std::string& bytes)

@@ -107,6 +107,10 @@ protected:
 TEST_F(DxpGameTest, VelmorsTimeRunsOutOnTheGivenClock)
 {
     ASSERT_NO_FATAL_FAILURE(FollowAGameWithWhite());
+    // The follower is told the whole terms, the move limit with the time.
+    EXPECT_TRUE(WaitUntil([this] {
+        return Transcript().find("DXP: Peer propose une partie de 1 minutes, 50 coups.") != std::string::npos;
+    })) << Transcript();
     m_game->OnClockTick();
     EXPECT_EQ(Heading(), "Velmor (blancs)  1:00\nPeer (noirs)  1:00");
     m_clock.m_now += 59'500;
@@ -168,6 +172,20 @@ TEST_F(DxpGameTest, APeerThatClosesInterruptsTheGame)
     m_clock.m_now += 30'000;
     m_game->OnClockTick();
     EXPECT_EQ(Heading(), "Velmor (blancs)  1:00\nPeer (noirs)  1:00\n(partie terminée)");
+}
+
+// Waiting on a port, then another game on the board: the connection ends,
+// and the heading says so at once, as the chat does.
+TEST_F(DxpGameTest, AGameOfAnotherKindEndsTheWaitAndTheHeadingSaysSo)
+{
+    DxpSetupFields fields;
+    fields.m_listen = true;
+    fields.m_port = ClosedPort();
+    m_game->Start(fields);
+    EXPECT_EQ(Heading(), "En attente de l'autre programme");
+    m_game->OnGameReplaced();
+    EXPECT_EQ(Heading(), "Pas de connexion");
+    EXPECT_TRUE(WaitUntil([this] { return Transcript().find("DXP: connexion fermée.") != std::string::npos; }));
 }
 
 } // namespace
