@@ -79,7 +79,7 @@ finish "$listener"
 [ "$status" -eq 0 ] || fail "strong match, strong side $status: $(cat "$work/strong.err")"
 [ "$(grep -c '^game [12]: ' "$work/strong.out")" -eq 2 ] || fail "strong match: $(cat "$work/strong.out")"
 grep -q '^game 1: Velmor niveau 2 - Velmor fort 0,05 s par coup ' "$work/exact.out" || fail "strong game 1 colours"
-"$cli" dxp --listen 1 --engine strong --level 3 2>&1 | grep -q 'strong engine plays on the clock' ||
+timeout 10 "$cli" dxp --listen 1 --engine strong --level 3 2>&1 | grep -q 'strong engine plays on the clock' ||
   fail "--level with the strong engine"
 
 # A peer that asks for a game, then sends what it says.
