@@ -93,7 +93,7 @@ hostile() { # name expected-line bytes-after-the-request
   printf '%b' "$bytes" >&3 2>/dev/null
   finish "$listener"
   exec 3>&-
-  [ "$status" -eq 1 ] || fail "$name: status $status"
+  [ "$status" -eq 4 ] || fail "$name: status $status (a peer at fault is 4)"
   grep -qF "$expected" "$work/$name.err" || fail "$name: [$(cat "$work/$name.err")]"
 }
 hostile illegal-move "28-22 n'est pas un coup permis" 'M0000282200\0'
@@ -117,6 +117,7 @@ exec 3>&-
 finish "$listener"
 grep -q "dxp chat: Bonjour" "$work/split.err" || fail "split: [$(cat "$work/split.err")]"
 grep -q "a fermé la connexion" "$work/split.err" || fail "split: no loss line"
+[ "$status" -eq 5 ] || fail "split: status $status (a peer gone mid-game is 5)"
 
 # A peer that ends the session between games, as other programs end a match.
 listen session-end --level 1
@@ -126,5 +127,16 @@ finish "$listener"
 exec 3>&-
 [ "$status" -eq 0 ] || fail "session end: status $status [$(cat "$work/session-end.err")]"
 grep -q '^score: .* (0 games: ' "$work/session-end.out" || fail "session end: no score line"
+
+# No connection, and an IPv6 address, each said for what it is.
+"$cli" dxp --connect "no-such-host.invalid:7000" --level 1 >/dev/null 2>"$work/none.err"
+status=$?
+[ "$status" -eq 3 ] || fail "no connection: status $status [$(cat "$work/none.err")]"
+for address in '::1:7000' '[::1]:7000'; do
+  "$cli" dxp --connect "$address" --level 1 >/dev/null 2>"$work/ipv6.err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "$address: status $status"
+  grep -q "IPv4" "$work/ipv6.err" || fail "$address: [$(cat "$work/ipv6.err")]"
+done
 
 exit $((failures > 0))

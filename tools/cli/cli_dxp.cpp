@@ -26,6 +26,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kPumpWait{200};
 constexpr milliseconds kConnectPatience{std::chrono::seconds(10)};
 constexpr milliseconds kFinalFlush{std::chrono::seconds(5)};
+// A dropped peer is told why, but not waited for: it may never read again.
+constexpr milliseconds kDroppedPeerFlush{250};
 // A peer that has not moved this long after its clock ran out is gone: the
 // same bound as for a peer that stops reading.
 constexpr milliseconds kOverdueBound = dxp::LinkLimits{}.m_stallBound;
@@ -53,6 +55,7 @@ std::string ColourName(Colour colour) { return colour == Colour::Black ? "black"
 struct Player {
     std::optional<int> m_level;
     std::optional<milliseconds> m_perMove;
+    EvaluationOptions m_options;
     int m_cores = 1;
     fast::SearchCache m_cache{fast::SearchCache::kDefaultBytes};
     std::unique_ptr<strong::Engine> m_strong; // none: the exact levels
@@ -65,6 +68,7 @@ struct Player {
         const Position seen = HalfTurned(dialogue.CurrentPosition());
         SearchSettings settings;
         settings.m_humanColour = seen.m_humanColour;
+        settings.m_options = m_options;
         SearchOutcome outcome;
         if (m_level) {
             settings.m_level = *m_level;
@@ -157,6 +161,15 @@ struct Score {
     [[nodiscard]] int Games() const { return m_won + m_drawn + m_lost + m_unfinished; }
 };
 
+// How a session ended, and so the tool's exit status (1 is a bad argument).
+enum class SessionEnd {
+    Agreed = 0,       // every game asked for was played, or the initiator ended the session
+    NoConnection = 3, // no connection was made
+    PeerFault = 4,    // the peer broke the protocol or the rules, stopped reading, or stopped playing
+    PeerGone = 5,     // the connection closed in the middle of a game or before the games asked for
+    NoGame = 6,       // the peer refused every game asked for
+};
+
 class Match {
 public:
     Match(MatchOptions options, Player& player, dxp::SocketLink& link)
@@ -164,29 +177,30 @@ public:
     {
     }
 
-    // True when the match ended as the protocol ends it.
-    bool Run()
+    SessionEnd Run()
     {
-        bool clean = Loop();
+        SessionEnd end = Loop();
+        if (end == SessionEnd::Agreed && m_options.m_part == dxp::Part::Initiator && m_score.Games() == 0)
+            end = SessionEnd::NoGame;
         m_link.Send(m_dialogue.TakeOutgoing());
-        m_link.Flush(kFinalFlush);
+        m_link.Flush(end == SessionEnd::PeerFault || end == SessionEnd::PeerGone ? kDroppedPeerFlush : kFinalFlush);
         const std::string peer = m_dialogue.PeerName().empty() ? "?" : m_dialogue.PeerName();
         std::cout << "score: " << m_options.m_name << ' ' << 2 * m_score.m_won + m_score.m_drawn << " - "
                   << 2 * m_score.m_lost + m_score.m_drawn << ' ' << peer << " (" << m_score.Games()
                   << " games: " << m_score.m_won << " won, " << m_score.m_drawn << " drawn, " << m_score.m_lost
                   << " lost, " << m_score.m_unfinished << " unfinished)" << std::endl;
-        return clean;
+        return end;
     }
 
 private:
-    bool Loop()
+    SessionEnd Loop()
     {
         for (;;) {
             if (m_dialogue.GetPhase() == dxp::Phase::Finished)
-                return true;
+                return SessionEnd::Agreed;
             if (m_options.m_part == dxp::Part::Initiator && m_dialogue.GetPhase() == dxp::Phase::BetweenGames
                 && !RequestNextGame())
-                return true;
+                return SessionEnd::Agreed;
             if (m_dialogue.IsLocalTurn())
                 TakeTurn();
             m_link.Send(m_dialogue.TakeOutgoing());
@@ -196,15 +210,17 @@ private:
                 m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()),
                                    Now());
             if (!HandleEvents())
-                return false;
+                return SessionEnd::PeerFault;
             m_link.Send(m_dialogue.TakeOutgoing());
             if (state != dxp::SocketLink::State::Open)
-                return Lost(m_link.StateText());
+                return Lost(state, m_link.StateText());
             if (m_dialogue.GetPhase() == dxp::Phase::Playing && !m_dialogue.IsLocalTurn()) {
                 const Colour peer = Opposite(m_dialogue.LocalColour());
-                if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound)
-                    return Drop("DXP: l'autre programme ne joue plus, son temps est écoulé depuis plus de "
-                                + std::to_string(kOverdueBound.count() / 1000) + " secondes");
+                if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound) {
+                    Drop("DXP: l'autre programme ne joue plus, son temps est écoulé depuis plus de "
+                         + std::to_string(kOverdueBound.count() / 1000) + " secondes");
+                    return SessionEnd::PeerFault;
+                }
             }
         }
     }
@@ -302,13 +318,18 @@ private:
         return false;
     }
 
-    // The peer may close once no game is left to play.
-    bool Lost(const std::string& line)
+    // The peer may close once no game is left to play; one that stops
+    // reading what it is sent is at fault, whenever it happens.
+    SessionEnd Lost(dxp::SocketLink::State state, const std::string& line)
     {
         const bool over = m_dialogue.GetPhase() == dxp::Phase::Finished
                           || (m_options.m_part == dxp::Part::Follower
                               && m_dialogue.GetPhase() == dxp::Phase::BetweenGames && m_score.Games() > 0);
-        return over || Drop(line);
+        const bool fault = state == dxp::SocketLink::State::Stalled || state == dxp::SocketLink::State::Overflowed;
+        if (over && !fault)
+            return SessionEnd::Agreed;
+        Drop(line);
+        return fault ? SessionEnd::PeerFault : SessionEnd::PeerGone;
     }
 
     const MatchOptions m_options;
@@ -324,6 +345,9 @@ std::pair<std::string, int> HostAndPort(const std::string& text)
     const std::size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0)
         throw UsageError("--connect needs HOST:PORT, not '" + text + "'");
+    // Said here, not as an unknown host: the connection speaks IPv4 only.
+    if (text.front() == '[' || text.find(':') != colon)
+        throw UsageError("--connect takes an IPv4 address or a host name, not the IPv6 address in '" + text + "'");
     return {text.substr(0, colon), ParseInt(text.substr(colon + 1), "the port", 1, 65535)};
 }
 
@@ -341,7 +365,7 @@ int RunDxp(std::span<char* const> args)
 {
     const Arguments arguments(args,
                               {"--listen", "--connect", "--games", "--time", "--moves", "--level", "--time-per-move",
-                               "--pdn", "--name", "--engine", "--threads"},
+                               "--pdn", "--name", "--engine", "--threads", "--aggressive", "--defensive"},
                               {"--initiator"});
     const auto listen = arguments.Value("--listen");
     const auto connect = arguments.Value("--connect");
@@ -355,6 +379,8 @@ int RunDxp(std::span<char* const> args)
         throw UsageError("--engine must be exact or strong, not '" + engine + "'");
     if (engine == "strong" && arguments.Value("--level"))
         throw UsageError("--level is the exact engine's: the strong engine plays on the clock");
+    if (engine == "strong" && (arguments.Value("--aggressive") || arguments.Value("--defensive")))
+        throw UsageError("--aggressive and --defensive are the exact engine's options");
 
     Player player;
     player.m_cores = arguments.IntValue("--threads", AvailableCores(), 1, 256);
@@ -362,6 +388,8 @@ int RunDxp(std::span<char* const> args)
         player.m_strong = std::make_unique<strong::Engine>(strong::Config{player.m_cores});
     if (arguments.Value("--level"))
         player.m_level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
+    player.m_options.m_aggressive = arguments.OnOffValue("--aggressive").value_or(false);
+    player.m_options.m_defensive = arguments.OnOffValue("--defensive").value_or(false);
     if (const auto perMove = arguments.Value("--time-per-move"))
         player.m_perMove = SecondsOf(*perMove, "--time-per-move");
 
@@ -387,8 +415,10 @@ int RunDxp(std::span<char* const> args)
         limits.m_connectPatience = kConnectPatience;
         link = dxp::SocketLink::Connect(host, port, failure, limits);
     }
-    if (!link)
-        throw UsageError(EnglishText(failure));
+    if (!link) {
+        std::cerr << "velmor-cli dxp: " << EnglishText(failure) << '\n';
+        return static_cast<int>(SessionEnd::NoConnection);
+    }
     Match match(std::move(options), player, *link);
-    return match.Run() ? 0 : 1;
+    return static_cast<int>(match.Run());
 }
