@@ -331,4 +331,17 @@ void Dialogue::TakeBack(std::size_t plies, Millis now)
     m_position = m_record.PositionAfter(plies);
 }
 
+bool AnswerWatch::Overdue(const Dialogue& dialogue, bool heard, Millis now)
+{
+    const Phase phase = dialogue.GetPhase();
+    const bool waiting =
+        phase == Phase::Requesting || (dialogue.GetPart() == Part::Follower && phase == Phase::BetweenGames);
+    if (!waiting || heard || phase != m_phase) {
+        m_phase = phase;
+        m_since = now;
+        return false;
+    }
+    return now - m_since > m_bound;
+}
+
 } // namespace dxp

@@ -156,6 +156,25 @@ private:
     bool m_stopAfterGame = false;
 };
 
+// No clock runs while an initiator waits for the answer to its request, or
+// a follower for the next request (the first, or after a game or a
+// refusal): the watch bounds that wait, counted from the last bytes heard
+// or the last change of phase.
+class AnswerWatch {
+public:
+    // The bound of the socket's own stall, for the same kind of silence.
+    static constexpr Millis kBound{std::chrono::seconds(30)};
+
+    explicit AnswerWatch(Millis bound = kBound) : m_bound(bound) {}
+    // Looked at after each read, `heard` telling whether it brought bytes.
+    [[nodiscard]] bool Overdue(const Dialogue& dialogue, bool heard, Millis now);
+
+private:
+    Millis m_bound;
+    std::optional<Phase> m_phase;
+    Millis m_since{0};
+};
+
 // The position a request starts from, `localColour` at the bottom.
 Position StartOf(const GameRequest& request, Colour localColour);
 

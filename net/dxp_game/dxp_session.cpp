@@ -30,6 +30,7 @@ void Session::Receive(std::string_view bytes)
     if (bytes.empty())
         return;
     m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), m_now());
+    (void)m_answers.Overdue(m_dialogue, true, m_now());
     HandleEvents();
 }
 
@@ -82,9 +83,16 @@ bool Session::RequestBack(std::size_t plies)
 
 void Session::Tick()
 {
+    const Millis now = m_now();
+    if (!m_connectionOver && m_dialogue.GetPart() == Part::Initiator && m_answers.Overdue(m_dialogue, false, now)) {
+        m_table.Say("DXP: " + std::string(m_dialogue.PeerName().empty() ? "l'autre programme" : PeerName())
+                    + " ne répond pas à la demande de partie depuis "
+                    + std::to_string(AnswerWatch::kBound.count() / 1000) + " secondes.");
+        m_table.Drop();
+        return;
+    }
     if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
         return;
-    const Millis now = m_now();
     const Colour local = m_dialogue.LocalColour();
     if (m_dialogue.TimeLeft(local, now) <= Millis(0))
         EndOnLocalTurn(EndReason::GiveUp, "Le temps de Velmor est écoulé, " + PeerName() + " gagne.");

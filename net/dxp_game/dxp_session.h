@@ -54,7 +54,8 @@ public:
     // is that side, ends the game as the protocol wants.
     void RulesEnded();
     bool RequestBack(std::size_t plies);
-    // Once a second: a clock that ran out ends the game on the local turn.
+    // Once a second: a clock that ran out ends the game on the local turn; a
+    // request left unanswered ends the connection.
     void Tick();
 
     [[nodiscard]] std::optional<CMove> TakeArrivedMove();
@@ -88,6 +89,9 @@ private:
     bool m_connectionOver = false;
     // When the connection ended: the clocks stop there, whoever was to move.
     std::optional<Millis> m_endedAt;
+    // Velmor's request waits for its answer so long at most; a follower here
+    // waits for a player who asks for the next game when he likes.
+    AnswerWatch m_answers;
 };
 
 // "4:05": minutes and seconds, never below zero.

@@ -96,6 +96,7 @@ std::string EnglishText(const ConnectFailure& failure)
 SocketLink::SocketLink(UniqueFd socket, LinkLimits limits) : m_socket(std::move(socket)), m_limits(limits)
 {
     SendEachMessageAtOnce(m_socket.Get());
+    UseKeepAlive(m_socket.Get(), m_limits.m_keepAliveIdle, m_limits.m_keepAliveInterval, m_limits.m_keepAliveProbes);
 }
 
 std::unique_ptr<SocketLink> SocketLink::Adopt(UniqueFd connected, LinkLimits limits)

@@ -19,6 +19,10 @@ struct LinkLimits {
     // A client tries again this long while nothing listens yet, so two
     // programs can be started together.
     std::chrono::milliseconds m_connectPatience = std::chrono::seconds(5);
+    // As the own protocol's: a peer whose host vanished is noticed.
+    std::chrono::seconds m_keepAliveIdle = std::chrono::seconds(15);
+    std::chrono::seconds m_keepAliveInterval = std::chrono::seconds(5);
+    int m_keepAliveProbes = 4;
 };
 
 // Why no connection was made: the step that failed, where, and the system's

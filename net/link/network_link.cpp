@@ -436,19 +436,9 @@ UniqueFd CNetworkLink::ConnectToServer() const
     return socket;
 }
 
-// The protocol has no keep-alive of its own: without the kernel's, a peer
-// whose host vanished while this side waits for its move is never noticed.
-// The probes are answered by the peer's kernel; its program never sees them.
 void CNetworkLink::UseKeepAlive(int socket) const
 {
-    const int on = 1;
-    const auto idle = static_cast<int>(m_limits.m_keepAliveIdle.count());
-    const auto interval = static_cast<int>(m_limits.m_keepAliveInterval.count());
-    const int probes = m_limits.m_keepAliveProbes;
-    ::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
-    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
-    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    ::UseKeepAlive(socket, m_limits.m_keepAliveIdle, m_limits.m_keepAliveInterval, m_limits.m_keepAliveProbes);
 }
 
 CNetworkLink::Ending CNetworkLink::ReceiveLoop(int socket)

@@ -11,6 +11,17 @@ void SendEachMessageAtOnce(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
+void UseKeepAlive(int fd, std::chrono::seconds idle, std::chrono::seconds interval, int probes)
+{
+    const int on = 1;
+    const auto idleSeconds = static_cast<int>(idle.count());
+    const auto intervalSeconds = static_cast<int>(interval.count());
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idleSeconds, sizeof idleSeconds);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalSeconds, sizeof intervalSeconds);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+}
+
 sockaddr_in AddressOf(in_addr_t host, int port)
 {
     sockaddr_in address{};

@@ -297,6 +297,34 @@ TEST_F(ScriptedPeer, AGameEndOutsideAGameEndsTheSession)
     }
 }
 
+// No clock runs while a request waits for its answer or a follower for a
+// request: the wait is bounded from the last bytes heard or change of phase.
+TEST_F(ScriptedPeer, AnAnswerThatNeverComesIsOverdue)
+{
+    const Millis bound = 30s;
+    Start(Part::Initiator);
+    AnswerWatch initiator(bound);
+    EXPECT_FALSE(initiator.Overdue(Local(), false, m_now)) << "between games, the initiator asks when it likes";
+    EXPECT_FALSE(initiator.Overdue(Local(), false, m_now + 60s));
+    ASSERT_TRUE(Local().RequestGame(GameRequest{}));
+    EXPECT_FALSE(initiator.Overdue(Local(), false, m_now + 60s)) << "the wait starts with the request";
+    EXPECT_FALSE(initiator.Overdue(Local(), false, m_now + 90s));
+    EXPECT_FALSE(initiator.Overdue(Local(), true, m_now + 91s)) << "a chat line while it waits";
+    EXPECT_TRUE(initiator.Overdue(Local(), false, m_now + 122s));
+
+    FollowIntoAGame();
+    AnswerWatch follower(bound);
+    EXPECT_FALSE(follower.Overdue(Local(), false, m_now));
+    EXPECT_FALSE(follower.Overdue(Local(), false, m_now + 600s)) << "in a game the clocks bound the waits";
+    ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 19, 23), m_now));
+    PeerSends(Framed("E00"));
+    (void)Events();
+    ASSERT_EQ(Local().GetPhase(), Phase::BetweenGames);
+    EXPECT_FALSE(follower.Overdue(Local(), false, m_now + 600s));
+    EXPECT_FALSE(follower.Overdue(Local(), false, m_now + 630s));
+    EXPECT_TRUE(follower.Overdue(Local(), false, m_now + 631s)) << "no next request, no end of the session";
+}
+
 TEST_F(ScriptedPeer, TakesBackWhenAskedAndWhenItAsks)
 {
     FollowIntoAGame();

@@ -91,6 +91,22 @@ protected:
     Millis m_now{1000};
 };
 
+// A request the peer never answers: no clock runs, and the connection goes
+// once the answer is overdue, with a line that says why.
+TEST_F(SessionTest, ARequestLeftUnansweredEndsTheConnection)
+{
+    Start(Part::Initiator);
+    ASSERT_TRUE(m_session->RequestGame(GameRequest{}));
+    m_session->Tick();
+    m_now += 29s;
+    m_session->Tick();
+    EXPECT_EQ(m_table.m_drops, 0);
+    m_now += 2s;
+    m_session->Tick();
+    EXPECT_EQ(m_table.m_drops, 1);
+    EXPECT_EQ(LastSaid(), "DXP: l'autre programme ne répond pas à la demande de partie depuis 30 secondes.");
+}
+
 TEST_F(SessionTest, MovesGoBothWays)
 {
     FollowIntoAGame();

@@ -1,3 +1,5 @@
+#include "tests/support/loopback.h"
+
 #include "net/dxp_socket/socket_link.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -42,6 +45,33 @@ TEST(DxpSocket, WritesWhatWaitsAndReturnsWhatArrives)
     ASSERT_EQ(::send(pair.m_peer.Get(), "K0\0", 3, 0), 3);
     EXPECT_EQ(pair.m_link->Pump(5s, received), SocketLink::State::Open);
     EXPECT_EQ(received, std::string("K0\0", 3));
+}
+
+// As the own protocol's: a peer whose host vanished is noticed.
+TEST(DxpSocket, ATcpConnectionIsKeptAlive)
+{
+    int port = 0;
+    ReserveClosedPort(port).Reset();
+    LinkLimits limits;
+    limits.m_keepAliveIdle = 7s;
+    limits.m_keepAliveInterval = 3s;
+    limits.m_keepAliveProbes = 2;
+    std::unique_ptr<SocketLink> accepted;
+    std::thread server([&] {
+        dxp::ConnectFailure failure;
+        accepted = SocketLink::Accept(port, failure, limits);
+    });
+    UniqueFd peer;
+    for (int attempt = 0; attempt < 200 && !peer.IsValid(); ++attempt) {
+        peer = RawConnect(port);
+        if (!peer.IsValid())
+            std::this_thread::sleep_for(10ms);
+    }
+    server.join();
+    ASSERT_TRUE(accepted && peer.IsValid());
+    const int own = OwnSocketFacing(peer.Get());
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(KeepAliveOf(own), (KeepAlive{true, 7, 3, 2}));
 }
 
 TEST(DxpSocket, APeerThatClosesIsGone)

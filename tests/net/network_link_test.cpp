@@ -417,23 +417,6 @@ TEST_F(ScriptedServer, NoBreakSpaceTravelsAsA0)
     EXPECT_EQ(text[3], 0x80);
 }
 
-// The link's own end of the connection to `peer`, found among this process's sockets.
-int LinkSocketFacing(int peer)
-{
-    sockaddr_in peerAddress{};
-    socklen_t length = sizeof peerAddress;
-    ::getsockname(peer, reinterpret_cast<sockaddr*>(&peerAddress), &length);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int fd = std::stoi(entry.path().filename().string());
-        sockaddr_in remote{};
-        socklen_t size = sizeof remote;
-        if (fd != peer && ::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) == 0
-            && remote.sin_port == peerAddress.sin_port)
-            return fd;
-    }
-    return -1;
-}
-
 TEST_F(ScriptedServer, TheConnectionIsKeptAliveWithTheGivenIntervals)
 {
     LinkLimits limits = WithoutStrays();
@@ -442,18 +425,9 @@ TEST_F(ScriptedServer, TheConnectionIsKeptAliveWithTheGivenIntervals)
     limits.m_keepAliveProbes = 2;
     ASSERT_NO_FATAL_FAILURE(Open(limits));
     const UniqueFd peer = Greeted();
-    const int own = LinkSocketFacing(peer.Get());
+    const int own = OwnSocketFacing(peer.Get());
     ASSERT_GE(own, 0);
-    const auto option = [own](int level, int name) {
-        int value = 0;
-        socklen_t size = sizeof value;
-        ::getsockopt(own, level, name, &value, &size);
-        return value;
-    };
-    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
-    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), 7);
-    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), 3);
-    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), 2);
+    EXPECT_EQ(KeepAliveOf(own), (KeepAlive{true, 7, 3, 2}));
 }
 
 TEST(ClientLink, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeout)

@@ -2,11 +2,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -156,4 +159,32 @@ bool RawReceive(int socket, std::span<unsigned char> bytes)
         bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
     return true;
+}
+
+int OwnSocketFacing(int peer)
+{
+    sockaddr_in peerAddress{};
+    socklen_t length = sizeof peerAddress;
+    ::getsockname(peer, reinterpret_cast<sockaddr*>(&peerAddress), &length);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in remote{};
+        socklen_t size = sizeof remote;
+        if (fd != peer && ::getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &size) == 0
+            && remote.sin_port == peerAddress.sin_port)
+            return fd;
+    }
+    return -1;
+}
+
+KeepAlive KeepAliveOf(int socket)
+{
+    const auto option = [socket](int level, int name) {
+        int value = 0;
+        socklen_t size = sizeof value;
+        ::getsockopt(socket, level, name, &value, &size);
+        return value;
+    };
+    return {option(SOL_SOCKET, SO_KEEPALIVE) != 0, option(IPPROTO_TCP, TCP_KEEPIDLE),
+            option(IPPROTO_TCP, TCP_KEEPINTVL), option(IPPROTO_TCP, TCP_KEEPCNT)};
 }

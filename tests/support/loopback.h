@@ -56,5 +56,19 @@ UniqueFd ReserveClosedPort(int& port);
 // `receiveBuffer` bytes, when given, bound what the kernel holds for the
 // peer before it reads.
 UniqueFd RawConnect(int port, int receiveBuffer = 0);
+// This process's own end of the connection to `peer`, found among its
+// sockets; -1 when there is none.
+int OwnSocketFacing(int peer);
+
+// The keep-alive a socket was given: on, idle seconds, seconds between probes, probes.
+struct KeepAlive {
+    bool m_on = false;
+    int m_idle = 0;
+    int m_interval = 0;
+    int m_probes = 0;
+    friend bool operator==(const KeepAlive&, const KeepAlive&) = default;
+};
+KeepAlive KeepAliveOf(int socket);
+
 bool RawSend(int socket, std::span<const unsigned char> bytes);
 bool RawReceive(int socket, std::span<unsigned char> bytes);

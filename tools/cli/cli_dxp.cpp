@@ -214,6 +214,11 @@ private:
             m_link.Send(m_dialogue.TakeOutgoing());
             if (state != dxp::SocketLink::State::Open)
                 return Lost(state, m_link.StateText());
+            if (m_answerWatch.Overdue(m_dialogue, !bytes.empty(), Now())) {
+                Drop("DXP: l'autre programme ne répond plus depuis "
+                     + std::to_string(dxp::AnswerWatch::kBound.count() / 1000) + " secondes, sans pendule en marche");
+                return SessionEnd::PeerFault;
+            }
             if (m_dialogue.GetPhase() == dxp::Phase::Playing && !m_dialogue.IsLocalTurn()) {
                 const Colour peer = Opposite(m_dialogue.LocalColour());
                 if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound) {
@@ -338,6 +343,7 @@ private:
     dxp::Dialogue m_dialogue;
     int m_requested = 0;
     Score m_score;
+    dxp::AnswerWatch m_answerWatch;
 };
 
 std::pair<std::string, int> HostAndPort(const std::string& text)
