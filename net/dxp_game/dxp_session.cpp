@@ -91,6 +91,11 @@ void Session::Tick()
         m_table.Drop();
         return;
     }
+    if (m_dialogue.GetPhase() == Phase::Playing && !m_dialogue.IsLocalTurn() && !m_connectionOver
+        && m_dialogue.TimeLeft(Opposite(m_dialogue.LocalColour()), now) < -kOverdueBound) {
+        GiveUpOnPeer();
+        return;
+    }
     if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
         return;
     const Colour local = m_dialogue.LocalColour();
@@ -125,6 +130,18 @@ std::string Session::ClockText() const
     if (!IsInGame())
         text += "\n(partie terminée)";
     return text;
+}
+
+// A peer whose time ran out long ago and that still does not move has
+// stopped: the game ends as the clock says, and so does the connection.
+void Session::GiveUpOnPeer()
+{
+    const std::string text = "Partie terminée: le temps de " + PeerName() + " est écoulé, Velmor gagne.";
+    m_table.Say("DXP: " + PeerName() + " ne joue plus, son temps est écoulé depuis plus de "
+                + std::to_string(kOverdueBound.count() / 1000) + " secondes.");
+    m_gameOn = false;
+    m_table.GameOver(text);
+    m_table.Drop();
 }
 
 void Session::EndOnLocalTurn(EndReason reason, const std::string& why)

@@ -39,6 +39,9 @@ public:
 // at the bottom.
 class Session {
 public:
+    // How long after its time ran out a peer that has not moved is given up.
+    static constexpr Millis kOverdueBound{std::chrono::seconds(30)};
+
     Session(Part part, std::string localName, ITable& table, std::function<Millis()> now);
 
     void Receive(std::string_view bytes);
@@ -75,6 +78,7 @@ private:
     void Handle(const Event& event);
     void Flush();
     void EndOnLocalTurn(EndReason reason, const std::string& why);
+    void GiveUpOnPeer();
     [[nodiscard]] std::string EndText(const GameEnded& end) const;
 
     Dialogue m_dialogue;

@@ -107,6 +107,24 @@ TEST_F(SessionTest, ARequestLeftUnansweredEndsTheConnection)
     EXPECT_EQ(LastSaid(), "DXP: l'autre programme ne répond pas à la demande de partie depuis 30 secondes.");
 }
 
+// A peer stopped on its own turn: once its time is 30 s past, the game ends
+// as the clock says, and the connection goes.
+TEST_F(SessionTest, APeerThatStopsOnItsTurnIsGivenUpAfterItsTimeAndMore)
+{
+    FollowIntoAGame();
+    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    m_now += 56s + 30s;
+    m_session->Tick();
+    EXPECT_EQ(m_table.m_drops, 0);
+    EXPECT_TRUE(m_table.m_over.empty());
+    m_now += 1s;
+    m_session->Tick();
+    EXPECT_EQ(m_table.m_drops, 1);
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: le temps de Peer est écoulé, Velmor gagne."});
+    EXPECT_EQ(LastSaid(), "DXP: Peer ne joue plus, son temps est écoulé depuis plus de 30 secondes.");
+    EXPECT_FALSE(m_session->IsInGame());
+}
+
 TEST_F(SessionTest, MovesGoBothWays)
 {
     FollowIntoAGame();
