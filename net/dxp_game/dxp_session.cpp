@@ -81,6 +81,14 @@ bool Session::RequestBack(std::size_t plies)
     return asked;
 }
 
+void Session::EndByLocalChoice(EndReason reason)
+{
+    if (m_dialogue.GetPhase() != Phase::Playing || !m_dialogue.IsLocalTurn())
+        return;
+    EndOnLocalTurn(reason, reason == EndReason::GiveUp ? "Velmor abandonne, " + PeerName() + " gagne."
+                                                       : "Velmor termine la partie par la nulle.");
+}
+
 void Session::Tick()
 {
     const Millis now = m_now();

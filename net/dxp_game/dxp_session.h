@@ -57,6 +57,9 @@ public:
     // is that side, ends the game as the protocol wants.
     void RulesEnded();
     bool RequestBack(std::size_t plies);
+    // On Velmor's turn, the player's own end of the game: giving up, or a
+    // draw (the peer acknowledges it, as every GAMEEND).
+    void EndByLocalChoice(EndReason reason);
     // Once a second: a clock that ran out ends the game on the local turn; a
     // request left unanswered ends the connection.
     void Tick();

@@ -69,6 +69,13 @@ bool CDxpGame::CanRequestNextGame() const
 void CDxpGame::OnDxpGameCommand()
 {
     if (CanRequestNextGame()) {
+        // Matches swap colours from game to game; the player may keep them.
+        DxpSetupFields next = m_fields;
+        next.m_localColour = Opposite(m_fields.m_localColour);
+        CDxpSetupDlg dialog(next, m_host.OwnerWindow(), CDxpSetupDlg::Kind::NextGame);
+        if (dialog.exec() != QDialog::Accepted || !CanRequestNextGame())
+            return;
+        m_fields = dialog.Fields();
         RequestNextGame();
         return;
     }
@@ -158,6 +165,19 @@ void CDxpGame::RequestNextGame()
             + (m_fields.m_moves == 0 ? std::string("sans limite de coups")
                                      : std::to_string(m_fields.m_moves) + " coups")
             + ").");
+}
+
+bool CDxpGame::CanEndGameOnLocalTurn() const
+{
+    return m_session && m_link && m_session->IsInGame() && m_session->GetPhase() == dxp::Phase::Playing
+           && m_session->GetDialogue().IsLocalTurn();
+}
+
+void CDxpGame::EndGameOnLocalTurn(dxp::EndReason reason)
+{
+    if (CanEndGameOnLocalTurn())
+        m_session->EndByLocalChoice(reason);
+    ShowClocks();
 }
 
 void CDxpGame::OnGameReplaced()

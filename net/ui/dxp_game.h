@@ -51,7 +51,8 @@ public:
     ~CDxpGame() override;
 
     // The command: as initiator between games on an open connection, the
-    // next game; otherwise the dialog, then a new connection.
+    // next game's dialog (the last choices, colours swapped); otherwise the
+    // whole dialog, then a new connection.
     void OnDxpGameCommand();
     void Start(const DxpSetupFields& fields);
     // The board has taken a game of another kind: the connection ends.
@@ -59,6 +60,10 @@ public:
 
     // Between games as the initiator, on a connection still open.
     [[nodiscard]] bool CanRequestNextGame() const;
+    // In a game, on Velmor's turn: the protocol lets only the side to move
+    // end a game. A draw so ended is not a proposal: the peer must agree.
+    [[nodiscard]] bool CanEndGameOnLocalTurn() const;
+    void EndGameOnLocalTurn(dxp::EndReason reason);
     [[nodiscard]] bool IsPlaying() const { return m_session && m_session->IsInGame(); }
     [[nodiscard]] const dxp::Session* Session() const { return m_session.get(); }
     [[nodiscard]] CChatLogDlg* ChatLog() const { return m_chatLog.get(); }

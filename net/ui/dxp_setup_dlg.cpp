@@ -26,9 +26,9 @@ QSpinBox* SpinBox(int minimum, int maximum, int value, QWidget* parent)
 
 } // namespace
 
-CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDialog(parent)
+CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent, Kind kind) : QDialog(parent), m_kind(kind)
 {
-    setWindowTitle(QStringLiteral("Partie DXP"));
+    setWindowTitle(kind == Kind::NextGame ? QStringLiteral("Partie DXP suivante") : QStringLiteral("Partie DXP"));
 
     auto* connection = new QGroupBox(QStringLiteral("Connexion"), this);
     m_listenRadio = new QRadioButton(QStringLiteral("Attendre l'autre programme sur le port"), connection);
@@ -102,7 +102,11 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent) : QDi
 
 void CDxpSetupDlg::UpdateEnabled()
 {
-    m_hostEdit->setEnabled(m_connectRadio->isChecked());
+    const bool newConnection = m_kind == Kind::NewConnection;
+    for (QWidget* fixed :
+         std::initializer_list<QWidget*>{m_listenRadio, m_connectRadio, m_portSpin, m_initiatorRadio, m_followerRadio})
+        fixed->setEnabled(newConnection);
+    m_hostEdit->setEnabled(newConnection && m_connectRadio->isChecked());
     const bool initiator = m_initiatorRadio->isChecked();
     m_colourCombo->setEnabled(initiator);
     m_minutesSpin->setEnabled(initiator);

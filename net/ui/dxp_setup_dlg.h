@@ -35,13 +35,17 @@ class CDxpSetupDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent = nullptr);
+    // The next game of a connection keeps the connection and the part.
+    enum class Kind { NewConnection, NextGame };
+
+    explicit CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent = nullptr, Kind kind = Kind::NewConnection);
 
     [[nodiscard]] DxpSetupFields Fields() const;
 
 private:
     void UpdateEnabled();
 
+    Kind m_kind;
     QRadioButton* m_listenRadio = nullptr;
     QRadioButton* m_connectRadio = nullptr;
     QLineEdit* m_hostEdit = nullptr;

@@ -163,6 +163,7 @@ MenuContext CMainFrame::CurrentMenuContext() const
 {
     MenuContext context = MenuContextOf(View());
     context.m_moveListShown = m_pMoveList->isVisible();
+    context.m_dxpLocalTurn = m_pDxpGame->CanEndGameOnLocalTurn();
     return context;
 }
 
@@ -207,6 +208,8 @@ void CMainFrame::OnCommand(int command)
     case kMoveListCommand: OnMoveList(); break;
     case kNetworkGameCommand: m_pNetworkSession->OnStartNetworkGame(); break;
     case kDxpGameCommand: m_pDxpGame->OnDxpGameCommand(); break;
+    case kDxpResignCommand: m_pDxpGame->EndGameOnLocalTurn(dxp::EndReason::GiveUp); break;
+    case kDxpDrawCommand: m_pDxpGame->EndGameOnLocalTurn(dxp::EndReason::Draw); break;
     case kRulesCommand: OnRules(); break;
     case kEditPositionCommand: OnEditPosition(); break;
     case kCopyPositionCommand: OnCopyPosition(view); break;

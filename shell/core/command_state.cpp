@@ -58,6 +58,8 @@ CommandState CommandStateFor(int command, const MenuContext& context)
     else if (command == kBrowseBackCommand || command == kBrowseForwardCommand || command == kBrowseStartCommand
              || command == kBrowseEndCommand)
         state.m_enabled = !context.m_editingPosition && !context.m_turnRunning;
+    else if (command == kDxpResignCommand || command == kDxpDrawCommand)
+        state.m_enabled = context.m_dxpLocalTurn && !context.m_turnRunning;
     // A connection still being made can be given up for another one.
     else if (command == kNetworkGameCommand || command == kDxpGameCommand)
         state.m_enabled = !context.m_remoteOpponent || context.m_networkGameEnded || context.m_waitingForClient;

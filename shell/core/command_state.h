@@ -9,6 +9,7 @@ struct MenuContext {
     bool m_remoteOpponent = false;   // a network game: the other side plays from elsewhere
     bool m_waitingForClient = false; // a network game, set up, before its connection is made
     bool m_networkGameEnded = false; // a network game over by its result or by the end of its connection
+    bool m_dxpLocalTurn = false;     // a DXP game in progress, Velmor's side to move: it may end the game
     int m_level = 3;
     std::optional<int> m_secondsPerMove = std::nullopt; // a thinking time instead of the level
     bool m_canUndo = false;

@@ -40,6 +40,8 @@ constexpr int kBrowseForwardCommand = 32809;
 constexpr int kBrowseStartCommand = 32810;
 constexpr int kBrowseEndCommand = 32811;
 constexpr int kDxpGameCommand = 32812;
+constexpr int kDxpResignCommand = 32813;
+constexpr int kDxpDrawCommand = 32814;
 
 constexpr int kSeparator = 0;
 
@@ -94,6 +96,8 @@ inline constexpr std::array kOptionsMenuItems{
 inline constexpr std::array kTwoPlayersMenuItems{
     MenuItem{kNetworkGameCommand, "Démarrer une partie par Internet"},
     MenuItem{kDxpGameCommand, "Partie DXP..."},
+    MenuItem{kDxpResignCommand, "Abandonner la partie DXP"},
+    MenuItem{kDxpDrawCommand, "Terminer la partie DXP par la nulle"},
 };
 
 inline constexpr std::array kHelpMenuItems{

@@ -19,14 +19,34 @@ std::vector<int> MenuCommands()
     return commands;
 }
 
+bool EndsADxpGame(int command) { return command == kDxpResignCommand || command == kDxpDrawCommand; }
+
+// Only the side to move may end a DXP game, and not while its turn runs.
+TEST(CommandState, ADxpGameIsEndedOnlyOnVelmorsTurn)
+{
+    struct Case {
+        bool localTurn;
+        bool turnRunning;
+        bool enabled;
+    };
+    for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        MenuContext context;
+        context.m_remoteOpponent = true;
+        context.m_dxpLocalTurn = c.localTurn;
+        context.m_turnRunning = c.turnRunning;
+        for (const int command : {kDxpResignCommand, kDxpDrawCommand})
+            EXPECT_EQ(CommandStateFor(command, context).m_enabled, c.enabled) << command;
+    }
+}
+
 TEST(CommandState, AtStartUp)
 {
     const MenuContext startUp;
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const CommandState state = CommandStateFor(command, startUp);
-        // Nothing to undo, and no game to give a hint in.
-        EXPECT_EQ(state.m_enabled, command != kUndoMoveCommand && command != kHintCommand);
+        // Nothing to undo, and no game to give a hint in or to end.
+        EXPECT_EQ(state.m_enabled, command != kUndoMoveCommand && command != kHintCommand && !EndsADxpGame(command));
         const bool checkedAtStart = command == kEasyCommand || command == kSoundCommand
                                     || command == kHighlightLastMoveCommand || command == kRightButtonHelpCommand;
         EXPECT_EQ(state.m_checked, checkedAtStart);
@@ -45,7 +65,7 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();
         // The hint is never available in a network game.
-        const bool enabledAnyway = command != kUndoMoveCommand && command != kHintCommand;
+        const bool enabledAnyway = command != kUndoMoveCommand && command != kHintCommand && !EndsADxpGame(command);
         EXPECT_EQ(CommandStateFor(command, network).m_enabled, !isLocked && enabledAnyway);
     }
 }
@@ -69,7 +89,8 @@ TEST(CommandState, EndedNetworkGameLetsAnyGameFollow)
     ended.m_networkGameEnded = true;
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
-        EXPECT_EQ(CommandStateFor(command, ended).m_enabled, command != kUndoMoveCommand && command != kHintCommand);
+        EXPECT_EQ(CommandStateFor(command, ended).m_enabled,
+                  command != kUndoMoveCommand && command != kHintCommand && !EndsADxpGame(command));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "rules/position.h"
 #include "shell/core/commands.h"
 
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,9 +105,32 @@ TEST_P(DxpFrameTest, TheInitiatorsNextGameStartsAfreshOnTheSameConnection)
     ASSERT_TRUE(WaitUntil([this] { return !Frame().DxpGame().IsPlaying() && !View().IsTurnStepRunning(); }));
     EXPECT_TRUE(Frame().DxpGame().CanRequestNextGame());
 
+    // The next game's dialog: the last choices, colours swapped as matches
+    // do, the connection kept. The player keeps his colour here.
+    QString title;
+    int offeredColour = -1;
+    WhenModalAppears([&](QWidget* modal) {
+        auto* dialog = static_cast<QDialog*>(modal);
+        title = dialog->windowTitle();
+        auto* colour = dialog->findChild<QComboBox*>();
+        offeredColour = colour->currentIndex();
+        colour->setCurrentIndex(GetParam().m_local == Colour::Black ? 1 : 0);
+        dialog->accept();
+    });
     Choose(kDxpGameCommand);
+    EXPECT_EQ(title, QStringLiteral("Partie DXP suivante"));
+    EXPECT_EQ(offeredColour, GetParam().m_local == Colour::Black ? 0 : 1);
     ASSERT_NO_FATAL_FAILURE(AcceptTheGame());
     PlayAMoveWithTheMouse();
+
+    // On Velmor's turn the player may give the game up: a GAMEEND that says so.
+    ASSERT_TRUE(m_peer.Send(GetParam().m_local == Colour::White ? "M0000192300" : "M0000343000"));
+    ASSERT_TRUE(WaitUntil([this] { return Frame().DxpGame().CanEndGameOnLocalTurn() && !View().IsTurnStepRunning(); }));
+    Choose(kDxpResignCommand);
+    EXPECT_EQ(m_peer.Read(), "E10");
+    ASSERT_TRUE(m_peer.Send("E00"));
+    ASSERT_TRUE(WaitUntil([this] { return !Frame().DxpGame().IsPlaying(); }));
+    EXPECT_FALSE(Frame().DxpGame().CanEndGameOnLocalTurn());
 }
 
 // Line `line` of the message panel, in the window's picture.

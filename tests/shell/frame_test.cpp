@@ -88,7 +88,11 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {32787, "Aide Bouton-droit"},
           {32788, "Damier sombre"},
           {32802, "Liste des coups"}}},
-        {"2 Joueurs", {{32790, "Démarrer une partie par Internet"}, {32812, "Partie DXP..."}}},
+        {"2 Joueurs",
+         {{32790, "Démarrer une partie par Internet"},
+          {32812, "Partie DXP..."},
+          {32813, "Abandonner la partie DXP"},
+          {32814, "Terminer la partie DXP par la nulle"}}},
         {"&?", {{32779, "&Règle du Jeu"}, {0, ""}, {57664, "&A propos de Velmor..."}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
