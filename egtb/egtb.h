@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,36 @@ public:
     // The position's value, none when it is not in the tables (too many
     // pieces, a capture pending is fine: the tables answer for it too).
     [[nodiscard]] std::optional<Value> Probe(const fast::AbsoluteBoard& board) const;
+
+    // Every table of up to `maxPieces` pieces (1 to 5; 4 builds in a few
+    // minutes, 5 would take hours and gigabytes), solved in memory on
+    // `threads` threads; `solved(pieces)` is called as each piece count is
+    // complete. Throws std::runtime_error if a distance exceeds what a table stores.
+    static Tables Build(int maxPieces, int threads, const std::function<void(int pieces)>& solved = {});
+
+    // Writes one file per piece count into `dir` (created if need be); false when one could not be written.
+    [[nodiscard]] bool Save(const std::filesystem::path& dir) const;
+
+    // The positions (of `pieces` pieces, or of all) whose stored value is
+    // not the best of what their moves lead to, by the tables themselves: 0
+    // for sound tables.
+    [[nodiscard]] std::uint64_t Verify(int threads, std::optional<int> pieces = std::nullopt) const;
+
+    // The positions of exactly `pieces` pieces in the tables, either side to move.
+    struct Census {
+        std::uint64_t wins = 0;
+        std::uint64_t draws = 0;
+        std::uint64_t losses = 0;
+        int longest = 0; // plies of the longest won or lost one
+        [[nodiscard]] std::uint64_t Positions() const { return wins + draws + losses; }
+    };
+    [[nodiscard]] Census CensusOf(int pieces) const;
+
+    // The file that holds the tables of `pieces` pieces in `dir`.
+    static std::filesystem::path FileOf(const std::filesystem::path& dir, int pieces);
+
+    // Where the program keeps its tables: $XDG_DATA_HOME/velmor/egtb, else ~/.local/share/velmor/egtb.
+    static std::filesystem::path DefaultDirectory();
 
 private:
     struct Impl;

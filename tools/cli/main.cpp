@@ -31,6 +31,9 @@ constexpr Command kCommands[] = {
     {"dxp", RunDxp,
      "dxp --listen PORT|--connect HOST:PORT [--initiator [--games N] [--time MIN] [--moves N]]\n"
      "      [--level L|--time-per-move S] [--pdn FILE] [--name NAME]"},
+    {"egtb", RunEgtb,
+     "egtb build --pieces N [--out DIR] [--threads T]\n"
+     "  velmor-cli egtb probe --fen FEN [--dir DIR]"},
 };
 
 void PrintUsage(std::ostream& out)
