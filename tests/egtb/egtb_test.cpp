@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -67,20 +70,6 @@ const Fact kFacts[] = {
     {"a man with no step and no capture: blocked, lost", {W, {6}, {}, {}, {1}}, {Wdl::Loss, 0}},
 };
 
-TEST(EndgameTables, EveryPositionOfThreePiecesAgreesWithItsMovesAndTheRules)
-{
-    const Tables tables = Tables::Build(3, 2);
-    ASSERT_EQ(tables.MaxPieces(), 3);
-    EXPECT_EQ(tables.Verify(2), 0U);
-    for (const Fact& fact : kFacts) {
-        SCOPED_TRACE(fact.why);
-        const auto value = tables.Probe(BoardOf(fact.setup));
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(value->wdl, fact.value.wdl);
-        EXPECT_EQ(value->plies, fact.value.plies);
-    }
-}
-
 TEST(EndgameTables, AnswersOnlyForPositionsItHolds)
 {
     const Tables tables = Tables::Build(2, 1);
@@ -124,6 +113,121 @@ void ForEachSmallBoard(const std::function<void(const fast::AbsoluteBoard&)>& vi
                         visit(board);
                     }
                 }
+}
+
+// What a position's moves lead to, by the rules: no move loses at once,
+// else the quickest win or the slowest loss; `valueOf` gives each position's
+// value, none when it is not known.
+template <class ValueOf>
+std::optional<Value> BestOfMoves(const fast::AbsoluteBoard& board, fast::MoveStack& stack, ValueOf&& valueOf)
+{
+    const std::size_t base = stack.Size();
+    const std::size_t count =
+        fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, stack);
+    std::vector<fast::Move> moves;
+    for (std::size_t i = base; i < base + count; ++i)
+        moves.push_back(stack[i]);
+    stack.Resize(base);
+    if (moves.empty())
+        return Value{Wdl::Loss, 0};
+    std::optional<int> quickestLoss;
+    int slowestWin = -1;
+    bool open = false;
+    for (const fast::Move& m : moves) {
+        const std::optional<Value> v = valueOf(fast::Play(board, m));
+        if (v && v->wdl == Wdl::Loss)
+            quickestLoss = std::min(quickestLoss.value_or(v->plies), v->plies);
+        else if (v && v->wdl == Wdl::Win)
+            slowestWin = std::max(slowestWin, v->plies);
+        else
+            open = true;
+    }
+    if (quickestLoss)
+        return Value{Wdl::Win, *quickestLoss + 1};
+    if (!open)
+        return Value{Wdl::Loss, slowestWin + 1};
+    return std::nullopt;
+}
+
+// The value by a plain search of `depth` plies from the rules alone, none
+// when the game does not end within them with best play.
+std::optional<Value> Search(const fast::AbsoluteBoard& board, int depth, fast::MoveStack& stack)
+{
+    if (depth == 0)
+        return fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, stack) == 0
+                   ? std::optional<Value>{Value{Wdl::Loss, 0}}
+                   : std::nullopt;
+    return BestOfMoves(board, stack, [&](const fast::AbsoluteBoard& child) { return Search(child, depth - 1, stack); });
+}
+
+// Random boards of `pieces` pieces, men off their crowning rows, either side to move.
+std::vector<fast::AbsoluteBoard> RandomBoards(int pieces, int count, std::uint64_t seed)
+{
+    std::vector<fast::AbsoluteBoard> boards;
+    const auto next = [&seed](int below) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(below));
+    };
+    while (static_cast<int>(boards.size()) < count) {
+        fast::AbsoluteBoard board;
+        board.sideToMove = next(2) == 0 ? W : B;
+        for (int placed = 0; placed < pieces;) {
+            const fast::Bits square = fast::BitAt(fast::BitOfSquareNumber(1 + next(50)));
+            const int kind = next(4);
+            const int number = fast::SquareNumberOfBit(std::countr_zero(square));
+            if ((board.pieces.Occupied() & square) != 0 || (kind == 0 && number <= 5) || (kind == 2 && number >= 46))
+                continue;
+            fast::Bits* sets[4] = {&board.pieces.men[fast::kWhite], &board.pieces.kings[fast::kWhite],
+                                   &board.pieces.men[fast::kBlack], &board.pieces.kings[fast::kBlack]};
+            *sets[kind] |= square;
+            ++placed;
+        }
+        boards.push_back(board);
+    }
+    return boards;
+}
+
+// One build of three pieces for every check of it (the costliest here).
+// The tables keep only White-to-move positions: besides their own check,
+// these play the moves of either colour on the board as it stands and
+// probe what they lead to, and search a few plies from the rules alone.
+TEST(EndgameTables, ThreePiecesAgreeWithTheRulesAndTheirMoves)
+{
+    const Tables tables = Tables::Build(3, 2);
+    ASSERT_EQ(tables.MaxPieces(), 3);
+    EXPECT_EQ(tables.Verify(2), 0U);
+    for (const Fact& fact : kFacts) {
+        SCOPED_TRACE(fact.why);
+        EXPECT_EQ(tables.Probe(BoardOf(fact.setup)), std::optional<Value>{fact.value});
+    }
+    fast::MoveStack stack;
+    const auto probe = [&](const fast::AbsoluteBoard& b) { return tables.Probe(b); };
+    const auto agrees = [&](const fast::AbsoluteBoard& board) {
+        const std::optional<Value> value = tables.Probe(board);
+        ASSERT_TRUE(value.has_value());
+        const std::optional<Value> best = BestOfMoves(board, stack, probe);
+        ASSERT_EQ(best.value_or(Value{}), *value);
+    };
+    ForEachSmallBoard([&](const fast::AbsoluteBoard& board) {
+        if (tables.Probe(board))
+            agrees(board);
+    });
+    for (const fast::AbsoluteBoard& board : RandomBoards(3, 3000, 7))
+        agrees(board);
+    // A search of 3 plies finds exactly the games that end within 3 plies.
+    constexpr int kDepth = 3;
+    int ending = 0;
+    for (const fast::AbsoluteBoard& board : RandomBoards(3, 150, 11)) {
+        const Value value = *tables.Probe(board);
+        const bool ends = value.wdl != Wdl::Draw && value.plies <= kDepth;
+        ending += ends ? 1 : 0;
+        const std::optional<Value> searched = Search(board, kDepth, stack);
+        ASSERT_EQ(searched.has_value(), ends);
+        if (ends) {
+            ASSERT_EQ(*searched, value);
+        }
+    }
+    EXPECT_GT(ending, 10);
 }
 
 class TableFiles : public testing::Test {

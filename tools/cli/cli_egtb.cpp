@@ -100,6 +100,57 @@ int RunProbe(std::span<char* const> args)
     return 0;
 }
 
+// Random boards of `pieces` pieces, men off their crowning rows.
+std::vector<fast::AbsoluteBoard> RandomBoards(int pieces, std::size_t count)
+{
+    std::uint64_t seed = 1;
+    const auto next = [&seed](int below) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(below));
+    };
+    std::vector<fast::AbsoluteBoard> boards(count);
+    for (fast::AbsoluteBoard& board : boards) {
+        board.sideToMove = next(2) == 0 ? Colour::White : Colour::Black;
+        fast::Bits* sets[4] = {&board.pieces.men[fast::kWhite], &board.pieces.kings[fast::kWhite],
+                               &board.pieces.men[fast::kBlack], &board.pieces.kings[fast::kBlack]};
+        for (int placed = 0; placed < pieces;) {
+            const int number = 1 + next(50);
+            const int kind = next(4);
+            const fast::Bits square = fast::BitAt(fast::BitOfSquareNumber(number));
+            if ((board.pieces.Occupied() & square) != 0 || (kind == 0 && number <= 5) || (kind == 2 && number >= 46))
+                continue;
+            *sets[kind] |= square;
+            ++placed;
+        }
+    }
+    return boards;
+}
+
+// The cost of a probe, over random positions of the most pieces the tables hold.
+int RunProbeBench(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--dir", "--probes"}, {});
+    const std::filesystem::path dir = DirectoryOf(arguments, "--dir");
+    const int probes = arguments.IntValue("--probes", 10'000'000, 1, 1'000'000'000);
+    const Clock::time_point openStart = Clock::now();
+    const egtb::Tables tables = egtb::Tables::Open(dir);
+    const double openSeconds = SecondsBetween(openStart, Clock::now());
+    if (tables.MaxPieces() == 0)
+        throw UsageError("no endgame tables in " + dir.string());
+    const std::vector<fast::AbsoluteBoard> boards = RandomBoards(tables.MaxPieces(), 1 << 16);
+    std::uint64_t wins = 0;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < probes; ++i) {
+        const auto value = tables.Probe(boards[static_cast<std::size_t>(i) % boards.size()]);
+        wins += value && value->wdl == egtb::Wdl::Win ? 1 : 0;
+    }
+    const double seconds = SecondsBetween(start, Clock::now());
+    std::cout << std::fixed << std::setprecision(1) << "opened " << tables.MaxPieces() << " pieces in "
+              << openSeconds * 1000 << " ms; " << probes << " probes of " << tables.MaxPieces()
+              << " pieces: " << seconds * 1e9 / probes << " ns each (" << wins << " won)\n";
+    return 0;
+}
+
 } // namespace
 
 int RunEgtb(std::span<char* const> args)
@@ -109,5 +160,7 @@ int RunEgtb(std::span<char* const> args)
         return RunBuild(args.subspan(1));
     if (action == "probe")
         return RunProbe(args.subspan(1));
-    throw UsageError("egtb needs build or probe");
+    if (action == "bench")
+        return RunProbeBench(args.subspan(1));
+    throw UsageError("egtb needs build, probe or bench");
 }

@@ -33,7 +33,8 @@ constexpr Command kCommands[] = {
      "      [--level L|--time-per-move S] [--pdn FILE] [--name NAME]"},
     {"egtb", RunEgtb,
      "egtb build --pieces N [--out DIR] [--threads T]\n"
-     "  velmor-cli egtb probe --fen FEN [--dir DIR]"},
+     "  velmor-cli egtb probe --fen FEN [--dir DIR]\n"
+     "  velmor-cli egtb bench [--dir DIR] [--probes N]"},
 };
 
 void PrintUsage(std::ostream& out)
