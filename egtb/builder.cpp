@@ -74,7 +74,11 @@ void Store(std::uint8_t* byte, std::uint8_t value)
 // one leads to a position of the other. Pass n settles every position that
 // ends in n plies (some settle earlier, when all their moves lead to settled
 // positions); a pass reads a distance of n or more in the pair as unsettled,
-// so what other threads write meanwhile changes nothing.
+// so what other threads write meanwhile changes nothing. After the first
+// pass, which looks at every position, a position is looked at again only
+// when what it may learn has changed: one of the positions its quiet moves
+// lead to has become readable (its distance is n - 1), or pass n reaches the
+// quickest loss it already leads to in another table.
 class PairSolver {
 public:
     PairSolver(const Bases& bases, const index::Counts& counts, int threads) : m_bases(bases), m_threads(threads)
@@ -82,6 +86,7 @@ public:
         m_members[0] = &layout::SignatureOf(counts);
         m_members[1] = &layout::SignatureOf(index::Swapped(counts));
         m_memberCount = m_members[0] == m_members[1] ? 1 : 2;
+        m_wakeAt.assign(m_members[0]->slots + (m_memberCount == 2 ? m_members[1]->slots : 0), layout::kUnsolved);
     }
 
     // The longest distance of the pair.
@@ -95,16 +100,16 @@ public:
                 break;
         }
         for (int m = 0; m < m_memberCount; ++m) {
-            std::uint8_t* base = BaseOf(*m_members[m]);
+            std::uint8_t* base = BaseOf(m);
             std::replace(base, base + m_members[m]->slots, layout::kUnsolved, layout::kDraw);
         }
         return m_longestSettled.load();
     }
 
 private:
-    std::uint8_t* BaseOf(const Signature& sig) const
+    std::uint8_t* BaseOf(int member) const
     {
-        return m_bases[static_cast<std::size_t>(index::SignatureId(sig.counts))];
+        return m_bases[static_cast<std::size_t>(index::SignatureId(m_members[member]->counts))];
     }
 
     bool IsMember(int id) const
@@ -115,32 +120,87 @@ private:
         return false;
     }
 
+    // The positions of the pair numbered one after the other.
+    std::uint64_t PairIndex(int member, std::uint64_t slot) const
+    {
+        return member == 0 ? slot : m_members[0]->slots + slot;
+    }
+
     std::uint64_t Pass(int n)
     {
         std::atomic<std::uint64_t> settled{0};
         const std::uint64_t firstSlots = m_members[0]->slots;
-        const std::uint64_t total = firstSlots + (m_memberCount == 2 ? m_members[1]->slots : 0);
-        ParallelFor(total, m_threads, [&](std::uint64_t begin, std::uint64_t end, fast::MoveStack& stack) {
+        ParallelFor(m_wakeAt.size(), m_threads, [&](std::uint64_t begin, std::uint64_t end, fast::MoveStack& stack) {
             std::uint64_t count = 0;
             for (std::uint64_t i = begin; i < end; ++i) {
-                const bool first = i < firstSlots;
-                count += SettleSlot(*m_members[first ? 0 : 1], first ? i : i - firstSlots, n, stack) ? 1 : 0;
+                const int member = i < firstSlots ? 0 : 1;
+                const std::uint64_t slot = member == 0 ? i : i - firstSlots;
+                const std::uint8_t b = Load(BaseOf(member) + slot);
+                if (b == layout::kUnsolved && (n == 0 || Load(&m_wakeAt[i]) == n))
+                    count += SettleSlot(member, slot, n, stack) ? 1 : 0;
+                else if (n > 0 && b == n - 1)
+                    count += SettleBefore(member, slot, n, stack);
             }
             settled.fetch_add(count, std::memory_order_relaxed);
         });
         return settled.load();
     }
 
-    bool SettleSlot(const Signature& sig, std::uint64_t slot, int n, fast::MoveStack& stack)
+    bool SettleSlot(int member, std::uint64_t slot, int n, fast::MoveStack& stack)
     {
-        std::uint8_t* byte = BaseOf(sig) + slot;
-        if (Load(byte) != layout::kUnsolved)
-            return false;
         fast::State s;
-        if (!index::StateOfSlot(sig.counts, slot, s)) {
-            Store(byte, layout::kNoPosition);
+        if (!index::StateOfSlot(m_members[member]->counts, slot, s)) {
+            Store(BaseOf(member) + slot, layout::kNoPosition);
             return false;
         }
+        return Settle(s, member, slot, n, stack);
+    }
+
+    // The positions of the twin whose quiet move leads to this one, looked
+    // at again now that it is readable: with White to move in the twin, the
+    // piece that moved is White's in this position turned, a king anywhere
+    // back along a free line, a man one step back. (One with a capture has
+    // no quiet move, and was settled in the first pass.)
+    std::uint64_t SettleBefore(int member, std::uint64_t slot, int n, fast::MoveStack& stack)
+    {
+        fast::State q;
+        index::StateOfSlot(m_members[member]->counts, slot, q);
+        const fast::State after = index::ColoursSwapped(q);
+        const int twin = m_memberCount == 2 ? 1 - member : member;
+        const index::Counts& counts = m_members[twin]->counts;
+        const fast::Bits occupied = after.Occupied();
+        std::uint64_t count = 0;
+        const auto consider = [&](const fast::State& before) {
+            const std::int64_t beforeSlot = index::SlotOf(before, counts);
+            if (beforeSlot < 0 || Load(BaseOf(twin) + beforeSlot) != layout::kUnsolved)
+                return;
+            count += Settle(before, twin, static_cast<std::uint64_t>(beforeSlot), n, stack) ? 1 : 0;
+        };
+        for (fast::Bits kings = after.kings[fast::kWhite]; kings != 0; kings &= kings - 1) {
+            const int to = std::countr_zero(kings);
+            for (int d = 0; d < 4; ++d)
+                for (fast::Bits run = fast::FreeRun(to, d, occupied); run != 0; run &= run - 1) {
+                    fast::State before = after;
+                    before.kings[fast::kWhite] ^= fast::BitAt(to) | (run & -run);
+                    consider(before);
+                }
+        }
+        for (fast::Bits men = after.men[fast::kWhite]; men != 0; men &= men - 1) {
+            const fast::Bits to = men & -men;
+            for (const int d : fast::kAbsolute.manDir[fast::kWhite]) {
+                const fast::Bits from = fast::Shift(to, d ^ 3) & ~occupied;
+                if (from == 0)
+                    continue;
+                fast::State before = after;
+                before.men[fast::kWhite] ^= to | from;
+                consider(before);
+            }
+        }
+        return count;
+    }
+
+    bool Settle(const fast::State& s, int member, std::uint64_t slot, int n, fast::MoveStack& stack)
+    {
         int longestSeen = -1;
         const children::Summary summary =
             children::Summarise(s, stack, [&](const fast::State& child, const index::Counts& c) {
@@ -169,13 +229,17 @@ private:
             value = summary.quickestLoss + 1;
         else if (!summary.open)
             value = summary.slowestWin + 1;
-        if (value < 0)
+        if (value < 0) {
+            // Only another table's loss can be known and not yet settling.
+            if (summary.quickestLoss <= layout::kMaxPlies)
+                Store(&m_wakeAt[PairIndex(member, slot)], static_cast<std::uint8_t>(summary.quickestLoss));
             return false;
+        }
         if (value > layout::kMaxPlies) {
             m_overflow.store(true);
             return false;
         }
-        Store(byte, static_cast<std::uint8_t>(value));
+        Store(BaseOf(member) + slot, static_cast<std::uint8_t>(value));
         RaiseTo(m_longestSettled, value);
         return true;
     }
@@ -184,6 +248,7 @@ private:
     const int m_threads;
     const Signature* m_members[2] = {nullptr, nullptr};
     int m_memberCount = 1;
+    std::vector<std::uint8_t> m_wakeAt; // the pass at which a known loss elsewhere settles a position
     std::atomic<int> m_longestSeen{0};
     std::atomic<int> m_longestSettled{0};
     std::atomic<bool> m_overflow{false};

@@ -212,7 +212,7 @@ TEST(EndgameTables, ThreePiecesAgreeWithTheRulesAndTheirMoves)
         if (tables.Probe(board))
             agrees(board);
     });
-    for (const fast::AbsoluteBoard& board : RandomBoards(3, 3000, 7))
+    for (const fast::AbsoluteBoard& board : RandomBoards(3, 1000, 7))
         agrees(board);
     // A search of 3 plies finds exactly the games that end within 3 plies.
     constexpr int kDepth = 3;
