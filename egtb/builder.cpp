@@ -281,7 +281,7 @@ PieceTables Solve(int maxPieces, int threads, const std::function<void(int)>& so
     return tables;
 }
 
-std::uint64_t CountDisagreements(const PieceTables& tables, int fromPieces, int toPieces, int threads)
+std::uint64_t CountDisagreements(const PieceViews& tables, int fromPieces, int toPieces, int threads)
 {
     const auto bases = FindBases<const std::uint8_t>(tables, toPieces);
     std::atomic<std::uint64_t> wrong{0};

@@ -9,12 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace egtb::builder {
 
 // The bytes of each piece count, laid out as layout::TheLayout() says.
 using PieceTables = std::array<std::vector<std::uint8_t>, index::kMaxPieces + 1>;
+// The same, wherever they are held (built in memory, or a file mapped).
+using PieceViews = std::array<std::span<const std::uint8_t>, index::kMaxPieces + 1>;
 
 // Solves every table of 0 to `maxPieces` pieces on `threads` threads,
 // calling `solved(pieces)` as each piece count is complete. Throws
@@ -23,6 +26,6 @@ PieceTables Solve(int maxPieces, int threads, const std::function<void(int)>& so
 
 // The slots of `fromPieces` to `toPieces` pieces whose byte is not what
 // their moves give from the bytes of the positions they lead to.
-std::uint64_t CountDisagreements(const PieceTables& tables, int fromPieces, int toPieces, int threads);
+std::uint64_t CountDisagreements(const PieceViews& tables, int fromPieces, int toPieces, int threads);
 
 } // namespace egtb::builder

@@ -12,7 +12,10 @@
 namespace egtb {
 
 struct Tables::Impl {
-    builder::PieceTables data; // of 0 to maxPieces pieces
+    builder::PieceTables built;                 // when built here
+    std::vector<table_file::Mapping> files;     // when opened
+    std::array<std::uint8_t, 1> noPieces = {0}; // with no piece the side to move has lost: no file needed
+    builder::PieceViews bytes;                  // of 0 to maxPieces pieces, in one of the above
     int maxPieces = 0;
     std::array<const std::uint8_t*, index::kSignatureIds> bases{};
 
@@ -23,7 +26,7 @@ struct Tables::Impl {
         for (const layout::Signature& sig : layout::TheLayout().signatures)
             if (sig.pieces >= 0 && sig.pieces <= maxPieces)
                 bases[static_cast<std::size_t>(index::SignatureId(sig.counts))] =
-                    data[static_cast<std::size_t>(sig.pieces)].data() + sig.offset;
+                    bytes[static_cast<std::size_t>(sig.pieces)].data() + sig.offset;
     }
 };
 
@@ -36,13 +39,13 @@ Tables Tables::Open(const std::filesystem::path& dir)
 {
     Tables tables;
     Impl& impl = *tables.m_impl;
-    // With no pieces the side to move has lost: no file needed.
-    impl.data[0] = {0};
+    impl.bytes[0] = impl.noPieces;
     for (int pieces = 1; pieces <= index::kMaxPieces; ++pieces) {
-        auto bytes = table_file::Read(dir, pieces);
-        if (!bytes)
+        std::optional<table_file::Mapping> file = table_file::Map(dir, pieces);
+        if (!file)
             break;
-        impl.data[static_cast<std::size_t>(pieces)] = std::move(*bytes);
+        impl.bytes[static_cast<std::size_t>(pieces)] = file->Bytes();
+        impl.files.push_back(std::move(*file));
         impl.maxPieces = pieces;
     }
     impl.FindBases();
@@ -77,7 +80,9 @@ Tables Tables::Build(int maxPieces, int threads, const std::function<void(int)>&
     Tables tables;
     Impl& impl = *tables.m_impl;
     impl.maxPieces = std::clamp(maxPieces, 0, index::kMaxPieces);
-    impl.data = builder::Solve(impl.maxPieces, std::max(threads, 1), solved);
+    impl.built = builder::Solve(impl.maxPieces, std::max(threads, 1), solved);
+    for (int pieces = 0; pieces <= impl.maxPieces; ++pieces)
+        impl.bytes[static_cast<std::size_t>(pieces)] = impl.built[static_cast<std::size_t>(pieces)];
     impl.FindBases();
     return tables;
 }
@@ -85,7 +90,7 @@ Tables Tables::Build(int maxPieces, int threads, const std::function<void(int)>&
 bool Tables::Save(const std::filesystem::path& dir) const
 {
     for (int pieces = 1; pieces <= MaxPieces(); ++pieces)
-        if (!table_file::Write(dir, pieces, m_impl->data[static_cast<std::size_t>(pieces)]))
+        if (!table_file::Write(dir, pieces, m_impl->bytes[static_cast<std::size_t>(pieces)]))
             return false;
     return true;
 }
@@ -94,17 +99,17 @@ std::uint64_t Tables::Verify(int threads, std::optional<int> pieces) const
 {
     const int from = pieces.value_or(0);
     const int to = pieces.value_or(MaxPieces());
-    if (from < 0 || to > MaxPieces())
+    if (MaxPieces() == 0 || from < 0 || to > MaxPieces())
         return 0;
-    return builder::CountDisagreements(m_impl->data, from, to, std::max(threads, 1));
+    return builder::CountDisagreements(m_impl->bytes, from, to, std::max(threads, 1));
 }
 
 Tables::Census Tables::CensusOf(int pieces) const
 {
     Census census;
-    if (pieces < 0 || pieces > MaxPieces())
+    if (MaxPieces() == 0 || pieces < 0 || pieces > MaxPieces())
         return census;
-    for (const std::uint8_t b : m_impl->data[static_cast<std::size_t>(pieces)]) {
+    for (const std::uint8_t b : m_impl->bytes[static_cast<std::size_t>(pieces)]) {
         if (b == layout::kDraw)
             ++census.draws;
         else if (layout::IsWin(b))

@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/mman.h>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
 
 namespace egtb::table_file {
 namespace {
@@ -15,7 +19,7 @@ constexpr std::array<char, 8> kMagic = {'V', 'E', 'L', 'M', 'E', 'G', 'T', 'B'};
 
 // FNV-1a over 64-bit words: quick over tens of megabytes, and any changed,
 // lost or moved byte changes it.
-std::uint64_t Checksum(const std::vector<std::uint8_t>& bytes)
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     std::size_t i = 0;
@@ -44,7 +48,7 @@ std::uint64_t GetLittleEndian(const std::uint8_t* in, int bytes)
     return value;
 }
 
-std::array<std::uint8_t, kHeaderBytes> HeaderOf(int pieces, const std::vector<std::uint8_t>& bytes)
+std::array<std::uint8_t, kHeaderBytes> HeaderOf(int pieces, std::span<const std::uint8_t> bytes)
 {
     std::array<std::uint8_t, kHeaderBytes> header{};
     std::memcpy(header.data(), kMagic.data(), kMagic.size());
@@ -64,7 +68,7 @@ std::filesystem::path PathOf(const std::filesystem::path& dir, int pieces)
     return dir / ("velmor-egtb-" + std::to_string(pieces) + ".bin");
 }
 
-bool Write(const std::filesystem::path& dir, int pieces, const std::vector<std::uint8_t>& bytes)
+bool Write(const std::filesystem::path& dir, int pieces, std::span<const std::uint8_t> bytes)
 {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -84,7 +88,33 @@ bool Write(const std::filesystem::path& dir, int pieces, const std::vector<std::
     return !error;
 }
 
-std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& dir, int pieces)
+Mapping::Mapping(Mapping&& other) noexcept
+    : m_address(std::exchange(other.m_address, nullptr)), m_length(std::exchange(other.m_length, 0))
+{
+}
+
+Mapping& Mapping::operator=(Mapping&& other) noexcept
+{
+    if (this != &other) {
+        Mapping gone(std::move(*this));
+        m_address = std::exchange(other.m_address, nullptr);
+        m_length = std::exchange(other.m_length, 0);
+    }
+    return *this;
+}
+
+Mapping::~Mapping()
+{
+    if (m_address != nullptr)
+        ::munmap(m_address, m_length);
+}
+
+std::span<const std::uint8_t> Mapping::Bytes() const
+{
+    return {static_cast<const std::uint8_t*>(m_address) + kHeaderBytes, m_length - kHeaderBytes};
+}
+
+std::optional<Mapping> Map(const std::filesystem::path& dir, int pieces)
 {
     if (pieces < 0 || pieces > index::kMaxPieces)
         return std::nullopt;
@@ -94,20 +124,20 @@ std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& dir, 
     const std::uint64_t expected = ExpectedBytes(pieces);
     if (error || size != kHeaderBytes + expected)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::array<std::uint8_t, kHeaderBytes> header{};
-    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    if (!in || std::memcmp(header.data(), kMagic.data(), kMagic.size()) != 0
-        || GetLittleEndian(header.data() + 8, 4) != kVersion
-        || GetLittleEndian(header.data() + 12, 4) != static_cast<std::uint64_t>(pieces)
-        || GetLittleEndian(header.data() + 16, 8) != expected)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes(expected);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(expected)
-        || GetLittleEndian(header.data() + 24, 8) != Checksum(bytes))
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (address == MAP_FAILED)
         return std::nullopt;
-    return bytes;
+    Mapping mapping(address, size);
+    const auto* header = static_cast<const std::uint8_t*>(address);
+    if (std::memcmp(header, kMagic.data(), kMagic.size()) != 0 || GetLittleEndian(header + 8, 4) != kVersion
+        || GetLittleEndian(header + 12, 4) != static_cast<std::uint64_t>(pieces)
+        || GetLittleEndian(header + 16, 8) != expected || GetLittleEndian(header + 24, 8) != Checksum(mapping.Bytes()))
+        return std::nullopt;
+    return mapping;
 }
 
 } // namespace egtb::table_file

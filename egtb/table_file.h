@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace egtb::table_file {
@@ -18,10 +19,30 @@ constexpr std::size_t kHeaderBytes = 32;
 std::filesystem::path PathOf(const std::filesystem::path& dir, int pieces);
 
 // Writes the file whole or not at all (through a temporary name); false on failure.
-bool Write(const std::filesystem::path& dir, int pieces, const std::vector<std::uint8_t>& bytes);
+bool Write(const std::filesystem::path& dir, int pieces, std::span<const std::uint8_t> bytes);
+
+// A table file mapped read-only: processes that open the same tables share
+// their pages.
+class Mapping {
+public:
+    Mapping(Mapping&& other) noexcept;
+    Mapping& operator=(Mapping&& other) noexcept;
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping();
+
+    // The bytes after the header.
+    [[nodiscard]] std::span<const std::uint8_t> Bytes() const;
+
+private:
+    friend std::optional<Mapping> Map(const std::filesystem::path& dir, int pieces);
+    Mapping(void* address, std::size_t length) : m_address(address), m_length(length) {}
+    void* m_address = nullptr;
+    std::size_t m_length = 0;
+};
 
 // The bytes of the piece count, none when the file is missing, truncated,
 // of another format or size, or fails its checksum.
-std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& dir, int pieces);
+std::optional<Mapping> Map(const std::filesystem::path& dir, int pieces);
 
 } // namespace egtb::table_file
