@@ -30,7 +30,9 @@ public:
     Tables(Tables&&) noexcept;
     Tables& operator=(Tables&&) noexcept;
 
-    // Whatever tables `dir` holds (none is not an error: the engine plays without them).
+    // Whatever tables `dir` holds (none is not an error: the engine plays
+    // without them): the files of 1 piece up, mapped read-only, up to the
+    // first one missing or refused (truncated, damaged or of another format).
     static Tables Open(const std::filesystem::path& dir);
 
     // The most pieces of a position the tables answer for (0: none loaded).
@@ -38,6 +40,7 @@ public:
 
     // The position's value, none when it is not in the tables (too many
     // pieces, a capture pending is fine: the tables answer for it too).
+    // No allocation and no lock: threads may probe the same tables at once.
     [[nodiscard]] std::optional<Value> Probe(const fast::AbsoluteBoard& board) const;
 
     // Every table of up to `maxPieces` pieces (1 to 5; 4 builds in a few

@@ -18,6 +18,9 @@ same "king takes king" "win 1" "$(probe 'W:WK28:BK23')"
 same "corner trap" "loss 2" "$(probe 'B:WK5:BK46')"
 same "kings far apart" "draw" "$(probe 'W:WK1:BK50')"
 
+grep -Eq '^opened 2 pieces in .*; 1000 probes of 2 pieces: .* ns each' <<<"$("$cli" egtb bench --dir "$dir/tables" --probes 1000)" ||
+    fail "egtb bench"
+
 # The default place, under XDG_DATA_HOME.
 XDG_DATA_HOME="$dir/xdg" "$cli" egtb build --pieces 1 --threads 1 >/dev/null
 same "default directory" "win 1" "$(XDG_DATA_HOME="$dir/xdg" "$cli" egtb probe --fen 'W:W28:B')"
