@@ -43,8 +43,8 @@ public:
     // No allocation and no lock: threads may probe the same tables at once.
     [[nodiscard]] std::optional<Value> Probe(const fast::AbsoluteBoard& board) const;
 
-    // Every table of up to `maxPieces` pieces (1 to 5; 4 builds in a few
-    // minutes, 5 would take hours and gigabytes), solved in memory on
+    // Every table of up to `maxPieces` pieces (1 to 5; on 12 threads 4
+    // take seconds, 5 about 10 minutes and 2.2 GB), solved in memory on
     // `threads` threads; `solved(pieces)` is called as each piece count is
     // complete. Throws std::runtime_error if a distance exceeds what a table stores.
     static Tables Build(int maxPieces, int threads, const std::function<void(int pieces)>& solved = {});
