@@ -78,8 +78,8 @@ TEST(EndgameTables, AnswersOnlyForPositionsItHolds)
     EXPECT_FALSE(tables.Probe(BoardOf({B, {}, {1}, {48}, {}})).has_value()) << "a black man on its crowning row";
 }
 
-// The census counts positions, not slots: a man of each colour on distinct
-// squares off their crowning rows, with either side to move.
+// The census counts positions, not slots: pieces on distinct squares, men
+// off their crowning rows, either side to move.
 TEST(EndgameTables, CountsEachPositionOnce)
 {
     const Tables tables = Tables::Build(2, 1);
