@@ -61,3 +61,4 @@ int RunBench(std::span<char* const> args);
 int RunSoak(std::span<char* const> args);
 int RunDxp(std::span<char* const> args);
 int RunMatch(std::span<char* const> args);
+int RunEgtb(std::span<char* const> args);

@@ -37,6 +37,10 @@ constexpr Command kCommands[] = {
      "      [--jobs J] [--threads N] [--hash MB] [--pdn FILE] [--egtb DIR] [--max-plies P] [--seed S]\n"
      "  velmor-cli match openings --out FILE [--count N] [--plies P] [--level L] [--seed S]\n"
      "  ENGINE: strong, strong:depth:D, strong:nodes:N, exact, exact-options, level:L"},
+    {"egtb", RunEgtb,
+     "egtb build --pieces N [--out DIR] [--threads T]\n"
+     "  velmor-cli egtb probe --fen FEN [--dir DIR]\n"
+     "  velmor-cli egtb bench [--dir DIR] [--probes N]"},
 };
 
 void PrintUsage(std::ostream& out)
