@@ -4,7 +4,17 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
 #include <thread>
+
+strong::Config WindowStrongConfig()
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    strong::Config config;
+    config.threads = std::max(1, cores - 1);
+    config.hashMegabytes = 64;
+    return config;
+}
 
 ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search))
 {
@@ -22,6 +32,34 @@ fast::SearchCache& ThreadedSearchRunner::Cache()
     if (!m_cache)
         m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultBytes);
     return *m_cache;
+}
+
+// Made at the first strong search, on its worker thread.
+strong::Engine& ThreadedSearchRunner::StrongEngine()
+{
+    if (!m_strong)
+        m_strong = std::make_unique<strong::Engine>(WindowStrongConfig());
+    return *m_strong;
+}
+
+strong::Thought ThreadedSearchRunner::RunStrong(const fast::AbsoluteBoard& board,
+                                                std::span<const fast::AbsoluteBoard> earlier,
+                                                const strong::Limits& limits)
+{
+    strong::Thought thought;
+    thought.stopped = true;
+    RunOnWorker([&](const std::atomic<bool>* stop) {
+        thought = StrongEngine().Think(board, earlier, limits, stop);
+        return SearchOutcome{};
+    });
+    return thought;
+}
+
+// Between searches, on the window thread: no search runs meanwhile.
+void ThreadedSearchRunner::NewStrongGame()
+{
+    if (m_strong)
+        m_strong->NewGame();
 }
 
 SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
