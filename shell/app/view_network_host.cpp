@@ -43,19 +43,29 @@ void CViewNetworkHost::ClientConnected() { m_view.OnPeerEvent(CVelmor1View::Peer
 void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }
 
 // The other program is seated here, and Velmor's side: the mouse, or the
-// computer at a level or with a thinking time shared out from its clock.
+// computer at a level or with a thinking time shared out from its clock, or
+// the strong engine when the window plays with it, sharing out its clock
+// itself within its thinking time.
 void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                                     Colour localColour)
 {
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
-        local = m_view.MakeLocalComputer([session, fields] {
+        local = m_view.MakeLocalComputer([&view = m_view, session, fields] {
+            const dxp::Dialogue& dialogue = session->GetDialogue();
+            const Colour colour = dialogue.LocalColour();
             ComputerStrength strength;
+            if (const auto strongTime = view.Core().StrongMoveTime()) {
+                strong::Limits limits;
+                limits.moveTime = strongTime;
+                limits.clockLeft = dialogue.TimeLeft(colour, session->Now());
+                limits.movesLeft = dialogue.MovesLeft(colour);
+                strength.m_strong = StrongPlayOf(view.Core().Record(), limits);
+                return strength;
+            }
             strength.m_settings.m_level = fields.m_level;
             if (fields.m_secondsPerMove) {
-                const dxp::Dialogue& dialogue = session->GetDialogue();
-                const Colour colour = dialogue.LocalColour();
                 strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
                     MoveAllotment(dialogue.TimeLeft(colour, session->Now()), dialogue.MovesLeft(colour)),
                     std::chrono::seconds(*fields.m_secondsPerMove));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+class QSettings;
+
+// The strong engine chosen in the window, kept in the program's settings
+// from one run to the next, and never in a saved game, which keeps its level:
+// its thinking time per move in seconds, none while the levels play.
+std::optional<int> ReadStrongChoice(const QSettings& settings);
+void WriteStrongChoice(QSettings& settings, std::optional<int> secondsPerMove);
