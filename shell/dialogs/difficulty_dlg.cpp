@@ -175,6 +175,8 @@ void CDifficultyDlg::accept()
             m_strongError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
                                                      "entre 1 et 999."));
             m_strongError->show();
+            // The line takes room of its own: the texts above keep theirs.
+            adjustSize();
             m_strongSecondsEdit->setFocus();
             m_strongSecondsEdit->selectAll();
             return;

@@ -184,9 +184,9 @@ public:
 
 class StrongHintTest : public CoreTest {
 protected:
-    StrongHintTest()
+    explicit StrongHintTest(Colour player = Colour::White)
     {
-        core.SetHumanColour(Colour::White);
+        core.SetHumanColour(player);
         core.SetUpNewGame();
         core.OnDraw();
     }
@@ -195,29 +195,60 @@ protected:
     HintController hints{core, held, &held};
 };
 
+struct HintCase {
+    Colour m_player;
+    std::vector<const char*> m_line; // the engine's, from the player's position
+    int m_score;
+    std::vector<std::string> m_lines;
+};
+
+class StrongHintColourTest : public StrongHintTest, public ::testing::WithParamInterface<HintCase> {
+protected:
+    StrongHintColourTest() : StrongHintTest(GetParam().m_player) {}
+};
+
 // The strong engine's hint is its move, shown on the board in the game's
-// coordinates, with its judgement from the player's side and its line.
-TEST_F(StrongHintTest, ShowsTheEnginesMoveScoreAndLine)
+// coordinates whichever colour is at the bottom, with its judgement from
+// the player's side and its line.
+TEST_P(StrongHintColourTest, ShowsTheEnginesMoveScoreAndLine)
 {
+    const HintCase& c = GetParam();
     core.SetStrongEngine(milliseconds(3000));
     hints.Ask();
     ASSERT_TRUE(held.m_strongFound);
     EXPECT_FALSE(held.m_levelFound);
     EXPECT_TRUE(hints.IsSearching());
     EXPECT_EQ(held.m_board, fast::BoardOf(core.CurrentPosition()));
+    EXPECT_EQ(held.m_board.sideToMove, c.m_player);
     EXPECT_EQ(held.m_play.m_limits.moveTime, std::optional(milliseconds(3000)));
+    EXPECT_EQ(held.m_play.m_earlier.size(), core.Record().Size());
 
-    std::exchange(held.m_strongFound, nullptr)(ThoughtOf(held.m_board, {"32-28", "16-21", "37-32"}, 45));
+    strong::Thought thought;
+    fast::AbsoluteBoard at = held.m_board;
+    for (const char* text : c.m_line) {
+        thought.pv.push_back(MoveNamed(at, text));
+        at = fast::Play(at, thought.pv.back());
+    }
+    thought.best = thought.pv.front();
+    thought.score = c.m_score;
+    std::exchange(held.m_strongFound, nullptr)(thought);
     EXPECT_FALSE(hints.IsSearching());
     ASSERT_TRUE(hints.Shown());
-    EXPECT_EQ(fast::GameMoveOf(core.CurrentPosition(), MoveNamed(held.m_board, "32-28"))->m_path,
-              hints.Shown()->m_path);
-    EXPECT_EQ(hints.ShownLines(), (std::vector<std::string>{">> Conseil: +0,45", "Suite: 32-28 16-21 37-32"}));
+    const std::optional<CMove> expected = fast::GameMoveOf(core.CurrentPosition(), *thought.best);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(hints.Shown()->m_path, expected->m_path);
+    EXPECT_EQ(hints.ShownLines(), c.m_lines);
 
     hints.Cancel();
     EXPECT_FALSE(hints.Shown());
     EXPECT_TRUE(hints.ShownLines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothColours, StrongHintColourTest,
+    ::testing::Values(
+        HintCase{Colour::White, {"32-28", "16-21", "37-32"}, 45, {">> Conseil: +0,45", "Suite: 32-28 16-21 37-32"}},
+        HintCase{Colour::Black, {"16-21"}, -(strong::kWin - 6), {">> Conseil: perd en 3", "Suite: 16-21"}}));
 
 // Without the strong engine, or without a strong search to ask, the hint is
 // the level's and says nothing more.
