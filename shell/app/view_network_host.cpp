@@ -1,13 +1,10 @@
 #include "view_network_host.h"
 
-#include "engine/timed_search.h"
+#include "dxp_strength.h"
 #include "game/layout.h"
 #include "game/peer_opponent.h"
 #include "net/dxp_game/dxp_opponent.h"
 #include "view/velmor1_view.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -53,24 +50,8 @@ void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
         local = m_view.MakeLocalComputer([&view = m_view, session, fields] {
-            const dxp::Dialogue& dialogue = session->GetDialogue();
-            const Colour colour = dialogue.LocalColour();
-            ComputerStrength strength;
-            if (const auto strongTime = view.Core().StrongMoveTime()) {
-                strong::Limits limits;
-                limits.moveTime = strongTime;
-                limits.clockLeft = dialogue.TimeLeft(colour, session->Now());
-                limits.movesLeft = dialogue.MovesLeft(colour);
-                strength.m_strong = StrongPlayOf(view.Core().Record(), limits);
-                return strength;
-            }
-            strength.m_settings.m_level = fields.m_level;
-            if (fields.m_secondsPerMove) {
-                strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
-                    MoveAllotment(dialogue.TimeLeft(colour, session->Now()), dialogue.MovesLeft(colour)),
-                    std::chrono::seconds(*fields.m_secondsPerMove));
-            }
-            return strength;
+            return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),
+                               view.Core().Record());
         });
     m_view.SeatLocalPlayer(std::move(local));
     m_view.SetHumanColour(localColour);
