@@ -39,6 +39,8 @@ strong::Engine& ThreadedSearchRunner::StrongEngine()
 {
     if (!m_strong)
         m_strong = std::make_unique<strong::Engine>(WindowStrongConfig());
+    else if (m_strongNewGame.exchange(false))
+        m_strong->NewGame();
     return *m_strong;
 }
 
@@ -55,12 +57,10 @@ strong::Thought ThreadedSearchRunner::RunStrong(const fast::AbsoluteBoard& board
     return thought;
 }
 
-// Between searches, on the window thread: no search runs meanwhile.
-void ThreadedSearchRunner::NewStrongGame()
-{
-    if (m_strong)
-        m_strong->NewGame();
-}
+// A game may begin while the window thread waits for a search (a DXP game
+// that the other program starts): the engine hears of it on the worker
+// thread, before its next search.
+void ThreadedSearchRunner::NewStrongGame() { m_strongNewGame = true; }
 
 SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
 {

@@ -43,6 +43,7 @@ private:
 
     std::unique_ptr<fast::SearchCache> m_cache;
     std::unique_ptr<strong::Engine> m_strong;
+    std::atomic<bool> m_strongNewGame{false};
     SearchFunction m_search;
     std::atomic<bool> m_stop{false};
 };
