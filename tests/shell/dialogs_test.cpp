@@ -377,6 +377,26 @@ TEST_F(NewGameDlgTest, AThinkingTimeShowsInsteadOfALevel)
     EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{5, false, false, std::nullopt}));
 }
 
+// The strong engine shows where the level would, and a level chosen by
+// name takes its place.
+TEST_F(NewGameDlgTest, TheStrongEngineShowsInsteadOfALevel)
+{
+    Open({{5, false, false, std::nullopt, 8}, Colour::White});
+    EXPECT_EQ(CheckedLevelRadio(), -1);
+    const auto shown = [this] {
+        for (const QLabel* label : m_dialog->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(Utf8("Jeu fort")))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(shown(), Utf8("Jeu fort, 8 s par coup"));
+
+    Click(m_levels[2]);
+    EXPECT_EQ(CheckedLevelRadio(), 2);
+    EXPECT_EQ(shown(), QString());
+    EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{5, false, false}));
+}
+
 TEST_F(NewGameDlgTest, ColourRadiosKeepTheOptions)
 {
     const DifficultySettings difficulty{6, true, false};
