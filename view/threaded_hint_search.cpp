@@ -33,7 +33,7 @@ void ThreadedHintSearch::Start(const fast::AbsoluteBoard& board, const StrongPla
     RunOnWorker<strong::Thought>(
         [this, board, play] {
             if (!m_strong)
-                m_strong = std::make_unique<strong::Engine>(WindowStrongConfig());
+                m_strong = std::make_unique<strong::Engine>(WindowStrongConfig(m_strongThreads));
             return m_strong->Think(board, play.m_earlier, play.m_limits, &m_stop);
         },
         std::move(found));

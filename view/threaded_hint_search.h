@@ -23,6 +23,8 @@ public:
     void Start(const Position& position, const SearchSettings& settings, IHintSearch::Found found) override;
     void Start(const fast::AbsoluteBoard& board, const StrongPlay& play, IStrongHintSearch::Found found) override;
     void Cancel() override;
+    // The strong engine's threads, when it is made at its first hint; 0: the default.
+    void SetStrongThreads(int threads) { m_strongThreads = threads; }
 
 private:
     // `search` on the worker thread; `deliver`, given what it made, on the
@@ -31,7 +33,8 @@ private:
     void RunOnWorker(std::function<Result()> search, std::function<void(const Result&)> deliver);
 
     std::unique_ptr<strong::Engine> m_strong; // made and used on the worker thread only
-    QObject m_receiver;                       // posted results die with it
+    std::atomic<int> m_strongThreads{0};
+    QObject m_receiver; // posted results die with it
     std::thread m_worker;
     std::atomic<bool> m_stop{false};
     unsigned m_started = 0; // window thread only: a result of an earlier search is dropped

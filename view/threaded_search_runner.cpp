@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <thread>
 
-strong::Config WindowStrongConfig()
+strong::Config WindowStrongConfig(int threads)
 {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     strong::Config config;
-    config.threads = std::max(1, cores - 1);
+    config.threads = threads > 0 ? threads : std::max(1, cores - 1);
     config.hashMegabytes = 64;
     return config;
 }
@@ -38,7 +38,7 @@ fast::SearchCache& ThreadedSearchRunner::Cache()
 strong::Engine& ThreadedSearchRunner::StrongEngine()
 {
     if (!m_strong)
-        m_strong = std::make_unique<strong::Engine>(WindowStrongConfig());
+        m_strong = std::make_unique<strong::Engine>(WindowStrongConfig(m_strongThreads));
     else if (m_strongNewGame.exchange(false))
         m_strong->NewGame();
     return *m_strong;

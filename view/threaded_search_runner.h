@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-// The strong engine in the window: every core but one, which the window
-// thread keeps, and a table of 64 MB.
-strong::Config WindowStrongConfig();
+// The strong engine in the window: `threads` threads, by default every core
+// but one, which the window thread keeps, and a table of 64 MB.
+strong::Config WindowStrongConfig(int threads = 0);
 
 // Runs the search on a worker thread while the window thread waits in a
 // local event loop, so the window still redraws and can be closed; closing
@@ -32,6 +32,8 @@ public:
     strong::Thought RunStrong(const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard> earlier,
                               const strong::Limits& limits) override;
     void NewStrongGame() override;
+    // The strong engine's threads, when it is made at its first search; 0: the default.
+    void SetStrongThreads(int threads) { m_strongThreads = threads; }
     // The running search ends soon, and every later one at once.
     void Stop() { m_stop = true; }
 
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<fast::SearchCache> m_cache;
     std::unique_ptr<strong::Engine> m_strong;
     std::atomic<bool> m_strongNewGame{false};
+    std::atomic<int> m_strongThreads{0};
     SearchFunction m_search;
     std::atomic<bool> m_stop{false};
 };

@@ -90,6 +90,14 @@ void CVelmor1View::SetStrongEngine(std::optional<std::chrono::milliseconds> move
     m_core.SetStrongEngine(moveTime);
 }
 
+void CVelmor1View::SetStrongThreads(int threads)
+{
+    if (m_real)
+        m_real->m_search.SetStrongThreads(threads);
+    if (m_ownHintSearch)
+        m_ownHintSearch->SetStrongThreads(threads);
+}
+
 void CVelmor1View::SetHumanColour(Colour colour) { m_core.SetHumanColour(colour); }
 
 bool CVelmor1View::LoadGameFile(const std::string& path)

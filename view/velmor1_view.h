@@ -65,6 +65,9 @@ public:
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time);
     // The strong engine plays and gives the hints, thinking this long per move; none: the level holds.
     void SetStrongEngine(std::optional<std::chrono::milliseconds> moveTime);
+    // The threads of the view's own strong engines, before their first
+    // search (at start-up); 0: every core but one.
+    void SetStrongThreads(int threads);
     void SetHumanColour(Colour colour);
 
     // False, and the game untouched, when the file is not a valid saved game.

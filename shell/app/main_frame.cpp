@@ -274,6 +274,8 @@ void CMainFrame::ChooseDifficulty(const DifficultySettings& difficulty)
 void CMainFrame::KeepSettingsIn(std::unique_ptr<QSettings> settings)
 {
     m_settings = std::move(settings);
+    if (const auto threads = ReadStrongThreads(*m_settings))
+        View().SetStrongThreads(*threads);
     DifficultySettings difficulty = NewGameSettingsOf(View()).m_difficulty;
     difficulty.m_strongSecondsPerMove = ReadStrongChoice(*m_settings);
     ApplyDifficulty(View(), difficulty);

@@ -8,6 +8,8 @@ namespace {
 
 const QString kChosenKey = QStringLiteral("jeuFort/choisi");
 const QString kSecondsKey = QStringLiteral("jeuFort/secondesParCoup");
+const QString kThreadsKey = QStringLiteral("jeuFort/fils");
+constexpr int kMaxThreads = 256;
 
 } // namespace
 
@@ -30,4 +32,13 @@ void WriteStrongChoice(QSettings& settings, std::optional<int> secondsPerMove)
     if (secondsPerMove)
         settings.setValue(kSecondsKey, *secondsPerMove);
     settings.sync();
+}
+
+std::optional<int> ReadStrongThreads(const QSettings& settings)
+{
+    bool isNumber = false;
+    const int threads = settings.value(kThreadsKey).toInt(&isNumber);
+    if (!isNumber || threads < 1 || threads > kMaxThreads)
+        return std::nullopt;
+    return threads;
 }

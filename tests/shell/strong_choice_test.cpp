@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,28 @@ TEST(StrongChoiceFile, AnUnusableTimeMeansTheLevels)
         settings.setValue(QStringLiteral("jeuFort/choisi"), true);
         settings.setValue(QStringLiteral("jeuFort/secondesParCoup"), stored);
         EXPECT_EQ(ReadStrongChoice(settings), std::nullopt) << stored.toString().toStdString();
+    }
+}
+
+// The threads are a setting written by hand; anything out of range leaves
+// the default.
+TEST(StrongChoiceFile, ReadsTheThreadsOnlyInRange)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velmor.conf"));
+    const std::pair<QVariant, std::optional<int>> cases[]{
+        {QVariant(1), 1},
+        {QVariant(8), 8},
+        {QVariant(256), 256},
+        {QVariant(0), std::nullopt},
+        {QVariant(257), std::nullopt},
+        {QVariant(QStringLiteral("tous")), std::nullopt},
+        {QVariant(), std::nullopt},
+    };
+    for (const auto& [stored, expected] : cases) {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("jeuFort/fils"), stored);
+        EXPECT_EQ(ReadStrongThreads(settings), expected) << stored.toString().toStdString();
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -26,6 +28,15 @@ strong::Limits OneDepth()
     strong::Limits limits;
     limits.depth = 1;
     return limits;
+}
+
+// The window's engine leaves a core to the window thread unless told.
+TEST(StrongRunner, TheWindowsEngineLeavesACoreUnlessTold)
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(WindowStrongConfig().threads, std::max(1, cores - 1));
+    EXPECT_EQ(WindowStrongConfig(3).threads, 3);
+    EXPECT_EQ(WindowStrongConfig().hashMegabytes, 64);
 }
 
 // The real runner runs the real engine on its worker thread while the window
