@@ -2,9 +2,31 @@
 
 #include <algorithm>
 
-OpponentAnswer ComputerOpponent::Answer(const Position& position)
+OpponentAnswer ComputerOpponent::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
+
+namespace {
+
+OpponentAnswer StrongAnswer(ISearchRunner& search, const Position& position, const StrongPlay& play)
 {
-    return ComputerAnswer(RunComputer(m_search, position, m_strength()));
+    const strong::Thought thought = search.RunStrong(fast::BoardOf(position), play.m_earlier, play.m_limits);
+    if (thought.stopped)
+        return {OpponentAnswer::Kind::Stopped, {}};
+    if (!thought.best)
+        return {OpponentAnswer::Kind::NoMove, {}};
+    // The engine lists exactly the legal moves, so its move always names one.
+    const std::optional<CMove> move = fast::GameMoveOf(position, *thought.best);
+    if (!move)
+        return {OpponentAnswer::Kind::Stopped, {}};
+    return {OpponentAnswer::Kind::Move, *move};
+}
+
+} // namespace
+
+OpponentAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength)
+{
+    if (strength.m_strong)
+        return StrongAnswer(search, position, *strength.m_strong);
+    return ComputerAnswer(RunComputer(search, position, strength));
 }
 
 OpponentAnswer ComputerAnswer(const SearchOutcome& outcome)

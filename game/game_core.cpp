@@ -14,9 +14,18 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
-    return std::make_unique<ComputerOpponent>(m_search, [this] {
-        return ComputerStrength{SearchSettings{m_level, m_options, m_position.m_humanColour}, m_thinkingTime};
-    });
+    return std::make_unique<ComputerOpponent>(m_search, [this] { return Strength(); });
+}
+
+ComputerStrength GameCore::Strength() const
+{
+    ComputerStrength strength{SearchSettings{m_level, m_options, m_position.m_humanColour}, m_thinkingTime, {}};
+    if (m_strongMoveTime) {
+        strong::Limits limits;
+        limits.moveTime = m_strongMoveTime;
+        strength.m_strong = StrongPlayOf(m_record, limits);
+    }
+    return strength;
 }
 
 std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
@@ -127,6 +136,7 @@ void GameCore::InstallPosition(const Position& position)
 
 void GameCore::StartRecord(const GameRecord& record)
 {
+    m_search.NewStrongGame();
     m_endedElsewhere.clear();
     m_record = record;
     RecordChanged();

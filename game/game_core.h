@@ -53,6 +53,10 @@ public:
     // The computer thinks this long per move instead of searching to its
     // level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_thinkingTime = time; }
+    // The strong engine plays the computer's moves and gives the hints,
+    // thinking this long per move; none: the level or the thinking time
+    // above holds. The window keeps this choice, a saved game its level.
+    void SetStrongEngine(std::optional<std::chrono::milliseconds> moveTime) { m_strongMoveTime = moveTime; }
     void SetDarkBoard(bool on);
 
     // One paint: compose the picture, play what is pending, let the other
@@ -142,6 +146,9 @@ public:
     [[nodiscard]] int MoveCount() const { return m_turns.MoveCount(); }
     [[nodiscard]] int Level() const { return m_level; }
     [[nodiscard]] std::optional<std::chrono::milliseconds> ThinkingTime() const { return m_thinkingTime; }
+    [[nodiscard]] std::optional<std::chrono::milliseconds> StrongMoveTime() const { return m_strongMoveTime; }
+    // The computer's strength as it stands, for the side to move now.
+    [[nodiscard]] ComputerStrength Strength() const;
     [[nodiscard]] const EvaluationOptions& Options() const { return m_options; }
     [[nodiscard]] bool SoundOn() const { return m_picture.SoundOn(); }
     [[nodiscard]] bool HighlightsLastMove() const { return m_turns.HighlightsLastMove(); }
@@ -173,6 +180,7 @@ private:
 
     int m_level = 3;
     std::optional<std::chrono::milliseconds> m_thinkingTime;
+    std::optional<std::chrono::milliseconds> m_strongMoveTime;
     EvaluationOptions m_options;
 
     bool m_rightButtonHelp = true;

@@ -2,12 +2,18 @@
 
 #include "game_core.h"
 #include "hint_search.h"
+#include "thought_text.h"
 
 #include "rules/half_turn.h"
 
 #include <algorithm>
 
-HintController::~HintController() { m_search.Cancel(); }
+HintController::~HintController()
+{
+    m_search.Cancel();
+    if (m_strong != nullptr)
+        m_strong->Cancel();
+}
 
 bool HintController::CanAsk() const
 {
@@ -21,6 +27,14 @@ void HintController::Ask()
     if (!CanAsk())
         return;
     Cancel();
+    if (m_game.StrongMoveTime() && m_strong != nullptr)
+        AskStrong();
+    else
+        AskLevels();
+}
+
+void HintController::AskLevels()
+{
     // The search plays the side at the top: the player's side goes there.
     const Position seen = HalfTurned(m_game.CurrentPosition());
     const SearchSettings settings{m_game.Level(), m_game.Options(), seen.m_humanColour};
@@ -30,15 +44,36 @@ void HintController::Ask()
         m_searching = false;
         if (outcome.m_stopped || !outcome.m_chosen)
             return;
-        const CMove move = HalfTurned(*outcome.m_chosen);
-        const bool isLegal = std::any_of(legal.begin(), legal.end(), [&](const CMove& m) {
-            return m.m_path == move.m_path && m.m_captured == move.m_captured;
-        });
-        if (!isLegal)
-            return;
-        m_shown = move;
-        Changed();
+        Show(HalfTurned(*outcome.m_chosen), legal, {});
     });
+}
+
+// The strong engine reads the position as it is, from the player's side to move.
+void HintController::AskStrong()
+{
+    const Position position = m_game.CurrentPosition();
+    const MoveList legal = m_game.LegalMoves();
+    m_searchingStrong = true;
+    m_strong->Start(fast::BoardOf(position), *m_game.Strength().m_strong,
+                    [this, position, legal](const strong::Thought& thought) {
+                        m_searchingStrong = false;
+                        if (thought.stopped || !thought.best)
+                            return;
+                        if (const std::optional<CMove> move = fast::GameMoveOf(position, *thought.best))
+                            Show(*move, legal, HintLines(thought));
+                    });
+}
+
+void HintController::Show(const CMove& move, const MoveList& legal, std::vector<std::string> lines)
+{
+    const bool isLegal = std::any_of(legal.begin(), legal.end(), [&](const CMove& m) {
+        return m.m_path == move.m_path && m.m_captured == move.m_captured;
+    });
+    if (!isLegal)
+        return;
+    m_shown = move;
+    m_lines = std::move(lines);
+    Changed();
 }
 
 void HintController::Cancel()
@@ -47,8 +82,13 @@ void HintController::Cancel()
         m_search.Cancel();
         m_searching = false;
     }
+    if (m_searchingStrong) {
+        m_strong->Cancel();
+        m_searchingStrong = false;
+    }
     if (m_shown) {
         m_shown.reset();
+        m_lines.clear();
         Changed();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/search.h"
+#include "search_runner.h"
 
 #include <functional>
 
@@ -15,6 +16,20 @@ public:
 
     // Any search still running is cancelled first.
     virtual void Start(const Position& position, const SearchSettings& settings, Found found) = 0;
+    // Returns once the search has stopped; its result is never reported.
+    virtual void Cancel() = 0;
+};
+
+// The strong engine's search for a hint, run the same way.
+class IStrongHintSearch {
+public:
+    using Found = std::function<void(const strong::Thought&)>;
+
+    virtual ~IStrongHintSearch() = default;
+
+    // From `board`, the side to move's best move and line; any search still
+    // running is cancelled first.
+    virtual void Start(const fast::AbsoluteBoard& board, const StrongPlay& play, Found found) = 0;
     // Returns once the search has stopped; its result is never reported.
     virtual void Cancel() = 0;
 };

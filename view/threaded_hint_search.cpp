@@ -1,21 +1,42 @@
 #include "threaded_hint_search.h"
 
-void ThreadedHintSearch::Start(const Position& position, const SearchSettings& settings, Found found)
+#include "threaded_search_runner.h"
+
+template <typename Result>
+void ThreadedHintSearch::RunOnWorker(std::function<Result()> search, std::function<void(const Result&)> deliver)
 {
     Cancel();
     m_stop = false;
-    const unsigned search = ++m_started;
-    const int threads = GameThreads(settings.m_level, static_cast<int>(std::thread::hardware_concurrency()));
-    m_worker = std::thread([this, position, settings, threads, search, found = std::move(found)] {
-        SearchOutcome outcome = ComputerTurn(position, settings, threads, &m_stop);
+    const unsigned started = ++m_started;
+    m_worker = std::thread([this, started, search = std::move(search), deliver = std::move(deliver)] {
+        Result result = search();
         QMetaObject::invokeMethod(
             &m_receiver,
-            [this, search, found, outcome = std::move(outcome)] {
-                if (search == m_started && !m_stop)
-                    found(outcome);
+            [this, started, deliver, result = std::move(result)] {
+                if (started == m_started && !m_stop)
+                    deliver(result);
             },
             Qt::QueuedConnection);
     });
+}
+
+void ThreadedHintSearch::Start(const Position& position, const SearchSettings& settings, IHintSearch::Found found)
+{
+    const int threads = GameThreads(settings.m_level, static_cast<int>(std::thread::hardware_concurrency()));
+    RunOnWorker<SearchOutcome>(
+        [this, position, settings, threads] { return ComputerTurn(position, settings, threads, &m_stop); },
+        std::move(found));
+}
+
+void ThreadedHintSearch::Start(const fast::AbsoluteBoard& board, const StrongPlay& play, IStrongHintSearch::Found found)
+{
+    RunOnWorker<strong::Thought>(
+        [this, board, play] {
+            if (!m_strong)
+                m_strong = std::make_unique<strong::Engine>(WindowStrongConfig(m_strongThreads));
+            return m_strong->Think(board, play.m_earlier, play.m_limits, &m_stop);
+        },
+        std::move(found));
 }
 
 void ThreadedHintSearch::Cancel()

@@ -4,7 +4,17 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
 #include <thread>
+
+strong::Config WindowStrongConfig(int threads)
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    strong::Config config;
+    config.threads = threads > 0 ? threads : std::max(1, cores - 1);
+    config.hashMegabytes = 64;
+    return config;
+}
 
 ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std::move(search))
 {
@@ -23,6 +33,34 @@ fast::SearchCache& ThreadedSearchRunner::Cache()
         m_cache = std::make_unique<fast::SearchCache>(fast::SearchCache::kDefaultBytes);
     return *m_cache;
 }
+
+// Made at the first strong search, on its worker thread.
+strong::Engine& ThreadedSearchRunner::StrongEngine()
+{
+    if (!m_strong)
+        m_strong = std::make_unique<strong::Engine>(WindowStrongConfig(m_strongThreads));
+    else if (m_strongNewGame.exchange(false))
+        m_strong->NewGame();
+    return *m_strong;
+}
+
+strong::Thought ThreadedSearchRunner::RunStrong(const fast::AbsoluteBoard& board,
+                                                std::span<const fast::AbsoluteBoard> earlier,
+                                                const strong::Limits& limits)
+{
+    strong::Thought thought;
+    thought.stopped = true;
+    RunOnWorker([&](const std::atomic<bool>* stop) {
+        thought = StrongEngine().Think(board, earlier, limits, stop);
+        return SearchOutcome{};
+    });
+    return thought;
+}
+
+// A game may begin while the window thread waits for a search (a DXP game
+// that the other program starts): the engine hears of it on the worker
+// thread, before its next search.
+void ThreadedSearchRunner::NewStrongGame() { m_strongNewGame = true; }
 
 SearchOutcome ThreadedSearchRunner::Run(const Position& position, const SearchSettings& settings)
 {

@@ -1,8 +1,10 @@
 #include "velmor1_view.h"
 
 #include "resources/message_box.h"
+#include "resources/utf8.h"
 
 #include "game/layout.h"
+#include "game/message_panel.h"
 #include "qt_clock.h"
 #include "qt_sound_player.h"
 #include "threaded_hint_search.h"
@@ -11,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include <algorithm>
 
 struct CVelmor1View::RealServices {
     QtClock m_clock;
@@ -42,7 +46,8 @@ CVelmor1View::CVelmor1View(std::unique_ptr<RealServices> real, const Services& s
           },
           [this] { RunTurnStep(); }),
       m_ownHintSearch(m_services.m_hintSearch ? nullptr : std::make_unique<ThreadedHintSearch>()),
-      m_hints(m_core, m_services.m_hintSearch ? *m_services.m_hintSearch : *m_ownHintSearch)
+      m_hints(m_core, m_services.m_hintSearch ? *m_services.m_hintSearch : *m_ownHintSearch,
+              m_services.m_strongHintSearch ? m_services.m_strongHintSearch : m_ownHintSearch.get())
 {
     m_core.SetEventListener(&m_relay);
     m_hints.SetChangeListener([this] { OnHintChanged(); });
@@ -79,6 +84,19 @@ void CVelmor1View::SetUpNewGame()
 void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
 void CVelmor1View::SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_core.SetThinkingTime(time); }
+
+void CVelmor1View::SetStrongEngine(std::optional<std::chrono::milliseconds> moveTime)
+{
+    m_core.SetStrongEngine(moveTime);
+}
+
+void CVelmor1View::SetStrongThreads(int threads)
+{
+    if (m_real)
+        m_real->m_search.SetStrongThreads(threads);
+    if (m_ownHintSearch)
+        m_ownHintSearch->SetStrongThreads(threads);
+}
 
 void CVelmor1View::SetHumanColour(Colour colour) { m_core.SetHumanColour(colour); }
 
@@ -182,7 +200,24 @@ void CVelmor1View::DrawHint(QPainter& painter) const
             painter.setPen(QPen(QColor(ring.m_topLeft.m_red, ring.m_topLeft.m_green, ring.m_topLeft.m_blue), 1));
             painter.drawRect(QRectF(outline.m_at.m_x, outline.m_at.m_y, outline.m_size - 1, outline.m_size - 1));
         }
+    DrawHintLines(painter);
     painter.restore();
+}
+
+// In the panel's last lines, below what the game writes there at once.
+void CVelmor1View::DrawHintLines(QPainter& painter) const
+{
+    const std::vector<std::string>& lines = m_hints.ShownLines();
+    const int first = MessagePanel::kLineCount - static_cast<int>(lines.size());
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LogicalPoint at = MessageLineAt(std::max(0, first + static_cast<int>(i)));
+        painter.drawText(QRectF(at.m_x, at.m_y, kLogicalWidth - at.m_x, 15),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromUtf8(lines[i]));
+    }
 }
 
 void CVelmor1View::OnRecordChanged()

@@ -18,6 +18,7 @@
 #include <string>
 
 class IHintSearch;
+class IStrongHintSearch;
 class QPainter;
 class QtClock;
 class QtSoundPlayer;
@@ -42,6 +43,9 @@ public:
         std::function<void()> m_abandon;
         // None: the hint runs the game's own search on a thread of its own.
         IHintSearch* m_hintSearch = nullptr;
+        // The strong engine's hints; none: the view's own thread when it runs
+        // the hints itself, else the hints stay the levels'.
+        IStrongHintSearch* m_strongHintSearch = nullptr;
     };
 
     // Real time, real sound, the real search.
@@ -59,6 +63,11 @@ public:
     void SetLevel(int level, EvaluationOptions options);
     // The computer thinks this long per move instead of searching to its level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time);
+    // The strong engine plays and gives the hints, thinking this long per move; none: the level holds.
+    void SetStrongEngine(std::optional<std::chrono::milliseconds> moveTime);
+    // The threads of the view's own strong engines, before their first
+    // search (at start-up); 0: every core but one.
+    void SetStrongThreads(int threads);
     void SetHumanColour(Colour colour);
 
     // False, and the game untouched, when the file is not a valid saved game.
@@ -98,7 +107,8 @@ public:
     // A checked position becomes a new game against the computer.
     void PlayPosition(const Position& position);
 
-    // "Conseil": outlined for kHintShownMs once found.
+    // "Conseil": outlined for kHintShownMs once found, the strong engine's
+    // judgement and line written in the message panel meanwhile.
     static constexpr int kHintShownMs = 4000;
     void AskHint();
     [[nodiscard]] const HintController& Hints() const { return m_hints; }
@@ -175,6 +185,7 @@ private:
     void OnRecordChanged();
     void OnHintChanged();
     void DrawHint(QPainter& painter) const;
+    void DrawHintLines(QPainter& painter) const;
 
     std::unique_ptr<RealServices> m_real;
     Services m_services;

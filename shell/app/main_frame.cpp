@@ -13,6 +13,7 @@
 #include "shell/dialogs/game_file_dialogs.h"
 #include "shell/dialogs/new_game_dlg.h"
 #include "shell/dialogs/rules_dlg.h"
+#include "strong_choice_settings.h"
 #include "view_network_host.h"
 #include "view_settings.h"
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 
 namespace {
 
@@ -230,7 +232,7 @@ void CMainFrame::OnNewGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const NewGameSettings chosen = dialog.Settings();
-    ApplyDifficulty(View(), chosen.m_difficulty);
+    ChooseDifficulty(chosen.m_difficulty);
     View().SetHumanColour(chosen.m_colour);
     View().SeatOpponent(nullptr);
     View().SeatLocalPlayer(nullptr);
@@ -266,14 +268,31 @@ void CMainFrame::OnSaveGame()
 // A level chosen by name is searched to, whatever thinking time was set.
 void CMainFrame::OnLevel(const LevelChoice& choice)
 {
-    ApplyDifficulty(View(), {choice.m_level, choice.m_aggressive, choice.m_defensive, std::nullopt});
+    ChooseDifficulty({choice.m_level, choice.m_aggressive, choice.m_defensive, std::nullopt});
 }
 
 void CMainFrame::OnSetDifficulty()
 {
     CDifficultyDlg dialog(NewGameSettingsOf(View()).m_difficulty, this);
     if (dialog.exec() == QDialog::Accepted)
-        ApplyDifficulty(View(), dialog.Settings());
+        ChooseDifficulty(dialog.Settings());
+}
+
+void CMainFrame::ChooseDifficulty(const DifficultySettings& difficulty)
+{
+    ApplyDifficulty(View(), difficulty);
+    if (m_settings)
+        WriteStrongChoice(*m_settings, difficulty.m_strongSecondsPerMove);
+}
+
+void CMainFrame::KeepSettingsIn(std::unique_ptr<QSettings> settings)
+{
+    m_settings = std::move(settings);
+    if (const auto threads = ReadStrongThreads(*m_settings))
+        View().SetStrongThreads(*threads);
+    DifficultySettings difficulty = NewGameSettingsOf(View()).m_difficulty;
+    difficulty.m_strongSecondsPerMove = ReadStrongChoice(*m_settings);
+    ApplyDifficulty(View(), difficulty);
 }
 
 void CMainFrame::OnRules()

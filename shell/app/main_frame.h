@@ -13,6 +13,8 @@ class CVelmor1View;
 class CViewNetworkHost;
 class QAction;
 class QMenu;
+class QSettings;
+struct DifficultySettings;
 struct LevelChoice;
 struct MenuContext;
 
@@ -35,6 +37,11 @@ public:
     // new-document command the Ctrl+N accelerator. Null for any other number.
     [[nodiscard]] QAction* Action(int command) const;
 
+    // Where the window's own choices live from one run to the next (the
+    // strong engine): read at once, written at each change. None until
+    // given, and then nothing is kept.
+    void KeepSettingsIn(std::unique_ptr<QSettings> settings);
+
     // The state rules, as they stand now; the menus run them before showing.
     [[nodiscard]] MenuContext CurrentMenuContext() const;
     void UpdateCommandStates(const QMenu& menu) const;
@@ -50,6 +57,7 @@ private:
     void OnLoadGame();
     void OnSaveGame();
     void OnLevel(const LevelChoice& choice);
+    void ChooseDifficulty(const DifficultySettings& difficulty);
     void OnSetDifficulty();
     void OnRules();
     void OnMoveList();
@@ -66,4 +74,5 @@ private:
     std::unique_ptr<CDxpGame> m_pDxpGame;
     std::map<int, QAction*> m_actions;
     QString m_lastFolder; // where the last file dialog found its file, for the next one
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QSettings>
 
 namespace {
 
@@ -35,13 +36,14 @@ bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
     LoadQtTranslations();
     InstallChatLogFontSubstitute();
 
-    // The settings key of the program; it never stores anything there.
+    // The settings key of the program, where it keeps the strong engine's choice.
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     setDesktopFileName(QStringLiteral("velmor"));
     setWindowIcon(ApplicationIcon());
 
     m_pMainFrame = std::make_unique<CMainFrame>();
+    m_pMainFrame->KeepSettingsIn(std::make_unique<QSettings>());
     CVelmor1View& view = m_pMainFrame->View();
     connect(&m_document, &CVelmor1Doc::UpdateAllViews, &view, [&view] { view.OnUpdate(); });
     connect(m_pMainFrame->Action(kNewDocumentCommand), &QAction::triggered, this, &CVelmor1App::OnFileNew);

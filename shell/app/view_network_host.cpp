@@ -1,13 +1,10 @@
 #include "view_network_host.h"
 
-#include "engine/timed_search.h"
+#include "dxp_strength.h"
 #include "game/layout.h"
 #include "game/peer_opponent.h"
 #include "net/dxp_game/dxp_opponent.h"
 #include "view/velmor1_view.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -43,24 +40,18 @@ void CViewNetworkHost::ClientConnected() { m_view.OnPeerEvent(CVelmor1View::Peer
 void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::Gone); }
 
 // The other program is seated here, and Velmor's side: the mouse, or the
-// computer at a level or with a thinking time shared out from its clock.
+// computer at a level or with a thinking time shared out from its clock, or
+// the strong engine when the window plays with it, sharing out its clock
+// itself within its thinking time.
 void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                                     Colour localColour)
 {
     m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
-        local = m_view.MakeLocalComputer([session, fields] {
-            ComputerStrength strength;
-            strength.m_settings.m_level = fields.m_level;
-            if (fields.m_secondsPerMove) {
-                const dxp::Dialogue& dialogue = session->GetDialogue();
-                const Colour colour = dialogue.LocalColour();
-                strength.m_thinkingTime = std::min<std::chrono::milliseconds>(
-                    MoveAllotment(dialogue.TimeLeft(colour, session->Now()), dialogue.MovesLeft(colour)),
-                    std::chrono::seconds(*fields.m_secondsPerMove));
-            }
-            return strength;
+        local = m_view.MakeLocalComputer([&view = m_view, session, fields] {
+            return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),
+                               view.Core().Record());
         });
     m_view.SeatLocalPlayer(std::move(local));
     m_view.SetHumanColour(localColour);

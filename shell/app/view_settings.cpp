@@ -7,12 +7,20 @@
 
 namespace {
 
-std::optional<int> SecondsPerMoveOf(const GameCore& game)
+std::optional<int> WholeSeconds(std::optional<std::chrono::milliseconds> time)
 {
-    const auto time = game.ThinkingTime();
     if (!time)
         return std::nullopt;
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*time).count());
+}
+
+std::optional<int> SecondsPerMoveOf(const GameCore& game) { return WholeSeconds(game.ThinkingTime()); }
+
+std::optional<std::chrono::milliseconds> TimeOf(std::optional<int> seconds)
+{
+    if (!seconds)
+        return std::nullopt;
+    return std::chrono::seconds(*seconds);
 }
 
 } // namespace
@@ -26,6 +34,7 @@ MenuContext MenuContextOf(const CVelmor1View& view)
     context.m_networkGameEnded = game.IsNetworkGameEnded();
     context.m_level = game.Level();
     context.m_secondsPerMove = SecondsPerMoveOf(game);
+    context.m_strongSecondsPerMove = WholeSeconds(game.StrongMoveTime());
     context.m_canUndo = view.CanUndo();
     context.m_soundOn = game.SoundOn();
     context.m_highlightLastMove = game.HighlightsLastMove();
@@ -41,15 +50,16 @@ MenuContext MenuContextOf(const CVelmor1View& view)
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
-    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive, SecondsPerMoveOf(game)},
+    return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive, SecondsPerMoveOf(game),
+             WholeSeconds(game.StrongMoveTime())},
             game.CurrentPosition().m_humanColour};
 }
 
-// The thinking time is the window's alone: a saved game keeps the level.
+// The thinking time and the strong engine are the window's alone: a saved
+// game keeps the level.
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
     view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
-    view.SetThinkingTime(difficulty.m_secondsPerMove ? std::optional<std::chrono::milliseconds>(
-                             std::chrono::seconds(*difficulty.m_secondsPerMove))
-                                                     : std::nullopt);
+    view.SetThinkingTime(TimeOf(difficulty.m_secondsPerMove));
+    view.SetStrongEngine(TimeOf(difficulty.m_strongSecondsPerMove));
 }

@@ -33,7 +33,7 @@ bool IsOptionToggle(int command)
 bool IsChecked(int command, const MenuContext& context)
 {
     if (const auto choice = LevelChoiceForCommand(command))
-        return choice->m_level == context.m_level && !context.m_secondsPerMove;
+        return choice->m_level == context.m_level && !context.m_secondsPerMove && !context.m_strongSecondsPerMove;
     switch (command) {
     case kSoundCommand: return context.m_soundOn;
     case kHighlightLastMoveCommand: return context.m_highlightLastMove;
@@ -75,7 +75,9 @@ std::string DifficultyItemText(const MenuContext& context)
 {
     static_assert(kDifficultyMenuItems.back().m_command == kSetDifficultyCommand);
     std::string text(kDifficultyMenuItems.back().m_text);
-    if (context.m_secondsPerMove)
+    if (context.m_strongSecondsPerMove)
+        text.append("(").append(StrongPlayText(*context.m_strongSecondsPerMove)).append(")");
+    else if (context.m_secondsPerMove)
         text.append("(").append(ThinkingTimeText(*context.m_secondsPerMove)).append(")");
     return text;
 }

@@ -11,7 +11,8 @@ struct MenuContext {
     bool m_networkGameEnded = false; // a network game over by its result or by the end of its connection
     bool m_dxpLocalTurn = false;     // a DXP game in progress, Velmor's side to move: it may end the game
     int m_level = 3;
-    std::optional<int> m_secondsPerMove = std::nullopt; // a thinking time instead of the level
+    std::optional<int> m_secondsPerMove = std::nullopt;       // a thinking time instead of the level
+    std::optional<int> m_strongSecondsPerMove = std::nullopt; // the strong engine instead, with its time
     bool m_canUndo = false;
     bool m_soundOn = true;
     bool m_highlightLastMove = true;

@@ -46,3 +46,5 @@ constexpr int kDefaultSecondsPerMove = 5;
 
 // "5 s par coup": the thinking time in force, where the level is shown.
 inline std::string ThinkingTimeText(int seconds) { return std::to_string(seconds) + " s par coup"; }
+// "Jeu fort, 5 s par coup": the strong engine in force, with its time.
+inline std::string StrongPlayText(int seconds) { return "Jeu fort, " + ThinkingTimeText(seconds); }

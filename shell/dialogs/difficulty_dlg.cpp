@@ -6,6 +6,7 @@
 #include "rules/level.h"
 #include "shell/core/levels.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -103,10 +104,51 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
         "          Avec un temps par coup, l'ordinateur cherche niveau après niveau et joue le meilleur coup "
         "du niveau le plus profond qu'il a achevé dans ce temps."));
 
+    m_strongRadio = new QRadioButton(QString::fromUtf8("Jeu fort"));
+    m_strongSecondsEdit =
+        new QLineEdit(QString::number(initial.m_strongSecondsPerMove.value_or(kDefaultSecondsPerMove)));
+    m_strongSecondsEdit->setObjectName(QStringLiteral("strongSeconds"));
+    m_strongSecondsEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_strongSecondsEdit));
+    m_strongSecondsEdit->setMaximumWidth(m_strongSecondsEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000"))
+                                         + 12);
+    m_strongSecondsEdit->setEnabled(false);
+    connect(m_strongRadio, &QRadioButton::toggled, m_strongSecondsEdit, &QLineEdit::setEnabled);
+    auto* strongRow = new QHBoxLayout;
+    auto* strongLabel = new QLabel(QString::fromUtf8("Temps de réflexion par coup (secondes):"));
+    strongLabel->setBuddy(m_strongSecondsEdit);
+    strongRow->addSpacing(m_strongRadio->sizeHint().height());
+    strongRow->addWidget(strongLabel);
+    strongRow->addWidget(m_strongSecondsEdit);
+    strongRow->addStretch();
+    m_strongError = new QLabel;
+    m_strongError->setObjectName(QStringLiteral("strongError"));
+    m_strongError->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_strongError->hide();
+
+    auto* strongBox = new QGroupBox(QString::fromUtf8("Jeu fort"));
+    auto* strongLayout = new QVBoxLayout(strongBox);
+    strongLayout->addWidget(m_strongRadio);
+    strongLayout->addLayout(strongRow);
+    strongLayout->addWidget(m_strongError);
+    strongLayout->addWidget(WrappedLabel(
+        "          Le moteur fort, un autre ordinateur que celui des niveaux, réfléchit ce temps à chaque coup "
+        "et donne aussi les conseils. Ce choix reste celui du programme: une partie enregistrée garde son "
+        "niveau."));
+
+    // One choice among the three, across their boxes; the strong engine's
+    // stands over a thinking time.
+    auto* choices = new QButtonGroup(this);
+    for (QRadioButton* radio : {m_byLevelRadio, m_byTimeRadio, m_strongRadio})
+        choices->addButton(radio);
+    if (initial.m_strongSecondsPerMove)
+        m_strongRadio->setChecked(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(depthBox);
     layout->addWidget(evaluationBox);
     layout->addWidget(timeBox);
+    layout->addWidget(strongBox);
     layout->addWidget(OkCancelButtons(this));
     FitTitle(*this);
 
@@ -125,7 +167,23 @@ void CDifficultyDlg::accept()
         m_levelEdit->selectAll();
         return;
     }
+    std::optional<int> strongSeconds;
+    if (m_strongRadio->isChecked()) {
+        bool isSeconds = false;
+        const int seconds = m_strongSecondsEdit->text().toInt(&isSeconds);
+        if (!isSeconds || seconds < kMinSecondsPerMove || seconds > kMaxSecondsPerMove) {
+            m_strongError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
+                                                     "entre 1 et 999."));
+            m_strongError->show();
+            // The line takes room of its own: the texts above keep theirs.
+            adjustSize();
+            m_strongSecondsEdit->setFocus();
+            m_strongSecondsEdit->selectAll();
+            return;
+        }
+        strongSeconds = seconds;
+    }
     m_settings = {level, m_aggressiveBox->isChecked(), m_defensiveBox->isChecked(),
-                  m_byTimeRadio->isChecked() ? std::optional<int>(m_secondsBox->value()) : std::nullopt};
+                  m_byTimeRadio->isChecked() ? std::optional<int>(m_secondsBox->value()) : std::nullopt, strongSeconds};
     QDialog::accept();
 }

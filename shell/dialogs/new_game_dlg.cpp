@@ -97,10 +97,14 @@ void CNewGameDlg::ShowLevel()
 {
     const auto checked = LevelChoiceIndex(m_settings.m_difficulty.m_level);
     const std::optional<int> seconds = m_settings.m_difficulty.m_secondsPerMove;
+    const std::optional<int> strongSeconds = m_settings.m_difficulty.m_strongSecondsPerMove;
     for (std::size_t i = 0; i < m_levelRadios.size(); ++i)
-        m_levelRadios[i]->setChecked(!seconds && checked == i);
-    m_thinkingTimeLabel->setText(seconds ? QString::fromUtf8("Temps de réflexion: ")
-                                               + QString::fromStdString(ThinkingTimeText(*seconds))
-                                         : QString());
-    m_thinkingTimeLabel->setVisible(seconds.has_value());
+        m_levelRadios[i]->setChecked(!seconds && !strongSeconds && checked == i);
+    QString text;
+    if (strongSeconds)
+        text = QString::fromStdString(StrongPlayText(*strongSeconds));
+    else if (seconds)
+        text = QString::fromUtf8("Temps de réflexion: ") + QString::fromStdString(ThinkingTimeText(*seconds));
+    m_thinkingTimeLabel->setText(text);
+    m_thinkingTimeLabel->setVisible(!text.isEmpty());
 }

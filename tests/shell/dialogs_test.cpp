@@ -213,6 +213,87 @@ TEST(DifficultyDlg, KeepsItsOwnTextsBesideTheThinkingTime)
         EXPECT_TRUE(texts.contains(Utf8(own))) << own;
 }
 
+// The strong engine is a third choice beside the level and the thinking
+// time, with its own time per move; the level is kept as typed for the
+// saved game.
+TEST(DifficultyDlg, ChoosesTheStrongEngineWithItsTimeAndGivesItBack)
+{
+    CDifficultyDlg dialog({8, true, false});
+    dialog.show();
+    auto* strongRadio = ButtonWithText<QRadioButton>(dialog, Utf8("Jeu fort"));
+    auto* seconds = dialog.findChild<QLineEdit*>(QStringLiteral("strongSeconds"));
+    ASSERT_NE(strongRadio, nullptr);
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_FALSE(strongRadio->isChecked());
+    EXPECT_FALSE(seconds->isEnabled());
+
+    QTest::mouseClick(strongRadio, Qt::LeftButton, {}, QPoint(strongRadio->height() / 2, strongRadio->height() / 2));
+    EXPECT_TRUE(seconds->isEnabled());
+    EXPECT_FALSE(
+        ButtonWithText<QRadioButton>(dialog, Utf8("Chercher jusqu'au niveau de recherche choisi"))->isChecked());
+    seconds->clear();
+    QTest::keyClicks(seconds, QStringLiteral("12"));
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Settings(), (DifficultySettings{8, true, false, std::nullopt, 12}));
+
+    CDifficultyDlg again(dialog.Settings());
+    again.show();
+    EXPECT_TRUE(ButtonWithText<QRadioButton>(again, Utf8("Jeu fort"))->isChecked());
+    EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("strongSeconds"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(again.findChild<QLineEdit*>()->text(), QStringLiteral("8"));
+    ButtonWithText<QRadioButton>(again, Utf8("Réfléchir un temps fixe par coup:"))->click();
+    QTest::mouseClick(OkButtonOf(again), Qt::LeftButton);
+    EXPECT_EQ(again.Settings(), (DifficultySettings{8, true, false, 5, std::nullopt}));
+}
+
+class StrongTimeEntry : public ::testing::TestWithParam<LevelEntry> {};
+
+// A time the engine cannot use is refused in the dialog itself, which stays
+// open on the field; no message box comes up.
+TEST_P(StrongTimeEntry, RefusesAnEmptyOrZeroTimeInTheDialog)
+{
+    const DifficultySettings initial{3, false, false, std::nullopt, 7};
+    CDifficultyDlg dialog(initial);
+    dialog.show();
+    auto* seconds = dialog.findChild<QLineEdit*>(QStringLiteral("strongSeconds"));
+    auto* error = dialog.findChild<QLabel*>(QStringLiteral("strongError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->isVisible());
+    seconds->setText(QString::fromLatin1(GetParam().m_typed));
+
+    SeenMessage seen;
+    AnswerMessageBox(seen);
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_FALSE(seen.m_shown);
+    if (GetParam().m_accepted) {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Settings().m_strongSecondsPerMove, seconds->text().toInt());
+        return;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), Utf8("Le temps de réflexion doit être un nombre de secondes entre 1 et 999."));
+    EXPECT_EQ(dialog.focusWidget(), seconds);
+    EXPECT_EQ(dialog.Settings(), initial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, StrongTimeEntry,
+                         ::testing::Values(LevelEntry{"0", false}, LevelEntry{"", false}, LevelEntry{"000", false},
+                                           LevelEntry{"1", true}, LevelEntry{"999", true}, LevelEntry{"030", true}));
+
+// The field takes three digits at most, nothing else.
+TEST(DifficultyDlg, StrongTimeFieldTakesThreeDigitsOnly)
+{
+    CDifficultyDlg dialog({3, false, false, std::nullopt, 5});
+    dialog.show();
+    auto* seconds = dialog.findChild<QLineEdit*>(QStringLiteral("strongSeconds"));
+    seconds->clear();
+    QTest::keyClicks(seconds, QStringLiteral("-4 a2.77"));
+    EXPECT_EQ(seconds->text(), QStringLiteral("427"));
+}
+
 // ---- new-game dialog
 
 const char* const kLevelRadioTexts[]{
@@ -313,6 +394,26 @@ TEST_F(NewGameDlgTest, AThinkingTimeShowsInsteadOfALevel)
     EXPECT_EQ(CheckedLevelRadio(), 2);
     EXPECT_EQ(shown(), QString());
     EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{5, false, false, std::nullopt}));
+}
+
+// The strong engine shows where the level would, and a level chosen by
+// name takes its place.
+TEST_F(NewGameDlgTest, TheStrongEngineShowsInsteadOfALevel)
+{
+    Open({{5, false, false, std::nullopt, 8}, Colour::White});
+    EXPECT_EQ(CheckedLevelRadio(), -1);
+    const auto shown = [this] {
+        for (const QLabel* label : m_dialog->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(Utf8("Jeu fort")))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(shown(), Utf8("Jeu fort, 8 s par coup"));
+
+    Click(m_levels[2]);
+    EXPECT_EQ(CheckedLevelRadio(), 2);
+    EXPECT_EQ(shown(), QString());
+    EXPECT_EQ(m_dialog->Settings().m_difficulty, (DifficultySettings{5, false, false}));
 }
 
 TEST_F(NewGameDlgTest, ColourRadiosKeepTheOptions)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,6 +219,33 @@ TEST_P(DxpFrameTest, ANewConnectionLeavesTheOldGameOnTheBoardWhole)
     ClickSquare(6, 1);
     ClickSquare(5, 2);
     EXPECT_FALSE(View().Core().IsMovePending());
+}
+
+// With the strong engine chosen in the window, the computer on Velmor's
+// side plays the other program with it: its move goes out on its turn.
+TEST_P(DxpFrameTest, TheStrongEnginePlaysVelmorsSide)
+{
+    View().SetStrongEngine(std::chrono::milliseconds(50));
+    DxpSetupFields fields;
+    fields.m_listen = false;
+    fields.m_port = m_peer.Port();
+    fields.m_localColour = GetParam().m_local;
+    fields.m_minutes = 1;
+    fields.m_computerPlays = true;
+    Frame().DxpGame().Start(fields);
+    ASSERT_TRUE(m_peer.Accept()) << "Velmor did not connect";
+    ASSERT_EQ(m_peer.Read().substr(0, 3), "R01");
+    ASSERT_TRUE(m_peer.Send("A" + Padded("Peer") + "0"));
+    std::size_t plies = 0;
+    if (*GetParam().m_peerOpening != '\0') {
+        ASSERT_TRUE(WaitUntil([this] { return Frame().DxpGame().IsPlaying(); }));
+        ASSERT_TRUE(m_peer.Send(GetParam().m_peerOpening));
+        plies = 1;
+    }
+    const std::string move = m_peer.Read();
+    EXPECT_EQ(move.substr(0, 1), "M") << "no move was sent";
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().Record().Size() == plies + 1 && !View().IsTurnStepRunning(); }));
+    EXPECT_EQ(View().Core().CurrentPosition().m_sideToMove, Opposite(GetParam().m_local));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, DxpFrameTest,

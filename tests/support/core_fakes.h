@@ -224,10 +224,39 @@ public:
         return Run(position, levelOne);
     }
 
+    // The strong engine's first legal move, or the scripted thought; the log
+    // says its time or depth and how many earlier positions it was given.
+    strong::Thought RunStrong(const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard> earlier,
+                              const strong::Limits& limits) override
+    {
+        m_log.Add("strong " + (limits.moveTime ? std::to_string(limits.moveTime->count()) + " ms" : std::string("-"))
+                  + " after " + std::to_string(earlier.size()));
+        m_lastBoard = board;
+        m_lastEarlier.assign(earlier.begin(), earlier.end());
+        m_lastLimits = limits;
+        m_clock.Advance(m_durationMs);
+        if (m_strongScript)
+            return m_strongScript(board);
+        strong::Thought thought;
+        fast::MoveStack moves;
+        if (fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, moves) > 0) {
+            thought.best = moves[0];
+            thought.pv = {moves[0]};
+        }
+        return thought;
+    }
+    // Counted, not logged: every new game would otherwise change the timelines.
+    void NewStrongGame() override { ++m_newStrongGames; }
+
     int m_durationMs = 0;
     std::function<SearchOutcome(const Position&)> m_script;
+    std::function<strong::Thought(const fast::AbsoluteBoard&)> m_strongScript;
     Position m_lastPosition;
     SearchSettings m_lastSettings;
+    fast::AbsoluteBoard m_lastBoard;
+    std::vector<fast::AbsoluteBoard> m_lastEarlier;
+    strong::Limits m_lastLimits;
+    int m_newStrongGames = 0;
 
 private:
     EventLog& m_log;

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -42,4 +43,5 @@ public:
 private:
     QProcess m_server;
     QString m_display;
+    QTemporaryDir m_settings; // the programs' own settings, apart from the user's
 };
