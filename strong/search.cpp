@@ -17,6 +17,14 @@ constexpr std::uint64_t kPollInterval = 1024;
 // Quiescence goes on past a quiet position whose side not to move has a
 // capture pending, this many times along one line.
 constexpr int kThreatPlies = 1;
+// Late-move reductions: from this depth on, after this many moves (one more
+// at PV nodes), by log(depth) * log(move number) / kReductionDivisor.
+constexpr int kReductionDepth = 3;
+constexpr int kReductionMoves = 2;
+constexpr double kReductionDivisor = 2.25;
+// Margins of the shallow pruning by the static evaluation, per ply of depth.
+constexpr int kReverseFutilityMargin = 90;
+constexpr int kFutilityMargin = 150;
 constexpr int kAspirationWindow = 25;
 
 constexpr int kTtMoveScore = 1 << 30;
@@ -40,7 +48,7 @@ struct ReductionTable {
         for (int d = 1; d < 64; ++d)
             for (int m = 1; m < 64; ++m)
                 plies[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)] =
-                    static_cast<std::int8_t>(0.25 + std::log(d) * std::log(m) / 2.25);
+                    static_cast<std::int8_t>(0.25 + std::log(d) * std::log(m) / kReductionDivisor);
     }
     [[nodiscard]] int Of(int depth, int moveNumber) const
     {
@@ -296,7 +304,8 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
     const int eval = captures ? -kInfinite : Evaluate(s, side);
 
     // Far above beta in a quiet position: a shallow search would not bring it back.
-    if (!pvNode && !captures && !threatened && depth <= 3 && !IsWin(beta) && !IsLoss(beta) && eval - 90 * depth >= beta)
+    if (!pvNode && !captures && !threatened && depth <= 3 && !IsWin(beta) && !IsLoss(beta)
+        && eval - kReverseFutilityMargin * depth >= beta)
         return eval;
 
     ScoreMoves(ply, count, side, hit ? entry.moveIndex : -1);
@@ -316,7 +325,8 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
         const bool offers = quiet && fast::HasCapture(child, side ^ 1);
         const bool plain = quiet && !offers && !threatened && extension == 0;
 
-        if (!pvNode && plain && depth <= 2 && searched > 0 && !IsLoss(best) && eval + 150 * depth <= alpha) {
+        if (!pvNode && plain && depth <= 2 && searched > 0 && !IsLoss(best)
+            && eval + kFutilityMargin * depth <= alpha) {
             ++searched;
             continue;
         }
@@ -327,7 +337,7 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
             score = -Search(child, side ^ 1, -beta, -alpha, newDepth, ply + 1, pvNode);
         } else {
             int reduction = 0;
-            if (plain && depth >= 3 && searched >= (pvNode ? 3 : 2))
+            if (plain && depth >= kReductionDepth && searched >= (pvNode ? kReductionMoves + 1 : kReductionMoves))
                 reduction = std::clamp(Reductions().Of(depth, searched) - (pvNode ? 1 : 0), 0, newDepth - 1);
             score = -Search(child, side ^ 1, -alpha - 1, -alpha, newDepth - reduction, ply + 1, false);
             if (score > alpha && reduction > 0)

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace strong {
 
@@ -34,13 +38,31 @@ struct Packed {
     static constexpr int kDepthOffset = 8; // quiescence stores depths below zero
 };
 
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 } // namespace
 
 TranspositionTable::TranspositionTable(std::size_t megabytes)
 {
     const std::size_t bytes = std::max<std::size_t>(megabytes, 1) << 20;
     m_count = std::bit_floor(std::max<std::size_t>(bytes / sizeof(Cluster), 1));
-    m_clusters = std::make_unique<Cluster[]>(m_count);
+    // Aligned on the large pages of the system and asked for them: probes
+    // land anywhere in the table, and with small pages most of them would
+    // also miss the address cache.
+    const std::size_t size = m_count * sizeof(Cluster);
+    void* memory = std::aligned_alloc(kLargePage, (size + kLargePage - 1) / kLargePage * kLargePage);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    m_clusters.reset(new (memory) Cluster[m_count]);
+}
+
+void TranspositionTable::Release::operator()(Cluster* clusters) const
+{
+    // The clusters hold only atomics of plain words: nothing to destroy.
+    std::free(clusters);
 }
 
 void TranspositionTable::Clear()

@@ -54,7 +54,11 @@ private:
 
     [[nodiscard]] std::size_t Index(Key key) const { return static_cast<std::size_t>(key >> 20) & (m_count - 1); }
 
-    std::unique_ptr<Cluster[]> m_clusters;
+    struct Release {
+        void operator()(Cluster* clusters) const;
+    };
+
+    std::unique_ptr<Cluster[], Release> m_clusters;
     std::size_t m_count = 1; // clusters, a power of two
     std::uint8_t m_generation = 0;
 };
