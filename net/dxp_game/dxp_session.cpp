@@ -1,5 +1,6 @@
 #include "dxp_session.h"
 
+#include "net/dxp/game_end_rule.h"
 #include "rules/movegen.h"
 
 #include <cctype>
@@ -112,7 +113,7 @@ void Session::Tick()
     else if (m_dialogue.TimeLeft(Opposite(local), now) <= Millis(0))
         EndOnLocalTurn(EndReason::Win, "Le temps de " + PeerName() + " est écoulé, Velmor gagne.");
     else if (m_dialogue.MovesLeft(local) == 0)
-        EndOnLocalTurn(EndReason::Draw, "Le nombre de coups de la partie est atteint, partie nulle.");
+        EndOnLocalTurn(ReasonAtMoveLimit(m_dialogue, m_tables), "Le nombre de coups de la partie est atteint.");
 }
 
 std::optional<CMove> Session::TakeArrivedMove()
@@ -232,9 +233,26 @@ std::string Session::EndText(const GameEnded& end) const
 {
     const Position& final = m_dialogue.CurrentPosition();
     const Colour local = m_dialogue.LocalColour();
-    if (ComputeLegalMoves(final).empty())
+    const EndVerdict verdict = JudgeEnd(m_dialogue, end, m_tables, m_now());
+    const std::string sender = end.m_byPeer ? PeerName() : std::string("Velmor");
+    const std::string material = " (matériel " + std::to_string(verdict.whiteMaterial) + " pour les blancs, "
+                                 + std::to_string(verdict.blackMaterial) + " pour les noirs)";
+    switch (verdict.basis) {
+    case EndBasis::NoMove:
         return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";
+    case EndBasis::UndecidedLimit:
+        return "Partie terminée: le nombre de coups est atteint, sans résultat décidé, comptée nulle" + material + ".";
+    case EndBasis::TablesAtLimit:
+        return "Partie terminée: le nombre de coups est atteint, les tables de finales "
+               + (verdict.winner ? std::string("donnent la victoire aux ") + ColourWord(*verdict.winner)
+                                 : std::string("donnent la nulle"))
+               + ".";
+    case EndBasis::ClaimRefuted:
+        return "Partie terminée: " + sender + " déclare la partie gagnée, ce que le damier ne montre pas" + material
+               + ".";
+    default: break;
+    }
     // The clock or the count of moves: the reason Velmor gave says more
     // than the code it sent.
     if (!end.m_byPeer && !m_localEndWhy.empty()) {
@@ -242,7 +260,6 @@ std::string Session::EndText(const GameEnded& end) const
         why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
         return "Partie terminée: " + why;
     }
-    const std::string sender = end.m_byPeer ? PeerName() : std::string("Velmor");
     switch (end.m_first.m_reason) {
     case EndReason::GiveUp: return "Partie terminée: " + sender + " abandonne.";
     case EndReason::Draw: return "Partie terminée: " + sender + " déclare la partie nulle.";

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace egtb {
+class Tables;
+}
+
 namespace dxp {
 
 // What a session asks of the game window, on the window thread.
@@ -39,6 +43,8 @@ public:
 // at the bottom.
 class Session {
 public:
+    // The endgame tables that decide a game at the move limit (none: undecided there).
+    void UseTables(const egtb::Tables* tables) { m_tables = tables; }
     // How long after its time ran out a peer that has not moved is given up.
     static constexpr Millis kOverdueBound{std::chrono::seconds(30)};
 
@@ -99,6 +105,7 @@ private:
     // Velmor's request waits for its answer so long at most; a follower here
     // waits for a player who asks for the next game when he likes.
     AnswerWatch m_answers;
+    const egtb::Tables* m_tables = nullptr; // what decides a game at the move limit, when given
 };
 
 // "4:05": minutes and seconds, never below zero.

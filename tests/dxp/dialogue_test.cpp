@@ -1,5 +1,7 @@
+#include "egtb/egtb.h"
 #include "net/dxp/dialogue.h"
 #include "net/dxp/frame_reader.h"
+#include "net/dxp/game_end_rule.h"
 #include "net/dxp/messages.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
@@ -323,6 +325,90 @@ TEST_F(ScriptedPeer, AnAnswerThatNeverComesIsOverdue)
     EXPECT_FALSE(follower.Overdue(Local(), false, m_now + 600s));
     EXPECT_FALSE(follower.Overdue(Local(), false, m_now + 630s));
     EXPECT_TRUE(follower.Overdue(Local(), false, m_now + 631s)) << "no next request, no end of the session";
+}
+
+// ---- what the end of a game means, whichever side ends it
+
+// A claim the board does not bear out is kept as the sender's claim; a
+// resignation or a draw is taken; the clock bears out a claim of the win.
+TEST_F(ScriptedPeer, APeersClaimIsTakenOnlyWhereTheBoardBearsItOut)
+{
+    struct Case {
+        const char* message;
+        Millis wait; // Velmor's thinking before its move, which the peer's GAMEEND answers
+        EndBasis basis;
+        std::optional<Colour> winner;
+        const char* result;
+        bool scoredAsDraw;
+    };
+    const Case kCases[] = {
+        {"E30", 0s, EndBasis::ClaimRefuted, std::nullopt, "*", false},
+        {"E30", 61s, EndBasis::TimeOut, Colour::White, "2-0", false},
+        {"E30", 59s, EndBasis::ClaimRefuted, std::nullopt, "*", false},
+        {"E10", 0s, EndBasis::GaveUp, Colour::Black, "0-2", false},
+        {"E20", 0s, EndBasis::DrawClaimed, std::nullopt, "1-1", true},
+        {"E00", 0s, EndBasis::Unfinished, std::nullopt, "*", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.message);
+        FollowIntoAGame();
+        m_now += c.wait;
+        ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 16, 21), m_now));
+        (void)Sent();
+        PeerSends(Framed(c.message));
+        const GameEnded end = Only<GameEnded>();
+        const EndVerdict verdict = JudgeEnd(Local(), end, nullptr, m_now);
+        EXPECT_EQ(verdict.basis, c.basis);
+        EXPECT_EQ(verdict.winner, c.winner);
+        EXPECT_EQ(verdict.Result(), c.result);
+        EXPECT_EQ(verdict.scoredAsDraw, c.scoredAsDraw);
+        EXPECT_EQ(verdict.sender, Colour::White);
+        EXPECT_EQ(verdict.whiteMaterial, 20);
+        EXPECT_EQ(verdict.blackMaterial, 20);
+    }
+}
+
+// At the move limit the tables decide where they know the position; without
+// them the game is undecided, and counted as a draw as other programs count it.
+TEST_F(ScriptedPeer, AtTheMoveLimitTheTablesDecideOrTheGameIsUndecided)
+{
+    static const egtb::Tables tables = egtb::Tables::Build(3, 2);
+    const auto game = [&](const egtb::Tables* known) {
+        Start(Part::Initiator);
+        GameRequest request{1, "", Colour::Black, 1, 1, dxp::SetUp{}};
+        request.m_setUp->m_squares.fill('X');
+        request.m_setUp->m_squares[45] = 'D'; // a white king on 46
+        request.m_setUp->m_squares[37] = 'B'; // a white man on 38
+        request.m_setUp->m_squares[11] = 'N'; // a black man on 12
+        EXPECT_TRUE(Local().RequestGame(request));
+        PeerSends(Framed(kPeerAccept));
+        Only<GameStarted>();
+        EXPECT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 38, 32), m_now));
+        PeerSends(Framed("M0000121700"));
+        Only<MoveArrived>();
+        EXPECT_EQ(Local().MovesLeft(Colour::White), 0);
+        const EndReason reason = ReasonAtMoveLimit(Local(), known);
+        EXPECT_TRUE(Local().EndGame(reason, true, m_now));
+        (void)Sent();
+        PeerSends(Framed("E01"));
+        const GameEnded end = Only<GameEnded>();
+        return std::pair{reason, JudgeEnd(Local(), end, known, m_now)};
+    };
+    const auto [undecidedReason, undecided] = game(nullptr);
+    EXPECT_EQ(undecidedReason, EndReason::None);
+    EXPECT_EQ(undecided.basis, EndBasis::UndecidedLimit);
+    EXPECT_EQ(undecided.Result(), "*");
+    EXPECT_TRUE(undecided.scoredAsDraw);
+    EXPECT_EQ(undecided.whiteMaterial, 4);
+    EXPECT_EQ(undecided.blackMaterial, 1);
+
+    const auto [decidedReason, decided] = game(&tables);
+    const egtb::Value value = *tables.Probe(fast::BoardOf(Local().CurrentPosition()));
+    ASSERT_EQ(value.wdl, egtb::Wdl::Win) << "White to move with a king and a man against a man";
+    EXPECT_EQ(decidedReason, EndReason::Win);
+    EXPECT_EQ(decided.basis, EndBasis::TablesAtLimit);
+    EXPECT_EQ(decided.winner, Colour::White);
+    EXPECT_EQ(decided.Result(), "2-0");
 }
 
 TEST_F(ScriptedPeer, TakesBackWhenAskedAndWhenItAsks)

@@ -1,9 +1,11 @@
 #include "cli.h"
 
+#include "egtb/egtb.h"
 #include "engine/search.h"
 #include "engine/search_cache.h"
 #include "engine/timed_search.h"
 #include "net/dxp/dialogue.h"
+#include "net/dxp/game_end_rule.h"
 #include "net/dxp_socket/socket_link.h"
 #include "record/pdn.h"
 #include "rules/half_turn.h"
@@ -56,6 +58,7 @@ struct Player {
     std::optional<int> m_level;
     std::optional<milliseconds> m_perMove;
     EvaluationOptions m_options;
+    const egtb::Tables* m_tables = nullptr; // none: no endgame tables
     int m_cores = 1;
     fast::SearchCache m_cache{fast::SearchCache::kDefaultBytes};
     std::unique_ptr<strong::Engine> m_strong; // none: the exact levels
@@ -114,20 +117,29 @@ struct Outcome {
     std::string m_why;
 };
 
-Outcome OutcomeOf(const dxp::Dialogue& dialogue, const dxp::GameEnded& end)
+std::string MaterialText(const dxp::EndVerdict& verdict)
 {
-    const Position& final = dialogue.CurrentPosition();
-    if (ComputeLegalMoves(final).empty())
-        return {final.m_sideToMove == Colour::White ? "0-2" : "2-0", ColourName(final.m_sideToMove) + " has no move"};
-    const Colour sender = end.m_byPeer ? Opposite(dialogue.LocalColour()) : dialogue.LocalColour();
-    const std::string who = ColourName(sender);
-    switch (end.m_first.m_reason) {
-    case dxp::EndReason::GiveUp: return {sender == Colour::White ? "0-2" : "2-0", who + " gives up"};
-    case dxp::EndReason::Win: return {sender == Colour::White ? "2-0" : "0-2", who + " claims the win"};
-    case dxp::EndReason::Draw: return {"1-1", who + " ends it as a draw"};
-    case dxp::EndReason::None: break;
+    return "material " + std::to_string(verdict.whiteMaterial) + "-" + std::to_string(verdict.blackMaterial);
+}
+
+Outcome OutcomeOf(const dxp::EndVerdict& verdict, const Position& final)
+{
+    const std::string who = ColourName(verdict.sender);
+    switch (verdict.basis) {
+    case dxp::EndBasis::NoMove: return {verdict.Result(), ColourName(final.m_sideToMove) + " has no move"};
+    case dxp::EndBasis::GaveUp: return {verdict.Result(), who + " gives up"};
+    case dxp::EndBasis::TimeOut: return {verdict.Result(), who + " claims the win on time"};
+    case dxp::EndBasis::TablesAtLimit:
+        return {verdict.Result(), "the move limit, decided by the endgame tables, " + MaterialText(verdict)};
+    case dxp::EndBasis::Tables: return {verdict.Result(), who + "'s claim, borne out by the endgame tables"};
+    case dxp::EndBasis::DrawClaimed: return {verdict.Result(), who + " ends it as a draw"};
+    case dxp::EndBasis::UndecidedLimit:
+        return {verdict.Result(), "the move limit, undecided, scored as a draw, " + MaterialText(verdict)};
+    case dxp::EndBasis::Unfinished: break;
+    case dxp::EndBasis::ClaimRefuted:
+        return {verdict.Result(), who + " claims the win, which the board does not bear out, " + MaterialText(verdict)};
     }
-    return {"*", who + " ends it without a result"};
+    return {verdict.Result(), who + " ends it without a result"};
 }
 
 std::string Today()
@@ -147,16 +159,14 @@ struct Score {
     int m_lost = 0;
     int m_unfinished = 0;
 
-    void Add(const std::string& result, Colour local)
+    void Add(const dxp::EndVerdict& verdict, Colour local)
     {
-        if (result == "1-1")
+        if (verdict.winner)
+            ++(*verdict.winner == local ? m_won : m_lost);
+        else if (verdict.scoredAsDraw)
             ++m_drawn;
-        else if (result == "*")
-            ++m_unfinished;
-        else if ((result == "2-0") == (local == Colour::White))
-            ++m_won;
         else
-            ++m_lost;
+            ++m_unfinished;
     }
     [[nodiscard]] int Games() const { return m_won + m_drawn + m_lost + m_unfinished; }
 };
@@ -255,7 +265,7 @@ private:
         if (ComputeLegalMoves(m_dialogue.CurrentPosition()).empty())
             m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
         else if (m_dialogue.MovesLeft(local) == 0)
-            m_dialogue.EndGame(dxp::EndReason::Draw, LastGame(), now);
+            m_dialogue.EndGame(dxp::ReasonAtMoveLimit(m_dialogue, m_player.m_tables), LastGame(), now);
         else if (m_dialogue.TimeLeft(local, now) <= milliseconds(0))
             m_dialogue.EndGame(dxp::EndReason::GiveUp, LastGame(), now);
         else if (m_dialogue.TimeLeft(peer, now) <= milliseconds(0))
@@ -293,9 +303,10 @@ private:
 
     void Report(const dxp::GameEnded& end)
     {
-        const Outcome outcome = OutcomeOf(m_dialogue, end);
+        const dxp::EndVerdict verdict = dxp::JudgeEnd(m_dialogue, end, m_player.m_tables, Now());
+        const Outcome outcome = OutcomeOf(verdict, m_dialogue.CurrentPosition());
         const Colour local = m_dialogue.LocalColour();
-        m_score.Add(outcome.m_result, local);
+        m_score.Add(verdict, local);
         const int number = m_score.Games();
         PdnTags tags;
         tags.m_event = "velmor-cli dxp";
@@ -371,7 +382,7 @@ int RunDxp(std::span<char* const> args)
 {
     const Arguments arguments(args,
                               {"--listen", "--connect", "--games", "--time", "--moves", "--level", "--time-per-move",
-                               "--pdn", "--name", "--engine", "--threads", "--aggressive", "--defensive"},
+                               "--pdn", "--name", "--engine", "--threads", "--aggressive", "--defensive", "--egtb"},
                               {"--initiator"});
     const auto listen = arguments.Value("--listen");
     const auto connect = arguments.Value("--connect");
@@ -390,8 +401,16 @@ int RunDxp(std::span<char* const> args)
 
     Player player;
     player.m_cores = arguments.IntValue("--threads", AvailableCores(), 1, 256);
+    // The tables decide a game at the move limit, and the strong engine probes them.
+    egtb::Tables tables;
+    if (const auto dir = arguments.Value("--egtb")) {
+        tables = egtb::Tables::Open(*dir);
+        if (tables.MaxPieces() == 0)
+            throw UsageError("no endgame tables in " + *dir);
+        player.m_tables = &tables;
+    }
     if (engine == "strong")
-        player.m_strong = std::make_unique<strong::Engine>(strong::Config{player.m_cores});
+        player.m_strong = std::make_unique<strong::Engine>(strong::Config{player.m_cores, 64, player.m_tables});
     if (arguments.Value("--level"))
         player.m_level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
     player.m_options.m_aggressive = arguments.OnOffValue("--aggressive").value_or(false);

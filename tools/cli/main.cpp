@@ -31,7 +31,7 @@ constexpr Command kCommands[] = {
     {"dxp", RunDxp,
      "dxp --listen PORT|--connect HOST:PORT [--initiator [--games N] [--time MIN] [--moves N]]\n"
      "      [--level L|--time-per-move S] [--engine exact|strong] [--threads N]\n"
-     "      [--aggressive on|off] [--defensive on|off] [--pdn FILE] [--name NAME]"},
+     "      [--aggressive on|off] [--defensive on|off] [--egtb DIR] [--pdn FILE] [--name NAME]"},
     {"match", RunMatch,
      "match --a ENGINE --b ENGINE --games N [--time-per-move S|--time MIN [--moves N]] [--openings FILE]\n"
      "      [--jobs J] [--threads N] [--hash MB] [--pdn FILE] [--egtb DIR] [--max-plies P] [--seed S]\n"
