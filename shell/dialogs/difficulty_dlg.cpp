@@ -100,9 +100,15 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     auto* timeLayout = new QVBoxLayout(timeBox);
     timeLayout->addWidget(m_byLevelRadio);
     timeLayout->addLayout(timeRow);
+    m_timeError = new QLabel;
+    m_timeError->setObjectName(QStringLiteral("timeError"));
+    m_timeError->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_timeError->hide();
+    timeLayout->addWidget(m_timeError);
     timeLayout->addWidget(WrappedLabel(
         "          Avec un temps par coup, l'ordinateur cherche niveau après niveau et joue le meilleur coup "
-        "du niveau le plus profond qu'il a achevé dans ce temps."));
+        "du niveau le plus profond qu'il a achevé dans ce temps. C'est un temps au plus: un niveau qui "
+        "ne pourrait s'achever à temps n'est pas commencé, et le coup vient souvent plus tôt."));
 
     m_strongRadio = new QRadioButton(QString::fromUtf8("Jeu fort"));
     m_strongSecondsEdit =
@@ -165,6 +171,18 @@ void CDifficultyDlg::accept()
         ShowMessage(this, QString::fromUtf8("Entrez un entier compris entre 1 et 99."));
         m_levelEdit->setFocus();
         m_levelEdit->selectAll();
+        return;
+    }
+    // The spin box would silently keep its last value for a 0 typed in it.
+    if (m_byTimeRadio->isChecked() && !m_secondsBox->hasAcceptableInput()) {
+        m_timeError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
+                                               "entre %1 et %2.")
+                                 .arg(kMinSecondsPerMove)
+                                 .arg(kMaxSecondsPerMove));
+        m_timeError->show();
+        adjustSize();
+        m_secondsBox->setFocus();
+        m_secondsBox->selectAll();
         return;
     }
     std::optional<int> strongSeconds;

@@ -49,4 +49,5 @@ private:
     QRadioButton* m_strongRadio = nullptr;
     QLineEdit* m_strongSecondsEdit = nullptr;
     QLabel* m_strongError = nullptr;
+    QLabel* m_timeError = nullptr;
 };

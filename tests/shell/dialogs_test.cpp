@@ -283,6 +283,31 @@ INSTANTIATE_TEST_SUITE_P(Times, StrongTimeEntry,
                          ::testing::Values(LevelEntry{"0", false}, LevelEntry{"", false}, LevelEntry{"000", false},
                                            LevelEntry{"1", true}, LevelEntry{"999", true}, LevelEntry{"030", true}));
 
+// The levels' thinking time too: a 0 typed in its box is refused in the
+// dialog, not silently replaced by the last time.
+TEST(DifficultyDlg, RefusesAZeroThinkingTimeInTheDialog)
+{
+    const DifficultySettings initial{3, false, false, 4, std::nullopt};
+    CDifficultyDlg dialog(initial);
+    dialog.show();
+    auto* seconds = dialog.findChild<QSpinBox*>();
+    auto* error = dialog.findChild<QLabel*>(QStringLiteral("timeError"));
+    ASSERT_TRUE(seconds && error);
+    seconds->selectAll();
+    QTest::keyClicks(seconds, QStringLiteral("0"));
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), Utf8("Le temps de réflexion doit être un nombre de secondes entre 1 et 999."));
+    EXPECT_EQ(dialog.Settings(), initial);
+    seconds->selectAll();
+    QTest::keyClicks(seconds, QStringLiteral("6"));
+    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Settings().m_secondsPerMove, 6);
+}
+
 // The field takes three digits at most, nothing else.
 TEST(DifficultyDlg, StrongTimeFieldTakesThreeDigitsOnly)
 {
