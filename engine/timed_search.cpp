@@ -82,14 +82,14 @@ milliseconds MoveAllotment(milliseconds timeLeft, std::optional<int> movesLeft)
 }
 
 TimedOutcome TimedComputerTurn(const Position& position, const SearchSettings& settings, milliseconds allotted,
-                               int cores, fast::SearchCache& cache, const std::atomic<bool>* stop)
+                               int cores, fast::SearchCache& cache, const std::atomic<bool>* stop, int deepest)
 {
     const Clock::time_point start = Clock::now();
     TimedOutcome best{SearchLevel(position, settings, kMinLevel, cores, cache, nullptr), kMinLevel};
     if (best.m_outcome.m_rootMoves.size() <= 1 || SeesTheEnd(best.m_outcome))
         return best;
     const Deadline deadline(start + allotted, stop);
-    for (int level = kMinLevel + 1; level <= kMaxLevel; ++level) {
+    for (int level = kMinLevel + 1; level <= std::min(deepest, kMaxLevel); ++level) {
         if ((Clock::now() - start) * kLastStartShare >= allotted || deadline.Passed()
             || (stop != nullptr && stop->load()))
             break;

@@ -28,7 +28,8 @@ struct TimedOutcome {
 // always completes, so the computer has a move whenever it has one. A single
 // legal move, or a level that sees the end of the game, ends the search at
 // once. `stop` ends it too (the window is closing), with what is done so far.
-// `cores` as for GameThreads: the threads of each level follow it.
+// `cores` as for GameThreads: the threads of each level follow it. No level
+// deeper than `deepest` is searched.
 TimedOutcome TimedComputerTurn(const Position& position, const SearchSettings& settings,
                                std::chrono::milliseconds allotted, int cores, fast::SearchCache& cache,
-                               const std::atomic<bool>* stop = nullptr);
+                               const std::atomic<bool>* stop = nullptr, int deepest = kMaxLevel);

@@ -31,6 +31,14 @@ void HintController::Ask()
         AskStrong();
     else
         AskLevels();
+    Changed();
+}
+
+std::vector<std::string> HintController::PanelLines() const
+{
+    if (IsSearching())
+        return {">> Conseil: l'ordinateur réfléchit...", "   (H ou Échap pour l'arrêter)"};
+    return m_lines;
 }
 
 void HintController::AskLevels()
@@ -43,7 +51,7 @@ void HintController::AskLevels()
     m_search.Start(seen, settings, [this, legal](const SearchOutcome& outcome) {
         m_searching = false;
         if (outcome.m_stopped || !outcome.m_chosen)
-            return;
+            return Changed();
         Show(HalfTurned(*outcome.m_chosen), legal, {});
     });
 }
@@ -57,10 +65,11 @@ void HintController::AskStrong()
     m_strong->Start(fast::BoardOf(position), *m_game.Strength().m_strong,
                     [this, position, legal](const strong::Thought& thought) {
                         m_searchingStrong = false;
-                        if (thought.stopped || !thought.best)
-                            return;
-                        if (const std::optional<CMove> move = fast::GameMoveOf(position, *thought.best))
-                            Show(*move, legal, HintLines(thought));
+                        const std::optional<CMove> move =
+                            thought.stopped || !thought.best ? std::nullopt : fast::GameMoveOf(position, *thought.best);
+                        if (!move)
+                            return Changed();
+                        Show(*move, legal, HintLines(thought));
                     });
 }
 
@@ -78,6 +87,7 @@ void HintController::Show(const CMove& move, const MoveList& legal, std::vector<
 
 void HintController::Cancel()
 {
+    const bool searched = IsSearching();
     if (m_searching) {
         m_search.Cancel();
         m_searching = false;
@@ -89,6 +99,8 @@ void HintController::Cancel()
     if (m_shown) {
         m_shown.reset();
         m_lines.clear();
+        Changed();
+    } else if (searched) {
         Changed();
     }
 }

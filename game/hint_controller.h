@@ -39,7 +39,10 @@ public:
     // What the strong engine said of the shown hint, for the message panel;
     // empty for a level's hint.
     [[nodiscard]] const std::vector<std::string>& ShownLines() const { return m_lines; }
-    // Called when a hint appears or goes.
+    // For the message panel: that the computer thinks while it does (it can
+    // take long at a high level), then what ShownLines says.
+    [[nodiscard]] std::vector<std::string> PanelLines() const;
+    // Called when a hint appears or goes, and when a search starts or ends.
     void SetChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
 
 private:

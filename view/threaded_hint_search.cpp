@@ -2,6 +2,9 @@
 
 #include "threaded_search_runner.h"
 
+#include "engine/search_cache.h"
+#include "engine/timed_search.h"
+
 template <typename Result>
 void ThreadedHintSearch::RunOnWorker(std::function<Result()> search, std::function<void(const Result&)> deliver)
 {
@@ -22,9 +25,17 @@ void ThreadedHintSearch::RunOnWorker(std::function<Result()> search, std::functi
 
 void ThreadedHintSearch::Start(const Position& position, const SearchSettings& settings, IHintSearch::Found found)
 {
-    const int threads = GameThreads(settings.m_level, static_cast<int>(std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int threads = GameThreads(settings.m_level, cores);
     RunOnWorker<SearchOutcome>(
-        [this, position, settings, threads] { return ComputerTurn(position, settings, threads, &m_stop); },
+        [this, position, settings, threads, cores] {
+            if (settings.m_level <= kLongestExactHintLevel)
+                return ComputerTurn(position, settings, threads, &m_stop);
+            // A deep level can take minutes: the hint is the deepest level
+            // up to the game's that completes in its time.
+            fast::SearchCache cache(fast::SearchCache::kDefaultBytes);
+            return TimedComputerTurn(position, settings, kHintTime, cores, cache, &m_stop, settings.m_level).m_outcome;
+        },
         std::move(found));
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -15,6 +16,12 @@
 // Cancelling, and destroying, stop the search and join its thread.
 class ThreadedHintSearch : public IHintSearch, public IStrongHintSearch {
 public:
+    // Up to this level the hint is the level's own move, searched to the
+    // end (a few seconds at most on a desktop); above it, the deepest level
+    // that completes in kHintTime.
+    static constexpr int kLongestExactHintLevel = 17;
+    static constexpr std::chrono::milliseconds kHintTime{std::chrono::seconds(10)};
+
     ThreadedHintSearch() = default;
     ~ThreadedHintSearch() override { Cancel(); }
     ThreadedHintSearch(const ThreadedHintSearch&) = delete;

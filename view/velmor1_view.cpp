@@ -190,11 +190,11 @@ void CVelmor1View::paintEvent(QPaintEvent*)
 void CVelmor1View::DrawHint(QPainter& painter) const
 {
     const std::optional<CMove>& hint = m_hints.Shown();
-    if (!hint || m_editor || m_study.IsBrowsing())
+    if ((!hint && !m_hints.IsSearching()) || m_editor || m_study.IsBrowsing())
         return;
     painter.save();
     painter.scale(static_cast<qreal>(width()) / kLogicalWidth, static_cast<qreal>(height()) / kLogicalHeight);
-    for (const CSquare& square : {hint->From(), hint->To()})
+    for (const CSquare& square : hint ? std::vector<CSquare>{hint->From(), hint->To()} : std::vector<CSquare>{})
         for (const OutlineRing& ring : kHintOutline) {
             const Outline outline = OutlineAt(square, ring);
             painter.setPen(QPen(QColor(ring.m_topLeft.m_red, ring.m_topLeft.m_green, ring.m_topLeft.m_blue), 1));
@@ -207,7 +207,7 @@ void CVelmor1View::DrawHint(QPainter& painter) const
 // In the panel's last lines, below what the game writes there at once.
 void CVelmor1View::DrawHintLines(QPainter& painter) const
 {
-    const std::vector<std::string>& lines = m_hints.ShownLines();
+    const std::vector<std::string> lines = m_hints.PanelLines();
     const int first = MessagePanel::kLineCount - static_cast<int>(lines.size());
     QFont font = painter.font();
     font.setPixelSize(12);
@@ -240,11 +240,17 @@ void CVelmor1View::OnHintChanged()
     update();
 }
 
+void CVelmor1View::CancelHint() { m_hints.Cancel(); }
+
+// The key again stops a search that takes too long.
 void CVelmor1View::AskHint()
 {
     if (m_editor || m_study.IsBrowsing())
         return;
-    m_hints.Ask();
+    if (m_hints.IsSearching())
+        m_hints.Cancel();
+    else
+        m_hints.Ask();
 }
 
 void CVelmor1View::BrowseBack()

@@ -111,6 +111,8 @@ public:
     // judgement and line written in the message panel meanwhile.
     static constexpr int kHintShownMs = 4000;
     void AskHint();
+    // Escape: a hint being searched stops, a hint shown goes.
+    void CancelHint();
     [[nodiscard]] const HintController& Hints() const { return m_hints; }
 
     // Who plays the other side from now on; the computer when none is given.

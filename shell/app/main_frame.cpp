@@ -140,6 +140,12 @@ void CMainFrame::BuildAccelerators()
         {kCopyGameCommand, QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {kPasteCommand, QKeyCombination(Qt::CTRL | Qt::Key_V)},
     };
+    // Not a command of its own: Escape only stops what the hint is doing.
+    auto* stopHint = new QAction(this);
+    stopHint->setShortcut(QKeySequence(Qt::Key_Escape));
+    stopHint->setShortcutContext(Qt::WindowShortcut);
+    addAction(stopHint);
+    connect(stopHint, &QAction::triggered, this, [this] { View().CancelHint(); });
     for (const auto& [command, keys] : kStudyKeys) {
         QAction* accelerator = AddAccelerator(command, QKeySequence(keys));
         connect(accelerator, &QAction::triggered, this, [this, command = command] { OnCommand(command); });

@@ -58,6 +58,16 @@ TEST(TimedSearch, PlaysTheDeepestCompletedLevelAsThatLevelWould)
     EXPECT_EQ(TimedComputerTurn(start, SearchSettings{}, 0ms, 1, cache).m_level, kMinLevel);
 }
 
+// The hint's bound: with all the time in the world, no level beyond the one asked.
+TEST(TimedSearch, GoesNoDeeperThanTheDeepestLevelAsked)
+{
+    const Position start = StartingPosition(Colour::White);
+    fast::SearchCache cache(kCacheBytes);
+    const TimedOutcome timed = TimedComputerTurn(start, SearchSettings{}, 60s, 1, cache, nullptr, 4);
+    EXPECT_EQ(timed.m_level, 4);
+    ExpectSameAnswer(timed.m_outcome, AtLevel(start, 4));
+}
+
 TEST(TimedSearch, AForcedMoveOrASeenEndIsPlayedAtOnce)
 {
     fast::SearchCache cache(kCacheBytes);

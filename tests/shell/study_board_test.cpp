@@ -535,6 +535,20 @@ TEST_F(HintTest, ShownOnTheBoardForAFewSecondsThenGone)
     EXPECT_EQ(OutlineInk(gone, hint.To(), kHintOutline), 0);
 }
 
+// A long search says so, and the key again or Escape stops it.
+TEST_F(HintTest, TheKeyAgainOrEscapeStopsALongSearch)
+{
+    Install(kSixPlies);
+    for (const Qt::Key stop : {Qt::Key_H, Qt::Key_Escape}) {
+        ASSERT_NO_FATAL_FAILURE(AskAtLength());
+        EXPECT_EQ(View().Hints().PanelLines().front(), ">> Conseil: l'ordinateur réfléchit...");
+        Press(stop);
+        EXPECT_FALSE(View().Hints().IsSearching()) << stop;
+        EXPECT_FALSE(View().Hints().Shown());
+        EXPECT_TRUE(View().Hints().PanelLines().empty());
+    }
+}
+
 TEST_F(HintTest, CancelledByAMoveAnUndoAndAnotherGame)
 {
     Install(kSixPlies);

@@ -352,14 +352,24 @@ TEST(Hint, OnlyForThePlayerAgainstTheComputerAndGoneWhenCancelled)
     EXPECT_FALSE(game.hintSearch.IsRunning());
     EXPECT_FALSE(game.hints.Shown());
 
+    // The panel says the computer thinks from the moment it starts, until
+    // the hint comes or is cancelled.
     int changes = 0;
     game.hints.SetChangeListener([&] { ++changes; });
     game.hints.Ask();
-    game.hintSearch.Finish();
     EXPECT_EQ(changes, 1);
-    game.hints.Cancel();
+    EXPECT_EQ(game.hints.PanelLines().front(), ">> Conseil: l'ordinateur réfléchit...");
+    game.hintSearch.Finish();
     EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(game.hints.PanelLines().empty()) << "a level's hint is its outline alone";
+    game.hints.Cancel();
+    EXPECT_EQ(changes, 3);
     EXPECT_FALSE(game.hints.Shown());
+    game.hints.Ask();
+    game.hints.Cancel();
+    EXPECT_EQ(changes, 5);
+    EXPECT_FALSE(game.hintSearch.IsRunning());
+    EXPECT_TRUE(game.hints.PanelLines().empty());
 
     FakePeerLink peer;
     game.core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
