@@ -5,9 +5,14 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +51,7 @@ protected:
         QFileDialog::showEvent(event);
         if (m_nameEdit != nullptr)
             return;
+        FitColumns();
         m_nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         if (m_nameEdit == nullptr || buttons == nullptr)
@@ -92,6 +98,25 @@ protected:
     }
 
 private:
+    // Qt's own dialog opens small, its columns cut to "Dernière modifica"
+    // and "4 janv...17:43": wide enough for the French headers and dates.
+    void FitColumns()
+    {
+        resize(std::max(width(), kWidth), std::max(height(), kHeight));
+        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        if (auto* places = findChild<QListView*>(QStringLiteral("sidebar")))
+            places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
+    }
+
+    static constexpr int kWidth = 820;
+    static constexpr int kHeight = 480;
+
     std::optional<QString> Chosen()
     {
         if (exec() != QDialog::Accepted)

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -613,6 +615,29 @@ TEST_F(FileDialogTest, LoadOffersExistingVelmorFiles)
     EXPECT_EQ(m_seenTitle, QStringLiteral("VELMOR: Charger une partie"));
     EXPECT_EQ(m_seenFilters, QStringList{Utf8("Fichiers Velmor (*.vlm)")});
     EXPECT_TRUE(m_seenSuffix.isEmpty());
+}
+
+// Wide enough that no column header, date or size is cut.
+TEST_F(FileDialogTest, OpensWideWithColumnsThatFitTheirTexts)
+{
+    Touch("partie.vlm");
+    int width = 0;
+    std::vector<QHeaderView::ResizeMode> modes;
+    WhenModalAppears([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        width = dialog->width();
+        const QHeaderView* header = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+        for (int column = 0; column < header->count(); ++column)
+            modes.push_back(header->sectionResizeMode(column));
+        dialog->reject();
+    });
+    EXPECT_EQ(ChooseGameToSave(nullptr), std::nullopt);
+    EXPECT_GE(width, 820);
+    ASSERT_EQ(modes.size(), 4U);
+    EXPECT_EQ(modes[0], QHeaderView::Stretch);
+    for (std::size_t column = 1; column < modes.size(); ++column)
+        EXPECT_EQ(modes[column], QHeaderView::ResizeToContents) << column;
 }
 
 TEST_F(FileDialogTest, LoadCancelledChoosesNothing)
