@@ -26,13 +26,19 @@ Session::Session(Part part, std::string localName, ITable& table, std::function<
 {
 }
 
+// A flood is read a slice at a time, each slice's events handled before the
+// next is read: a peer dropped for it is dropped before the rest of its
+// bytes become events, and the window thread never holds a million of them.
 void Session::Receive(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), m_now());
     (void)m_answers.Overdue(m_dialogue, true, m_now());
-    HandleEvents();
+    for (std::size_t at = 0; at < bytes.size() && !m_connectionOver; at += kReadSlice) {
+        const std::string_view slice = bytes.substr(at, kReadSlice);
+        m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(slice.data()), slice.size()), m_now());
+        HandleEvents();
+    }
 }
 
 void Session::ConnectionEnded(const std::string& line)
@@ -141,6 +147,21 @@ std::string Session::ClockText() const
     return text;
 }
 
+bool Session::ChatFlood()
+{
+    const Millis now = m_now();
+    m_chatTimes.push_back(now);
+    while (!m_chatTimes.empty() && now - m_chatTimes.front() > kChatBurstTime)
+        m_chatTimes.pop_front();
+    return m_chatTimes.size() > kChatBurst;
+}
+
+void Session::GiveUpOnFlood(const std::string& line)
+{
+    ConnectionEnded(line);
+    m_table.Drop();
+}
+
 // A peer whose time ran out long ago and that still does not move has
 // stopped: the game ends as the clock says, and so does the connection.
 void Session::GiveUpOnPeer()
@@ -173,7 +194,8 @@ void Session::HandleEvents()
     // of its own, after the ones being handled.
     for (std::vector<Event> events = m_dialogue.TakeEvents(); !events.empty(); events = m_dialogue.TakeEvents())
         for (const Event& event : events)
-            Handle(event);
+            if (!m_connectionOver)
+                Handle(event);
     Flush();
 }
 
@@ -209,6 +231,10 @@ void Session::Handle(const Event& event)
     } else if (std::holds_alternative<SessionEnded>(event)) {
         m_table.Say("DXP: " + PeerName() + " ne veut plus d'autre partie.");
     } else if (const auto* chat = std::get_if<ChatArrived>(&event)) {
+        if (ChatFlood())
+            return GiveUpOnFlood("DXP: " + PeerName() + " envoie plus de " + std::to_string(kChatBurst)
+                                 + " messages de conversation en " + std::to_string(kChatBurstTime.count() / 1000)
+                                 + " secondes, connexion coupée.");
         m_table.Say(PeerName() + ">> " + chat->m_text);
     } else if (std::holds_alternative<BackRequested>(event)) {
         m_table.Say("DXP: " + PeerName() + " demande de revenir en arrière: refusé, la partie continue.");
@@ -221,6 +247,10 @@ void Session::Handle(const Event& event)
             m_table.Say("DXP: " + PeerName() + " refuse de revenir au coup précédent.");
         }
     } else if (const auto* refused = std::get_if<Refused>(&event)) {
+        // A few are shown and noted; a peer that goes on is a flood.
+        if (++m_refusals > kRefusalsBeforeDrop)
+            return GiveUpOnFlood("DXP: plus de " + std::to_string(kRefusalsBeforeDrop)
+                                 + " messages refusés, connexion coupée.");
         m_table.Say(refused->m_line);
         m_table.NoteInRecord(refused->m_line);
     } else if (const auto* broken = std::get_if<StreamBroken>(&event)) {

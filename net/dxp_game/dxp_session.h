@@ -45,6 +45,13 @@ class Session {
 public:
     // The endgame tables that decide a game at the move limit (none: undecided there).
     void UseTables(const egtb::Tables* tables) { m_tables = tables; }
+    // What a peer may send before it is taken for a flood and dropped, so
+    // that the window's memory and time stay bounded whatever it sends:
+    // refused messages in a connection, chat lines in a burst.
+    static constexpr int kRefusalsBeforeDrop = 10;
+    static constexpr std::size_t kChatBurst = 100;
+    static constexpr Millis kChatBurstTime{std::chrono::seconds(10)};
+    static constexpr std::size_t kReadSlice = 4096;
     // How long after its time ran out a peer that has not moved is given up.
     static constexpr Millis kOverdueBound{std::chrono::seconds(30)};
 
@@ -88,6 +95,8 @@ private:
     void Flush();
     void EndOnLocalTurn(EndReason reason, const std::string& why);
     void GiveUpOnPeer();
+    [[nodiscard]] bool ChatFlood();
+    void GiveUpOnFlood(const std::string& line);
     [[nodiscard]] std::string EndText(const GameEnded& end) const;
 
     Dialogue m_dialogue;
@@ -105,6 +114,8 @@ private:
     // Velmor's request waits for its answer so long at most; a follower here
     // waits for a player who asks for the next game when he likes.
     AnswerWatch m_answers;
+    int m_refusals = 0;
+    std::deque<Millis> m_chatTimes;         // the last burst's chat lines, oldest first
     const egtb::Tables* m_tables = nullptr; // what decides a game at the move limit, when given
 };
 

@@ -72,10 +72,10 @@ void LinkThread::Run(Endpoint endpoint, LinkLimits limits)
         m_state = State::Open;
     }
     m_changed();
-    Pump(*link);
+    Pump(*link, limits.m_maxQueuedBytes);
 }
 
-void LinkThread::Pump(SocketLink& link)
+void LinkThread::Pump(SocketLink& link, std::size_t maxUnread)
 {
     while (!m_stop) {
         {
@@ -85,11 +85,20 @@ void LinkThread::Pump(SocketLink& link)
         std::string bytes;
         const SocketLink::State state = link.Pump(kPumpWait, bytes);
         if (!bytes.empty()) {
+            bool flooded = false;
             {
                 const std::lock_guard lock(m_mutex);
                 m_received += bytes;
+                flooded = m_received.size() > maxUnread;
             }
             m_changed();
+            // The window reads as it comes; a peer that outruns it by this
+            // much is a flood, and what it sent must not pile up.
+            if (flooded) {
+                End("DXP: l'autre programme envoie plus que la fenêtre ne peut lire (plus de "
+                    + std::to_string(maxUnread) + " octets en attente), connexion coupée");
+                return;
+            }
         }
         if (state != SocketLink::State::Open) {
             End(link.StateText());

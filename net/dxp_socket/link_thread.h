@@ -44,7 +44,7 @@ public:
 
 private:
     void Run(Endpoint endpoint, LinkLimits limits);
-    void Pump(SocketLink& link);
+    void Pump(SocketLink& link, std::size_t maxUnread);
     void End(std::string why);
 
     const std::function<void()> m_changed;

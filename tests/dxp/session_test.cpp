@@ -125,6 +125,36 @@ TEST_F(SessionTest, APeerThatStopsOnItsTurnIsGivenUpAfterItsTimeAndMore)
     EXPECT_FALSE(m_session->IsInGame());
 }
 
+// Whatever a peer sends in one write, the window keeps a bounded number of
+// lines and notes and drops it: refused messages, then chat lines.
+TEST_F(SessionTest, AFloodIsCutShortAndThePeerDropped)
+{
+    struct Case {
+        const char* name;
+        std::string message;
+        int count;
+    };
+    const Case kCases[] = {
+        {"unknown messages", "Q1", 1'000'000},
+        {"chat lines", "Cligne", 100'000},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        m_table = RecordingTable{};
+        FollowIntoAGame();
+        std::string flood;
+        for (int i = 0; i < c.count; ++i)
+            flood += Framed(c.message);
+        const std::size_t saidBefore = m_table.m_said.size();
+        m_session->Receive(flood);
+        EXPECT_EQ(m_table.m_drops, 1);
+        EXPECT_LE(m_table.m_said.size() - saidBefore, Session::kChatBurst + 2);
+        EXPECT_LE(m_table.m_noted.size(), static_cast<std::size_t>(Session::kRefusalsBeforeDrop));
+        EXPECT_TRUE(m_session->IsConnectionOver());
+        EXPECT_NE(LastSaid().find("connexion coupée"), std::string::npos) << LastSaid();
+    }
+}
+
 TEST_F(SessionTest, MovesGoBothWays)
 {
     FollowIntoAGame();
