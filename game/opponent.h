@@ -48,6 +48,9 @@ public:
     // The first of the moves that came by themselves since the last turn
     // step that it may play from `position`; `awaited` when it is its turn.
     virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
+    // The move it took has been shown on the board: the local side's turn
+    // starts now, not while the move was shown.
+    virtual void ArrivedMoveShown() {}
 
     // Its moves are taken back only when it agrees: the game asks it
     // (RequestTakeBack) and goes back once the answer comes

@@ -81,11 +81,14 @@ void TurnController::Step()
         m_picture.ShowRouteChoice(m_game.Input());
     } else {
         const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
+        // The opponent hears the move as soon as it is chosen, before it is
+        // shown step by step: a peer's clock stops then, not after the show.
+        const bool heard = !chosen || m_opponent->HearMove(*chosen);
         if (chosen)
             m_game.PlayMove(*chosen);
         else if (m_game.CurrentPosition().m_humanColour == Colour::Black)
             m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
-        if (chosen && !m_opponent->HearMove(*chosen))
+        if (!heard)
             m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
         if (!PlayOpponentTurn())
             return;
@@ -164,6 +167,7 @@ void TurnController::PlayArrivedMove()
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
+    m_opponent->ArrivedMoveShown();
 }
 
 void TurnController::DetectEndOfGame()

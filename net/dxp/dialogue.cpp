@@ -241,6 +241,12 @@ bool Dialogue::PlayMove(const CMove& move, Millis now)
     return true;
 }
 
+void Dialogue::RestartTurnClock(Millis now)
+{
+    if (m_phase == Phase::Playing && IsLocalTurn() && now > m_turnStart)
+        m_turnStart = now;
+}
+
 bool Dialogue::EndGame(EndReason reason, bool stopAll, Millis now)
 {
     if (!IsLocalTurn())

@@ -101,6 +101,9 @@ public:
     // During a game: back to the position after `plies` moves.
     bool RequestBack(std::size_t plies);
     bool AnswerBackRequest(BackCode code, Millis now);
+    // On the local turn: its time is counted from `now`, what went before
+    // (showing the peer's move) counted to nobody.
+    void RestartTurnClock(Millis now);
     // How this side answers the peer's GAMEEND: no further game.
     void SetStopAfterThisGame(bool stop) { m_stopAfterGame = stop; }
 

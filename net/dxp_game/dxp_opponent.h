@@ -22,6 +22,7 @@ public:
     bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
+    void ArrivedMoveShown() override { m_session->LocalTurnShown(); }
 
     [[nodiscard]] bool TakesBackByRequest() const override { return true; }
     bool RequestTakeBack(std::size_t plies) override { return m_session->RequestBack(plies); }

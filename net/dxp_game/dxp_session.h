@@ -70,6 +70,9 @@ public:
     // is that side, ends the game as the protocol wants.
     void RulesEnded();
     bool RequestBack(std::size_t plies);
+    // The peer's move has been shown: Velmor's clock runs from now, its
+    // player (or computer) not paying for the show.
+    void LocalTurnShown() { m_dialogue.RestartTurnClock(m_now()); }
     // On Velmor's turn, the player's own end of the game: giving up, or a
     // draw (the peer acknowledges it, as every GAMEEND).
     void EndByLocalChoice(EndReason reason);

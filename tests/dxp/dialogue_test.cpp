@@ -117,6 +117,21 @@ TEST_F(ScriptedPeer, FollowsAGameAndAnswersMoveForMove)
     EXPECT_EQ(Local().Record().Size(), 3u);
 }
 
+// Showing the peer's move takes the window a moment: Velmor's clock runs
+// from the end of the show, and its MOVE says so.
+TEST_F(ScriptedPeer, VelmorsTurnIsTimedFromTheEndOfTheShow)
+{
+    FollowIntoAGame();
+    m_now += 2000ms;
+    Local().RestartTurnClock(m_now);
+    m_now += 3000ms;
+    EXPECT_EQ(Local().TimeLeft(Colour::Black, m_now), 57000ms);
+    ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 19, 23), m_now));
+    EXPECT_EQ(Sent(), Framed("M0003192300"));
+    Local().RestartTurnClock(m_now + 5000ms);
+    EXPECT_EQ(Local().TimeLeft(Colour::White, m_now + 5000ms), 51000ms) << "only on the local turn";
+}
+
 TEST_F(ScriptedPeer, RefusesWhatTheProtocolOrTheRulesForbidAndChangesNothing)
 {
     FollowIntoAGame();

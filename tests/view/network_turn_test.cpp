@@ -33,6 +33,44 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     EXPECT_TRUE(peer.m_transcript.empty());
 }
 
+// A link that writes its sends into the game's log, to be seen in order
+// with the sounds and pauses of the move shown.
+class LoggingPeerLink : public FakePeerLink {
+public:
+    explicit LoggingPeerLink(EventLog& log) : m_log(log) {}
+    void SendMove(const CMove& move) override
+    {
+        m_log.Add("sent");
+        FakePeerLink::SendMove(move);
+    }
+
+private:
+    EventLog& m_log;
+};
+
+class SendOrderTest : public CoreTest {
+protected:
+    LoggingPeerLink peer{log};
+};
+
+// The peer's clock stops when the move is chosen: it is sent before the
+// board shows it step by step, with its sounds and pauses.
+TEST_F(SendOrderTest, TheMoveGoesOutBeforeItIsShown)
+{
+    core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
+    core.SetUpNewGame();
+    core.OnDraw();
+    Click({6, 1});
+    core.OnDraw();
+    Click({5, 2});
+    log.Clear();
+    core.OnDraw();
+    const std::vector<std::string> order = log.Only({"sent", "play", "wait"});
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), "sent");
+    EXPECT_EQ(log.Count("sent"), 1);
+}
+
 TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
 {
     Click({6, 1});
