@@ -1,5 +1,7 @@
 #include "threaded_search_runner.h"
 
+#include "egtb/egtb.h"
+
 #include "engine/timed_search.h"
 
 #include <QEventLoop>
@@ -7,12 +9,23 @@
 #include <algorithm>
 #include <thread>
 
+// Opened once, by the first strong engine made (on a worker thread, so the
+// window never waits for it); the engine plays without them when the
+// folder holds none.
+const egtb::Tables& WindowTables()
+{
+    static const egtb::Tables tables = egtb::Tables::Open(egtb::Tables::DefaultDirectory());
+    return tables;
+}
+
 strong::Config WindowStrongConfig(int threads)
 {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     strong::Config config;
     config.threads = threads > 0 ? threads : std::max(1, cores - 1);
     config.hashMegabytes = 64;
+    if (const egtb::Tables& tables = WindowTables(); tables.MaxPieces() > 0)
+        config.tables = &tables;
     return config;
 }
 

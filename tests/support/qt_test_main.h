@@ -23,6 +23,8 @@ int RunTestsInApplication(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // Nor the user's endgame tables: the strong engine plays without them here.
+    qputenv("XDG_DATA_HOME", settings.path().toUtf8());
     App app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatchCleaner);

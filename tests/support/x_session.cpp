@@ -57,6 +57,7 @@ QProcessEnvironment XSession::Environment() const
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_settings.path());
     for (const char* scaling : kScreenScalingVariables)
         environment.remove(QString::fromLatin1(scaling));
     return environment;
