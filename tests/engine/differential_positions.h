@@ -6,25 +6,10 @@
 
 #include "rules/movegen.h"
 #include "rules/position.h"
+#include "rules/split_mix.h"
 
 #include <cstdint>
 #include <vector>
-
-class SplitMix {
-public:
-    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t m_state;
-};
 
 // The computer (the colour that is not p.m_humanColour) is the side to search.
 inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)

@@ -2,6 +2,8 @@
 // every ply the invariants of the position are checked; the first violation
 // stops the run with a report from which the game can be replayed.
 #include "cli.h"
+
+#include "rules/split_mix.h"
 #include "tools/soak/soak_invariants.h"
 
 #include "engine/search.h"
@@ -15,24 +17,6 @@
 #include <iostream>
 
 namespace {
-
-// SplitMix64: a fixed sequence for a seed on every platform and library,
-// which std's distributions do not promise.
-class SoakRandom {
-public:
-    explicit SoakRandom(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
-
-private:
-    std::uint64_t m_state;
-};
 
 constexpr int kMaxSoakLevel = 4;
 constexpr int kMaxOpeningPlies = 6;
@@ -49,7 +33,7 @@ struct GameSetUp {
     int threads = 1; // the game's searches use this many, as a machine's cores
 };
 
-SearchSettings DrawSettings(SoakRandom& random, Colour humanColour)
+SearchSettings DrawSettings(SplitMix& random, Colour humanColour)
 {
     SearchSettings settings;
     settings.m_level = 1 + random.Below(kMaxSoakLevel);
@@ -61,7 +45,7 @@ SearchSettings DrawSettings(SoakRandom& random, Colour humanColour)
 
 GameSetUp DrawGame(std::uint64_t seed, int game)
 {
-    SoakRandom random(seed * 0x100000001B3ULL + static_cast<std::uint64_t>(game));
+    SplitMix random(seed * 0x100000001B3ULL + static_cast<std::uint64_t>(game));
     GameSetUp setUp;
     setUp.humanColour = game % 2 == 0 ? Colour::White : Colour::Black;
     setUp.computer = DrawSettings(random, setUp.humanColour);
@@ -155,7 +139,7 @@ std::string GameFileText(const Position& position, const SearchSettings& setting
 // Plays one game to its end or to the ply limit; throws at the first violation.
 GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, int& ply, MoveKinds& kinds)
 {
-    SoakRandom opening(setUp.openingSeed);
+    SplitMix opening(setUp.openingSeed);
     SetUpInitialPosition(position, setUp.humanColour);
     if (auto wrong = CheckPieceLists(position))
         throw Violation{*wrong};

@@ -3,8 +3,8 @@
 #include "engine/search.h"
 #include "engine/search_cache.h"
 #include "exact_position.h"
-#include "random.h"
 #include "record/fen.h"
+#include "rules/split_mix.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,7 +26,7 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-std::optional<fast::AbsoluteBoard> RandomGame(int plies, Random& random)
+std::optional<fast::AbsoluteBoard> RandomGame(int plies, SplitMix& random)
 {
     fast::AbsoluteBoard board = fast::StartBoard();
     for (int ply = 0; ply < plies; ++ply) {
@@ -98,7 +98,7 @@ std::string FenOf(const fast::AbsoluteBoard& board) { return WriteFen(PositionOf
 
 std::vector<fast::AbsoluteBoard> GenerateOpenings(const OpeningSearch& search, const std::function<void(int)>& onFound)
 {
-    Random random(search.seed);
+    SplitMix random(search.seed);
     fast::SearchCache cache(kSearchCacheBytes);
     std::vector<fast::AbsoluteBoard> kept;
     std::vector<fast::AbsoluteBoard> refused;
@@ -122,7 +122,7 @@ std::vector<fast::AbsoluteBoard> Shuffled(std::vector<fast::AbsoluteBoard> openi
 {
     if (seed == 0)
         return openings;
-    Random random(seed);
+    SplitMix random(seed);
     for (std::size_t i = openings.size(); i > 1; --i)
         std::swap(openings[i - 1], openings[random.Below(i)]);
     return openings;
