@@ -57,3 +57,4 @@ int RunSelfPlay(std::span<char* const> args);
 int RunBench(std::span<char* const> args);
 int RunSoak(std::span<char* const> args);
 int RunDxp(std::span<char* const> args);
+int RunTrain(std::span<char* const> args);

@@ -31,6 +31,12 @@ constexpr Command kCommands[] = {
     {"dxp", RunDxp,
      "dxp --listen PORT|--connect HOST:PORT [--initiator [--games N] [--time MIN] [--moves N]]\n"
      "      [--level L|--time-per-move S] [--pdn FILE] [--name NAME]"},
+    {"train", RunTrain,
+     "train generate --games N --out FILE [--engine exact:LEVEL|strong:NODES] [--weights FILE] [--seed S]"
+     " [--jobs J] [--max-plies P]\n"
+     "  velmor-cli train fit --data FILE... --out WEIGHTS [--epochs N] [--init WEIGHTS] [--threads T] [--scale K]"
+     " [--l2 L] [--rate R] [--decay D] [--batch B]\n"
+     "  velmor-cli train check --data FILE... [--weights WEIGHTS] [--scale K] [--repeat N]"},
 };
 
 void PrintUsage(std::ostream& out)
