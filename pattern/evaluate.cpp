@@ -67,8 +67,9 @@ int Weights::Evaluate(const fast::AbsoluteBoard& board) const
         full += t.global[0][static_cast<std::size_t>(g)] * globals[static_cast<std::size_t>(g)];
         bare += t.global[1][static_cast<std::size_t>(g)] * globals[static_cast<std::size_t>(g)];
     }
-    const int pieces = PiecesOf(view);
-    return (full * pieces + bare * (kFullBoardPieces - pieces)) / (kFullBoardPieces * kWeightScale);
+    // Each sum fits an int (the file's weights are bounded); their blend may not.
+    const std::int64_t pieces = PiecesOf(view);
+    return static_cast<int>((full * pieces + bare * (kFullBoardPieces - pieces)) / (kFullBoardPieces * kWeightScale));
 }
 
 } // namespace pattern

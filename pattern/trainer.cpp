@@ -80,7 +80,7 @@ WeightTables TablesOf(const Params& p)
     for (int ph = 0; ph < kPhaseCount; ++ph)
         for (int g = 0; g < kGlobalCount; ++g)
             t.global[static_cast<std::size_t>(ph)][static_cast<std::size_t>(g)] =
-                static_cast<std::int32_t>(quantised(p[GlobalParam(ph, g)], 1 << 24));
+                static_cast<std::int32_t>(quantised(p[GlobalParam(ph, g)], kMaxGlobalWeight));
     return t;
 }
 

@@ -108,8 +108,11 @@ std::optional<WeightTables> DecodeWeights(std::span<const std::byte> bytes)
             for (std::int16_t& v : config)
                 v = static_cast<std::int16_t>(static_cast<std::uint16_t>(body.Unsigned(2)));
     for (auto& phase : t.global)
-        for (std::int32_t& v : phase)
+        for (std::int32_t& v : phase) {
             v = static_cast<std::int32_t>(body.Unsigned(4));
+            if (v > kMaxGlobalWeight || v < -kMaxGlobalWeight)
+                return std::nullopt;
+        }
     return t;
 }
 

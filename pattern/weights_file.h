@@ -25,6 +25,9 @@ namespace pattern {
 
 constexpr std::uint32_t kWeightsVersion = 1;
 constexpr int kWeightScale = 16;
+// The largest whole-board weight a file may hold (4096 hundredths per unit
+// counted): with it no sum of the evaluation can overflow.
+constexpr std::int32_t kMaxGlobalWeight = 1 << 16;
 
 struct WeightTables {
     // Both phases of one configuration side by side: one cache line read.
@@ -36,7 +39,8 @@ struct WeightTables {
 WeightTables MaterialTables();
 
 std::vector<std::byte> EncodeWeights(const WeightTables& tables);
-// None unless `bytes` is exactly one weights file of this version and layout.
+// None unless `bytes` is exactly one weights file of this version and
+// layout, its whole-board weights within kMaxGlobalWeight.
 std::optional<WeightTables> DecodeWeights(std::span<const std::byte> bytes);
 
 } // namespace pattern

@@ -19,7 +19,7 @@ pattern::WeightTables SomeTables()
         for (auto& config : area)
             for (auto& w : config)
                 w = static_cast<std::int16_t>((v++ * 7919) % 4001 - 2000);
-    t.global[1][pattern::kOwnTempo] = -12345678;
+    t.global[1][pattern::kOwnTempo] = -pattern::kMaxGlobalWeight;
     return t;
 }
 
@@ -73,6 +73,9 @@ TEST(WeightsFile, DamagedFilesAreRefused)
         c.damage(bytes);
         EXPECT_FALSE(pattern::Weights::FromBytes(bytes)) << c.what;
     }
+    pattern::WeightTables huge = SomeTables();
+    huge.global[0][pattern::kToMove] = pattern::kMaxGlobalWeight + 1;
+    EXPECT_FALSE(pattern::Weights::FromBytes(pattern::EncodeWeights(huge))) << "a weight out of range";
     const std::filesystem::path file = TempFile("velmor-truncated");
     WriteBytes(file, std::span(good).first(good.size() - 100));
     EXPECT_FALSE(pattern::Weights::Load(file));
