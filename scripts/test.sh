@@ -6,7 +6,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any sanitizer report
 # fails the run. Then each fuzz target runs for a bounded time, where any
 # finding fails the run. Last, the network tests, the network soak and the
-# parallel search with its cache run under ThreadSanitizer, where any race
+# parallel searches with their tables run under ThreadSanitizer, where any race
 # fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +35,7 @@ ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
 echo "== fuzz targets, 20 seconds each"
 bash scripts/fuzz.sh 20
 
-echo "== network tests, network soak, parallel search under ThreadSanitizer"
+echo "== network tests, network soak, parallel searches under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_TSAN=ON -DVELMOR_BUILD_GUI=OFF -DVELMOR_WERROR=ON >/dev/null
-cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_dxp_tests velmor_soak_tests engine_parallel_tests
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak|engine-parallel)$' --timeout 600
+cmake --build build-tsan --parallel "$jobs" --target velmor_net_tests velmor_dxp_tests velmor_soak_tests engine_parallel_tests strong_parallel_tests
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel "$jobs" -L '^(net|soak|engine-parallel|strong-parallel)$' --timeout 600

@@ -47,6 +47,16 @@ Position StartPosition(const std::optional<SavedGame>& game);
 // side to move must be the local player's, as in a .vlm file.
 Position PositionFromFenOrThrow(const std::string& fen, Colour human);
 
+struct NamedPosition {
+    std::string name;
+    Position position; // its side to move is the one to search
+};
+
+// The strong engine's search and bench (cli_strong.cpp), on positions the
+// engine commands have set up.
+int RunStrongSearch(const Position& position, const Arguments& arguments);
+int RunStrongBench(std::span<const NamedPosition> positions, const Arguments& arguments);
+
 int RunNewGame(std::span<char* const> args);
 int RunFen(std::span<char* const> args);
 int RunPdn(std::span<char* const> args);

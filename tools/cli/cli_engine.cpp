@@ -139,11 +139,19 @@ SavedGame BenchGame(const BenchPosition& bench)
 
 int RunSearch(std::span<char* const> args)
 {
-    const Arguments arguments(args, {"--file", "--level", "--aggressive", "--defensive", "--threads", "--hash"}, {});
+    const Arguments arguments(args,
+                              {"--file", "--level", "--aggressive", "--defensive", "--threads", "--hash", "--engine",
+                               "--time", "--depth", "--nodes"},
+                              {});
     const auto file = arguments.Value("--file");
     if (!file)
         throw UsageError("search needs --file F.vlm");
     const SavedGame game = LoadGameOrThrow(*file);
+    if (const auto engine = arguments.Value("--engine")) {
+        if (*engine != "strong")
+            throw UsageError("--engine must be strong, not '" + *engine + "'");
+        return RunStrongSearch(ComputerToMove(game), arguments);
+    }
     const SearchSettings settings = SettingsFrom(game, arguments);
     const int threads = ThreadsFrom(arguments);
     const auto cache = CacheOf(HashFrom(arguments));
@@ -416,10 +424,19 @@ int RunScaling(const Arguments& arguments)
 int RunBench(std::span<char* const> args)
 {
     const Arguments arguments(args,
-                              {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position", "--save"},
+                              {"--level", "--threads", "--hash", "--from-level", "--repeat", "--position", "--save",
+                               "--engine", "--time", "--depth"},
                               {"--compare", "--scaling"});
     if (arguments.Flag("--scaling"))
         return RunScaling(arguments);
+    if (const auto engine = arguments.Value("--engine")) {
+        if (*engine != "strong")
+            throw UsageError("--engine must be strong, not '" + *engine + "'");
+        std::vector<NamedPosition> positions;
+        for (const BenchPosition& bench : kBenchPositions)
+            positions.push_back({bench.name, ComputerToMove(BenchGame(bench))});
+        return RunStrongBench(positions, arguments);
+    }
     const auto level = arguments.Value("--level");
     const int threads = ThreadsFrom(arguments);
     const int hash = HashFrom(arguments);
