@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "engine/search_cache.h"
 #include "pattern/evaluate.h"
+#include "pattern/self_play.h"
 #include "pattern/trainer.h"
 #include "pattern/weights_file.h"
 #include "rules/half_turn.h"
@@ -21,7 +22,6 @@
 #include <iomanip>
 #include <iostream>
 #include <mutex>
-#include <random>
 #include <thread>
 
 namespace {
@@ -147,70 +147,6 @@ private:
     std::unique_ptr<fast::SearchCache> m_cache;
 };
 
-struct GameRules {
-    int minRandomPlies = 4;
-    int maxRandomPlies = 10;
-    int skipPlies = 2;     // recorded from this many plies after the random opening
-    int maxPlies = 300;    // then judged on material
-    int quietLimit = 50;   // plies of kings only, no capture: judged on material
-    int winningMargin = 2; // men (a king 3) ahead to be judged the winner
-};
-
-pattern::Result JudgedOnMaterial(const fast::State& s, int margin)
-{
-    const auto material = [&](int side) { return std::popcount(s.men[side]) + 3 * std::popcount(s.kings[side]); };
-    const int lead = material(fast::kWhite) - material(fast::kBlack);
-    return lead >= margin    ? pattern::Result::WhiteWon
-           : lead <= -margin ? pattern::Result::BlackWon
-                             : pattern::Result::Draw;
-}
-
-// One game from the start position: its quiet positions, each with the result.
-std::vector<pattern::Record> PlayGame(Mover& mover, const GameRules& rules, std::uint32_t game, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ULL + game);
-    const int randomPlies =
-        rules.minRandomPlies
-        + static_cast<int>(random() % static_cast<std::uint64_t>(rules.maxRandomPlies - rules.minRandomPlies + 1));
-    mover.NewGame();
-    std::vector<pattern::Record> records;
-    std::vector<fast::AbsoluteBoard> earlier;
-    std::size_t sinceIrreversible = 0; // of `earlier`, the positions a repetition can reach
-    fast::AbsoluteBoard board = fast::StartBoard();
-    fast::MoveStack moves;
-    std::optional<pattern::Result> result;
-    int quiet = 0;
-    for (int ply = 0; !result && ply < rules.maxPlies; ++ply) {
-        moves.Resize(0);
-        const int side = fast::SideIndex(board.sideToMove);
-        const std::size_t count = fast::GenerateMoves(board.pieces, side, fast::kAbsolute, moves);
-        if (count == 0) {
-            result = board.sideToMove == Colour::White ? pattern::Result::BlackWon : pattern::Result::WhiteWon;
-            break;
-        }
-        if (ply >= randomPlies + rules.skipPlies && moves[0].count == 0)
-            records.push_back({board, pattern::Result::Draw, static_cast<std::uint16_t>(ply), game});
-        const fast::Move move =
-            ply < randomPlies ? moves[random() % count] : mover.Choose(board, earlier, moves, count);
-        const bool irreversible = move.count != 0 || (board.pieces.men[side] & fast::BitAt(move.from)) != 0;
-        earlier.push_back(board);
-        board = fast::Play(board, move);
-        if (irreversible) {
-            sinceIrreversible = earlier.size();
-            quiet = 0;
-        } else if (++quiet >= rules.quietLimit)
-            result = JudgedOnMaterial(board.pieces, rules.winningMargin);
-        const auto repeats =
-            std::count(earlier.begin() + static_cast<std::ptrdiff_t>(sinceIrreversible), earlier.end(), board);
-        if (repeats >= 2)
-            result = pattern::Result::Draw;
-    }
-    const pattern::Result final = result.value_or(JudgedOnMaterial(board.pieces, rules.winningMargin));
-    for (pattern::Record& r : records)
-        r.result = final;
-    return records;
-}
-
 int RunGenerate(std::span<char* const> args)
 {
     const Arguments arguments(args, {"--games", "--out", "--engine", "--weights", "--seed", "--jobs", "--max-plies"},
@@ -222,10 +158,10 @@ int RunGenerate(std::span<char* const> args)
     const Player player = PlayerOf(arguments);
     const auto seed = static_cast<std::uint64_t>(arguments.IntValue("--seed", 1, 0, 1 << 30));
     const int jobs = arguments.IntValue("--jobs", 1, 1, 64);
-    GameRules rules;
+    pattern::GameRules rules;
     rules.maxPlies = arguments.IntValue("--max-plies", rules.maxPlies, 20, 10000);
 
-    std::vector<std::vector<pattern::Record>> played(static_cast<std::size_t>(games));
+    std::vector<pattern::PlayedGame> played(static_cast<std::size_t>(games));
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::mutex printing;
@@ -236,8 +172,12 @@ int RunGenerate(std::span<char* const> args)
             workers.emplace_back([&] {
                 Mover mover(player);
                 for (int game = next++; game < games; game = next++) {
-                    played[static_cast<std::size_t>(game)] =
-                        PlayGame(mover, rules, static_cast<std::uint32_t>(game), seed);
+                    mover.NewGame();
+                    played[static_cast<std::size_t>(game)] = pattern::PlayGame(
+                        [&](const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard> earlier,
+                            const fast::MoveStack& moves,
+                            std::size_t count) { return mover.Choose(board, earlier, moves, count); },
+                        rules, static_cast<std::uint32_t>(game), seed);
                     const int finished = ++done;
                     if (finished % 500 == 0) {
                         const std::scoped_lock lock(printing);
@@ -248,18 +188,22 @@ int RunGenerate(std::span<char* const> args)
             });
     }
     std::vector<pattern::Record> records;
-    int wins[3] = {0, 0, 0};
-    for (const auto& game : played) {
-        records.insert(records.end(), game.begin(), game.end());
-        if (!game.empty())
-            ++wins[static_cast<int>(game.front().result)];
+    int results[3] = {0, 0, 0};
+    int endings[static_cast<int>(pattern::Ending::Count)] = {};
+    for (const pattern::PlayedGame& game : played) {
+        records.insert(records.end(), game.records.begin(), game.records.end());
+        ++results[static_cast<int>(game.result)];
+        ++endings[static_cast<int>(game.ending)];
     }
     if (!pattern::WriteRecords(*out, records))
         throw UsageError("cannot write '" + *out + "'");
     const double seconds = SecondsSince(start);
     std::cout << games << " games, " << records.size() << " positions in " << std::fixed << std::setprecision(1)
-              << seconds << " s (" << games / seconds << " games/s, " << jobs << " jobs); White won " << wins[2]
-              << ", drawn " << wins[1] << ", Black won " << wins[0] << '\n';
+              << seconds << " s (" << games / seconds << " games/s, " << jobs << " jobs); White won " << results[2]
+              << ", drawn " << results[1] << ", Black won " << results[0] << "; ended by";
+    for (int e = 0; e < static_cast<int>(pattern::Ending::Count); ++e)
+        std::cout << (e == 0 ? " " : ", ") << pattern::kEndingNames[e] << ' ' << endings[e];
+    std::cout << '\n';
     return 0;
 }
 
