@@ -1,5 +1,7 @@
 #include "trainer.h"
 
+#include "self_play.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -131,6 +133,15 @@ double MeanLoss(const Params& p, std::span<const Sample> samples, double scale, 
 
 bool HeldOut(const Record& r) { return r.game % 20 == 0; }
 
+// A lone king's ending, or kings alone, is decided by the rules' count of
+// moves more than by the position: fitted, their draws teach that kings
+// are worth little.
+bool Fitted(const Record& r)
+{
+    const fast::State& s = r.board.pieces;
+    return !LoneKingLimit(s) && (s.men[fast::kWhite] | s.men[fast::kBlack]) != 0;
+}
+
 } // namespace
 
 double MaterialScale(std::span<const Record> records)
@@ -171,7 +182,8 @@ FitResult Fit(std::span<const Record> records, const FitOptions& options, const 
     std::vector<Sample> training;
     std::vector<Sample> heldOut;
     for (const Record& r : records)
-        (HeldOut(r) ? heldOut : training).push_back(SampleOf(r));
+        if (Fitted(r))
+            (HeldOut(r) ? heldOut : training).push_back(SampleOf(r));
     const double scale = options.scale > 0 ? options.scale : MaterialScale(records);
     Params params = ParamsOf(start != nullptr ? *start : MaterialTables());
     Params firstMoment(kParams, 0.0f);
@@ -248,7 +260,18 @@ FitResult Fit(std::span<const Record> records, const FitOptions& options, const 
         rate *= options.learningDecay;
         report(epoch, training.empty() ? 0 : epochLoss / static_cast<double>(training.size()));
     }
-    return {TablesOf(params), scale};
+    // The same predictions with a man worth 100 on the whole board (the
+    // mean of both phases, own and opposing): the search's margins are
+    // counted in men.
+    const double man = (params[GlobalParam(0, kOwnMen)] + params[GlobalParam(1, kOwnMen)]
+                        - params[GlobalParam(0, kOpponentMen)] - params[GlobalParam(1, kOpponentMen)])
+                       / 4.0;
+    if (!options.normalise || man <= 0)
+        return {TablesOf(params), scale};
+    const double factor = 100.0 / man;
+    for (float& p : params)
+        p = static_cast<float>(p * factor);
+    return {TablesOf(params), scale * factor};
 }
 
 } // namespace pattern

@@ -5,6 +5,7 @@
 // of winning being sigmoid(eval / scale), by mini-batch Adam on the
 // cross-entropy with an L2 pull of the area weights towards zero. One game
 // in twenty is held out to tell fitting from learning the data by heart.
+// Positions of a lone king's ending (self_play.h) are left out.
 
 #include "training_data.h"
 #include "weights_file.h"
@@ -33,12 +34,13 @@ struct FitOptions {
     double l2 = 1e-8;            // per squared hundredth, on the area weights
     double scale = 0;            // 0: fitted to the material balance, a man ~ 100
     std::uint64_t seed = 1;      // the batches' order
+    bool normalise = true;       // the fitted weights scaled to a man of 100, the scale with them
     std::function<void(const EpochReport&)> onEpoch;
 };
 
 struct FitResult {
     WeightTables tables;
-    double scale = 0;
+    double scale = 0; // that of the tables' predictions
 };
 
 // The scale at which a material count (men 1, kings 3) predicts the results

@@ -45,7 +45,7 @@ TEST(Trainer, FittingLowersTheLossOnBothHalves)
     const pattern::FitResult fit = pattern::Fit(records, options);
 
     const double before = pattern::Loss(pattern::MaterialTables(), records, 100);
-    const double after = pattern::Loss(fit.tables, records, 100);
+    const double after = pattern::Loss(fit.tables, records, fit.scale);
     EXPECT_LT(after, before - 0.02);
     ASSERT_EQ(reports.size(), 7u);
     EXPECT_EQ(reports.front().epoch, 0); // the material weights it starts from
@@ -56,7 +56,12 @@ TEST(Trainer, FittingLowersTheLossOnBothHalves)
     // What the file holds is what was fitted.
     const auto reloaded = pattern::Weights::FromBytes(pattern::EncodeWeights(fit.tables));
     ASSERT_TRUE(reloaded);
-    EXPECT_DOUBLE_EQ(pattern::Loss(reloaded->Tables(), records, 100), after);
+    EXPECT_DOUBLE_EQ(pattern::Loss(reloaded->Tables(), records, fit.scale), after);
+    // A man is worth 100 on average over the phases.
+    const auto& g = fit.tables.global;
+    EXPECT_NEAR(g[0][pattern::kOwnMen] + g[1][pattern::kOwnMen] - g[0][pattern::kOpponentMen]
+                    - g[1][pattern::kOpponentMen],
+                4 * 100 * pattern::kWeightScale, 8);
 }
 
 TEST(Trainer, MaterialScaleFollowsHowDecisiveAManIs)
