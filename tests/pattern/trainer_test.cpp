@@ -37,9 +37,9 @@ TEST(Trainer, FittingLowersTheLossOnBothHalves)
     pattern::FitOptions options;
     options.epochs = 6;
     options.threads = 2;
-    options.batch = 256;
+    options.batch = 1024;
     options.scale = 100;
-    options.learningRate = 2.0;
+    options.learningRate = 4.0;
     std::vector<pattern::EpochReport> reports;
     options.onEpoch = [&](const pattern::EpochReport& r) { reports.push_back(r); };
     const pattern::FitResult fit = pattern::Fit(records, options);
