@@ -6,15 +6,20 @@
 
 #include "engine/absolute_board.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace pattern {
+
+struct WeightTables;
 
 class Weights {
 public:
     Weights(); // material only
+    explicit Weights(const WeightTables& tables);
     ~Weights();
     Weights(const Weights&);
     Weights& operator=(const Weights&);
@@ -25,9 +30,14 @@ public:
     static const Weights& Shipped();
     // A weights file as the trainer writes it, none when it cannot be read or is not one.
     static std::optional<Weights> Load(const std::filesystem::path& file);
+    // The same from the file's bytes.
+    static std::optional<Weights> FromBytes(std::span<const std::byte> bytes);
 
     // From the side to move: > 0 when it stands better.
     [[nodiscard]] int Evaluate(const fast::AbsoluteBoard& board) const;
+
+    // The numbers themselves, for the trainer to start from.
+    [[nodiscard]] const WeightTables& Tables() const;
 
 private:
     struct Impl;

@@ -154,8 +154,10 @@ TEST(StrongEngine, ARepeatedGamePositionIsADraw)
     earlier.pop_back();
     ASSERT_EQ(now, start);
 
+    // A king against two stands worse (how much is the evaluation's to say),
+    // and the repetition the game offers makes it a draw.
     const strong::Thought fresh = ThinkFresh(now, DepthLimit(6));
-    EXPECT_LE(fresh.score, -250);
+    EXPECT_LT(fresh.score, 0);
     const strong::Thought repeating = ThinkFresh(now, DepthLimit(6), earlier);
     ASSERT_TRUE(repeating.best);
     EXPECT_EQ(fast::MoveText(*repeating.best), "46-41");

@@ -72,3 +72,4 @@ int RunSoak(std::span<char* const> args);
 int RunDxp(std::span<char* const> args);
 int RunMatch(std::span<char* const> args);
 int RunEgtb(std::span<char* const> args);
+int RunTrain(std::span<char* const> args);

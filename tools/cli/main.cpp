@@ -41,6 +41,12 @@ constexpr Command kCommands[] = {
      "egtb build --pieces N [--out DIR] [--threads T]\n"
      "  velmor-cli egtb probe --fen FEN [--dir DIR]\n"
      "  velmor-cli egtb bench [--dir DIR] [--probes N]"},
+    {"train", RunTrain,
+     "train generate --games N --out FILE [--engine exact:LEVEL|strong:NODES] [--weights FILE] [--seed S]"
+     " [--jobs J] [--max-plies P]\n"
+     "  velmor-cli train fit --data FILE... --out WEIGHTS [--epochs N] [--init WEIGHTS] [--threads T] [--scale K]"
+     " [--l2 L] [--rate R] [--decay D] [--batch B]\n"
+     "  velmor-cli train check --data FILE... [--weights WEIGHTS] [--scale K] [--repeat N]"},
 };
 
 void PrintUsage(std::ostream& out)
