@@ -68,6 +68,20 @@ for n in 1 2; do
 done
 [ ! -e "$work/game3.pdn" ] || fail "more than two games in the PDN"
 
+# The strong engine on both colours: the exact side's dialogue refuses any
+# move that is not legal in its position, so both games end cleanly only if
+# the strong side's moves are its legal moves, whichever way its board is turned.
+listen strong --engine strong --threads 1 --time-per-move 0.05
+"$cli" dxp --connect "127.0.0.1:$port" --initiator --games 2 --time 1 --moves 10 --level 2 --threads 1 \
+  >"$work/exact.out" 2>"$work/exact.err"
+[ $? -eq 0 ] || fail "strong match, exact side: $(cat "$work/exact.err")"
+finish "$listener"
+[ "$status" -eq 0 ] || fail "strong match, strong side $status: $(cat "$work/strong.err")"
+[ "$(grep -c '^game [12]: ' "$work/strong.out")" -eq 2 ] || fail "strong match: $(cat "$work/strong.out")"
+grep -q '^game 1: Velmor niveau 2 - Velmor fort 0,05 s par coup ' "$work/exact.out" || fail "strong game 1 colours"
+timeout 10 "$cli" dxp --listen 1 --engine strong --level 3 2>&1 | grep -q 'strong engine plays on the clock' ||
+  fail "--level with the strong engine"
+
 # A peer that asks for a game, then sends what it says.
 hostile() { # name expected-line bytes-after-the-request
   local name=$1 expected=$2 bytes=$3

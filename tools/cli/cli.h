@@ -3,6 +3,7 @@
 #include "record/saved_game.h"
 #include "rules/position.h"
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -35,6 +36,8 @@ private:
 };
 
 int ParseInt(std::string_view text, std::string_view what, int min, int max);
+// Seconds with up to three decimals ("2", "0.25"), from 0.001 to 9999.
+std::chrono::milliseconds SecondsOf(const std::string& text, std::string_view what);
 
 // The file's game, or throws UsageError naming the file.
 SavedGame LoadGameOrThrow(const std::string& path);
@@ -67,3 +70,4 @@ int RunSelfPlay(std::span<char* const> args);
 int RunBench(std::span<char* const> args);
 int RunSoak(std::span<char* const> args);
 int RunDxp(std::span<char* const> args);
+int RunMatch(std::span<char* const> args);

@@ -47,6 +47,15 @@ int ParseInt(std::string_view text, std::string_view what, int min, int max)
     return value;
 }
 
+std::chrono::milliseconds SecondsOf(const std::string& text, std::string_view what)
+{
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0.001 && seconds <= 9999))
+        throw UsageError(std::string(what) + " must be a number of seconds from 0.001 to 9999, not '" + text + "'");
+    return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(seconds * 1000 + 0.5));
+}
+
 int Arguments::IntValue(std::string_view name, int fallback, int min, int max) const
 {
     const auto text = Value(name);

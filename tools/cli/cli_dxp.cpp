@@ -8,8 +8,9 @@
 #include "record/pdn.h"
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
+#include "strong/strong_engine.h"
+#include "tools/match/strong_turn.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -47,15 +48,19 @@ std::string SecondsText(milliseconds time)
 std::string ColourName(Colour colour) { return colour == Colour::Black ? "black" : "white"; }
 
 // How Velmor plays its side: a fixed level, exactly the game's computer, or
-// a thinking time shared out from the clock and capped per move.
+// a thinking time shared out from the clock and capped per move, for the
+// exact levels or the strong engine.
 struct Player {
     std::optional<int> m_level;
     std::optional<milliseconds> m_perMove;
     int m_cores = 1;
     fast::SearchCache m_cache{fast::SearchCache::kDefaultBytes};
+    std::unique_ptr<strong::Engine> m_strong; // none: the exact levels
 
     CMove Choose(const dxp::Dialogue& dialogue, Millis now)
     {
+        if (m_strong)
+            return ChooseStrong(dialogue, now);
         // The search plays the side at the top of its board: turn ours there.
         const Position seen = HalfTurned(dialogue.CurrentPosition());
         SearchSettings settings;
@@ -72,6 +77,22 @@ struct Player {
             outcome = TimedComputerTurn(seen, settings, allotted, m_cores, m_cache).m_outcome;
         }
         return HalfTurned(*outcome.m_chosen);
+    }
+
+    // The strong engine reads absolute boards: the dialogue's position as it
+    // is, its local player at the bottom, goes to BoardOf unturned.
+    CMove ChooseStrong(const dxp::Dialogue& dialogue, Millis now)
+    {
+        const Colour local = dialogue.LocalColour();
+        strong::Limits limits;
+        limits.clockLeft = std::max(dialogue.TimeLeft(local, now), milliseconds(0));
+        limits.movesLeft = dialogue.MovesLeft(local);
+        limits.moveTime = m_perMove;
+        const GameRecord& record = dialogue.Record();
+        std::vector<Position> earlier;
+        for (std::size_t plies = 0; plies < record.Size(); ++plies)
+            earlier.push_back(record.PositionAfter(plies));
+        return *match::StrongGameMove(*m_strong, dialogue.CurrentPosition(), earlier, limits);
     }
 };
 
@@ -306,16 +327,6 @@ std::pair<std::string, int> HostAndPort(const std::string& text)
     return {text.substr(0, colon), ParseInt(text.substr(colon + 1), "the port", 1, 65535)};
 }
 
-// Seconds with up to three decimals: "2", "0.25".
-milliseconds SecondsOf(const std::string& text)
-{
-    double seconds = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= 0.001 && seconds <= 9999))
-        throw UsageError("--time-per-move must be a number of seconds from 0.001 to 9999, not '" + text + "'");
-    return milliseconds(static_cast<milliseconds::rep>(seconds * 1000 + 0.5));
-}
-
 int AvailableCores()
 {
     cpu_set_t set;
@@ -328,10 +339,10 @@ int AvailableCores()
 
 int RunDxp(std::span<char* const> args)
 {
-    const Arguments arguments(
-        args,
-        {"--listen", "--connect", "--games", "--time", "--moves", "--level", "--time-per-move", "--pdn", "--name"},
-        {"--initiator"});
+    const Arguments arguments(args,
+                              {"--listen", "--connect", "--games", "--time", "--moves", "--level", "--time-per-move",
+                               "--pdn", "--name", "--engine", "--threads"},
+                              {"--initiator"});
     const auto listen = arguments.Value("--listen");
     const auto connect = arguments.Value("--connect");
     if (listen.has_value() == connect.has_value())
@@ -339,12 +350,20 @@ int RunDxp(std::span<char* const> args)
     if (arguments.Value("--level") && arguments.Value("--time-per-move"))
         throw UsageError("--level and --time-per-move exclude each other");
 
+    const std::string engine = arguments.Value("--engine").value_or("exact");
+    if (engine != "exact" && engine != "strong")
+        throw UsageError("--engine must be exact or strong, not '" + engine + "'");
+    if (engine == "strong" && arguments.Value("--level"))
+        throw UsageError("--level is the exact engine's: the strong engine plays on the clock");
+
     Player player;
-    player.m_cores = AvailableCores();
+    player.m_cores = arguments.IntValue("--threads", AvailableCores(), 1, 256);
+    if (engine == "strong")
+        player.m_strong = std::make_unique<strong::Engine>(strong::Config{player.m_cores});
     if (arguments.Value("--level"))
         player.m_level = arguments.IntValue("--level", 3, kMinLevel, kMaxLevel);
     if (const auto perMove = arguments.Value("--time-per-move"))
-        player.m_perMove = SecondsOf(*perMove);
+        player.m_perMove = SecondsOf(*perMove, "--time-per-move");
 
     MatchOptions options;
     options.m_part = arguments.Flag("--initiator") ? dxp::Part::Initiator : dxp::Part::Follower;
@@ -355,7 +374,8 @@ int RunDxp(std::span<char* const> args)
     options.m_name = arguments.Value("--name").value_or(
         player.m_level
             ? "Velmor niveau " + std::to_string(*player.m_level)
-            : "Velmor " + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("pendule")));
+            : std::string(player.m_strong ? "Velmor fort " : "Velmor ")
+                  + (player.m_perMove ? SecondsText(*player.m_perMove) + " s par coup" : std::string("pendule")));
 
     dxp::ConnectFailure failure;
     std::unique_ptr<dxp::SocketLink> link;

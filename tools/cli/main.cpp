@@ -30,7 +30,12 @@ constexpr Command kCommands[] = {
     {"soak", RunSoak, "soak --games N --seed S [--max-plies P] [--first G] [--threads N]"},
     {"dxp", RunDxp,
      "dxp --listen PORT|--connect HOST:PORT [--initiator [--games N] [--time MIN] [--moves N]]\n"
-     "      [--level L|--time-per-move S] [--pdn FILE] [--name NAME]"},
+     "      [--level L|--time-per-move S] [--engine exact|strong] [--threads N] [--pdn FILE] [--name NAME]"},
+    {"match", RunMatch,
+     "match --a ENGINE --b ENGINE --games N [--time-per-move S|--time MIN [--moves N]] [--openings FILE]\n"
+     "      [--jobs J] [--threads N] [--hash MB] [--pdn FILE] [--egtb DIR] [--max-plies P] [--seed S]\n"
+     "  velmor-cli match openings --out FILE [--count N] [--plies P] [--level L] [--seed S]\n"
+     "  ENGINE: strong, strong:depth:D, strong:nodes:N, exact, exact-options, level:L"},
 };
 
 void PrintUsage(std::ostream& out)

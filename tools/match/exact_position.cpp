@@ -1,0 +1,78 @@
+#include "exact_position.h"
+
+#include "rules/half_turn.h"
+
+namespace match {
+
+namespace {
+
+SquareCode CodeAt(const fast::State& pieces, int bit)
+{
+    const fast::Bits square = fast::BitAt(bit);
+    if ((pieces.men[fast::kWhite] & square) != 0)
+        return ManCode(Colour::White);
+    if ((pieces.kings[fast::kWhite] & square) != 0)
+        return KingCode(Colour::White);
+    if ((pieces.men[fast::kBlack] & square) != 0)
+        return ManCode(Colour::Black);
+    if ((pieces.kings[fast::kBlack] & square) != 0)
+        return KingCode(Colour::Black);
+    return 'X';
+}
+
+} // namespace
+
+Position PositionOf(const fast::AbsoluteBoard& board)
+{
+    Position position;
+    position.m_board = EmptyPatternBoard();
+    for (int row = 0; row < kBoardSize; ++row)
+        for (int col = 0; col < kBoardSize; ++col)
+            if (IsDarkSquare(row, col))
+                position.m_board[static_cast<std::size_t>(row * kBoardSize + col)] =
+                    CodeAt(board.pieces, fast::BitOfSquare(row, col));
+    position.m_sideToMove = board.sideToMove;
+    position.m_humanColour = Colour::White;
+    position.m_opponentColour = Colour::Black;
+    RebuildPieceLists(position);
+    return position;
+}
+
+Position SearchPositionOf(const fast::AbsoluteBoard& board)
+{
+    const Position whiteBelow = PositionOf(board);
+    return board.sideToMove == Colour::White ? HalfTurned(whiteBelow) : whiteBelow;
+}
+
+std::optional<fast::Move> AbsoluteMoveOf(const Position& position, const CMove& move)
+{
+    const bool turned = position.m_humanColour != Colour::White;
+    const auto bitOf = [&](const CSquare& s) {
+        const CSquare absolute = turned ? HalfTurned(s) : s;
+        return static_cast<int>(fast::kTables.bitOf[static_cast<std::size_t>(absolute.Index())]);
+    };
+    fast::Bits captured = 0;
+    for (const CSquare& s : move.m_captured)
+        captured |= fast::BitAt(bitOf(s));
+    const fast::AbsoluteBoard board = fast::BoardOf(position);
+    fast::MoveStack moves;
+    const std::size_t count =
+        fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, moves);
+    for (std::size_t i = 0; i < count; ++i)
+        if (moves[i].from == bitOf(move.From()) && moves[i].to == bitOf(move.To()) && moves[i].captured == captured)
+            return moves[i];
+    return std::nullopt;
+}
+
+bool IsLegal(const fast::AbsoluteBoard& board, const fast::Move& move)
+{
+    fast::MoveStack moves;
+    const std::size_t count =
+        fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, moves);
+    for (std::size_t i = 0; i < count; ++i)
+        if (moves[i] == move)
+            return true;
+    return false;
+}
+
+} // namespace match

@@ -1,0 +1,157 @@
+#include "players.h"
+
+#include "engine/search.h"
+#include "engine/search_cache.h"
+#include "engine/timed_search.h"
+#include "exact_position.h"
+#include "strong/strong_engine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace match {
+
+namespace {
+
+template <class Number>
+std::optional<Number> NumberAfter(std::string_view text, std::string_view prefix, Number min, Number max)
+{
+    if (!text.starts_with(prefix))
+        return std::nullopt;
+    text.remove_prefix(prefix.size());
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::size_t Bytes(int megabytes) { return static_cast<std::size_t>(std::max(megabytes, 1)) << 20; }
+
+class StrongPlayer final : public Player {
+public:
+    StrongPlayer(const EngineSpec& spec, const PlayerConfig& config)
+        : m_spec(spec), m_engine(strong::Config{config.threads, config.hashMegabytes, config.tables, nullptr})
+    {
+    }
+
+    fast::Move Choose(const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard> earlier,
+                      const TurnTime& time) override
+    {
+        strong::Limits limits;
+        limits.depth = m_spec.depth;
+        limits.nodes = m_spec.nodes;
+        if (!m_spec.depth && !m_spec.nodes) {
+            limits.moveTime = time.moveTime;
+            limits.clockLeft = time.clockLeft;
+            limits.movesLeft = time.movesLeft;
+        }
+        const strong::Thought thought = m_engine.Think(board, earlier, limits);
+        if (!thought.best)
+            throw std::logic_error("the strong engine found no move where there is one");
+        return *thought.best;
+    }
+
+private:
+    EngineSpec m_spec;
+    strong::Engine m_engine;
+};
+
+// The exact search plays the side at the top of its board, the other one
+// being the side that has just moved.
+class ExactPlayer final : public Player {
+public:
+    ExactPlayer(const EngineSpec& spec, const PlayerConfig& config)
+        : m_spec(spec), m_threads(config.threads), m_cache(Bytes(config.hashMegabytes))
+    {
+    }
+
+    fast::Move Choose(const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard>,
+                      const TurnTime& time) override
+    {
+        const Position position = SearchPositionOf(board);
+        SearchSettings settings;
+        settings.m_humanColour = Opposite(board.sideToMove);
+        const bool options = m_spec.kind == EngineKind::ExactOptions;
+        settings.m_options = {options, options};
+        const SearchOutcome outcome = Search(position, settings, time);
+        if (!outcome.m_chosen)
+            throw std::logic_error("the exact search found no move where there is one");
+        const auto move = AbsoluteMoveOf(position, *outcome.m_chosen);
+        if (!move)
+            throw std::logic_error("the exact search's move is not a legal move of the board");
+        return *move;
+    }
+
+private:
+    SearchOutcome Search(const Position& position, SearchSettings settings, const TurnTime& time)
+    {
+        if (m_spec.kind == EngineKind::Level) {
+            settings.m_level = m_spec.level;
+            return ComputerTurn(position, settings, GameThreads(m_spec.level, m_threads), nullptr, &m_cache);
+        }
+        const std::chrono::milliseconds allotted =
+            time.moveTime ? *time.moveTime
+                          : MoveAllotment(time.clockLeft.value_or(std::chrono::milliseconds(0)), time.movesLeft);
+        return TimedComputerTurn(position, settings, allotted, m_threads, m_cache).m_outcome;
+    }
+
+    EngineSpec m_spec;
+    int m_threads;
+    fast::SearchCache m_cache;
+};
+
+} // namespace
+
+std::optional<EngineSpec> ParseEngine(std::string_view text)
+{
+    if (text == "strong")
+        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt};
+    if (text == "exact")
+        return EngineSpec{EngineKind::Exact, 0, std::nullopt, std::nullopt};
+    if (text == "exact-options")
+        return EngineSpec{EngineKind::ExactOptions, 0, std::nullopt, std::nullopt};
+    if (const auto level = NumberAfter<int>(text, "level:", kMinLevel, kMaxLevel))
+        return EngineSpec{EngineKind::Level, *level, std::nullopt, std::nullopt};
+    if (const auto depth = NumberAfter<int>(text, "strong:depth:", 1, 999))
+        return EngineSpec{EngineKind::Strong, 0, *depth, std::nullopt};
+    if (const auto nodes = NumberAfter<std::uint64_t>(text, "strong:nodes:", 1, std::uint64_t{1} << 50))
+        return EngineSpec{EngineKind::Strong, 0, std::nullopt, *nodes};
+    return std::nullopt;
+}
+
+std::string EngineName(const EngineSpec& spec)
+{
+    switch (spec.kind) {
+    case EngineKind::Strong:
+        if (spec.depth)
+            return "strong:depth:" + std::to_string(*spec.depth);
+        if (spec.nodes)
+            return "strong:nodes:" + std::to_string(*spec.nodes);
+        return "strong";
+    case EngineKind::Exact: return "exact";
+    case EngineKind::ExactOptions: return "exact-options";
+    case EngineKind::Level: return "level:" + std::to_string(spec.level);
+    }
+    return "?";
+}
+
+bool NeedsTime(const EngineSpec& spec)
+{
+    switch (spec.kind) {
+    case EngineKind::Strong: return !spec.depth && !spec.nodes;
+    case EngineKind::Exact:
+    case EngineKind::ExactOptions: return true;
+    case EngineKind::Level: return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Player> MakePlayer(const EngineSpec& spec, const PlayerConfig& config)
+{
+    if (spec.kind == EngineKind::Strong)
+        return std::make_unique<StrongPlayer>(spec, config);
+    return std::make_unique<ExactPlayer>(spec, config);
+}
+
+} // namespace match
