@@ -318,7 +318,14 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
         const fast::Move& m = picked.move;
         const fast::State child = fast::Apply(s, m, side, fast::kAbsolute);
         const Key childKey = KeyAfter(key, s, child, m, side);
-        m_context->table.Prefetch(childKey);
+        if (i == 0)
+            m_context->table.Prefetch(childKey);
+        // The next move's table entry is fetched while this move is searched:
+        // the order of the moves does not change during the loop.
+        if (depth >= 2 && i + 1 < count) {
+            const fast::Move& next = PickNext(ply, i + 1, count).move;
+            m_context->table.Prefetch(KeyAfter(key, s, fast::Apply(s, next, side, fast::kAbsolute), next, side));
+        }
         const bool quiet = m.captured == 0;
         // A move that offers the other side a capture may be a shot: it is
         // never pruned or reduced, its point only shows a few plies later.
