@@ -219,7 +219,6 @@ int Worker::QSearch(const fast::State& s, int side, int alpha, int beta, int ply
     m_pvLength[static_cast<std::size_t>(ply)] = ply;
     if (Stopping())
         return 0;
-    m_selDepth = std::max(m_selDepth, ply);
     if (ply >= kMaxPly)
         return Evaluate(s, side);
 
@@ -265,7 +264,6 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
     m_pvLength[static_cast<std::size_t>(ply)] = ply;
     if (Stopping())
         return 0;
-    m_selDepth = std::max(m_selDepth, ply);
     if (IsRepetition(ply))
         return 0;
     if (ply >= kMaxPly)
@@ -318,7 +316,14 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
         const fast::Move& m = picked.move;
         const fast::State child = fast::Apply(s, m, side, fast::kAbsolute);
         const Key childKey = KeyAfter(key, s, child, m, side);
-        m_context->table.Prefetch(childKey);
+        if (i == 0)
+            m_context->table.Prefetch(childKey);
+        // The next move's table entry is fetched while this move is searched:
+        // the order of the moves does not change during the loop.
+        if (depth >= 2 && i + 1 < count) {
+            const fast::Move& next = PickNext(ply, i + 1, count).move;
+            m_context->table.Prefetch(KeyAfter(key, s, fast::Apply(s, next, side, fast::kAbsolute), next, side));
+        }
         const bool quiet = m.captured == 0;
         // A move that offers the other side a capture may be a shot: it is
         // never pruned or reduced, its point only shows a few plies later.
@@ -425,7 +430,7 @@ SearchResult Worker::Run(SearchContext& context, const fast::AbsoluteBoard& root
     m_nodes.store(0, std::memory_order_relaxed);
     m_rootMoves.clear();
     for (const fast::Move& m : rootMoves)
-        m_rootMoves.push_back({m, -kInfinite, -kInfinite, {m}});
+        m_rootMoves.push_back({m, -kInfinite, {m}});
     m_keys.assign(context.earlier.begin(), context.earlier.end());
     m_keyBase = static_cast<int>(m_keys.size());
     m_keys.resize(m_keys.size() + kMaxPly + 2);
@@ -446,12 +451,8 @@ SearchResult Worker::Run(SearchContext& context, const fast::AbsoluteBoard& root
         if (SkipsDepth(depth))
             continue;
         m_rootDepth = depth;
-        m_selDepth = 0;
-        m_iterationBest = -1;
-        for (RootMove& r : m_rootMoves) {
-            r.previousScore = r.score;
+        for (RootMove& r : m_rootMoves)
             r.score = -kInfinite;
-        }
         int delta = kAspirationWindow;
         int alpha = -kInfinite;
         int beta = kInfinite;
@@ -464,7 +465,6 @@ SearchResult Worker::Run(SearchContext& context, const fast::AbsoluteBoard& root
             score = RootSearch(root.pieces, side, alpha, beta, depth);
             std::stable_sort(m_rootMoves.begin(), m_rootMoves.end(),
                              [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
-            m_iterationBest = m_rootMoves[0].score > -kInfinite ? 0 : -1;
             if (context.stop.load(std::memory_order_relaxed) && depth > 1)
                 break;
             if (score <= alpha) {
@@ -481,8 +481,7 @@ SearchResult Worker::Run(SearchContext& context, const fast::AbsoluteBoard& root
         if (stopped) {
             // A move that raised alpha in the unfinished depth is searched
             // deeper than the last finished depth's best.
-            if (m_iterationBest >= 0) {
-                const RootMove& r = m_rootMoves[static_cast<std::size_t>(m_iterationBest)];
+            if (const RootMove& r = m_rootMoves[0]; r.score > -kInfinite) {
                 result.best = r.move;
                 result.score = r.score;
                 result.pv = r.pv;

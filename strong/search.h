@@ -46,7 +46,6 @@ struct MainControl {
 struct RootMove {
     fast::Move move;
     int score = -kInfinite;
-    int previousScore = -kInfinite;
     std::vector<fast::Move> pv;
 };
 
@@ -104,10 +103,8 @@ private:
     std::atomic<std::uint64_t> m_nodes{0};
     std::uint64_t m_localNodes = 0;
     int m_rootDepth = 0;
-    int m_selDepth = 0;
 
     std::vector<RootMove> m_rootMoves;
-    int m_iterationBest = -1; // the root move that raised alpha last in the running depth
 
     fast::MoveStack m_generated;
     std::vector<ScoredMove> m_moves;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include <sys/mman.h>
@@ -56,7 +57,9 @@ TranspositionTable::TranspositionTable(std::size_t megabytes)
 #ifdef MADV_HUGEPAGE
     madvise(memory, size, MADV_HUGEPAGE);
 #endif
-    m_clusters.reset(new (memory) Cluster[m_count]);
+    Cluster* const clusters = static_cast<Cluster*>(memory);
+    std::uninitialized_default_construct_n(clusters, m_count);
+    m_clusters.reset(clusters);
 }
 
 void TranspositionTable::Release::operator()(Cluster* clusters) const

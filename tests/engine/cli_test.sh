@@ -47,6 +47,22 @@ same "selfplay end" "result ply limit reached" "$(tail -1 <<<"$a")"
 grep -Eq '^result [BN] has no legal move$' <<<"$("$cli" selfplay --level 1 --max-plies 1000 | tail -1)" ||
     fail "selfplay to the end"
 
+# The strong engine: one line per completed depth, then its move; the same
+# lines but the times from one fixed-depth search to the next.
+strong=$("$cli" search --file "$dir/start.vlm" --engine strong --depth 6 2>/dev/null)
+same "strong search depths" 6 "$(grep -Ec '^depth [1-6] score -?[0-9]+ nodes [0-9]+ time [0-9]+ pv( [0-9]+[-x][0-9]+)+$' <<<"$strong")"
+grep -Eq '^move [0-9]+-[0-9]+$' <<<"$(tail -1 <<<"$strong")" || fail "strong search move: $strong"
+untimed() { sed 's/ time [0-9]*//'; }
+same "strong search is deterministic" "$(untimed <<<"$strong")" \
+    "$("$cli" search --file "$dir/start.vlm" --engine strong --depth 6 2>/dev/null | untimed)"
+same "strong search cannot move" "move none" "$("$cli" search --file "$dir/empty.vlm" --engine strong --depth 3 2>/dev/null)"
+"$cli" search --file "$dir/start.vlm" --engine strong --time 0.05 --threads 2 2>/dev/null | tail -1 | grep -Eq '^move ' ||
+    fail "strong search on time"
+! "$cli" search --file "$dir/start.vlm" --engine strong 2>/dev/null || fail "strong search needs a limit"
+! "$cli" search --file "$dir/start.vlm" --engine other --depth 3 2>/dev/null || fail "unknown engine accepted"
+grep -Eq '^strong bench: [0-9]+ nodes$' <<<"$("$cli" bench --engine strong --depth 5 --time 0.01 2>/dev/null | tail -1)" ||
+    fail "strong bench"
+
 same "bench fingerprint" "bench: 1525 nodes" "$("$cli" bench --level 3 2>/dev/null | tail -1)"
 scaling=$("$cli" bench --scaling --level 6 --threads 3 2>/dev/null) || fail "bench --scaling: $scaling"
 same "bench --scaling runs" 9 "$(grep -c ' threads [123]: .* speed-up .*chosen ' <<<"$scaling")"

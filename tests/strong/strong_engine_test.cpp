@@ -127,6 +127,24 @@ TEST(StrongEngine, StopsWithALegalMoveWhenToldToOrOutOfTime)
     EXPECT_LT(clocked.time, 2s);
 }
 
+// The caller's flag set while the search runs (here as depth 5 is heard):
+// the search ends there with that depth's move, not at its limits.
+TEST(StrongEngine, EndsPromptlyWhenTheFlagIsSetDuringTheSearch)
+{
+    strong::Engine engine;
+    std::atomic<bool> stop{false};
+    const strong::Thought thought =
+        engine.Think(OpenedBoard(), {}, strong::Limits{}, &stop, [&](const strong::DepthReport& r) {
+            if (r.depth == 5)
+                stop = true;
+        });
+    EXPECT_TRUE(thought.stopped);
+    EXPECT_GE(thought.depth, 5);
+    EXPECT_LE(thought.depth, 6);
+    ASSERT_TRUE(thought.best);
+    EXPECT_TRUE(IsLegal(OpenedBoard(), *thought.best));
+}
+
 TEST(StrongEngine, ReportsEachDepthInTurn)
 {
     strong::Engine engine;

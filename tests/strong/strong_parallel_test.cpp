@@ -29,10 +29,17 @@ TEST(StrongParallel, SeveralThreadsGiveALegalMove)
         EXPECT_TRUE(strong_test::IsLegal(board, *thought.best));
         EXPECT_GE(thought.depth, 1);
     }
-    const std::atomic<bool> stop{true};
-    const strong::Thought stopped = engine.Think(board, {}, strong::Limits{}, &stop);
-    ASSERT_TRUE(stopped.best);
-    EXPECT_TRUE(strong_test::IsLegal(board, *stopped.best));
+    for (const int stopAt : {0, 4}) {
+        std::atomic<bool> stop{stopAt == 0};
+        const strong::Thought stopped =
+            engine.Think(board, {}, strong::Limits{}, &stop, [&](const strong::DepthReport& r) {
+                if (r.depth == stopAt)
+                    stop = true;
+            });
+        ASSERT_TRUE(stopped.best);
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_TRUE(strong_test::IsLegal(board, *stopped.best));
+    }
 }
 
 } // namespace
