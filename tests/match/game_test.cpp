@@ -147,13 +147,16 @@ TEST(Match, TheStrongEngineMovesInTheGamesOrientation)
 
 TEST(Match, EnginesAreNamedAsTheyAreWritten)
 {
-    for (const char* name : {"strong", "strong:depth:7", "strong:nodes:100000", "exact", "exact-options", "level:12"})
+    for (const char* name :
+         {"strong", "strong:depth:7", "strong:nodes:100000", "strong:threads:15", "exact", "exact-options", "level:12"})
         EXPECT_EQ(match::EngineName(*match::ParseEngine(name)), name);
-    for (const char* bad : {"", "level:", "level:0", "level:100", "strong:depth:", "exact:3", "Strong"})
+    for (const char* bad :
+         {"", "level:", "level:0", "level:100", "strong:depth:", "strong:threads:0", "exact:3", "Strong"})
         EXPECT_FALSE(match::ParseEngine(bad)) << bad;
     EXPECT_TRUE(match::NeedsTime(*match::ParseEngine("exact")));
     EXPECT_FALSE(match::NeedsTime(*match::ParseEngine("strong:depth:3")));
     EXPECT_FALSE(match::NeedsTime(Level(5)));
+    EXPECT_TRUE(match::NeedsTime(*match::ParseEngine("strong:threads:4")));
 }
 
 } // namespace

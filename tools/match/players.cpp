@@ -31,7 +31,8 @@ std::size_t Bytes(int megabytes) { return static_cast<std::size_t>(std::max(mega
 class StrongPlayer final : public Player {
 public:
     StrongPlayer(const EngineSpec& spec, const PlayerConfig& config)
-        : m_spec(spec), m_engine(strong::Config{config.threads, config.hashMegabytes, config.tables, nullptr})
+        : m_spec(spec),
+          m_engine(strong::Config{spec.threads.value_or(config.threads), config.hashMegabytes, config.tables, nullptr})
     {
     }
 
@@ -106,17 +107,20 @@ private:
 std::optional<EngineSpec> ParseEngine(std::string_view text)
 {
     if (text == "strong")
-        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt};
+        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt, std::nullopt};
     if (text == "exact")
-        return EngineSpec{EngineKind::Exact, 0, std::nullopt, std::nullopt};
+        return EngineSpec{EngineKind::Exact, 0, std::nullopt, std::nullopt, std::nullopt};
     if (text == "exact-options")
-        return EngineSpec{EngineKind::ExactOptions, 0, std::nullopt, std::nullopt};
+        return EngineSpec{EngineKind::ExactOptions, 0, std::nullopt, std::nullopt, std::nullopt};
     if (const auto level = NumberAfter<int>(text, "level:", kMinLevel, kMaxLevel))
-        return EngineSpec{EngineKind::Level, *level, std::nullopt, std::nullopt};
+        return EngineSpec{EngineKind::Level, *level, std::nullopt, std::nullopt, std::nullopt};
     if (const auto depth = NumberAfter<int>(text, "strong:depth:", 1, 999))
-        return EngineSpec{EngineKind::Strong, 0, *depth, std::nullopt};
+        return EngineSpec{EngineKind::Strong, 0, *depth, std::nullopt, std::nullopt};
     if (const auto nodes = NumberAfter<std::uint64_t>(text, "strong:nodes:", 1, std::uint64_t{1} << 50))
-        return EngineSpec{EngineKind::Strong, 0, std::nullopt, *nodes};
+        return EngineSpec{EngineKind::Strong, 0, std::nullopt, *nodes, std::nullopt};
+    // The same engine on more threads against fewer, at equal time: what threads are worth.
+    if (const auto threads = NumberAfter<int>(text, "strong:threads:", 1, 256))
+        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt, *threads};
     return std::nullopt;
 }
 
@@ -128,6 +132,8 @@ std::string EngineName(const EngineSpec& spec)
             return "strong:depth:" + std::to_string(*spec.depth);
         if (spec.nodes)
             return "strong:nodes:" + std::to_string(*spec.nodes);
+        if (spec.threads)
+            return "strong:threads:" + std::to_string(*spec.threads);
         return "strong";
     case EngineKind::Exact: return "exact";
     case EngineKind::ExactOptions: return "exact-options";

@@ -45,11 +45,12 @@ struct EngineSpec {
     int level = 0;                      // Level
     std::optional<int> depth;           // Strong: a fixed depth instead of a time
     std::optional<std::uint64_t> nodes; // Strong: a node budget instead of a time
+    std::optional<int> threads;         // Strong: its own thread count, over the match's
     friend bool operator==(const EngineSpec&, const EngineSpec&) = default;
 };
 
-// "strong", "strong:depth:D", "strong:nodes:N", "exact", "exact-options",
-// "level:L"; none for anything else.
+// "strong", "strong:depth:D", "strong:nodes:N", "strong:threads:T",
+// "exact", "exact-options", "level:L"; none for anything else.
 std::optional<EngineSpec> ParseEngine(std::string_view text);
 // As ParseEngine reads it.
 std::string EngineName(const EngineSpec& spec);
