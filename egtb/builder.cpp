@@ -165,7 +165,7 @@ private:
     {
         fast::State q;
         index::StateOfSlot(m_members[member]->counts, slot, q);
-        const fast::State after = index::ColoursSwapped(q);
+        const fast::State after = fast::ColoursSwapped(q);
         const int twin = m_memberCount == 2 ? 1 - member : member;
         const index::Counts& counts = m_members[twin]->counts;
         const fast::Bits occupied = after.Occupied();

@@ -31,7 +31,7 @@ Summary Summarise(const fast::State& s, fast::MoveStack& stack, ByteOf&& byteOf)
     const std::size_t count = fast::GenerateMoves(s, fast::kWhite, fast::kAbsolute, stack);
     summary.anyMove = count != 0;
     for (std::size_t i = base; i < base + count; ++i) {
-        const fast::State child = index::ColoursSwapped(fast::Apply(s, stack[i], fast::kWhite, fast::kAbsolute));
+        const fast::State child = fast::ColoursSwapped(fast::Apply(s, stack[i], fast::kWhite, fast::kAbsolute));
         const std::uint8_t b = byteOf(child, index::CountsOf(child));
         if (layout::IsLoss(b))
             summary.quickestLoss = std::min(summary.quickestLoss, static_cast<int>(b));

@@ -58,7 +58,7 @@ std::optional<Value> Tables::Probe(const fast::AbsoluteBoard& board) const
 {
     if (MaxPieces() == 0)
         return std::nullopt;
-    const fast::State s = board.sideToMove == Colour::White ? board.pieces : index::ColoursSwapped(board.pieces);
+    const fast::State s = board.sideToMove == Colour::White ? board.pieces : fast::ColoursSwapped(board.pieces);
     const index::Counts counts = index::CountsOf(s);
     if (index::PieceCount(counts) > m_impl->maxPieces)
         return std::nullopt;

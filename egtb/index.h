@@ -128,27 +128,6 @@ inline Bits SetOfRank(int kind, int count, std::uint64_t rank)
     return squares;
 }
 
-// Bit b of the board turned half a turn is bit 53 - b (square n becomes 51 - n).
-inline Bits Turned(Bits squares)
-{
-    Bits turned = 0;
-    for (; squares != 0; squares &= squares - 1)
-        turned |= fast::BitAt(53 - std::countr_zero(squares));
-    return turned;
-}
-
-// The position turned half a turn with the colours swapped: the same game
-// with the other side's men going up the board.
-inline fast::State ColoursSwapped(const fast::State& s)
-{
-    fast::State t;
-    t.men[fast::kWhite] = Turned(s.men[fast::kBlack]);
-    t.men[fast::kBlack] = Turned(s.men[fast::kWhite]);
-    t.kings[fast::kWhite] = Turned(s.kings[fast::kBlack]);
-    t.kings[fast::kBlack] = Turned(s.kings[fast::kWhite]);
-    return t;
-}
-
 inline Counts CountsOf(const fast::State& s)
 {
     return {std::popcount(s.men[fast::kWhite]), std::popcount(s.kings[fast::kWhite]),

@@ -60,6 +60,52 @@ inline AbsoluteBoard Play(const AbsoluteBoard& b, const Move& m)
     return {Apply(b.pieces, m, SideIndex(b.sideToMove), kAbsolute), Opposite(b.sideToMove)};
 }
 
+// Bit b of the board turned half a turn is bit 53 - b (square n becomes 51 - n).
+inline Bits TurnedBits(Bits squares)
+{
+    Bits turned = 0;
+    for (; squares != 0; squares &= squares - 1)
+        turned |= BitAt(53 - std::countr_zero(squares));
+    return turned;
+}
+
+// The pieces turned half a turn with the colours swapped: the same game
+// with the other side's men going up the board.
+inline State ColoursSwapped(const State& s)
+{
+    State t;
+    t.men[kWhite] = TurnedBits(s.men[kBlack]);
+    t.men[kBlack] = TurnedBits(s.men[kWhite]);
+    t.kings[kWhite] = TurnedBits(s.kings[kBlack]);
+    t.kings[kBlack] = TurnedBits(s.kings[kWhite]);
+    return t;
+}
+
+inline AbsoluteBoard ColoursSwapped(const AbsoluteBoard& b)
+{
+    return {ColoursSwapped(b.pieces), Opposite(b.sideToMove)};
+}
+
+// The compact move of the game's `move` in `position`: GameMoveOf's way back.
+inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& move)
+{
+    const bool turned = position.m_humanColour != Colour::White;
+    const auto bitOf = [&](const CSquare& s) {
+        const CSquare a = turned ? HalfTurned(s) : s;
+        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);
+    };
+    Bits captured = 0;
+    for (const CSquare& s : move.m_captured)
+        captured |= BitAt(bitOf(s));
+    const AbsoluteBoard board = BoardOf(position);
+    MoveStack moves;
+    const std::size_t count = GenerateMoves(board.pieces, SideIndex(board.sideToMove), kAbsolute, moves);
+    for (std::size_t i = 0; i < count; ++i)
+        if (moves[i].from == bitOf(move.From()) && moves[i].to == bitOf(move.To()) && moves[i].captured == captured)
+            return moves[i];
+    return std::nullopt;
+}
+
 // The game's legal move that `m` names (same first and last squares, same
 // captured pieces; of two routes taking the same pieces, the first listed),
 // none when it names no legal move of `position`.

@@ -25,25 +25,6 @@ int MoveCount(const AbsoluteBoard& board)
         fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, moves));
 }
 
-// The same ending with the colours swapped: the board turned half a turn.
-AbsoluteBoard Swapped(const AbsoluteBoard& board)
-{
-    const auto turned = [](fast::Bits bits) {
-        fast::Bits out = 0;
-        for (int n = 1; n <= 50; ++n)
-            if ((bits & fast::BitAt(fast::BitOfSquareNumber(n))) != 0)
-                out |= fast::BitAt(fast::BitOfSquareNumber(51 - n));
-        return out;
-    };
-    AbsoluteBoard swapped;
-    for (int side = 0; side < 2; ++side) {
-        swapped.pieces.men[side ^ 1] = turned(board.pieces.men[side]);
-        swapped.pieces.kings[side ^ 1] = turned(board.pieces.kings[side]);
-    }
-    swapped.sideToMove = Opposite(board.sideToMove);
-    return swapped;
-}
-
 // Every placement of a white king and man against a black man (or of a white
 // king against a black king and man), White to move, no capture pending.
 template <class Keep>
@@ -103,7 +84,7 @@ TEST(StrongEndgame, WinsAWonEndingFromEitherSide)
     ASSERT_TRUE(won);
     ASSERT_GE(ThreePieceTables().Probe(*won)->plies, 9) << "a win that takes some play";
     for (const Colour side : {Colour::White, Colour::Black}) {
-        const AbsoluteBoard start = side == Colour::White ? *won : Swapped(*won);
+        const AbsoluteBoard start = side == Colour::White ? *won : fast::ColoursSwapped(*won);
         ASSERT_EQ(ThreePieceTables().Probe(start)->wdl, egtb::Wdl::Win);
         const match::GameEnd end = Play(start, side);
         EXPECT_EQ(end.winner, std::optional<Colour>(side)) << match::EndingName(end.ending);
@@ -132,7 +113,7 @@ TEST(StrongEndgame, HoldsADrawnEndingFromEitherSide)
     ASSERT_TRUE(drawn);
     ASSERT_GE(losingMoves(*drawn), 2) << "a draw that can be lost";
     for (const Colour side : {Colour::White, Colour::Black}) {
-        const AbsoluteBoard start = side == Colour::White ? *drawn : Swapped(*drawn);
+        const AbsoluteBoard start = side == Colour::White ? *drawn : fast::ColoursSwapped(*drawn);
         ASSERT_EQ(ThreePieceTables().Probe(start)->wdl, egtb::Wdl::Draw);
         const match::GameEnd end = Play(start, side);
         EXPECT_NE(end.winner, std::optional<Colour>(Opposite(side))) << match::EndingName(end.ending);

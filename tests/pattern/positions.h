@@ -32,22 +32,6 @@ inline std::vector<fast::AbsoluteBoard> RandomGamePositions(int games, int plies
 }
 
 // Colours swapped, the board turned half a turn: the same game seen from the other side.
-inline fast::AbsoluteBoard ColourFlipped(const fast::AbsoluteBoard& b)
-{
-    fast::AbsoluteBoard flipped;
-    const auto turn = [](fast::Bits bits) {
-        fast::Bits out = 0;
-        for (int n = 1; n <= 50; ++n)
-            if ((bits & fast::BitAt(fast::BitOfSquareNumber(n))) != 0)
-                out |= fast::BitAt(fast::BitOfSquareNumber(51 - n));
-        return out;
-    };
-    for (int side = 0; side < 2; ++side) {
-        flipped.pieces.men[side] = turn(b.pieces.men[side ^ 1]);
-        flipped.pieces.kings[side] = turn(b.pieces.kings[side ^ 1]);
-    }
-    flipped.sideToMove = Opposite(b.sideToMove);
-    return flipped;
-}
+inline fast::AbsoluteBoard ColourFlipped(const fast::AbsoluteBoard& b) { return fast::ColoursSwapped(b); }
 
 } // namespace pattern_test

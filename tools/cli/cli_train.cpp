@@ -83,23 +83,6 @@ Position ExactPositionOf(const fast::AbsoluteBoard& board)
     return board.sideToMove == Colour::White ? HalfTurned(p) : p;
 }
 
-// The compact move that the game's `chosen` plays on `board`.
-fast::Move CompactMoveOf(const Position& position, const CMove& chosen, const fast::MoveStack& moves, std::size_t count)
-{
-    const bool turned = position.m_humanColour != Colour::White;
-    const auto bitOf = [&](const CSquare& square) {
-        const CSquare a = turned ? HalfTurned(square) : square;
-        return static_cast<int>(fast::kTables.bitOf[static_cast<std::size_t>(a.Index())]);
-    };
-    fast::Bits captured = 0;
-    for (const CSquare& s : chosen.m_captured)
-        captured |= fast::BitAt(bitOf(s));
-    for (std::size_t i = 0; i < count; ++i)
-        if (moves[i].from == bitOf(chosen.From()) && moves[i].to == bitOf(chosen.To()) && moves[i].captured == captured)
-            return moves[i];
-    throw std::logic_error("the exact engine chose a move the generator does not list");
-}
-
 // One worker's engines, kept from game to game.
 class Mover {
 public:
@@ -138,7 +121,9 @@ public:
         const SearchOutcome outcome = ComputerTurn(position, settings, 1, nullptr, m_cache.get());
         if (!outcome.m_chosen)
             throw std::logic_error("the exact engine found no move where there is one");
-        return CompactMoveOf(position, *outcome.m_chosen, moves, count);
+        if (const std::optional<fast::Move> move = fast::CompactMoveOf(position, *outcome.m_chosen))
+            return *move;
+        throw std::logic_error("the exact engine chose a move the generator does not list");
     }
 
 private:

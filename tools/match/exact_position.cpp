@@ -46,22 +46,7 @@ Position SearchPositionOf(const fast::AbsoluteBoard& board)
 
 std::optional<fast::Move> AbsoluteMoveOf(const Position& position, const CMove& move)
 {
-    const bool turned = position.m_humanColour != Colour::White;
-    const auto bitOf = [&](const CSquare& s) {
-        const CSquare absolute = turned ? HalfTurned(s) : s;
-        return static_cast<int>(fast::kTables.bitOf[static_cast<std::size_t>(absolute.Index())]);
-    };
-    fast::Bits captured = 0;
-    for (const CSquare& s : move.m_captured)
-        captured |= fast::BitAt(bitOf(s));
-    const fast::AbsoluteBoard board = fast::BoardOf(position);
-    fast::MoveStack moves;
-    const std::size_t count =
-        fast::GenerateMoves(board.pieces, fast::SideIndex(board.sideToMove), fast::kAbsolute, moves);
-    for (std::size_t i = 0; i < count; ++i)
-        if (moves[i].from == bitOf(move.From()) && moves[i].to == bitOf(move.To()) && moves[i].captured == captured)
-            return moves[i];
-    return std::nullopt;
+    return fast::CompactMoveOf(position, move);
 }
 
 bool IsLegal(const fast::AbsoluteBoard& board, const fast::Move& move)
