@@ -187,5 +187,11 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
         return Parsed<CMove>::Failure(quoted + " peut désigner plusieurs prises (" + routes
                                       + "): indiquer les cases d'arrivée intermédiaires");
     }
-    return Parsed<CMove>{found.front(), {}};
+    // Of routes that are one move, the same one whichever side is at the
+    // bottom (the list order follows the board as shown): the first by its
+    // whole route in standard numbers.
+    const auto route = [&](const CMove& m) { return Joined(m.From(), Interior(m), m.To(), 'x', humanColour); };
+    return Parsed<CMove>{*std::min_element(found.begin(), found.end(),
+                                           [&](const CMove& a, const CMove& b) { return route(a) < route(b); }),
+                         {}};
 }
