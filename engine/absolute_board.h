@@ -60,18 +60,22 @@ inline AbsoluteBoard Play(const AbsoluteBoard& b, const Move& m)
     return {Apply(b.pieces, m, SideIndex(b.sideToMove), kAbsolute), Opposite(b.sideToMove)};
 }
 
-// Bit b of the board turned half a turn is bit 53 - b (square n becomes 51 - n).
-inline Bits TurnedBits(Bits squares)
+// Bit b of the board turned half a turn is bit 53 - b (square n becomes
+// 51 - n, ghost bits included): the 64 bits reversed, then moved down by
+// 10, without a loop, as the evaluation and the tables' probe do it at
+// every position they read for Black.
+constexpr Bits TurnedBits(Bits b)
 {
-    Bits turned = 0;
-    for (; squares != 0; squares &= squares - 1)
-        turned |= BitAt(53 - std::countr_zero(squares));
-    return turned;
+    b = __builtin_bswap64(b);
+    b = ((b >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((b & 0x0F0F0F0F0F0F0F0FULL) << 4);
+    b = ((b >> 2) & 0x3333333333333333ULL) | ((b & 0x3333333333333333ULL) << 2);
+    b = ((b >> 1) & 0x5555555555555555ULL) | ((b & 0x5555555555555555ULL) << 1);
+    return b >> 10;
 }
 
 // The pieces turned half a turn with the colours swapped: the same game
 // with the other side's men going up the board.
-inline State ColoursSwapped(const State& s)
+constexpr State ColoursSwapped(const State& s)
 {
     State t;
     t.men[kWhite] = TurnedBits(s.men[kBlack]);

@@ -39,17 +39,6 @@ enum Global : int {
     kGlobalCount
 };
 
-// The board turned half a turn: square n becomes square 51 - n, which in
-// the bit layout is bit b becoming bit 53 - b, ghost bits included.
-constexpr fast::Bits HalfTurnedBits(fast::Bits b)
-{
-    b = __builtin_bswap64(b);
-    b = ((b >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((b & 0x0F0F0F0F0F0F0F0FULL) << 4);
-    b = ((b >> 2) & 0x3333333333333333ULL) | ((b & 0x3333333333333333ULL) << 2);
-    b = ((b >> 1) & 0x5555555555555555ULL) | ((b & 0x5555555555555555ULL) << 1);
-    return b >> 10;
-}
-
 // The position as its side to move sees it: its pieces first, its men going
 // up towards row 0 (White's way in absolute colours).
 struct OwnView {
@@ -61,8 +50,8 @@ constexpr OwnView ViewOf(const fast::AbsoluteBoard& board)
     const fast::State& s = board.pieces;
     if (board.sideToMove == Colour::White)
         return {s.men[fast::kWhite], s.men[fast::kBlack], s.kings[fast::kWhite], s.kings[fast::kBlack]};
-    return {HalfTurnedBits(s.men[fast::kBlack]), HalfTurnedBits(s.men[fast::kWhite]),
-            HalfTurnedBits(s.kings[fast::kBlack]), HalfTurnedBits(s.kings[fast::kWhite])};
+    return {fast::TurnedBits(s.men[fast::kBlack]), fast::TurnedBits(s.men[fast::kWhite]),
+            fast::TurnedBits(s.kings[fast::kBlack]), fast::TurnedBits(s.kings[fast::kWhite])};
 }
 
 // The lowest bit of each of an area's four rows: its two squares are that
@@ -161,7 +150,7 @@ constexpr std::array<int, kGlobalCount> GlobalsOf(const OwnView& v)
     g[kOpponentExtraKings] = opponentKings > 1 ? opponentKings - 1 : 0;
     g[kOwnTempo] = Tempo(v.ownMen);
     // The opponent's men go down: the board turned, they go up.
-    g[kOpponentTempo] = Tempo(HalfTurnedBits(v.opponentMen));
+    g[kOpponentTempo] = Tempo(fast::TurnedBits(v.opponentMen));
     g[kOwnImbalance] = Imbalance(v.ownMen);
     g[kOpponentImbalance] = Imbalance(v.opponentMen);
     g[kToMove] = 1;

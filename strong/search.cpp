@@ -118,11 +118,14 @@ bool Worker::Stopping()
     return m_rootDepth > 1 && m_context->stop.load(std::memory_order_relaxed);
 }
 
-int Worker::Generate(const fast::State& s, int side, int ply, bool capturesOnly)
+int Worker::Generate(const fast::State& s, int side, int ply, const fast::CaptureMasks& masks)
 {
     m_generated.Resize(0);
-    const std::size_t n = capturesOnly ? fast::GenerateCaptures(s, side, m_generated)
-                                       : fast::GenerateMoves(s, side, fast::kAbsolute, m_generated);
+    if (masks.Any())
+        fast::GenerateCaptures(s, side, masks, m_generated);
+    else
+        fast::GenerateSimpleMoves(s, side, fast::kAbsolute, m_generated);
+    const std::size_t n = m_generated.Size();
     const std::size_t base = m_moveBase[static_cast<std::size_t>(ply)];
     if (base + n > m_moves.size())
         m_moves.resize(std::max(m_moves.size() * 2, base + n));
@@ -233,7 +236,7 @@ int Worker::QSearch(const fast::State& s, int side, int alpha, int beta, int ply
             return fast::CountSimpleMoves(s, side, fast::kAbsolute) > 0 ? standPat : -(kWin - ply);
         }
     }
-    const int count = Generate(s, side, ply, captures);
+    const int count = Generate(s, side, ply, masks);
     if (count == 0)
         return -(kWin - ply);
     const std::size_t base = m_moveBase[static_cast<std::size_t>(ply)];
@@ -291,7 +294,7 @@ int Worker::Search(const fast::State& s, int side, int alpha, int beta, int dept
             || (entry.bound == Bound::Upper && ttScore <= alpha)))
         return ttScore;
 
-    const int count = Generate(s, side, ply, false);
+    const int count = Generate(s, side, ply, fast::FindCaptures(s, side));
     if (count == 0)
         return -(kWin - ply);
     const std::size_t base = m_moveBase[static_cast<std::size_t>(ply)];

@@ -82,9 +82,10 @@ private:
     int Search(const fast::State& s, int side, int alpha, int beta, int depth, int ply, bool pvNode);
     int QSearch(const fast::State& s, int side, int alpha, int beta, int ply, int threatPlies);
 
-    // Fills the ply's move buffer with the legal moves (or only the
-    // captures), a capture reached by two routes listed once; returns how many.
-    int Generate(const fast::State& s, int side, int ply, bool capturesOnly);
+    // Fills the ply's move buffer with the legal moves, given the side's
+    // capture masks (found once per node), a capture reached by two routes
+    // listed once; returns how many.
+    int Generate(const fast::State& s, int side, int ply, const fast::CaptureMasks& masks);
     void ScoreMoves(int ply, int count, int side, int ttIndex);
     const ScoredMove& PickNext(int ply, int i, int count);
     void RewardQuiet(int ply, int side, int cutoff, int depth);

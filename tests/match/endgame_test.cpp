@@ -60,12 +60,12 @@ std::optional<AbsoluteBoard> FindEnding(bool whiteHasTheMan, Keep&& keep)
 // level that sees the whole board's tactics: a game of at most 120 plies.
 match::GameEnd Play(const AbsoluteBoard& start, Colour strongSide)
 {
-    match::EngineSpec strongSpec;
-    strongSpec.kind = match::EngineKind::Strong;
-    strongSpec.depth = 12;
+    match::EngineChoice strongChoice;
+    strongChoice.kind = match::EngineKind::Strong;
+    strongChoice.depth = 12;
     match::PlayerConfig strongConfig;
     strongConfig.tables = &ThreePieceTables();
-    const auto strong = match::MakePlayer(strongSpec, strongConfig);
+    const auto strong = match::MakePlayer(strongChoice, strongConfig);
     const auto exact = match::MakePlayer(*match::ParseEngine("level:6"), {});
     match::ArbiterRules rules;
     rules.maxPlies = 120;

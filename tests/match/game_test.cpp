@@ -15,7 +15,7 @@ namespace {
 using match::test::BoardOfFen;
 using std::chrono::milliseconds;
 
-match::EngineSpec Level(int level) { return *match::ParseEngine("level:" + std::to_string(level)); }
+match::EngineChoice Level(int level) { return *match::ParseEngine("level:" + std::to_string(level)); }
 
 TEST(Match, TinyMatchFinishesAndItsPdnReadsBack)
 {

@@ -38,10 +38,10 @@ int ForWhite(const pattern::Weights& w, const fast::AbsoluteBoard& b)
 TEST(PatternFeatures, HalfTurnMapsSquareNToFiftyOneLessN)
 {
     for (int n = 1; n <= 50; ++n)
-        EXPECT_EQ(pattern::HalfTurnedBits(fast::BitAt(fast::BitOfSquareNumber(n))),
+        EXPECT_EQ(fast::TurnedBits(fast::BitAt(fast::BitOfSquareNumber(n))),
                   fast::BitAt(fast::BitOfSquareNumber(51 - n)))
             << n;
-    EXPECT_EQ(pattern::HalfTurnedBits(fast::kOnBoard), fast::kOnBoard);
+    EXPECT_EQ(fast::TurnedBits(fast::kOnBoard), fast::kOnBoard);
 }
 
 TEST(PatternFeatures, AreasHoldEightDarkSquaresTwoPerRowAndCoverTheBoard)

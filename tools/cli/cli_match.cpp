@@ -14,18 +14,18 @@
 
 namespace {
 
-match::EngineSpec EngineOrThrow(const Arguments& arguments, std::string_view name)
+match::EngineChoice EngineOrThrow(const Arguments& arguments, std::string_view name)
 {
     const auto text = arguments.Value(name);
     if (!text)
         throw UsageError("match needs " + std::string(name) + " ENGINE");
-    const auto spec = match::ParseEngine(*text);
-    if (!spec)
+    const auto choice = match::ParseEngine(*text);
+    if (!choice)
         throw UsageError(std::string(name)
                          + " must be strong, strong:depth:D, strong:nodes:N, exact, exact-options"
                            " or level:L, not '"
                          + *text + "'");
-    return *spec;
+    return *choice;
 }
 
 std::uint64_t SeedOf(const Arguments& arguments, std::uint64_t fallback)

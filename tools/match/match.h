@@ -14,8 +14,8 @@
 namespace match {
 
 struct MatchSettings {
-    EngineSpec a;
-    EngineSpec b;
+    EngineChoice a;
+    EngineChoice b;
     int games = 2;        // even: each opening with both colours
     int jobs = 1;         // games at once, each with its own engines
     PlayerConfig players; // for each engine of each game

@@ -30,9 +30,9 @@ std::size_t Bytes(int megabytes) { return static_cast<std::size_t>(std::max(mega
 
 class StrongPlayer final : public Player {
 public:
-    StrongPlayer(const EngineSpec& spec, const PlayerConfig& config)
-        : m_spec(spec),
-          m_engine(strong::Config{spec.threads.value_or(config.threads), config.hashMegabytes, config.tables, nullptr})
+    StrongPlayer(const EngineChoice& choice, const PlayerConfig& config)
+        : m_choice(choice), m_engine(strong::Config{choice.threads.value_or(config.threads), config.hashMegabytes,
+                                                    config.tables, nullptr})
     {
     }
 
@@ -40,9 +40,9 @@ public:
                       const TurnTime& time) override
     {
         strong::Limits limits;
-        limits.depth = m_spec.depth;
-        limits.nodes = m_spec.nodes;
-        if (!m_spec.depth && !m_spec.nodes) {
+        limits.depth = m_choice.depth;
+        limits.nodes = m_choice.nodes;
+        if (!m_choice.depth && !m_choice.nodes) {
             limits.moveTime = time.moveTime;
             limits.clockLeft = time.clockLeft;
             limits.movesLeft = time.movesLeft;
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    EngineSpec m_spec;
+    EngineChoice m_choice;
     strong::Engine m_engine;
 };
 
@@ -62,8 +62,8 @@ private:
 // being the side that has just moved.
 class ExactPlayer final : public Player {
 public:
-    ExactPlayer(const EngineSpec& spec, const PlayerConfig& config)
-        : m_spec(spec), m_threads(config.threads), m_cache(Bytes(config.hashMegabytes))
+    ExactPlayer(const EngineChoice& choice, const PlayerConfig& config)
+        : m_choice(choice), m_threads(config.threads), m_cache(Bytes(config.hashMegabytes))
     {
     }
 
@@ -73,7 +73,7 @@ public:
         const Position position = SearchPositionOf(board);
         SearchSettings settings;
         settings.m_humanColour = Opposite(board.sideToMove);
-        const bool options = m_spec.kind == EngineKind::ExactOptions;
+        const bool options = m_choice.kind == EngineKind::ExactOptions;
         settings.m_options = {options, options};
         const SearchOutcome outcome = Search(position, settings, time);
         if (!outcome.m_chosen)
@@ -87,9 +87,9 @@ public:
 private:
     SearchOutcome Search(const Position& position, SearchSettings settings, const TurnTime& time)
     {
-        if (m_spec.kind == EngineKind::Level) {
-            settings.m_level = m_spec.level;
-            return ComputerTurn(position, settings, GameThreads(m_spec.level, m_threads), nullptr, &m_cache);
+        if (m_choice.kind == EngineKind::Level) {
+            settings.m_level = m_choice.level;
+            return ComputerTurn(position, settings, GameThreads(m_choice.level, m_threads), nullptr, &m_cache);
         }
         const std::chrono::milliseconds allotted =
             time.moveTime ? *time.moveTime
@@ -97,55 +97,55 @@ private:
         return TimedComputerTurn(position, settings, allotted, m_threads, m_cache).m_outcome;
     }
 
-    EngineSpec m_spec;
+    EngineChoice m_choice;
     int m_threads;
     fast::SearchCache m_cache;
 };
 
 } // namespace
 
-std::optional<EngineSpec> ParseEngine(std::string_view text)
+std::optional<EngineChoice> ParseEngine(std::string_view text)
 {
     if (text == "strong")
-        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt, std::nullopt};
+        return EngineChoice{EngineKind::Strong, 0, std::nullopt, std::nullopt, std::nullopt};
     if (text == "exact")
-        return EngineSpec{EngineKind::Exact, 0, std::nullopt, std::nullopt, std::nullopt};
+        return EngineChoice{EngineKind::Exact, 0, std::nullopt, std::nullopt, std::nullopt};
     if (text == "exact-options")
-        return EngineSpec{EngineKind::ExactOptions, 0, std::nullopt, std::nullopt, std::nullopt};
+        return EngineChoice{EngineKind::ExactOptions, 0, std::nullopt, std::nullopt, std::nullopt};
     if (const auto level = NumberAfter<int>(text, "level:", kMinLevel, kMaxLevel))
-        return EngineSpec{EngineKind::Level, *level, std::nullopt, std::nullopt, std::nullopt};
+        return EngineChoice{EngineKind::Level, *level, std::nullopt, std::nullopt, std::nullopt};
     if (const auto depth = NumberAfter<int>(text, "strong:depth:", 1, 999))
-        return EngineSpec{EngineKind::Strong, 0, *depth, std::nullopt, std::nullopt};
+        return EngineChoice{EngineKind::Strong, 0, *depth, std::nullopt, std::nullopt};
     if (const auto nodes = NumberAfter<std::uint64_t>(text, "strong:nodes:", 1, std::uint64_t{1} << 50))
-        return EngineSpec{EngineKind::Strong, 0, std::nullopt, *nodes, std::nullopt};
+        return EngineChoice{EngineKind::Strong, 0, std::nullopt, *nodes, std::nullopt};
     // The same engine on more threads against fewer, at equal time: what threads are worth.
     if (const auto threads = NumberAfter<int>(text, "strong:threads:", 1, 256))
-        return EngineSpec{EngineKind::Strong, 0, std::nullopt, std::nullopt, *threads};
+        return EngineChoice{EngineKind::Strong, 0, std::nullopt, std::nullopt, *threads};
     return std::nullopt;
 }
 
-std::string EngineName(const EngineSpec& spec)
+std::string EngineName(const EngineChoice& choice)
 {
-    switch (spec.kind) {
+    switch (choice.kind) {
     case EngineKind::Strong:
-        if (spec.depth)
-            return "strong:depth:" + std::to_string(*spec.depth);
-        if (spec.nodes)
-            return "strong:nodes:" + std::to_string(*spec.nodes);
-        if (spec.threads)
-            return "strong:threads:" + std::to_string(*spec.threads);
+        if (choice.depth)
+            return "strong:depth:" + std::to_string(*choice.depth);
+        if (choice.nodes)
+            return "strong:nodes:" + std::to_string(*choice.nodes);
+        if (choice.threads)
+            return "strong:threads:" + std::to_string(*choice.threads);
         return "strong";
     case EngineKind::Exact: return "exact";
     case EngineKind::ExactOptions: return "exact-options";
-    case EngineKind::Level: return "level:" + std::to_string(spec.level);
+    case EngineKind::Level: return "level:" + std::to_string(choice.level);
     }
     return "?";
 }
 
-bool NeedsTime(const EngineSpec& spec)
+bool NeedsTime(const EngineChoice& choice)
 {
-    switch (spec.kind) {
-    case EngineKind::Strong: return !spec.depth && !spec.nodes;
+    switch (choice.kind) {
+    case EngineKind::Strong: return !choice.depth && !choice.nodes;
     case EngineKind::Exact:
     case EngineKind::ExactOptions: return true;
     case EngineKind::Level: return false;
@@ -153,11 +153,11 @@ bool NeedsTime(const EngineSpec& spec)
     return true;
 }
 
-std::unique_ptr<Player> MakePlayer(const EngineSpec& spec, const PlayerConfig& config)
+std::unique_ptr<Player> MakePlayer(const EngineChoice& choice, const PlayerConfig& config)
 {
-    if (spec.kind == EngineKind::Strong)
-        return std::make_unique<StrongPlayer>(spec, config);
-    return std::make_unique<ExactPlayer>(spec, config);
+    if (choice.kind == EngineKind::Strong)
+        return std::make_unique<StrongPlayer>(choice, config);
+    return std::make_unique<ExactPlayer>(choice, config);
 }
 
 } // namespace match

@@ -40,22 +40,22 @@ enum class EngineKind {
     Level,        // the game's computer at one level
 };
 
-struct EngineSpec {
+struct EngineChoice {
     EngineKind kind = EngineKind::Strong;
     int level = 0;                      // Level
     std::optional<int> depth;           // Strong: a fixed depth instead of a time
     std::optional<std::uint64_t> nodes; // Strong: a node budget instead of a time
     std::optional<int> threads;         // Strong: its own thread count, over the match's
-    friend bool operator==(const EngineSpec&, const EngineSpec&) = default;
+    friend bool operator==(const EngineChoice&, const EngineChoice&) = default;
 };
 
 // "strong", "strong:depth:D", "strong:nodes:N", "strong:threads:T",
 // "exact", "exact-options", "level:L"; none for anything else.
-std::optional<EngineSpec> ParseEngine(std::string_view text);
+std::optional<EngineChoice> ParseEngine(std::string_view text);
 // As ParseEngine reads it.
-std::string EngineName(const EngineSpec& spec);
+std::string EngineName(const EngineChoice& choice);
 // True when the engine needs a time control (it is not bounded by a level, a depth or nodes).
-bool NeedsTime(const EngineSpec& spec);
+bool NeedsTime(const EngineChoice& choice);
 
 struct PlayerConfig {
     int threads = 1;
@@ -63,6 +63,6 @@ struct PlayerConfig {
     const egtb::Tables* tables = nullptr;
 };
 
-std::unique_ptr<Player> MakePlayer(const EngineSpec& spec, const PlayerConfig& config);
+std::unique_ptr<Player> MakePlayer(const EngineChoice& choice, const PlayerConfig& config);
 
 } // namespace match
