@@ -2,6 +2,7 @@
 
 #include "chat_log_dlg.h"
 #include "chat_window_frame.h"
+#include "chat_window_place.h"
 
 #include "record/errno_text.h"
 #include "resources/message_box.h"
@@ -17,7 +18,6 @@ constexpr QSize kDxpChatLogSize(420, 285);
 constexpr QSize kChatInputSize(225, 135);
 // The clocks and a few lines of the conversation.
 constexpr int kMinChatLogHeight = 150;
-constexpr QSize kWindowFrame(10, 34);
 constexpr int kClockPeriodMs = 1000;
 
 std::string Reason(int error) { return error != 0 ? ": " + FrenchSystemError(error) : std::string(); }
@@ -91,16 +91,13 @@ void CDxpGame::Start(const DxpSetupFields& fields)
     if (!m_chatLog) {
         m_chatLog = std::make_unique<CChatLogDlg>(m_transcript, m_host.OwnerWindow());
         m_chatInput = std::make_unique<CChatInputDlg>(m_host.OwnerWindow());
-        const QWidget* main = m_host.OwnerWindow()->window();
-        const QScreen* screen = main->screen();
-        const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
-        const ChatWindowPlaces places =
-            KeptClearOf(ChatWindowPlacesBeside(main->frameGeometry(), available,
-                                               kDxpChatLogSize.expandedTo(m_chatLog->minimumSize()),
-                                               kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame),
-                        m_host.MessagesOnScreen(), available, kWindowFrame, kMinChatLogHeight);
-        m_chatLog->setGeometry(places.m_log);
-        m_chatInput->setGeometry(places.m_input);
+        ChatColumn column;
+        column.m_logSize = kDxpChatLogSize.expandedTo(m_chatLog->minimumSize());
+        column.m_inputSize = kChatInputSize.expandedTo(m_chatInput->minimumSize());
+        column.m_minLogHeight = kMinChatLogHeight;
+        column.m_clear = m_host.MessagesOnScreen();
+        column.m_freeCorner = m_host.FreeCornerOnScreen();
+        PlaceChatColumn(*m_chatLog, *m_chatInput, *m_host.OwnerWindow()->window(), column);
     }
     m_chatInput->SetUp(*m_chatLog, QStringLiteral("Velmor>> "), QStringLiteral(" "));
     m_chatInput->AttachPeerLink(this);

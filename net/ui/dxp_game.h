@@ -27,6 +27,9 @@ public:
     // Where the board writes its messages, on the screen: the chat windows
     // keep clear of it, so that the end of a game can be read there.
     [[nodiscard]] virtual QRect MessagesOnScreen() const = 0;
+    // The room inside the game window that no game text reaches, on the
+    // screen: the chat windows' place when there is none beside the window.
+    [[nodiscard]] virtual QRect FreeCornerOnScreen() const = 0;
     // Seats the other program over `session` and Velmor's side as `fields`
     // say, then sets up a new game with the local side `localColour`. What
     // it seats may keep the session past the connection.

@@ -3,6 +3,7 @@
 #include "chat_input_dlg.h"
 #include "chat_log_dlg.h"
 #include "chat_window_frame.h"
+#include "chat_window_place.h"
 #include "network_peer_link.h"
 
 #include "resources/message_box.h"
@@ -16,9 +17,8 @@ constexpr char kInitialMessage[] = " ";
 
 constexpr QSize kChatLogSize(245, 285);
 constexpr QSize kChatInputSize(225, 135);
-// What a window manager adds around a window, its title bar in the height;
-// the windows are placed before it has framed them.
-constexpr QSize kWindowFrame(10, 34);
+// A few lines of the conversation, where the windows must share a corner.
+constexpr int kMinChatLogHeight = 150;
 
 // The player's name makes a title longer than the designed width shows
 // whole; the window widens to it, and never shrinks below it.
@@ -105,14 +105,12 @@ void CNetworkSession::CreateChatWindows()
 
 void CNetworkSession::PlaceChatWindows()
 {
-    const QWidget* main = m_host.OwnerWindow()->window();
-    const QScreen* screen = main->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : main->frameGeometry();
-    const ChatWindowPlaces places =
-        ChatWindowPlacesBeside(main->frameGeometry(), available, kChatLogSize.expandedTo(m_chatLog->minimumSize()),
-                               kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame);
-    m_chatLog->setGeometry(places.m_log);
-    m_chatInput->setGeometry(places.m_input);
+    ChatColumn column;
+    column.m_logSize = kChatLogSize.expandedTo(m_chatLog->minimumSize());
+    column.m_inputSize = kChatInputSize.expandedTo(m_chatInput->minimumSize());
+    column.m_minLogHeight = kMinChatLogHeight;
+    column.m_freeCorner = m_host.FreeCornerOnScreen();
+    PlaceChatColumn(*m_chatLog, *m_chatInput, *m_host.OwnerWindow()->window(), column);
 }
 
 void CNetworkSession::BeginGame(Colour humanColour)

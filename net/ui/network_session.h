@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "network_setup_dlg.h"
 
 #include "net/link/chat_transcript.h"
@@ -23,6 +25,9 @@ public:
     // Owns the set-up dialog, the message boxes and the two chat windows;
     // must outlive the session. The chat windows open beside its window.
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
+    // The room inside the game window that no game text reaches, on the
+    // screen: the chat windows' place when there is none beside the window.
+    [[nodiscard]] virtual QRect FreeCornerOnScreen() const = 0;
     virtual void SetHumanColour(Colour colour) = 0;
     // The link lives as long as the session or until the next network game.
     virtual void AttachPeerLink(IPeerLink* link) = 0;

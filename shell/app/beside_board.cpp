@@ -1,12 +1,14 @@
 #include "beside_board.h"
 
 #include "game/layout.h"
+#include "resources/tool_window_place.h"
 
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -16,41 +18,52 @@ constexpr int kGap = 4;
 constexpr int kFreeCornerLeft = 505;
 constexpr int kFreeCornerTop = 325;
 
+QRect ScreenOf(const QWidget& window)
+{
+    if (const QScreen* display = window.screen())
+        return display->availableGeometry();
+    return {QPoint(0, 0), QSize(10000, 10000)};
+}
+
 } // namespace
+
+QRect FreeCornerOnScreen(const QWidget& board)
+{
+    const auto onBoard = [&board](int x, int y) {
+        return board.mapToGlobal(QPoint(x * board.width() / kLogicalWidth, y * board.height() / kLogicalHeight));
+    };
+    // The view may reach past the screen's edge by its window's border.
+    return QRect(onBoard(kFreeCornerLeft, kFreeCornerTop), onBoard(kLogicalWidth, kLogicalHeight) - QPoint(1, 1))
+        .intersected(ScreenOf(board));
+}
 
 void PlaceBesideBoard(QWidget& side, QSize size, const QWidget& window, const QWidget& board)
 {
     const QRect outer = window.frameGeometry();
-    QRect room(QPoint(0, 0), QSize(10000, 10000));
-    if (const QScreen* display = window.screen())
-        room = display->availableGeometry();
+    const QRect room = ScreenOf(window);
     // The layout's limits hold before the first show: the size placed is the size shown.
     side.ensurePolished();
     if (QLayout* layout = side.layout())
         layout->activate();
-    side.resize(size);
-    const QSize framed = side.frameGeometry().size();
-    const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height()));
-    const int rightOf = outer.right() + 1 + kGap;
-    const int leftOf = outer.left() - kGap - framed.width();
-    if (rightOf + framed.width() <= room.right() + 1) {
-        side.move(rightOf, top);
-        return;
-    }
-    if (leftOf >= room.left()) {
-        side.move(leftOf, top);
-        return;
-    }
-    // No room outside: below the message panel, right of the board, where
-    // the game never writes.
-    const auto onBoard = [&board](int x, int y) {
-        return board.mapToGlobal(QPoint(x * board.width() / kLogicalWidth, y * board.height() / kLogicalHeight));
+    const QSize frame = FrameAround(side);
+    const QSize wanted = size + frame;
+    const QSize least = side.minimumSizeHint().expandedTo(side.minimumSize()).boundedTo(size) + frame;
+    const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - wanted.height()));
+    const std::array areas{
+        QRect(QPoint(outer.right() + 1 + kGap, top), room.bottomRight()),
+        QRect(QPoint(room.left(), top), QPoint(outer.left() - kGap - 1, room.bottom())),
+        FreeCornerOnScreen(board),
     };
-    const QRect corner(onBoard(kFreeCornerLeft, kFreeCornerTop), onBoard(kLogicalWidth, kLogicalHeight) - QPoint(1, 1));
-    const QSize frameExtra = framed - side.size();
-    side.resize(size.width(), std::min(size.height(), corner.height() - frameExtra.height()));
-    // The view may reach past the screen's edge by its window's border.
-    const QSize placed = side.frameGeometry().size();
-    side.move(std::min(corner.right(), room.right()) + 1 - placed.width(),
-              std::min(corner.top(), room.bottom() + 1 - placed.height()));
+    const std::vector<QRect> taken = ShownWindowsBut({&window, &side});
+    for (const QRect& area : areas) {
+        if (const auto spot = FreeSpotIn(area, wanted, least, taken)) {
+            side.resize(spot->size() - frame);
+            side.move(spot->topLeft());
+            return;
+        }
+    }
+    // Nowhere clear of the others: the corner all the same, over them.
+    const QRect corner = FreeCornerOnScreen(board);
+    side.resize(size.width(), std::min(size.height(), corner.height() - frame.height()));
+    side.move(corner.right() + 1 - side.width() - frame.width(), corner.top());
 }

@@ -1,5 +1,6 @@
 #include "view_network_host.h"
 
+#include "beside_board.h"
 #include "dxp_strength.h"
 #include "game/layout.h"
 #include "game/peer_opponent.h"
@@ -22,6 +23,8 @@ QRect CViewNetworkHost::MessagesOnScreen() const
     const LogicalPoint last = MessageLineAt(kWrittenMessageLines);
     return {onScreen(MessageLineAt(0)), onScreen({kLogicalWidth, last.m_y}) - QPoint(1, 1)};
 }
+
+QRect CViewNetworkHost::FreeCornerOnScreen() const { return ::FreeCornerOnScreen(m_view); }
 
 void CViewNetworkHost::SetHumanColour(Colour colour) { m_view.SetHumanColour(colour); }
 

@@ -13,6 +13,7 @@ public:
 
     QWidget* OwnerWindow() override { return &m_owner; }
     [[nodiscard]] QRect MessagesOnScreen() const override;
+    [[nodiscard]] QRect FreeCornerOnScreen() const override;
     void SetHumanColour(Colour colour) override;
     void AttachPeerLink(IPeerLink* link) override;
     void SetUpNewGame() override;

@@ -35,6 +35,7 @@ class FakeDxpHost : public IDxpGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
     [[nodiscard]] QRect MessagesOnScreen() const override { return {}; }
+    [[nodiscard]] QRect FreeCornerOnScreen() const override { return {}; }
     void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, Colour localColour) override
     {
         m_started.push_back(localColour);

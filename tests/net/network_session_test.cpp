@@ -33,6 +33,7 @@ namespace {
 class FakeHost : public INetworkGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
+    [[nodiscard]] QRect FreeCornerOnScreen() const override { return {}; }
     void SetHumanColour(Colour colour) override { m_calls.push_back(std::string("colour ") + LetterOf(colour)); }
     void AttachPeerLink(IPeerLink* link) override
     {
