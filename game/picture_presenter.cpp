@@ -117,7 +117,7 @@ void PicturePresenter::ShowMove(Position& position, const CMove& move)
         PlayToEndOrWait(Sound::Step, kStepMs);
         m_surface.CopyPictureToWindow();
         if (severalCaptures)
-            m_clock.WaitMs(kMultipleCaptureStepPauseMs);
+            Pause(kMultipleCaptureStepPauseMs);
     }
 
     // The jumped pieces stay visible until the whole path is done, then leave
@@ -130,7 +130,7 @@ void PicturePresenter::ShowMove(Position& position, const CMove& move)
         const int slot = static_cast<int>(tray.size()) - 1;
         m_surface.DrawTrayPiece(tray.back(), localMover ? BottomTraySlot(slot) : TopTraySlot(slot));
         board[s.Index()] = 'X';
-        m_clock.WaitMs(kCapturedPiecePauseMs);
+        Pause(kCapturedPiecePauseMs);
         PlayToEndOrWait(Sound::Capture, kCaptureSoundMs);
         m_surface.CopyPictureToWindow();
     }
@@ -139,6 +139,8 @@ void PicturePresenter::ShowMove(Position& position, const CMove& move)
 
 void PicturePresenter::RingAround(const CSquare& square)
 {
+    if (m_atOnce)
+        return;
     const LogicalPoint origin = SquareOrigin(square);
     m_surface.CopyPictureToWindow();
     StartSound(Sound::Prepare);
@@ -151,7 +153,7 @@ void PicturePresenter::RingAround(const CSquare& square)
             if (k == 0 || k == 8 || k == 16) {
                 const std::int64_t elapsed = m_clock.NowMs() - frameStart;
                 if (elapsed < kHighlightFrameMs)
-                    m_clock.WaitMs(static_cast<int>(kHighlightFrameMs - elapsed));
+                    Pause(static_cast<int>(kHighlightFrameMs - elapsed));
                 m_surface.CopyPictureToWindow();
                 frameStart = m_clock.NowMs();
             }
@@ -160,16 +162,24 @@ void PicturePresenter::RingAround(const CSquare& square)
                 {origin.m_x - d, origin.m_y - d, origin.m_x + kSquareSize + d, origin.m_y + kSquareSize + d}, pen,
                 std::nullopt);
         }
-    m_clock.WaitMs(kHighlightFrameMs);
+    Pause(kHighlightFrameMs);
     m_surface.CopyPictureToWindow();
+}
+
+void PicturePresenter::Pause(int ms)
+{
+    if (!m_atOnce)
+        m_clock.WaitMs(ms);
 }
 
 void PicturePresenter::PlayToEndOrWait(Sound sound, int silentWaitMs)
 {
-    if (m_soundOn)
+    if (m_atOnce)
+        StartSound(sound);
+    else if (m_soundOn)
         m_sound.PlayToEnd(sound);
     else if (silentWaitMs > 0)
-        m_clock.WaitMs(silentWaitMs);
+        Pause(silentWaitMs);
 }
 
 void PicturePresenter::StartSound(Sound sound)

@@ -22,6 +22,10 @@ public:
 
     void SetSoundOn(bool on) { m_soundOn = on; }
     [[nodiscard]] bool SoundOn() const { return m_soundOn; }
+    // Moves shown at once, without the steps' pauses or the rings: while
+    // the computer plays against another program's clock, every pause of
+    // the show would be paid on Velmor's clock.
+    void SetShowsMovesAtOnce(bool atOnce) { m_atOnce = atOnce; }
 
     // The background is the picture's own drawing target, so whatever is not
     // drawn again stays: the frame and the squares are redrawn completely every
@@ -44,9 +48,12 @@ public:
     void StartSound(Sound sound);
 
 private:
+    void Pause(int ms);
+
     ISurfacePresenter& m_surface;
     IClock& m_clock;
     ISoundPlayer& m_sound;
     MessagePanel m_messages;
     bool m_soundOn = true;
+    bool m_atOnce = false;
 };

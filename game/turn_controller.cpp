@@ -17,9 +17,25 @@ TurnController::TurnController(Table& game, ISurfacePresenter& surface, IClock& 
 {
 }
 
+void TurnController::SeatOpponent(std::unique_ptr<IOpponent> opponent)
+{
+    m_opponent = std::move(opponent);
+    ShowMovesAsTheSeatsWant();
+}
+
 void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
 {
     m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
+    ShowMovesAsTheSeatsWant();
+}
+
+// The computer against another program: the other program counts Velmor's
+// time from the moment it sent its move, so a pause to show a move (the
+// other's, or Velmor's own while the other's reply waits behind it) would be
+// Velmor's. Nobody at the mouse waits for the show then.
+void TurnController::ShowMovesAsTheSeatsWant()
+{
+    m_picture.SetShowsMovesAtOnce(m_opponent != nullptr && m_opponent->IsRemote() && !m_localPlayer->PlaysByMouse());
 }
 
 bool TurnController::KeepsSnapshots() const { return !m_opponent->IsRemote() || m_opponent->TakesBackByRequest(); }

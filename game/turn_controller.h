@@ -65,7 +65,7 @@ public:
     // The game was decided off the board: it is over, nothing is pending.
     void EndedElsewhere();
 
-    void SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_opponent = std::move(opponent); }
+    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
     // The mouse when none is given.
     void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
     void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
@@ -85,6 +85,7 @@ public:
 private:
     // Nothing pending, nothing chosen; over or not.
     void Settle(bool over);
+    void ShowMovesAsTheSeatsWant();
     bool PlayOpponentTurn();
     void AskLocalPlayer();
     void PlayArrivedMove();

@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 #include "net/wire/move_message.h"
 #include "rules/half_turn.h"
+#include "tests/support/board_builder.h"
 
 namespace {
 
@@ -118,6 +119,30 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
     EXPECT_EQ(timeline, (std::vector<std::string>{"cursor move", "start PREPARE", "play mvtPion1", "cursor arrow"}));
     EXPECT_EQ(core.MoveCount(), 1); // the peer's moves are not counted
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
+}
+
+// With the computer at the bottom against another program, neither its own
+// move nor the peer's waits on the show: the other program counts every
+// pause as Velmor's time. The peer's capture of two men comes back at once.
+TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
+{
+    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}}));
+    core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
+    // The levels' search sees its own side at the top.
+    search.m_script = [](const Position&) {
+        SearchOutcome outcome;
+        outcome.m_rootMoves.push_back(HalfTurned(MakeMove({{6, 1}, {5, 2}})));
+        return outcome;
+    };
+    log.Clear();
+    const std::int64_t before = clock.NowMs();
+    core.OnDraw();
+    ASSERT_EQ(peer.m_sent.size(), 1u);
+    peer.m_received.push_back(FromPeer(MakeMove({{4, 5}, {6, 3}, {8, 5}}, {{5, 4}, {7, 4}})));
+    core.OnDraw();
+    EXPECT_EQ(At(8, 5), 'N') << "the capture was not played";
+    EXPECT_EQ(log.Only({"wait", "play"}), std::vector<std::string>{});
+    EXPECT_EQ(clock.NowMs(), before);
 }
 
 TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
