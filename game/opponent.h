@@ -48,8 +48,8 @@ public:
     // The first of the moves that came by themselves since the last turn
     // step that it may play from `position`; `awaited` when it is its turn.
     virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
-    // The move it took has been shown on the board: the local side's turn
-    // starts now, not while the move was shown.
+    // The move it took has been shown to the person at the mouse: the local
+    // side's turn starts now, not while the move was shown.
     virtual void ArrivedMoveShown() {}
 
     // Its moves are taken back only when it agrees: the game asks it

@@ -183,7 +183,10 @@ void TurnController::PlayArrivedMove()
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
-    m_opponent->ArrivedMoveShown();
+    // A person thinks once the move has been shown; the computer's time runs
+    // from the move's arrival, as the other program counts it.
+    if (m_localPlayer->PlaysByMouse())
+        m_opponent->ArrivedMoveShown();
 }
 
 void TurnController::DetectEndOfGame()

@@ -3,6 +3,7 @@
 #include "net/dxp/game_end_rule.h"
 #include "rules/movegen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -29,14 +30,15 @@ Session::Session(Part part, std::string localName, ITable& table, std::function<
 // A flood is read a slice at a time, each slice's events handled before the
 // next is read: a peer dropped for it is dropped before the rest of its
 // bytes become events, and the window thread never holds a million of them.
-void Session::Receive(std::string_view bytes)
+void Session::Receive(std::string_view bytes, Millis arrivedAt)
 {
     if (bytes.empty())
         return;
     (void)m_answers.Overdue(m_dialogue, true, m_now());
     for (std::size_t at = 0; at < bytes.size() && !m_connectionOver; at += kReadSlice) {
         const std::string_view slice = bytes.substr(at, kReadSlice);
-        m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(slice.data()), slice.size()), m_now());
+        m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(slice.data()), slice.size()),
+                           std::min(arrivedAt, m_now()));
         HandleEvents();
     }
 }

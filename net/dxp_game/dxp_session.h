@@ -57,7 +57,10 @@ public:
 
     Session(Part part, std::string localName, ITable& table, std::function<Millis()> now);
 
-    void Receive(std::string_view bytes);
+    void Receive(std::string_view bytes) { Receive(bytes, m_now()); }
+    // Bytes that came off the connection at `arrivedAt`: a move in them ends
+    // the peer's time there, not when the window got round to reading them.
+    void Receive(std::string_view bytes, Millis arrivedAt);
     // The connection has ended, as `line` says.
     void ConnectionEnded(const std::string& line);
 

@@ -117,9 +117,11 @@ void CDxpGame::Start(const DxpSetupFields& fields)
     m_link = std::make_unique<dxp::LinkThread>(
         endpoint,
         [this] {
-            if (!m_readPosted.exchange(true))
+            if (!m_readPosted.exchange(true)) {
+                m_unreadSince = std::chrono::steady_clock::now().time_since_epoch().count();
                 QMetaObject::invokeMethod(
                     this, [this] { ReadLink(); }, Qt::QueuedConnection);
+            }
         },
         m_limits);
     m_clockTimer.start();
@@ -128,11 +130,18 @@ void CDxpGame::Start(const DxpSetupFields& fields)
 
 void CDxpGame::ReadLink()
 {
+    const std::chrono::steady_clock::duration waited =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(m_unreadSince.load());
     m_readPosted = false;
     if (!m_link || !m_session)
         return;
     const dxp::LinkThread::State state = m_link->GetState();
-    m_session->Receive(m_link->TakeReceived());
+    // The window may have been busy drawing when the bytes came: the peer's
+    // clock stops when they came, as the peer itself counts.
+    const dxp::Millis arrivedAt =
+        dxp::Millis(m_clock.NowMs())
+        - std::chrono::duration_cast<dxp::Millis>(std::max(waited, std::chrono::steady_clock::duration::zero()));
+    m_session->Receive(m_link->TakeReceived(), arrivedAt);
     if (state == dxp::LinkThread::State::Open && m_fields.m_initiator
         && m_session->GetPhase() == dxp::Phase::BetweenGames && m_session->PeerName().empty()
         && !m_session->IsConnectionOver())

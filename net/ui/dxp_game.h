@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class CChatLogDlg;
@@ -105,6 +106,8 @@ private:
     QTimer m_clockTimer;
     std::shared_ptr<dxp::Session> m_session;
     std::atomic<bool> m_readPosted{false};
+    // When the network thread found the bytes the posted read will take (steady clock ticks).
+    std::atomic<std::chrono::steady_clock::rep> m_unreadSince{0};
     // Last, so the network thread ends before what it posts to goes.
     std::unique_ptr<dxp::LinkThread> m_link;
 };

@@ -173,6 +173,19 @@ TEST_F(SessionTest, MovesGoBothWays)
     EXPECT_EQ(m_session->ClockText(), "Velmor (noirs)  0:57\nPeer (blancs)  0:56");
 }
 
+// A move read late (the window was busy drawing) is charged to the peer up
+// to when it came, and Velmor's time runs from then, as the peer counts it.
+TEST_F(SessionTest, AMoveReadLateStopsThePeersClockWhenItCame)
+{
+    Start(Part::Follower);
+    PeerSends("R01" + Padded("Peer") + "Z001050A");
+    m_now += 4s;
+    m_session->Receive(Framed("M0004322800"), m_now - 1500ms);
+    ASSERT_EQ(m_table.m_movesArrived, 1);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 57500ms);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::Black, m_now), 58500ms);
+}
+
 // The refusal is said once, with the message and why, in the chat and
 // after the last move of the record; the game goes on unchanged.
 TEST_F(SessionTest, ARefusedMessageGivesItsLineInTheChatAndTheRecord)
