@@ -1,19 +1,23 @@
 #include "link_thread.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace dxp {
 
 namespace {
 
-// How long bytes queued by the owner may wait before the thread looks: the
-// socket cannot wake the wait for them, and a move a twentieth of a second
-// late is not seen.
+// How often the thread looks at its stop flag when nothing happens.
 constexpr std::chrono::milliseconds kPumpWait{50};
 constexpr std::chrono::milliseconds kFinalFlush{std::chrono::seconds(1)};
 
 } // namespace
 
 LinkThread::LinkThread(Endpoint endpoint, std::function<void()> changed, LinkLimits limits)
-    : m_changed(std::move(changed)), m_thread([this, endpoint, limits] { Run(endpoint, limits); })
+    : m_changed(std::move(changed)), m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      m_thread([this, endpoint, limits] { Run(endpoint, limits); })
 {
 }
 
@@ -25,8 +29,12 @@ LinkThread::~LinkThread()
 
 void LinkThread::Send(std::string_view bytes)
 {
-    const std::lock_guard lock(m_mutex);
-    m_toSend.append(bytes);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_toSend.append(bytes);
+    }
+    const std::uint64_t one = 1;
+    (void)!::write(m_wake.Get(), &one, sizeof one);
 }
 
 std::string LinkThread::TakeReceived()
@@ -78,12 +86,14 @@ void LinkThread::Run(Endpoint endpoint, LinkLimits limits)
 void LinkThread::Pump(SocketLink& link, std::size_t maxUnread)
 {
     while (!m_stop) {
+        std::uint64_t woken = 0;
+        (void)!::read(m_wake.Get(), &woken, sizeof woken);
         {
             const std::lock_guard lock(m_mutex);
             link.Send(std::exchange(m_toSend, {}));
         }
         std::string bytes;
-        const SocketLink::State state = link.Pump(kPumpWait, bytes);
+        const SocketLink::State state = link.Pump(kPumpWait, bytes, m_wake.Get());
         if (!bytes.empty()) {
             bool flooded = false;
             {

@@ -2,6 +2,8 @@
 
 #include "socket_link.h"
 
+#include "net/link/unique_fd.h"
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -49,6 +51,9 @@ private:
 
     const std::function<void()> m_changed;
     std::atomic<bool> m_stop{false};
+    // Readable while the owner has queued bytes the thread has not taken:
+    // they go out at once, not at the thread's next look.
+    const UniqueFd m_wake;
     mutable std::mutex m_mutex;
     std::string m_toSend;
     std::string m_received;

@@ -179,7 +179,7 @@ SocketLink::State SocketLink::Lose(State why)
     return m_state;
 }
 
-SocketLink::State SocketLink::Pump(milliseconds wait, std::string& received)
+SocketLink::State SocketLink::Pump(milliseconds wait, std::string& received, int wake)
 {
     const Clock::time_point end = Clock::now() + wait;
     while (m_state == State::Open) {
@@ -192,10 +192,13 @@ SocketLink::State SocketLink::Pump(milliseconds wait, std::string& received)
                 return Lose(State::Stalled);
             until = std::min(until, stalled);
         }
-        const int events = PollOnce(m_socket.Get(), static_cast<short>(POLLIN | (waiting ? POLLOUT : 0)),
-                                    std::chrono::ceil<milliseconds>(until - now));
-        if (events < 0 && errno != EINTR)
+        pollfd entries[]{{m_socket.Get(), static_cast<short>(POLLIN | (waiting ? POLLOUT : 0)), 0}, {wake, POLLIN, 0}};
+        const milliseconds left = std::chrono::ceil<milliseconds>(until - now);
+        const int count =
+            ::poll(entries, wake >= 0 ? 2 : 1, static_cast<int>(std::max<milliseconds::rep>(left.count(), 0)));
+        if (count < 0 && errno != EINTR)
             return Lose(State::Failed);
+        const int events = count > 0 ? entries[0].revents : count;
         if (events > 0 && (events & POLLOUT) != 0) {
             const ssize_t sent =
                 ::send(m_socket.Get(), m_out.data() + m_written, m_out.size() - m_written, MSG_NOSIGNAL);
@@ -218,6 +221,8 @@ SocketLink::State SocketLink::Pump(milliseconds wait, std::string& received)
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
                 return Lose(errno == ECONNRESET ? State::PeerClosed : State::Failed);
         }
+        if (count > 0 && (entries[1].revents & POLLIN) != 0)
+            return m_state;
         if (Clock::now() >= end)
             break;
     }

@@ -58,8 +58,10 @@ public:
     static std::unique_ptr<SocketLink> Adopt(UniqueFd connected, LinkLimits limits = {});
 
     void Send(std::string_view bytes);
-    // Up to `wait`; what arrived is appended to `received`.
-    State Pump(std::chrono::milliseconds wait, std::string& received);
+    // Up to `wait`; what arrived is appended to `received`. Returns early
+    // too when `wake` (a descriptor, -1 for none) becomes readable: the
+    // owner has more to send.
+    State Pump(std::chrono::milliseconds wait, std::string& received, int wake = -1);
     // What waits, for up to `wait`, before the connection goes.
     void Flush(std::chrono::milliseconds wait);
 

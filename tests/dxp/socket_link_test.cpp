@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <string>
 #include <thread>
@@ -45,6 +49,20 @@ TEST(DxpSocket, WritesWhatWaitsAndReturnsWhatArrives)
     ASSERT_EQ(::send(pair.m_peer.Get(), "K0\0", 3, 0), 3);
     EXPECT_EQ(pair.m_link->Pump(5s, received), SocketLink::State::Open);
     EXPECT_EQ(received, std::string("K0\0", 3));
+}
+
+// The owner's wake-up ends a wait however long it was meant to be, so that
+// what it queued goes out at once; the socket stays as it was.
+TEST(DxpSocket, AWakeUpEndsTheWait)
+{
+    Pair pair;
+    const UniqueFd wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    ASSERT_TRUE(wake.IsValid());
+    const std::uint64_t one = 1;
+    ASSERT_EQ(::write(wake.Get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    std::string received;
+    EXPECT_EQ(pair.m_link->Pump(std::chrono::hours(1), received, wake.Get()), SocketLink::State::Open);
+    EXPECT_EQ(received, "");
 }
 
 // As the own protocol's: a peer whose host vanished is noticed.
