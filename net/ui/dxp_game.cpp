@@ -142,6 +142,12 @@ void CDxpGame::ReadLink()
         dxp::Millis(m_clock.NowMs())
         - std::chrono::duration_cast<dxp::Millis>(std::max(waited, std::chrono::steady_clock::duration::zero()));
     m_session->Receive(m_link->TakeReceived(), arrivedAt);
+    // What the session told the window may have let posted events run, a
+    // dropped peer's end of the connection among them.
+    if (!m_link) {
+        ShowClocks();
+        return;
+    }
     if (state == dxp::LinkThread::State::Open && m_fields.m_initiator
         && m_session->GetPhase() == dxp::Phase::BetweenGames && m_session->PeerName().empty()
         && !m_session->IsConnectionOver())
