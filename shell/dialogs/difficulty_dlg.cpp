@@ -85,7 +85,9 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_byLevelRadio = new QRadioButton(QString::fromUtf8("Chercher jusqu'au niveau de recherche choisi"));
     m_byTimeRadio = new QRadioButton(QString::fromUtf8("Réfléchir un temps fixe par coup:"));
     m_secondsBox = new QSpinBox;
-    m_secondsBox->setRange(kMinSecondsPerMove, kMaxSecondsPerMove);
+    // 0 is typed like any number and refused on OK: out of the range, the
+    // box would put its last value back when Return or the focus leaves it.
+    m_secondsBox->setRange(0, kMaxSecondsPerMove);
     m_secondsBox->setValue(initial.m_secondsPerMove.value_or(kDefaultSecondsPerMove));
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(m_byTimeRadio);
@@ -173,8 +175,8 @@ void CDifficultyDlg::accept()
         m_levelEdit->selectAll();
         return;
     }
-    // The spin box would silently keep its last value for a 0 typed in it.
-    if (m_byTimeRadio->isChecked() && !m_secondsBox->hasAcceptableInput()) {
+    if (m_byTimeRadio->isChecked()
+        && (!m_secondsBox->hasAcceptableInput() || m_secondsBox->value() < kMinSecondsPerMove)) {
         m_timeError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
                                                "entre %1 et %2.")
                                  .arg(kMinSecondsPerMove)

@@ -180,7 +180,8 @@ TEST(DifficultyDlg, ChoosesAThinkingTimeInsteadOfTheLevel)
     EXPECT_TRUE(byLevel->isChecked());
     EXPECT_FALSE(seconds->isEnabled());
     EXPECT_EQ(seconds->value(), 5);
-    EXPECT_EQ(seconds->minimum(), 1);
+    // 0 can be typed, and is refused on OK (ZeroThinkingTime).
+    EXPECT_EQ(seconds->minimum(), 0);
     EXPECT_EQ(seconds->maximum(), 999);
 
     QTest::mouseClick(byTime, Qt::LeftButton, {}, QPoint(byTime->height() / 2, byTime->height() / 2));
@@ -286,8 +287,13 @@ INSTANTIATE_TEST_SUITE_P(Times, StrongTimeEntry,
                                            LevelEntry{"1", true}, LevelEntry{"999", true}, LevelEntry{"030", true}));
 
 // The levels' thinking time too: a 0 typed in its box is refused in the
-// dialog, not silently replaced by the last time.
-TEST(DifficultyDlg, RefusesAZeroThinkingTimeInTheDialog)
+// dialog, not silently replaced by the last time, however the player says
+// OK: a click, Return in the box, or a click after the focus has left the
+// box (both of which have the box tidy its text first).
+enum class SayOk { Click, Return, ClickAfterFocusLeft };
+class ZeroThinkingTime : public ::testing::TestWithParam<SayOk> {};
+
+TEST_P(ZeroThinkingTime, IsRefusedInTheDialog)
 {
     const DifficultySettings initial{3, false, false, 4, std::nullopt};
     CDifficultyDlg dialog(initial);
@@ -295,9 +301,16 @@ TEST(DifficultyDlg, RefusesAZeroThinkingTimeInTheDialog)
     auto* seconds = dialog.findChild<QSpinBox*>();
     auto* error = dialog.findChild<QLabel*>(QStringLiteral("timeError"));
     ASSERT_TRUE(seconds && error);
+    seconds->setFocus();
     seconds->selectAll();
     QTest::keyClicks(seconds, QStringLiteral("0"));
-    QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    if (GetParam() == SayOk::Return) {
+        QTest::keyClick(seconds, Qt::Key_Return);
+    } else {
+        if (GetParam() == SayOk::ClickAfterFocusLeft)
+            OkButtonOf(dialog)->setFocus();
+        QTest::mouseClick(OkButtonOf(dialog), Qt::LeftButton);
+    }
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(error->isVisible());
@@ -309,6 +322,17 @@ TEST(DifficultyDlg, RefusesAZeroThinkingTimeInTheDialog)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Settings().m_secondsPerMove, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ZeroThinkingTime,
+                         ::testing::Values(SayOk::Click, SayOk::Return, SayOk::ClickAfterFocusLeft),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case SayOk::Click: return "Click";
+                             case SayOk::Return: return "Return";
+                             case SayOk::ClickAfterFocusLeft: return "ClickAfterFocusLeft";
+                             }
+                             return "";
+                         });
 
 // The field takes three digits at most, nothing else.
 TEST(DifficultyDlg, StrongTimeFieldTakesThreeDigitsOnly)
