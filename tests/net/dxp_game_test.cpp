@@ -16,7 +16,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,12 +45,20 @@ public:
     }
     void RequestRepaint() override {}
     void TakeBackAgreed() override {}
-    void NoteInRecord(const std::string&) override {}
+    void NoteInRecord(const std::string& line) override
+    {
+        m_noted.push_back(line);
+        if (m_onNote)
+            m_onNote();
+    }
     void DxpGameOver(const std::string& text) override { m_over.push_back(text); }
 
     QWidget m_window;
     std::vector<Colour> m_started;
     std::vector<std::string> m_over;
+    std::vector<std::string> m_noted;
+    // What the window does when a line reaches its record.
+    std::function<void()> m_onNote;
 };
 
 // A port of 127.0.0.1 on which nothing listens.
@@ -173,6 +184,24 @@ TEST_F(DxpGameTest, APeerThatClosesInterruptsTheGame)
     m_clock.m_now += 30'000;
     m_game->OnClockTick();
     EXPECT_EQ(Heading(), "Velmor (blancs)  1:00\nPeer (noirs)  1:00\n(partie terminée)");
+}
+
+// Telling the window about what it read may end the connection there and
+// then (in the window, noting a line lets posted events run, a drop among
+// them); the rest of the read must not use the link that went.
+TEST_F(DxpGameTest, TheConnectionMayEndWhileItsBytesAreRead)
+{
+    ASSERT_NO_FATAL_FAILURE(FollowAGameWithWhite());
+    m_host.m_onNote = [this] { m_game->OnGameReplaced(); };
+    ASSERT_TRUE(m_peer.Send("Q1"));
+    m_peer.Close();
+    // The link thread has seen the close before the window reads.
+    for (int i = 0; i < 5000 && m_game->CanSendChat(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(m_game->CanSendChat());
+    ASSERT_TRUE(WaitUntil([this] { return !m_host.m_noted.empty(); }));
+    EXPECT_FALSE(m_game->IsPlaying());
+    EXPECT_EQ(m_host.m_over, std::vector<std::string>{"Partie interrompue: la connexion est perdue."});
 }
 
 // Waiting on a port, then another game on the board: the connection ends,
