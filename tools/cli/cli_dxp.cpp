@@ -225,15 +225,15 @@ private:
             if (state != dxp::SocketLink::State::Open)
                 return Lost(state, m_link.StateText());
             if (m_answerWatch.Overdue(m_dialogue, !bytes.empty(), Now())) {
-                Drop("DXP: l'autre programme ne répond plus depuis "
-                     + std::to_string(dxp::AnswerWatch::kBound.count() / 1000) + " secondes, sans pendule en marche");
+                Drop("dxp: the other program has not answered for "
+                     + std::to_string(dxp::AnswerWatch::kBound.count() / 1000) + " s while no clock runs");
                 return SessionEnd::PeerFault;
             }
             if (m_dialogue.GetPhase() == dxp::Phase::Playing && !m_dialogue.IsLocalTurn()) {
                 const Colour peer = Opposite(m_dialogue.LocalColour());
                 if (m_dialogue.TimeLeft(peer, Now()) < -kOverdueBound) {
-                    Drop("DXP: l'autre programme ne joue plus, son temps est écoulé depuis plus de "
-                         + std::to_string(kOverdueBound.count() / 1000) + " secondes");
+                    Drop("dxp: the other program no longer plays: its time ran out more than "
+                         + std::to_string(kOverdueBound.count() / 1000) + " s ago");
                     return SessionEnd::PeerFault;
                 }
             }
