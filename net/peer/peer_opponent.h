@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opponent.h"
+#include "game/opponent.h"
 #include "peer_link.h"
 
 // The other player of a network game, over its connection (not owned: the

@@ -2,11 +2,11 @@
 
 #include "game/clock.h"
 #include "game/game_events.h"
-#include "game/peer_link.h"
-#include "game/peer_opponent.h"
 #include "game/search_runner.h"
 #include "game/sound_player.h"
 #include "game/surface_presenter.h"
+#include "net/peer/peer_link.h"
+#include "net/peer/peer_opponent.h"
 #include "rules/movegen.h"
 
 #include <deque>
