@@ -31,7 +31,7 @@ private:
     std::function<ComputerStrength()> m_strength;
 };
 
-// The move a search chose, as an answer of the computer.
+// The move a search chose (`m_chosen`), as an answer of the computer.
 OpponentAnswer ComputerAnswer(const SearchOutcome& outcome);
 // The computer's answer from `position`, as `strength` says: the strong
 // engine's move when it plays, otherwise a level's or a timed search's. The
