@@ -22,6 +22,9 @@ public:
     bool HearMove(const CMove&) override { return true; }
     OpponentAnswer Answer(const Position& position) override;
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return std::nullopt; }
+    // Its move is the search's, one of the legal moves: a refused one is a
+    // fault the game stops on, with nothing played, and nothing to tell.
+    void MoveRefused(const CMove&) override {}
 
     void HearResult(bool) override {}
     [[nodiscard]] std::vector<std::string> ResultMessage(bool localPlayerWon) const override;
