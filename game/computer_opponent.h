@@ -36,8 +36,7 @@ private:
 
 // The move a search chose (`m_chosen`), as an answer of the computer.
 OpponentAnswer ComputerAnswer(const SearchOutcome& outcome);
-// The computer's answer from `position`, as `strength` says: the strong
-// engine's move when it plays, otherwise a level's or a timed search's. The
-// levels' search plays the side at the top of its board: the caller turns
-// the position so, while the strong engine reads any position as it is.
+// The computer's answer for the side to move of `position`, as `strength`
+// says: the strong engine's move when it plays, otherwise a level's or a
+// timed search's; either reads the position as it is.
 OpponentAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength);

@@ -192,7 +192,7 @@ private:
 };
 
 // Answers with a scripted outcome, or by default scores every legal move of
-// the computer 0 (so the first is played); the search takes m_durationMs.
+// the side to move 0 (so the first is played); the search takes m_durationMs.
 // Unless the script chose, the choice is the search's: the first root move
 // whose score is the result.
 class ScriptedSearch : public ISearchRunner {
@@ -209,8 +209,7 @@ public:
         if (m_script) {
             outcome = m_script(position);
         } else {
-            outcome.m_rootMoves = LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board,
-                                                Opposite(settings.m_humanColour), settings.m_humanColour);
+            outcome.m_rootMoves = ComputeLegalMoves(position);
             for (CMove& m : outcome.m_rootMoves)
                 m.m_score = 0;
             outcome.m_result = 0;

@@ -159,19 +159,18 @@ const RefusalCase kRefusals[] = {
          g.SearchChooses(kBottomSidesStep);
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"opponent"}; }},
-    // The levels' search plays the side at the top: its move comes back turned.
     {"the computer in the local player's place, a move from an empty square",
      [](Game& g) {
          g.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(g));
          g.core.SetUpNewGame();
-         g.SearchChooses(HalfTurned(kFromAnEmptySquare));
+         g.SearchChooses(kFromAnEmptySquare);
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"local"}; }},
     {"the computer in the local player's place, the opponent's move",
      [](Game& g) {
          g.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(g));
          g.core.SetUpNewGame();
-         g.SearchChooses(HalfTurned(kTopSidesStep));
+         g.SearchChooses(kTopSidesStep);
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"local"}; }},
     {"the peer, a move from an empty square on its turn",
@@ -238,7 +237,7 @@ TEST(RefusedMove, TheSameRoadsPlayALegalMove)
     Game local;
     local.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(local));
     local.core.SetUpNewGame();
-    local.SearchChooses(HalfTurned(kBottomSidesStep));
+    local.SearchChooses(kBottomSidesStep);
     local.core.OnDraw();
     ASSERT_GE(local.core.Record().Size(), 1u);
     EXPECT_EQ(local.core.Record().Moves().front().m_path, kBottomSidesStep.m_path);
