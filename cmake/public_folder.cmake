@@ -8,7 +8,8 @@
 # A folder is one argument: "net / dxp" would publish "net" whole.
 function(velmor_public_folder target folder)
   if(NOT ARGC EQUAL 2)
-    message(FATAL_ERROR "velmor_public_folder(${target} ${folder}) takes a target and one folder, not: ${ARGN}")
+    list(JOIN ARGN " " extra)
+    message(FATAL_ERROR "velmor_public_folder(${target} ${folder}) takes a target and one folder; also given: ${extra}")
   endif()
   if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
     message(FATAL_ERROR "velmor_public_folder(${target} ${folder}): no such folder")
