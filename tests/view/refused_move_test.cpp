@@ -143,6 +143,22 @@ const RefusalCase kRefusals[] = {
          g.core.OnDraw();
      },
      [](const Game& g) { return !g.core.ChosenMove() && g.peer.m_sent.size() == 1; }},
+    // Chosen, then another position put on the board before the paint that
+    // plays it: the peer must not hear a move the board refuses.
+    {"the mouse, a move chosen on a position since replaced",
+     [](Game& g) {
+         g.core.SeatOpponent(std::make_unique<PeerOpponent>(g.peer));
+         g.core.SetUpNewGame();
+         g.core.OnDraw();
+         g.Click({6, 1});
+         g.core.OnDraw();
+         g.Click({5, 2});
+         Position without = g.core.CurrentPosition();
+         without.m_board[6 * kBoardSize + 1] = 'X';
+         RebuildPieceLists(without);
+         g.core.SetPosition(without);
+     },
+     [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.peer.m_sent.empty() && !g.core.IsMovePending(); }},
     {"the computer across the board, a move from an empty square",
      [](Game& g) {
          g.core.SeatOpponent(std::make_unique<ToldComputer>(g));
