@@ -5,7 +5,15 @@
 # single link, named like the folder, to it. The project root itself is on
 # no include path, so an include of a library the target does not link fails
 # to build.
+# A folder is one argument: "net / dxp" would publish "net" whole.
 function(velmor_public_folder target folder)
+  if(NOT ARGC EQUAL 2)
+    list(JOIN ARGN " " extra)
+    message(FATAL_ERROR "velmor_public_folder(${target} ${folder}) takes a target and one folder; also given: ${extra}")
+  endif()
+  if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+    message(FATAL_ERROR "velmor_public_folder(${target} ${folder}): no such folder")
+  endif()
   string(REPLACE "/" "_" root_name ${folder})
   set(root ${CMAKE_BINARY_DIR}/include/${root_name})
   get_filename_component(link_parent ${root}/${folder} DIRECTORY)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's compact position and its move generator, header-only so that
-// rules/perft.cpp can share it without a link dependency on the engine.
+// the search below the root and perft (engine/perft.cpp) inline every step.
 //
 // A position is four 64-bit sets (men and kings of each colour) over the 50
 // dark squares. Square (row, col) is bit s + s / 10 with s = row * 5 + col / 2:

@@ -1,7 +1,5 @@
 #include "computer_opponent.h"
 
-#include <algorithm>
-
 OpponentAnswer ComputerOpponent::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
 
 namespace {
@@ -33,13 +31,10 @@ OpponentAnswer ComputerAnswer(const SearchOutcome& outcome)
 {
     if (outcome.m_stopped)
         return {OpponentAnswer::Kind::Stopped, {}};
-    const MoveList& moves = outcome.m_rootMoves;
-    if (moves.empty())
+    // The search's own choice, as the hint and velmor-cli play it.
+    if (!outcome.m_chosen)
         return {OpponentAnswer::Kind::NoMove, {}};
-    // The first root move that reached the best value; the last one always did.
-    const auto best =
-        std::find_if(moves.begin(), moves.end(), [&](const CMove& m) { return m.m_score == outcome.m_result; });
-    return {OpponentAnswer::Kind::Move, best != moves.end() ? *best : moves.back()};
+    return {OpponentAnswer::Kind::Move, *outcome.m_chosen};
 }
 
 std::vector<std::string> ComputerOpponent::ResultMessage(bool localPlayerWon) const

@@ -22,6 +22,9 @@ public:
     bool HearMove(const CMove&) override { return true; }
     OpponentAnswer Answer(const Position& position) override;
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return std::nullopt; }
+    // Its move is the search's, one of the legal moves: a refused one is a
+    // fault the game stops on, with nothing played, and nothing to tell.
+    void MoveRefused(const CMove&) override {}
 
     void HearResult(bool) override {}
     [[nodiscard]] std::vector<std::string> ResultMessage(bool localPlayerWon) const override;
@@ -31,10 +34,9 @@ private:
     std::function<ComputerStrength()> m_strength;
 };
 
-// The move a search chose, as an answer of the computer.
+// The move a search chose (`m_chosen`), as an answer of the computer.
 OpponentAnswer ComputerAnswer(const SearchOutcome& outcome);
-// The computer's answer from `position`, as `strength` says: the strong
-// engine's move when it plays, otherwise a level's or a timed search's. The
-// levels' search plays the side at the top of its board: the caller turns
-// the position so, while the strong engine reads any position as it is.
+// The computer's answer for the side to move of `position`, as `strength`
+// says: the strong engine's move when it plays, otherwise a level's or a
+// timed search's; either reads the position as it is.
 OpponentAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength);

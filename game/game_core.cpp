@@ -1,6 +1,7 @@
 #include "game_core.h"
 #include "computer_opponent.h"
 
+#include <algorithm>
 #include <new>
 
 GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound, ISearchRunner& search)
@@ -220,12 +221,25 @@ void GameCore::TakeBackAgreed()
     m_surface.RequestRepaint();
 }
 
-void GameCore::PlayMove(const CMove& move)
+bool GameCore::IsLegal(const CMove& move) const
 {
+    // Listed afresh: the list kept for the clicks is forgotten while the opponent thinks.
+    const MoveList legal = ComputeLegalMoves(m_position);
+    return std::any_of(legal.begin(), legal.end(), [&](const CMove& listed) {
+        return listed.m_path == move.m_path && listed.m_captured == move.m_captured;
+    });
+}
+
+bool GameCore::PlayMove(const CMove& move)
+{
+    if (!IsLegal(move))
+        return false;
     m_picture.ShowMove(m_position, move);
-    // Every move shown, whoever made it, passes here once it is complete.
+    ApplyMove(m_position, move, m_position.m_board[move.From().Index()]);
+    // Every move played, whoever made it, passes here once it is shown.
     m_record.Append(move);
     if (m_events != nullptr)
         m_events->MovePlayed(move);
     RecordChanged();
+    return true;
 }

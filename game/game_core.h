@@ -128,9 +128,13 @@ public:
     void EndedElsewhere(std::string_view text);
     [[nodiscard]] const std::vector<std::string>& EndedElsewhereLines() const { return m_endedElsewhere; }
 
-    // The piece on the move's first square walks its path, then the captured
-    // pieces go to a tray; the move joins the record.
-    void PlayMove(const CMove& move) override;
+    // The one way a move changes the game, whoever made it: a legal move of
+    // the side to move is shown (the piece on its first square walks its
+    // path, then the captured pieces go to a tray), played by the rules and
+    // joins the record. Any other is refused: false, and nothing changed.
+    bool PlayMove(const CMove& move) override;
+    // One of the legal moves of the side to move.
+    [[nodiscard]] bool IsLegal(const CMove& move) const override;
 
     // The local player's move, chosen by clicks and played at the next paint.
     [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_turns.ChosenMove(); }

@@ -11,7 +11,7 @@ public:
 
     // A move of either side has been shown and joined the record.
     virtual void MovePlayed(const CMove&) {}
-    // The side to move is now the colour given ('B' or 'N').
+    // The side to move is now the colour given.
     virtual void TurnChanged(Colour) {}
     // The game is over, won or lost by the local player: the side to move
     // has no legal move.

@@ -19,6 +19,9 @@ public:
     [[nodiscard]] virtual bool PlaysByMouse() const = 0;
     // Its move from `position`, where the local side is to move.
     virtual OpponentAnswer Answer(const Position& position) = 0;
+    // The game refused its move (not one of the legal moves of the side to
+    // move, or out of its turn): nothing was played.
+    virtual void MoveRefused(const CMove& move) = 0;
 };
 
 class MousePlayer : public ILocalPlayer {
@@ -26,6 +29,8 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "Joueur"; }
     [[nodiscard]] bool PlaysByMouse() const override { return true; }
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
+    // Clicks complete only a listed move: there is nothing to tell.
+    void MoveRefused(const CMove&) override {}
 };
 
 // The computer on the local side, with the strength it is given each move.
@@ -39,6 +44,9 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "Velmor"; }
     [[nodiscard]] bool PlaysByMouse() const override { return false; }
     OpponentAnswer Answer(const Position& position) override;
+    // Its move is the search's, one of the legal moves: a refused one is a
+    // fault the game stops on, with nothing played, and nothing to tell.
+    void MoveRefused(const CMove&) override {}
 
 private:
     ISearchRunner& m_search;

@@ -51,6 +51,9 @@ public:
     // The move it took has been shown to the person at the mouse: the local
     // side's turn starts now, not while the move was shown.
     virtual void ArrivedMoveShown() {}
+    // The game refused its move (not one of the legal moves of the side to
+    // move, or out of its turn): nothing was played.
+    virtual void MoveRefused(const CMove& move) = 0;
 
     // Its moves are taken back only when it agrees: the game asks it
     // (RequestTakeBack) and goes back once the answer comes

@@ -94,8 +94,9 @@ void PicturePresenter::DrawHelpPaths(const MoveList& moves)
             m_surface.DrawWindowPolyline(centres(m), kHelpInnerPen);
 }
 
-void PicturePresenter::ShowMove(Position& position, const CMove& move)
+void PicturePresenter::ShowMove(const Position& before, const CMove& move)
 {
+    Position position = before;
     Board& board = position.m_board;
     SquareCode piece = board[move.From().Index()];
     const std::size_t n = move.m_path.size();
@@ -134,7 +135,6 @@ void PicturePresenter::ShowMove(Position& position, const CMove& move)
         PlayToEndOrWait(Sound::Capture, kCaptureSoundMs);
         m_surface.CopyPictureToWindow();
     }
-    RebuildPieceLists(position);
 }
 
 void PicturePresenter::RingAround(const CSquare& square)

@@ -14,8 +14,7 @@
 // What the player sees and hears of the game: the picture composed from a
 // position and the selection, the outlines and help drawn over the window,
 // a move shown step by step with its sounds and pauses, the rings around the
-// piece about to move, and the message panel. It changes nothing of the game
-// but the position a move is shown on.
+// piece about to move, and the message panel. It changes nothing of the game.
 class PicturePresenter {
 public:
     PicturePresenter(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& sound);
@@ -38,9 +37,10 @@ public:
     void ShowRouteChoice(const MoveSelection& selection);
     void ShowLines(std::vector<std::string> lines);
 
-    // The piece on the move's first square walks its path on `position`,
-    // then the captured pieces go to the mover's tray.
-    void ShowMove(Position& position, const CMove& move);
+    // The piece on the move's first square walks its path from `before`,
+    // then the captured pieces go to the mover's tray: drawn on a copy, the
+    // game's position is the rules' to change.
+    void ShowMove(const Position& before, const CMove& move);
     // Rings around the piece that is about to move.
     void RingAround(const CSquare& square);
 

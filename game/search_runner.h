@@ -31,7 +31,10 @@ struct ComputerStrength {
     std::optional<StrongPlay> m_strong;
 };
 
-// Runs the computer's search for one move and returns when it is done.
+// Runs the computer's search for one move and returns when it is done: the
+// move of the side to move of `position`, wherever it plays from, its root
+// list and move in `position`'s squares (the settings' level and options;
+// the colour is the position's).
 class ISearchRunner {
 public:
     virtual ~ISearchRunner() = default;

@@ -73,6 +73,10 @@ void TurnController::EndedElsewhere() { Settle(true); }
 
 void TurnController::Choose(const CMove& move)
 {
+    if (!m_game.IsLegal(move)) {
+        m_localPlayer->MoveRefused(move);
+        return;
+    }
     if (KeepsSnapshots())
         m_game.PushSnapshot();
     m_chosenMove = move;
@@ -97,6 +101,12 @@ void TurnController::Step()
         m_picture.ShowRouteChoice(m_game.Input());
     } else {
         const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
+        // Chosen on this very position, unless another was put on the board since.
+        if (chosen && !m_game.IsLegal(*chosen)) {
+            m_movePending = false;
+            m_localPlayer->MoveRefused(*chosen);
+            return;
+        }
         // The opponent hears the move as soon as it is chosen, before it is
         // shown step by step: a peer's clock stops then, not after the show.
         const bool heard = !chosen || m_opponent->HearMove(*chosen);
@@ -132,6 +142,12 @@ bool TurnController::PlayOpponentTurn()
         EndGame(true);
         return false;
     case OpponentAnswer::Kind::Move: break;
+    }
+    if (!m_game.IsLegal(answer.m_move)) {
+        m_movePending = false;
+        m_surface.SetCursor(CursorShape::Arrow);
+        m_opponent->MoveRefused(answer.m_move);
+        return false;
     }
     ++m_moveCount;
 
@@ -177,6 +193,11 @@ void TurnController::PlayArrivedMove()
     const std::optional<CMove> move = m_opponent->TakeArrivedMove(position, awaited);
     if (!move)
         return;
+    // Its own turn, and one of its legal moves there: anything else changes nothing.
+    if (!awaited || !m_game.IsLegal(*move)) {
+        m_opponent->MoveRefused(*move);
+        return;
+    }
     m_surface.SetCursor(CursorShape::Move);
     ShowHighlightOf(move->From());
     m_game.PlayMove(*move);

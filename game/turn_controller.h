@@ -29,7 +29,11 @@ public:
         [[nodiscard]] virtual const MoveSelection& Input() const = 0;
         virtual void ListLegalMoves() = 0;
         virtual void ForgetLegalMoves() = 0;
-        virtual void PlayMove(const CMove& move) = 0;
+        // One of the legal moves of the side to move.
+        [[nodiscard]] virtual bool IsLegal(const CMove& move) const = 0;
+        // Shows and plays a legal move of the side to move; false, and
+        // nothing changed, for any other.
+        virtual bool PlayMove(const CMove& move) = 0;
         // The side to move becomes `colour`.
         virtual void PassTurnTo(Colour colour) = 0;
         virtual void PushSnapshot() = 0;
@@ -60,7 +64,8 @@ public:
     // Going on from an earlier position: the opponent's answer is pending
     // when it is to move there, as when it opens a game.
     void ResumeAt(bool opponentToMove);
-    // The local player's move, played at the next step.
+    // The local player's move, played at the next step; refused, and told
+    // to the local player, when it is not one of the side to move's.
     void Choose(const CMove& move);
     // The game was decided off the board: it is over, nothing is pending.
     void EndedElsewhere();

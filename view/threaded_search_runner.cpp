@@ -2,7 +2,7 @@
 
 #include "egtb/egtb.h"
 
-#include "engine/timed_search.h"
+#include "engine/side_to_move.h"
 
 #include <QEventLoop>
 
@@ -36,7 +36,7 @@ ThreadedSearchRunner::ThreadedSearchRunner(SearchFunction search) : m_search(std
     // Made at the first search (on its worker thread; one search runs at a time).
     m_search = [this](const Position& position, const SearchSettings& settings, int threads,
                       const std::atomic<bool>* stop) {
-        return ComputerTurn(position, settings, threads, stop, &Cache());
+        return SideToMoveTurn(position, settings, threads, stop, &Cache());
     };
 }
 
@@ -86,7 +86,7 @@ SearchOutcome ThreadedSearchRunner::RunTimed(const Position& position, const Sea
 {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return RunOnWorker([&](const std::atomic<bool>* stop) {
-        return TimedComputerTurn(position, settings, allotted, cores, Cache(), stop).m_outcome;
+        return TimedSideToMoveTurn(position, settings, allotted, cores, Cache(), stop).m_outcome;
     });
 }
 

@@ -23,6 +23,7 @@ public:
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }
+    void MoveRefused(const CMove& move) override { m_session->MoveRefusedByBoard(move); }
 
     [[nodiscard]] bool TakesBackByRequest() const override { return true; }
     bool RequestTakeBack(std::size_t plies) override { return m_session->RequestBack(plies); }

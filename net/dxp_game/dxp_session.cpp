@@ -133,6 +133,12 @@ std::optional<CMove> Session::TakeArrivedMove()
     return move;
 }
 
+void Session::MoveRefusedByBoard(const CMove&)
+{
+    ConnectionEnded("DXP: coup de " + PeerName() + " refusé par le damier, connexion coupée.");
+    m_table.Drop();
+}
+
 bool Session::IsInGame() const { return m_gameOn && !m_connectionOver; }
 
 std::string Session::ClockText() const

@@ -84,6 +84,9 @@ public:
     void Tick();
 
     [[nodiscard]] std::optional<CMove> TakeArrivedMove();
+    // The board refused a move the dialogue took: the two no longer agree,
+    // and the connection goes.
+    void MoveRefusedByBoard(const CMove& move);
     [[nodiscard]] bool IsInGame() const;
     [[nodiscard]] bool IsConnectionOver() const { return m_connectionOver; }
     [[nodiscard]] Part GetPart() const { return m_dialogue.GetPart(); }

@@ -2,8 +2,8 @@
 
 #include "chat_input_dlg.h"
 
-#include "game/peer_link.h"
 #include "net/link/network_link.h"
+#include "net/peer/peer_link.h"
 
 #include <QObject>
 

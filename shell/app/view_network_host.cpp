@@ -3,8 +3,8 @@
 #include "beside_board.h"
 #include "dxp_strength.h"
 #include "game/layout.h"
-#include "game/peer_opponent.h"
 #include "net/dxp_game/dxp_opponent.h"
+#include "net/peer/peer_opponent.h"
 #include "view/velmor1_view.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "net/dxp_game/dxp_session.h"
 #include "record/standard_notation.h"
+#include "recording_table.h"
 #include "rules/movegen.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,6 @@ using namespace dxp;
 using namespace std::chrono_literals;
 
 std::string Padded(std::string name) { return name + std::string(kNameWidth - name.size(), ' '); }
-
-// What the session asked of the window.
-struct RecordingTable : ITable {
-    void Send(const std::string& bytes) override { m_sent += bytes; }
-    void Say(const std::string& line) override { m_said.push_back(line); }
-    void NoteInRecord(const std::string& line) override { m_noted.push_back(line); }
-    void StartGame(Colour localColour) override { m_started.push_back(localColour); }
-    void MoveArrived() override { ++m_movesArrived; }
-    void TakeBack() override { ++m_takeBacks; }
-    void GameOver(const std::string& text) override { m_over.push_back(text); }
-    void Drop() override { ++m_drops; }
-
-    std::string m_sent;
-    std::vector<std::string> m_said;
-    std::vector<std::string> m_noted;
-    std::vector<Colour> m_started;
-    int m_movesArrived = 0;
-    int m_takeBacks = 0;
-    std::vector<std::string> m_over;
-    int m_drops = 0;
-};
 
 // A session and the peer's side of it, scripted message by message, on a
 // clock the test moves.

@@ -8,7 +8,7 @@
 #include "net/wire/text_message.h"
 #include "tests/support/modal_helpers.h"
 
-#include "game/peer_link.h"
+#include "net/peer/peer_link.h"
 #include "rules/position.h"
 
 #include <QApplication>

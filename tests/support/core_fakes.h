@@ -2,11 +2,11 @@
 
 #include "game/clock.h"
 #include "game/game_events.h"
-#include "game/peer_link.h"
-#include "game/peer_opponent.h"
 #include "game/search_runner.h"
 #include "game/sound_player.h"
 #include "game/surface_presenter.h"
+#include "net/peer/peer_link.h"
+#include "net/peer/peer_opponent.h"
 #include "rules/movegen.h"
 
 #include <deque>
@@ -192,7 +192,9 @@ private:
 };
 
 // Answers with a scripted outcome, or by default scores every legal move of
-// the computer 0 (so the first is played); the search takes m_durationMs.
+// the side to move 0 (so the first is played); the search takes m_durationMs.
+// Unless the script chose, the choice is the search's: the first root move
+// whose score is the result.
 class ScriptedSearch : public ISearchRunner {
 public:
     ScriptedSearch(EventLog& log, FakeClock& clock) : m_log(log), m_clock(clock) {}
@@ -203,14 +205,21 @@ public:
         m_lastPosition = position;
         m_lastSettings = settings;
         m_clock.Advance(m_durationMs);
-        if (m_script)
-            return m_script(position);
         SearchOutcome outcome;
-        outcome.m_rootMoves = LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board,
-                                            Opposite(settings.m_humanColour), settings.m_humanColour);
-        for (CMove& m : outcome.m_rootMoves)
-            m.m_score = 0;
-        outcome.m_result = 0;
+        if (m_script) {
+            outcome = m_script(position);
+        } else {
+            outcome.m_rootMoves = ComputeLegalMoves(position);
+            for (CMove& m : outcome.m_rootMoves)
+                m.m_score = 0;
+            outcome.m_result = 0;
+        }
+        if (!outcome.m_chosen && !outcome.m_stopped)
+            for (const CMove& m : outcome.m_rootMoves)
+                if (m.m_score == outcome.m_result) {
+                    outcome.m_chosen = m;
+                    break;
+                }
         return outcome;
     }
 

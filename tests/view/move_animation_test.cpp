@@ -170,4 +170,83 @@ TEST_F(AnimationTest, RingFramesLastFiftyMillisecondsIncludingWorkDone)
                                                "wait 20", "wait 10", "wait 10", "wait 50"}));
 }
 
+// What the animation drew, laid over the board it started from: each square
+// drawn takes the code drawn on it, each tray slot drawn the piece drawn there.
+struct DrawnPosition {
+    Board m_board;
+    Tray m_topTray;
+    Tray m_bottomTray;
+};
+
+DrawnPosition Replay(const Position& before, const std::vector<std::string>& drawn)
+{
+    DrawnPosition shown{before.m_board, before.m_topTray, before.m_bottomTray};
+    for (const std::string& event : drawn) {
+        const char code = event[event.find(' ') + 1];
+        const std::string at = event.substr(event.rfind(' ') + 1);
+        if (event.starts_with("square ")) {
+            for (int i = 0; i < kBoardSize * kBoardSize; ++i)
+                if (RecordingSurface::Point(SquareOrigin(i / kBoardSize, i % kBoardSize)) == at)
+                    shown.m_board[i] = code;
+            continue;
+        }
+        for (Tray* tray : {&shown.m_topTray, &shown.m_bottomTray}) {
+            const bool top = tray == &shown.m_topTray;
+            for (int slot = 0; slot < 20; ++slot)
+                if (RecordingSurface::Point(top ? TopTraySlot(slot) : BottomTraySlot(slot)) == at) {
+                    EXPECT_EQ(slot, static_cast<int>(tray->size())) << "a tray fills slot after slot";
+                    tray->push_back(code);
+                }
+        }
+    }
+    return shown;
+}
+
+struct ShownMoveCase {
+    const char* m_name;
+    Position m_position;
+    CMove m_move;
+};
+
+const ShownMoveCase kShownMoves[] = {
+    {"a man's triple capture, a king among the captured",
+     MakePosition({{8, 1, 'B'}, {7, 2, 'N'}, {5, 4, 'M'}, {5, 6, 'N'}}),
+     MakeMove({{8, 1}, {6, 3}, {4, 5}, {6, 7}}, {{7, 2}, {5, 4}, {5, 6}})},
+    {"a capture that ends on the promotion row", MakePosition({{2, 1, 'B'}, {1, 2, 'N'}, {9, 8, 'N'}}),
+     MakeMove({{2, 1}, {0, 3}}, {{1, 2}})},
+    {"a capture that only passes the promotion row", MakePosition({{2, 1, 'B'}, {1, 2, 'N'}, {1, 4, 'N'}}),
+     MakeMove({{2, 1}, {0, 3}, {2, 5}}, {{1, 2}, {1, 4}})},
+    {"the opponent's capture ending on its promotion row",
+     MakePosition({{7, 2, 'N'}, {8, 3, 'B'}, {0, 1, 'B'}}, Colour::White, Colour::Black),
+     MakeMove({{7, 2}, {9, 4}}, {{8, 3}})},
+    {"a king's flight", MakePosition({{3, 4, 'D'}, {0, 9, 'N'}}), MakeMove({{3, 4}, {0, 1}})},
+    {"a king's capture far beyond the piece", MakePosition({{9, 0, 'D'}, {5, 4, 'N'}}),
+     MakeMove({{9, 0}, {2, 7}}, {{5, 4}})},
+};
+
+// The picture shows the move from a copy: once it is over, what it drew is
+// the position the rules' ApplyMove makes, and that is the game's position.
+TEST_F(AnimationTest, WhatTheAnimationLeavesIsTheRulesPosition)
+{
+    for (const ShownMoveCase& c : kShownMoves) {
+        SCOPED_TRACE(c.m_name);
+        Place(c.m_position);
+        Position expected = c.m_position;
+        ApplyMove(expected, c.m_move, expected.m_board[c.m_move.From().Index()]);
+        log.Clear();
+        ASSERT_TRUE(core.PlayMove(c.m_move));
+
+        const DrawnPosition drawn = Replay(c.m_position, log.Only({"square", "tray"}));
+        EXPECT_EQ(drawn.m_board, expected.m_board);
+        EXPECT_EQ(drawn.m_topTray, expected.m_topTray);
+        EXPECT_EQ(drawn.m_bottomTray, expected.m_bottomTray);
+        const Position& played = core.CurrentPosition();
+        EXPECT_EQ(played.m_board, expected.m_board);
+        EXPECT_EQ(played.m_whitePieces, expected.m_whitePieces);
+        EXPECT_EQ(played.m_blackPieces, expected.m_blackPieces);
+        EXPECT_EQ(played.m_topTray, expected.m_topTray);
+        EXPECT_EQ(played.m_bottomTray, expected.m_bottomTray);
+    }
+}
+
 } // namespace

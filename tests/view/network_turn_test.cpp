@@ -123,15 +123,16 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
 
 // With the computer at the bottom against another program, neither its own
 // move nor the peer's waits on the show: the other program counts every
-// pause as Velmor's time. The peer's capture of two men comes back at once.
+// pause as Velmor's time. The peer's capture of two men comes back at once
+// (its second man keeps White from capturing first).
 TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
 {
-    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}}));
+    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
     core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
-    // The levels' search sees its own side at the top.
     search.m_script = [](const Position&) {
         SearchOutcome outcome;
-        outcome.m_rootMoves.push_back(HalfTurned(MakeMove({{6, 1}, {5, 2}})));
+        outcome.m_rootMoves.push_back(MakeMove({{6, 1}, {5, 2}}));
+        outcome.m_chosen = outcome.m_rootMoves.front();
         return outcome;
     };
     log.Clear();

@@ -3,12 +3,11 @@
 #include "egtb/egtb.h"
 #include "engine/search.h"
 #include "engine/search_cache.h"
-#include "engine/timed_search.h"
+#include "engine/side_to_move.h"
 #include "net/dxp/dialogue.h"
 #include "net/dxp/game_end_rule.h"
 #include "net/dxp_socket/socket_link.h"
 #include "record/pdn.h"
-#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "strong/strong_engine.h"
 #include "tools/match/strong_turn.h"
@@ -67,23 +66,21 @@ struct Player {
     {
         if (m_strong)
             return ChooseStrong(dialogue, now);
-        // The search plays the side at the top of its board: turn ours there.
-        const Position seen = HalfTurned(dialogue.CurrentPosition());
+        const Position& position = dialogue.CurrentPosition();
         SearchSettings settings;
-        settings.m_humanColour = seen.m_humanColour;
         settings.m_options = m_options;
         SearchOutcome outcome;
         if (m_level) {
             settings.m_level = *m_level;
-            outcome = ComputerTurn(seen, settings, GameThreads(*m_level, m_cores), nullptr, &m_cache);
+            outcome = SideToMoveTurn(position, settings, GameThreads(*m_level, m_cores), nullptr, &m_cache);
         } else {
             const Colour local = dialogue.LocalColour();
             milliseconds allotted = MoveAllotment(dialogue.TimeLeft(local, now), dialogue.MovesLeft(local));
             if (m_perMove)
                 allotted = std::min(allotted, *m_perMove);
-            outcome = TimedComputerTurn(seen, settings, allotted, m_cores, m_cache).m_outcome;
+            outcome = TimedSideToMoveTurn(position, settings, allotted, m_cores, m_cache).m_outcome;
         }
-        return HalfTurned(*outcome.m_chosen);
+        return *outcome.m_chosen;
     }
 
     // The strong engine reads absolute boards: the dialogue's position as it

@@ -1,8 +1,8 @@
 #pragma once
 
-// The exact engine reads the game's window-oriented Position and always
-// plays the side at the top of its board; the match speaks absolute boards.
-// These are the only places where one turns into the other.
+// The exact engine reads the game's window-oriented Position; the match
+// speaks absolute boards. These are the only places where one turns into
+// the other.
 
 #include "engine/absolute_board.h"
 #include "rules/position.h"
@@ -15,8 +15,9 @@ namespace match {
 // the bottom, exactly the absolute board; empty trays.
 Position PositionOf(const fast::AbsoluteBoard& board);
 
-// The position the exact search plays the side to move in: that side at the
+// The position ComputerTurn plays the side to move in: that side at the
 // top, so its opponent is the local player (the side that has just moved).
+// SideToMoveTurn needs no such turn: PositionOf serves it.
 Position SearchPositionOf(const fast::AbsoluteBoard& board);
 
 // The absolute move that `move`, a move of `position`, names: one of

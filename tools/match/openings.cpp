@@ -2,6 +2,7 @@
 
 #include "engine/search.h"
 #include "engine/search_cache.h"
+#include "engine/side_to_move.h"
 #include "exact_position.h"
 #include "record/fen.h"
 #include "rules/split_mix.h"
@@ -54,8 +55,7 @@ bool IsBalanced(const fast::AbsoluteBoard& board, int level, fast::SearchCache& 
 {
     SearchSettings settings;
     settings.m_level = level;
-    settings.m_humanColour = Opposite(board.sideToMove);
-    const SearchOutcome outcome = ComputerTurn(SearchPositionOf(board), settings, 1, nullptr, &cache);
+    const SearchOutcome outcome = SideToMoveTurn(PositionOf(board), settings, 1, nullptr, &cache);
     return outcome.m_chosen && outcome.m_result == 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/search.h"
 #include "engine/search_cache.h"
-#include "engine/timed_search.h"
+#include "engine/side_to_move.h"
 #include "exact_position.h"
 #include "strong/strong_engine.h"
 
@@ -58,8 +58,8 @@ private:
     strong::Engine m_engine;
 };
 
-// The exact search plays the side at the top of its board, the other one
-// being the side that has just moved.
+// The exact levels on the absolute board, White at the bottom: the engine
+// plays its side to move wherever that side stands.
 class ExactPlayer final : public Player {
 public:
     ExactPlayer(const EngineChoice& choice, const PlayerConfig& config)
@@ -70,9 +70,8 @@ public:
     fast::Move Choose(const fast::AbsoluteBoard& board, std::span<const fast::AbsoluteBoard>,
                       const TurnTime& time) override
     {
-        const Position position = SearchPositionOf(board);
+        const Position position = PositionOf(board);
         SearchSettings settings;
-        settings.m_humanColour = Opposite(board.sideToMove);
         const bool options = m_choice.kind == EngineKind::ExactOptions;
         settings.m_options = {options, options};
         const SearchOutcome outcome = Search(position, settings, time);
@@ -89,12 +88,12 @@ private:
     {
         if (m_choice.kind == EngineKind::Level) {
             settings.m_level = m_choice.level;
-            return ComputerTurn(position, settings, GameThreads(m_choice.level, m_threads), nullptr, &m_cache);
+            return SideToMoveTurn(position, settings, GameThreads(m_choice.level, m_threads), nullptr, &m_cache);
         }
         const std::chrono::milliseconds allotted =
             time.moveTime ? *time.moveTime
                           : MoveAllotment(time.clockLeft.value_or(std::chrono::milliseconds(0)), time.movesLeft);
-        return TimedComputerTurn(position, settings, allotted, m_threads, m_cache).m_outcome;
+        return TimedSideToMoveTurn(position, settings, allotted, m_threads, m_cache).m_outcome;
     }
 
     EngineChoice m_choice;

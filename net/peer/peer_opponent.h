@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opponent.h"
+#include "game/opponent.h"
 #include "peer_link.h"
 
 // The other player of a network game, over its connection (not owned: the
@@ -17,6 +17,8 @@ public:
     bool HearMove(const CMove& move) override;
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
+    // Written to the transcript as a move the wire check refuses.
+    void MoveRefused(const CMove&) override;
 
     void HearResult(bool localPlayerWon) override;
     [[nodiscard]] std::vector<std::string> ResultMessage(bool) const override { return {}; }

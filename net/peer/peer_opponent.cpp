@@ -24,6 +24,8 @@ std::optional<CMove> PeerOpponent::TakeArrivedMove(const Position& position, boo
     return std::nullopt;
 }
 
+void PeerOpponent::MoveRefused(const CMove&) { m_link.AppendTranscript(std::string(kRefusedMoveText)); }
+
 void PeerOpponent::HearResult(bool localPlayerWon)
 {
     std::string text = "*** ";

@@ -1,0 +1,101 @@
+#include "game/game_core.h"
+#include "game/layout.h"
+#include "net/dxp/frame_reader.h"
+#include "net/dxp_game/dxp_opponent.h"
+#include "record/standard_notation.h"
+#include "recording_table.h"
+#include "tests/support/core_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace dxp;
+
+std::string Padded(std::string name) { return name + std::string(kNameWidth - name.size(), ' '); }
+
+// The window's game with the other program seated over a session: the peer
+// asks for a game with Velmor black and opens, as a follower sees it.
+class DxpBoardTest : public ::testing::Test {
+protected:
+    DxpBoardTest()
+    {
+        core.OnSize(kLogicalWidth, kLogicalHeight);
+        session->Receive(Framed("R01" + Padded("Peer") + "Z001050A"));
+        core.SetHumanColour(Colour::Black);
+        core.SeatOpponent(std::make_unique<DxpOpponent>(session));
+        core.SetUpNewGame();
+        core.OnDraw();
+    }
+
+    struct State {
+        Board m_board;
+        Colour m_sideToMove;
+        std::size_t m_recorded;
+        std::size_t m_snapshots;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    [[nodiscard]] State Now() const
+    {
+        return {core.CurrentPosition().m_board, core.CurrentPosition().m_sideToMove, core.Record().Size(),
+                core.History().Size()};
+    }
+
+    EventLog log;
+    FakeClock clock{log};
+    RecordingSoundPlayer sound{log, clock};
+    RecordingSurface surface{log};
+    ScriptedSearch search{log, clock};
+    GameCore core{surface, clock, sound, search};
+    RecordingTable table;
+    Millis now{1000};
+    std::shared_ptr<Session> session =
+        std::make_shared<Session>(Part::Follower, "Velmor", table, [this] { return now; });
+};
+
+// A move the dialogue refuses never reaches the board; one it took that the
+// board refuses (the two games no longer agree) ends the connection, since
+// neither can go on; neither changes the board, the record or the undo stack.
+TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
+{
+    ASSERT_EQ(table.m_started, std::vector<Colour>{Colour::Black});
+    const State before = Now();
+    const std::size_t said = table.m_said.size();
+
+    session->Receive(Framed("M0004322900"));
+    core.OnDraw();
+    EXPECT_TRUE(Now() == before);
+    ASSERT_EQ(table.m_said.size(), said + 1);
+    EXPECT_EQ(table.m_said.back().rfind("DXP: message refusé « M0004322900 »", 0), 0u) << table.m_said.back();
+    EXPECT_EQ(table.m_drops, 0);
+
+    // White's man on 32 is gone from the board, not from the dialogue's game.
+    Position without = core.CurrentPosition();
+    without.m_board[SquareOfNumber(32, Colour::Black).Index()] = 'X';
+    RebuildPieceLists(without);
+    core.SetPosition(without);
+    const State moved = Now();
+    session->Receive(Framed("M0004322800"));
+    ASSERT_EQ(table.m_movesArrived, 1);
+    core.OnDraw();
+    EXPECT_TRUE(Now() == moved);
+    EXPECT_EQ(table.m_said.back(), "DXP: coup de Peer refusé par le damier, connexion coupée.");
+    EXPECT_EQ(table.m_drops, 1);
+    EXPECT_EQ(table.m_over, std::vector<std::string>{"Partie interrompue: la connexion est perdue."});
+    EXPECT_TRUE(session->IsConnectionOver());
+}
+
+// The same road plays the peer's legal move.
+TEST_F(DxpBoardTest, ThePeersLegalMoveIsPlayed)
+{
+    session->Receive(Framed("M0004322800"));
+    core.OnDraw();
+    ASSERT_EQ(core.Record().Size(), 1u);
+    EXPECT_EQ(StandardNumber(core.Record().Moves().front().To(), Colour::Black), 28);
+    EXPECT_EQ(table.m_drops, 0);
+}
+
+} // namespace
