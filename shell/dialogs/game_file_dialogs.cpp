@@ -142,15 +142,16 @@ private:
     // The dialog's own questions and warnings, in its own words.
     bool ConfirmReplace(const QString& path)
     {
-        const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+        const QString question =
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
         return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     }
 
     void ReportMissing(const QString& path)
     {
-        const QString message =
-            tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(QFileInfo(path).fileName());
+        const QString message = QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                    .arg(QFileInfo(path).fileName());
         QMessageBox::warning(this, windowTitle(), message);
     }
 
