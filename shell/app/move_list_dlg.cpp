@@ -34,7 +34,7 @@ int BlackMoveColumn(const QString& line)
 
 CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Liste des coups"));
+    setWindowTitle(tr("Liste des coups"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setModal(false);
@@ -48,8 +48,8 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pText->viewport()->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_pText);
     auto* buttons = new QHBoxLayout;
-    m_pResume = new QPushButton(QStringLiteral("Reprendre ici"));
-    m_pReturn = new QPushButton(QStringLiteral("Retour à la partie"));
+    m_pResume = new QPushButton(tr("Reprendre ici"));
+    m_pReturn = new QPushButton(tr("Retour à la partie"));
     for (QPushButton* button : {m_pResume, m_pReturn}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);

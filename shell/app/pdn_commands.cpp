@@ -32,7 +32,8 @@ void OnExportPdn(QWidget* parent, const CVelmor1View& view, QString& lastFolder)
     const std::string text = WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate()));
     const FileOutcome written = WriteWholeFile(QFile::encodeName(*path).toStdString(), text);
     if (!written)
-        ShowMessage(parent, FileFailureMessage("Impossible d'écrire le fichier PDN", *path, written.m_error));
+        ShowMessage(parent, FileFailureMessage(QT_TRANSLATE_NOOP("FileFailure", "Impossible d'écrire le fichier PDN"),
+                                               *path, written.m_error));
 }
 
 void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
@@ -42,7 +43,8 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
         return;
     const Parsed<std::string> bytes = ReadWholeFile(QFile::encodeName(*path).toStdString());
     if (!bytes) {
-        ShowMessage(parent, FileFailureMessage("Impossible de lire le fichier PDN", *path, bytes.m_error));
+        ShowMessage(parent, FileFailureMessage(QT_TRANSLATE_NOOP("FileFailure", "Impossible de lire le fichier PDN"),
+                                               *path, bytes.m_error));
         return;
     }
     const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, Colour::White);

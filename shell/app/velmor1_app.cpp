@@ -57,7 +57,7 @@ bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
 
     if (const auto path = GamePathFromCommandLine(commandLine)) {
         if (!view.LoadGameFile(*path)) {
-            ShowMessage(nullptr, QString::fromUtf8(kInvalidGameFileMessage));
+            ShowMessage(nullptr, InvalidGameFileMessage());
             m_pMainFrame.reset();
             return false;
         }

@@ -1,0 +1,121 @@
+#include "translated_text.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace {
+
+// The texts the game writes, as it writes them (game/, record/): listed
+// here, where lupdate reads them, since the game knows no toolkit.
+[[maybe_unused]] constexpr const char* kGameTexts[] = {
+    QT_TRANSLATE_NOOP("GameText", ">> Tu as gagné, Bravo!!!"),
+    QT_TRANSLATE_NOOP("GameText", "   Et si on rejouait avec un niveau"),
+    QT_TRANSLATE_NOOP("GameText", "   de difficulté plus important."),
+    QT_TRANSLATE_NOOP("GameText", ">> J'ai gagné, AH! AH!"),
+    QT_TRANSLATE_NOOP("GameText", "Velmor: Mémoire insuffisante pour le stockage des coups"),
+    QT_TRANSLATE_NOOP("GameText", ">> Conseil: l'ordinateur réfléchit..."),
+    QT_TRANSLATE_NOOP("GameText", "   (H ou Échap pour l'arrêter)"),
+    QT_TRANSLATE_NOOP("GameText", "Deux prises possibles:"),
+    QT_TRANSLATE_NOOP("GameText", "Plusieurs prises possibles:"),
+    QT_TRANSLATE_NOOP("GameText", "cliquez une case de passage,"),
+    QT_TRANSLATE_NOOP("GameText", "ou encore l'arrivée pour la première"),
+    QT_TRANSLATE_NOOP("GameText", "(ses cases de passage en violet)."),
+    QT_TRANSLATE_NOOP("GameText", "Édition d'une position"),
+    QT_TRANSLATE_NOOP("GameText", "Trait aux blancs"),
+    QT_TRANSLATE_NOOP("GameText", "Trait aux noirs"),
+    QT_TRANSLATE_NOOP("GameText", "Clic gauche: vide, pion blanc,"),
+    QT_TRANSLATE_NOOP("GameText", "dame blanche, pion noir, dame noire"),
+    QT_TRANSLATE_NOOP("GameText", "Un clic sur le damier: retour"),
+    QT_TRANSLATE_NOOP("GameText", "à la partie."),
+    QT_TRANSLATE_NOOP("GameText", "Reprendre ici: dans la liste."),
+    QT_TRANSLATE_NOOP("GameText", "*** Probleme: autre joueur déconnecté ***"),
+    QT_TRANSLATE_NOOP("GameText", "les blancs ont gagné"),
+    QT_TRANSLATE_NOOP("GameText", "les noirs ont gagné"),
+    QT_TRANSLATE_NOOP("GameText", "partie nulle"),
+    QT_TRANSLATE_NOOP("GameText", "perdue pour les deux camps"),
+    QT_TRANSLATE_NOOP("GameText", "Position de départ, aucun coup joué"),
+    QT_TRANSLATE_NOOP("GameText", "Position de départ"),
+    QT_TRANSLATE_NOOP("GameText", "Position actuelle,"),
+    QT_TRANSLATE_NOOP("GameText", "Position"),
+    QT_TRANSLATE_NOOP("GameText", ">> Partie DXP gagnée contre"),
+    QT_TRANSLATE_NOOP("GameText", ">> Partie DXP perdue contre"),
+};
+
+// The texts the game and the menus build around names, numbers and moves,
+// each of its pieces standing for %1, %2, ...
+struct PatternSource {
+    const char* m_context;
+    const char* m_source;
+};
+constexpr PatternSource kPatterns[] = {
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", ">> Partie terminée (%1):")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "   %1.")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", ">> Conseil: gagne en %1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", ">> Conseil: perd en %1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", ">> Conseil: %1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Suite:%1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "après %1 (coup %2 des blancs)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "après %1 (coup %2 des noirs)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Jeu fort, %1 s par coup")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 s par coup")},
+    PatternSource{"Menu", QT_TRANSLATE_NOOP("Menu", "Paramétrage \t(%1)")},
+};
+
+struct Pattern {
+    PatternSource m_source;
+    QRegularExpression m_match;
+};
+
+QRegularExpression MatchOf(const QString& pattern)
+{
+    static const QRegularExpression kMarker(QStringLiteral("%[1-9]"));
+    QString expression = QStringLiteral("^");
+    qsizetype from = 0;
+    for (auto it = kMarker.globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch marker = it.next();
+        expression += QRegularExpression::escape(pattern.mid(from, marker.capturedStart() - from));
+        expression += QStringLiteral("(.*)");
+        from = marker.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from)) + QStringLiteral("$");
+    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+}
+
+const std::vector<Pattern>& Patterns()
+{
+    static const std::vector<Pattern> patterns = [] {
+        std::vector<Pattern> all;
+        for (const PatternSource& source : kPatterns)
+            all.push_back({source, MatchOf(QString::fromUtf8(source.m_source))});
+        return all;
+    }();
+    return patterns;
+}
+
+QString Whole(const char* context, const QByteArray& french)
+{
+    return QCoreApplication::translate(context, french.constData());
+}
+
+} // namespace
+
+QString Translated(const char* context, std::string_view french)
+{
+    const QByteArray source(french.data(), static_cast<qsizetype>(french.size()));
+    const QString original = QString::fromUtf8(source);
+    if (const QString whole = Whole(context, source); whole != original)
+        return whole;
+    for (const Pattern& pattern : Patterns()) {
+        const QRegularExpressionMatch match = pattern.m_match.match(original);
+        if (!match.hasMatch())
+            continue;
+        QString text = QCoreApplication::translate(pattern.m_source.m_context, pattern.m_source.m_source);
+        // Each piece is shorter than the text: the lookup ends.
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            text = text.arg(Translated(kGameTextContext, match.captured(i).toStdString()));
+        return text;
+    }
+    return original;
+}
