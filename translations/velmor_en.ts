@@ -5,222 +5,222 @@
     <name>Application</name>
     <message>
         <source>Jeu de Dames</source>
-        <translation type="unfinished"></translation>
+        <translation>Draughts</translation>
     </message>
     <message>
         <source>Fichier Velmor invalide: démarrer Velmor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Velmor file: start Velmor.exe</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>A propos de VELMOR</source>
-        <translation type="unfinished"></translation>
+        <translation>About VELMOR</translation>
     </message>
 </context>
 <context>
     <name>CChatInputDlg</name>
     <message>
         <source>Envoyer Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Message</translation>
     </message>
 </context>
 <context>
     <name>CDifficultyDlg</name>
     <message>
         <source>Paramétrage de la difficulté</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulty settings</translation>
     </message>
     <message>
         <source>Niveau de recherche de l&apos;ordinateur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer&apos;s search level:</translation>
     </message>
     <message>
         <source>Profondeur de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search depth</translation>
     </message>
     <message>
         <source>Ce niveau doit être &gt;= 1 (Niveau Très facile) </source>
-        <translation type="unfinished"></translation>
+        <translation>This level must be &gt;= 1 (Very easy level) </translation>
     </message>
     <message>
         <source>          Aux niveaux impairs l&apos;ordinateur cherche ses meilleurs coups (à partir du niveau précédent), les pairs sont ceux où il repère les meilleures réponses du joueur pour les éviter. Augmenter le niveau d&apos;une unité multiplie environ par 4 le temps de recherche: au delà du niveau 13, le temps est supérieur à 10mn. </source>
-        <translation type="unfinished"></translation>
+        <translation>          At odd levels the computer looks for its best moves (starting from the level below); at even levels it spots the player&apos;s best replies so as to avoid them. Raising the level by one multiplies the search time by about 4: beyond level 13, it takes more than 10 min. </translation>
     </message>
     <message>
         <source>Activer l&apos;agressivité</source>
-        <translation type="unfinished"></translation>
+        <translation>Play aggressively</translation>
     </message>
     <message>
         <source>(Cherche la dame)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Goes for a king)</translation>
     </message>
     <message>
         <source>Activer la défense</source>
-        <translation type="unfinished"></translation>
+        <translation>Play defensively</translation>
     </message>
     <message>
         <source>(Défend ses arrières)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Guards its back rows)</translation>
     </message>
     <message>
         <source>Paramètres de l&apos;évaluation statique</source>
-        <translation type="unfinished"></translation>
+        <translation>Static evaluation settings</translation>
     </message>
     <message>
         <source>         L&apos;activation de l&apos;agressivité ou de la défense, change le style de jeu de l&apos;ordinateur mais ralentit la recherche et son efficacité n&apos;est pas évidente.</source>
-        <translation type="unfinished"></translation>
+        <translation>         Aggressive or defensive play changes the computer&apos;s style but slows the search, and it is not clear that it plays better.</translation>
     </message>
     <message>
         <source>Chercher jusqu&apos;au niveau de recherche choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Search to the chosen search level</translation>
     </message>
     <message>
         <source>Réfléchir un temps fixe par coup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Think a fixed time per move:</translation>
     </message>
     <message>
         <source>secondes</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Temps de réflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Thinking time</translation>
     </message>
     <message>
         <source>          Avec un temps par coup, l&apos;ordinateur cherche niveau après niveau et joue le meilleur coup du niveau le plus profond qu&apos;il a achevé dans ce temps. C&apos;est un temps au plus: un niveau qui ne pourrait s&apos;achever à temps n&apos;est pas commencé, et le coup vient souvent plus tôt.</source>
-        <translation type="unfinished"></translation>
+        <translation>          With a time per move, the computer searches level after level and plays the best move of the deepest level it completed in that time. It is a time at most: a level that could not be completed in time is not started, and the move often comes sooner.</translation>
     </message>
     <message>
         <source>Jeu fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong play</translation>
     </message>
     <message>
         <source>Temps de réflexion par coup (secondes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Thinking time per move (seconds):</translation>
     </message>
     <message>
         <source>          Le moteur fort, un autre ordinateur que celui des niveaux, réfléchit ce temps à chaque coup et donne aussi les conseils. Ce choix reste celui du programme: une partie enregistrée garde son niveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>          The strong engine, a different computer player from the levels&apos;, thinks this long on every move and also gives the hints. This choice stays with the program: a saved game keeps its level.</translation>
     </message>
     <message>
         <source>Entrez un entier compris entre 1 et 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a whole number from 1 to 99.</translation>
     </message>
     <message>
         <source>Le temps de réflexion doit être un nombre de secondes entre %1 et %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The thinking time must be a number of seconds from %1 to %2.</translation>
     </message>
     <message>
         <source>Le temps de réflexion doit être un nombre de secondes entre 1 et 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>The thinking time must be a number of seconds from 1 to 999.</translation>
     </message>
 </context>
 <context>
     <name>CDxpSetupDlg</name>
     <message>
         <source>Partie DXP suivante</source>
-        <translation type="unfinished"></translation>
+        <translation>Next DXP game</translation>
     </message>
     <message>
         <source>Partie DXP</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP game</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Attendre l&apos;autre programme sur le port</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for the other program on port</translation>
     </message>
     <message>
         <source>Se connecter à l&apos;autre programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to the other program</translation>
     </message>
     <message>
         <source>Adresse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Rôle</source>
-        <translation type="unfinished"></translation>
+        <translation>Role</translation>
     </message>
     <message>
         <source>Velmor propose les parties</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor proposes the games</translation>
     </message>
     <message>
         <source>L&apos;autre programme propose les parties</source>
-        <translation type="unfinished"></translation>
+        <translation>The other program proposes the games</translation>
     </message>
     <message>
         <source>Blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>sans limite</source>
-        <translation type="unfinished"></translation>
+        <translation>no limit</translation>
     </message>
     <message>
         <source>Couleur de Velmor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor&apos;s colour:</translation>
     </message>
     <message>
         <source>Temps de réflexion (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Thinking time (minutes):</translation>
     </message>
     <message>
         <source>Nombre de coups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of moves:</translation>
     </message>
     <message>
         <source>Qui joue pour Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Who plays for Velmor</translation>
     </message>
     <message>
         <source>Le joueur, à la souris</source>
-        <translation type="unfinished"></translation>
+        <translation>The player, with the mouse</translation>
     </message>
     <message>
         <source>L&apos;ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>The computer</translation>
     </message>
     <message>
         <source>Niveau:</source>
-        <translation type="unfinished"></translation>
+        <translation>Level:</translation>
     </message>
     <message>
         <source>Temps par coup (secondes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Time per move (seconds):</translation>
     </message>
     <message>
         <source>Commencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CMoveListDlg</name>
     <message>
         <source>Liste des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Move list</translation>
     </message>
     <message>
         <source>Reprendre ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume here</translation>
     </message>
     <message>
         <source>Retour à la partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the game</translation>
     </message>
 </context>
 <context>
@@ -233,164 +233,170 @@ DOS pour connaître votre adresse IP.
 Communiquez la alors à l&apos;autre joueur(le client). 
 Le numéro de port doît être identique chez les deux joueurs.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>   First connect to the internet if you want to play
+on two different computers that are not already on
+one network. If you are the server, type IPCONFIG under
+DOS to find out your IP address.
+Then give it to the other player (the client).
+The port number must be the same for both players.
+</translation>
     </message>
     <message>
         <source>Configurer une partie par Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up an internet game</translation>
     </message>
     <message>
         <source>Commencer avec les blancs et être Serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start with White and be the server.</translation>
     </message>
     <message>
         <source>Prendre les noirs en tant que Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Take Black as the client</translation>
     </message>
     <message>
         <source>Numéro de port: </source>
-        <translation type="unfinished"></translation>
+        <translation>Port number: </translation>
     </message>
     <message>
         <source>Adresse IP du Serveur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server&apos;s IP address:</translation>
     </message>
     <message>
         <source>Entrer votre nom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your name:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Entrez un entier compris entre %1 et %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a whole number from %1 to %2.</translation>
     </message>
     <message>
         <source>Entrez au plus %1 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter at most %1 characters.</translation>
     </message>
     <message>
         <source>Entrez une adresse IP de la forme %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter an IP address of the form %1.</translation>
     </message>
 </context>
 <context>
     <name>CNewGameDlg</name>
     <message>
         <source>Très Facile    (Niveau 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy      (Level 1)</translation>
     </message>
     <message>
         <source>Facile            (Niveau 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy              (Level 3)</translation>
     </message>
     <message>
         <source>Moyen           (Niveau 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium          (Level 5)</translation>
     </message>
     <message>
         <source>Assez difficile (Niveau 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fairly hard      (Level 7)</translation>
     </message>
     <message>
         <source>Difficile           (Niveau 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard               (Level 9)</translation>
     </message>
     <message>
         <source>Expert            (Niveau 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert            (Level 11)</translation>
     </message>
     <message>
         <source>Démarrer une nouvelle partie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start a new game.</translation>
     </message>
     <message>
         <source>Blancs : vous commencez.</source>
-        <translation type="unfinished"></translation>
+        <translation>White : you start.</translation>
     </message>
     <message>
         <source>Noirs    : l&apos;ordinateur commence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Black   : the computer starts.</translation>
     </message>
     <message>
         <source>Choisissez votre couleur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose your colour:</translation>
     </message>
     <message>
         <source>Choisissez le niveau de difficulté:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the difficulty level:</translation>
     </message>
     <message>
         <source>Paramétrer la difficulté</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the difficulty</translation>
     </message>
     <message>
         <source>Temps de réflexion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Thinking time: </translation>
     </message>
 </context>
 <context>
     <name>CPositionEditorDlg</name>
     <message>
         <source>Éditer une position</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up a position</translation>
     </message>
     <message>
         <source>Trait</source>
-        <translation type="unfinished"></translation>
+        <translation>To move</translation>
     </message>
     <message>
         <source>Aux blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Aux noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Vider</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Position initiale</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting position</translation>
     </message>
     <message>
         <source>Coller FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste FEN</translation>
     </message>
     <message>
         <source>Copier FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy FEN</translation>
     </message>
     <message>
         <source>Jouer</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Avec « Jouer », vous aurez les blancs.</source>
-        <translation type="unfinished"></translation>
+        <translation>With “Play”, you will have White.</translation>
     </message>
     <message>
         <source>Avec « Jouer », vous aurez les noirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>With “Play”, you will have Black.</translation>
     </message>
 </context>
 <context>
     <name>CRulesDlg</name>
     <message>
         <source>Règles du jeu de dames internationales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules of international draughts:</translation>
     </message>
     <message>
         <source>Le but du jeu est de prendre tous les pions de l&apos;adversaire ou de le bloquer complètement.
@@ -428,426 +434,460 @@ d&apos;une Dame n&apos;a pas priorité sur la prise d&apos;un pion.
 * Remarque: le bouton droit de la souris affiche tous les mouvements autorisés des pièces
 du joueur si aucune n&apos;est sélectionnée, par contre si une l&apos;est: seuls les mouvements permis
 pour cette pièce apparaîssent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The aim of the game is to capture all the opponent&apos;s pieces or to block them completely.
+A game is drawn when both players agree that neither can win any more.
+(But the computer will never resign.)
+
+* Course of the game: the players move in turn, the player with the white
+pieces moving first.
+* Moving the pieces: - a man moves one square diagonally forward onto an
+empty square. It may not move backwards, except to capture. When a man reaches
+the last row (in the opponent&apos;s camp), it becomes a king.
+- A king moves diagonally over empty squares, in all 4 directions and as many
+squares as it likes.
+
+* Capturing the opponent&apos;s pieces:
+   When a man is next to an opposing piece with an empty square behind it,
+it jumps over that piece and lands on the empty square. The opposing piece
+is &quot;captured&quot; and taken off the board. Men capture forwards as well as backwards.
+   A king captures like a man, but may cross several empty squares before
+jumping over the piece and after it.
+   If several opposing pieces can be captured one after another, the man or
+the king must capture them all: this is a multiple capture. A square may be
+passed more than once, but a piece may not be jumped more than once.
+The pieces are taken off only once the capture is complete, which can limit
+the number of pieces captured.
+   A man that reaches the last row during a capture but goes on capturing
+is not crowned &quot;in passing&quot;.
+   Capturing is compulsory; the &quot;huffing&quot; rule does not apply in the
+current version of international draughts.
+   A player who has a choice between several captures must play the one
+that captures the most opposing pieces. When they are equal, he may choose freely.
+The kind of the pieces captured does not count: capturing a king
+has no priority over capturing a man.
+
+* Note: the right mouse button shows every allowed move of the player&apos;s
+pieces when none is selected; when one is, only the moves allowed for that
+piece appear.</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>*** Problème: autre joueur déconnecté ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Problem: other player disconnected ***</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversation</translation>
     </message>
     <message>
         <source>Votre message</source>
-        <translation type="unfinished"></translation>
+        <translation>Your message</translation>
     </message>
 </context>
 <context>
     <name>Clipboard</name>
     <message>
         <source>Remplacer la partie en cours par %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the game in progress with %1?</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>la position collée</source>
-        <translation type="unfinished"></translation>
+        <translation>the pasted position</translation>
     </message>
     <message>
         <source>la partie collée</source>
-        <translation type="unfinished"></translation>
+        <translation>the pasted game</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>Impossible d&apos;enregistrer la partie dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the game in the file</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier PDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the PDN file</translation>
     </message>
     <message>
         <source>Impossible de lire le fichier PDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the PDN file</translation>
     </message>
 </context>
 <context>
     <name>GameFileDialog</name>
     <message>
         <source>Fichiers Velmor (*.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor files (*.vlm)</translation>
     </message>
     <message>
         <source>Parties PDN (*.pdn)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDN games (*.pdn)</translation>
     </message>
     <message>
         <source>VELMOR: Charger une partie</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Load a game</translation>
     </message>
     <message>
         <source>VELMOR: Enregistrer la partie en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Save the game in progress</translation>
     </message>
     <message>
         <source>VELMOR: Exporter la partie (PDN)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Export the game (PDN)</translation>
     </message>
     <message>
         <source>VELMOR: Importer une partie (PDN)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Import a game (PDN)</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>&gt;&gt; Tu as gagné, Bravo!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; You won, well done!!!</translation>
     </message>
     <message>
         <source>   Et si on rejouait avec un niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>   How about another game at a</translation>
     </message>
     <message>
         <source>   de difficulté plus important.</source>
-        <translation type="unfinished"></translation>
+        <translation>   higher difficulty level?</translation>
     </message>
     <message>
         <source>&gt;&gt; J&apos;ai gagné, AH! AH!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; I won, HA! HA!</translation>
     </message>
     <message>
         <source>Velmor: Mémoire insuffisante pour le stockage des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor: not enough memory to store the moves</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: l&apos;ordinateur réfléchit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Hint: the computer is thinking...</translation>
     </message>
     <message>
         <source>   (H ou Échap pour l&apos;arrêter)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (H or Esc to stop it)</translation>
     </message>
     <message>
         <source>Deux prises possibles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Two captures possible:</translation>
     </message>
     <message>
         <source>Plusieurs prises possibles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Several captures possible:</translation>
     </message>
     <message>
         <source>cliquez une case de passage,</source>
-        <translation type="unfinished"></translation>
+        <translation>click a square it passes,</translation>
     </message>
     <message>
         <source>ou encore l&apos;arrivée pour la première</source>
-        <translation type="unfinished"></translation>
+        <translation>or the landing square for the first</translation>
     </message>
     <message>
         <source>(ses cases de passage en violet).</source>
-        <translation type="unfinished"></translation>
+        <translation>(its squares on the way in purple).</translation>
     </message>
     <message>
         <source>Édition d&apos;une position</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting up a position</translation>
     </message>
     <message>
         <source>Trait aux blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>White to move</translation>
     </message>
     <message>
         <source>Trait aux noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Black to move</translation>
     </message>
     <message>
         <source>Clic gauche: vide, pion blanc,</source>
-        <translation type="unfinished"></translation>
+        <translation>Left click: empty, white man,</translation>
     </message>
     <message>
         <source>dame blanche, pion noir, dame noire</source>
-        <translation type="unfinished"></translation>
+        <translation>white king, black man, black king</translation>
     </message>
     <message>
         <source>Un clic sur le damier: retour</source>
-        <translation type="unfinished"></translation>
+        <translation>A click on the board: back</translation>
     </message>
     <message>
         <source>à la partie.</source>
-        <translation type="unfinished"></translation>
+        <translation>to the game.</translation>
     </message>
     <message>
         <source>Reprendre ici: dans la liste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume here: in the list.</translation>
     </message>
     <message>
         <source>*** Probleme: autre joueur déconnecté ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Problem: other player disconnected ***</translation>
     </message>
     <message>
         <source>les blancs ont gagné</source>
-        <translation type="unfinished"></translation>
+        <translation>White has won</translation>
     </message>
     <message>
         <source>les noirs ont gagné</source>
-        <translation type="unfinished"></translation>
+        <translation>Black has won</translation>
     </message>
     <message>
         <source>partie nulle</source>
-        <translation type="unfinished"></translation>
+        <translation>drawn game</translation>
     </message>
     <message>
         <source>perdue pour les deux camps</source>
-        <translation type="unfinished"></translation>
+        <translation>lost for both sides</translation>
     </message>
     <message>
         <source>Position de départ, aucun coup joué</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting position, no move played</translation>
     </message>
     <message>
         <source>Position de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting position</translation>
     </message>
     <message>
         <source>Position actuelle,</source>
-        <translation type="unfinished"></translation>
+        <translation>Current position,</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie DXP gagnée contre</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; DXP game won against</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie DXP perdue contre</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; DXP game lost against</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie terminée (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Game over (%1):</translation>
     </message>
     <message>
         <source>   %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1.</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: gagne en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Hint: wins in %1</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: perd en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Hint: loses in %1</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Hint: %1</translation>
     </message>
     <message>
         <source>Suite:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Line:%1</translation>
     </message>
     <message>
         <source>après %1 (coup %2 des blancs)</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1 (White&apos;s move %2)</translation>
     </message>
     <message>
         <source>après %1 (coup %2 des noirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1 (Black&apos;s move %2)</translation>
     </message>
     <message>
         <source>Jeu fort, %1 s par coup</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong play, %1 s per move</translation>
     </message>
     <message>
         <source>%1 s par coup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s per move</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>(au prochain démarrage)</source>
-        <translation type="unfinished"></translation>
+        <translation>(from the next start)</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>Paramétrage 	(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings 	(%1)</translation>
     </message>
     <message>
         <source>&amp;Nouvelle Partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New Game</translation>
     </message>
     <message>
         <source>&amp;Charger une partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Load a game</translation>
     </message>
     <message>
         <source>&amp;Enregistrer la partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save the game</translation>
     </message>
     <message>
         <source>Exporter la partie (PDN)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the game (PDN)...</translation>
     </message>
     <message>
         <source>Importer une partie (PDN)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a game (PDN)...</translation>
     </message>
     <message>
         <source>Éditer une position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up a position...</translation>
     </message>
     <message>
         <source>Copier la position (FEN)	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the position (FEN)	Ctrl+C</translation>
     </message>
     <message>
         <source>Copier la partie (PDN)	Ctrl+Maj+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the game (PDN)	Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Coller	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Quitter </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit </translation>
     </message>
     <message>
         <source>Très Facile 	(Niveau 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very Easy 	(Level 1)</translation>
     </message>
     <message>
         <source>Facile	(Niveau 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy	(Level 3)</translation>
     </message>
     <message>
         <source>Moyen	(Niveau 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium	(Level 5)</translation>
     </message>
     <message>
         <source>Assez Difficile	(Niveau 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fairly Hard	(Level 7)</translation>
     </message>
     <message>
         <source>Difficile	(Niveau 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard	(Level 9)</translation>
     </message>
     <message>
         <source>Expert 	(Niveau 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert 	(Level 11)</translation>
     </message>
     <message>
         <source>Paramétrage 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings 	</translation>
     </message>
     <message>
         <source>Revenir au coup précédent</source>
-        <translation type="unfinished"></translation>
+        <translation>Take back the last move</translation>
     </message>
     <message>
         <source>Conseil	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint	H</translation>
     </message>
     <message>
         <source>Son </source>
-        <translation type="unfinished"></translation>
+        <translation>Sound </translation>
     </message>
     <message>
         <source>Lumière coup </source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight move </translation>
     </message>
     <message>
         <source>Aide Bouton-droit</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-button help</translation>
     </message>
     <message>
         <source>Damier sombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark board</translation>
     </message>
     <message>
         <source>Liste des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Move list</translation>
     </message>
     <message>
         <source>Démarrer une partie par Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Start an internet game</translation>
     </message>
     <message>
         <source>Partie DXP...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP game...</translation>
     </message>
     <message>
         <source>Abandonner la partie DXP</source>
-        <translation type="unfinished"></translation>
+        <translation>Resign the DXP game</translation>
     </message>
     <message>
         <source>Terminer la partie DXP par la nulle</source>
-        <translation type="unfinished"></translation>
+        <translation>End the DXP game in a draw</translation>
     </message>
     <message>
         <source>&amp;Règle du Jeu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rules of the Game</translation>
     </message>
     <message>
         <source>&amp;A propos de Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Velmor...</translation>
     </message>
     <message>
         <source>&amp;Démarrer/Sauvegarder     </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start/Save     </translation>
     </message>
     <message>
         <source>D&amp;ifficulté   </source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ifficulty   </translation>
     </message>
     <message>
         <source>Options  </source>
-        <translation type="unfinished"></translation>
+        <translation>Options  </translation>
     </message>
     <message>
         <source>2 Joueurs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Players</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
 </context>
 <context>
     <name>NetworkSession</name>
     <message>
         <source>Impossible d&apos;ouvrir le port réseau: il est peut-être déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open the network port: it may already be in use.</translation>
     </message>
 </context>
 <context>
@@ -855,13 +895,16 @@ pour cette pièce apparaîssent.</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+File not found.
+Please verify the correct file name was given.</translation>
     </message>
 </context>
 </TS>

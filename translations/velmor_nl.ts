@@ -5,222 +5,222 @@
     <name>Application</name>
     <message>
         <source>Jeu de Dames</source>
-        <translation type="unfinished"></translation>
+        <translation>Dammen</translation>
     </message>
     <message>
         <source>Fichier Velmor invalide: démarrer Velmor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig Velmor-bestand: start Velmor.exe</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>A propos de VELMOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Over VELMOR</translation>
     </message>
 </context>
 <context>
     <name>CChatInputDlg</name>
     <message>
         <source>Envoyer Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht versturen</translation>
     </message>
 </context>
 <context>
     <name>CDifficultyDlg</name>
     <message>
         <source>Paramétrage de la difficulté</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid instellen</translation>
     </message>
     <message>
         <source>Niveau de recherche de l&apos;ordinateur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekniveau van de computer:</translation>
     </message>
     <message>
         <source>Profondeur de recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekdiepte</translation>
     </message>
     <message>
         <source>Ce niveau doit être &gt;= 1 (Niveau Très facile) </source>
-        <translation type="unfinished"></translation>
+        <translation>Dit niveau moet &gt;= 1 zijn (niveau Zeer makkelijk) </translation>
     </message>
     <message>
         <source>          Aux niveaux impairs l&apos;ordinateur cherche ses meilleurs coups (à partir du niveau précédent), les pairs sont ceux où il repère les meilleures réponses du joueur pour les éviter. Augmenter le niveau d&apos;une unité multiplie environ par 4 le temps de recherche: au delà du niveau 13, le temps est supérieur à 10mn. </source>
-        <translation type="unfinished"></translation>
+        <translation>          Op de oneven niveaus zoekt de computer zijn beste zetten (vanaf het niveau eronder); op de even niveaus spoort hij de beste antwoorden van de speler op om ze te vermijden. Elk niveau hoger maakt de zoektijd ongeveer 4 keer zo lang: boven niveau 13 duurt het meer dan 10 min. </translation>
     </message>
     <message>
         <source>Activer l&apos;agressivité</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvallend spelen</translation>
     </message>
     <message>
         <source>(Cherche la dame)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Zoekt een dam)</translation>
     </message>
     <message>
         <source>Activer la défense</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdedigend spelen</translation>
     </message>
     <message>
         <source>(Défend ses arrières)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dekt de achterste rijen)</translation>
     </message>
     <message>
         <source>Paramètres de l&apos;évaluation statique</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen van de statische evaluatie</translation>
     </message>
     <message>
         <source>         L&apos;activation de l&apos;agressivité ou de la défense, change le style de jeu de l&apos;ordinateur mais ralentit la recherche et son efficacité n&apos;est pas évidente.</source>
-        <translation type="unfinished"></translation>
+        <translation>         Aanvallend of verdedigend spelen verandert de speelstijl van de computer, maar vertraagt het zoeken, en of hij er beter door speelt is niet zeker.</translation>
     </message>
     <message>
         <source>Chercher jusqu&apos;au niveau de recherche choisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken tot het gekozen zoekniveau</translation>
     </message>
     <message>
         <source>Réfléchir un temps fixe par coup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste denktijd per zet:</translation>
     </message>
     <message>
         <source>secondes</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>Temps de réflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Denktijd</translation>
     </message>
     <message>
         <source>          Avec un temps par coup, l&apos;ordinateur cherche niveau après niveau et joue le meilleur coup du niveau le plus profond qu&apos;il a achevé dans ce temps. C&apos;est un temps au plus: un niveau qui ne pourrait s&apos;achever à temps n&apos;est pas commencé, et le coup vient souvent plus tôt.</source>
-        <translation type="unfinished"></translation>
+        <translation>          Met een tijd per zet zoekt de computer niveau na niveau en speelt hij de beste zet van het diepste niveau dat hij in die tijd heeft afgerond. Het is een maximale tijd: een niveau dat niet op tijd klaar zou zijn, wordt niet begonnen, en de zet komt vaak eerder.</translation>
     </message>
     <message>
         <source>Jeu fort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk spel</translation>
     </message>
     <message>
         <source>Temps de réflexion par coup (secondes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Denktijd per zet (seconden):</translation>
     </message>
     <message>
         <source>          Le moteur fort, un autre ordinateur que celui des niveaux, réfléchit ce temps à chaque coup et donne aussi les conseils. Ce choix reste celui du programme: une partie enregistrée garde son niveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>          De sterke engine, een andere computerspeler dan die van de niveaus, denkt bij elke zet zo lang na en geeft ook de tips. Deze keuze blijft bij het programma: een opgeslagen partij houdt haar niveau.</translation>
     </message>
     <message>
         <source>Entrez un entier compris entre 1 et 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal van 1 tot en met 99 in.</translation>
     </message>
     <message>
         <source>Le temps de réflexion doit être un nombre de secondes entre %1 et %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De denktijd moet een aantal seconden van %1 tot en met %2 zijn.</translation>
     </message>
     <message>
         <source>Le temps de réflexion doit être un nombre de secondes entre 1 et 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>De denktijd moet een aantal seconden van 1 tot en met 999 zijn.</translation>
     </message>
 </context>
 <context>
     <name>CDxpSetupDlg</name>
     <message>
         <source>Partie DXP suivante</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende DXP-partij</translation>
     </message>
     <message>
         <source>Partie DXP</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP-partij</translation>
     </message>
     <message>
         <source>Connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Attendre l&apos;autre programme sur le port</source>
-        <translation type="unfinished"></translation>
+        <translation>Op het andere programma wachten op poort</translation>
     </message>
     <message>
         <source>Se connecter à l&apos;autre programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het andere programma</translation>
     </message>
     <message>
         <source>Adresse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Rôle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>Velmor propose les parties</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor stelt de partijen voor</translation>
     </message>
     <message>
         <source>L&apos;autre programme propose les parties</source>
-        <translation type="unfinished"></translation>
+        <translation>Het andere programma stelt de partijen voor</translation>
     </message>
     <message>
         <source>Blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>sans limite</source>
-        <translation type="unfinished"></translation>
+        <translation>geen limiet</translation>
     </message>
     <message>
         <source>Couleur de Velmor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van Velmor:</translation>
     </message>
     <message>
         <source>Temps de réflexion (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedenktijd (minuten):</translation>
     </message>
     <message>
         <source>Nombre de coups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal zetten:</translation>
     </message>
     <message>
         <source>Qui joue pour Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie speelt voor Velmor</translation>
     </message>
     <message>
         <source>Le joueur, à la souris</source>
-        <translation type="unfinished"></translation>
+        <translation>De speler, met de muis</translation>
     </message>
     <message>
         <source>L&apos;ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer</translation>
     </message>
     <message>
         <source>Niveau:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>Temps par coup (secondes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd per zet (seconden):</translation>
     </message>
     <message>
         <source>Commencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CMoveListDlg</name>
     <message>
         <source>Liste des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettenlijst</translation>
     </message>
     <message>
         <source>Reprendre ici</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier verdergaan</translation>
     </message>
     <message>
         <source>Retour à la partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de partij</translation>
     </message>
 </context>
 <context>
@@ -233,164 +233,170 @@ DOS pour connaître votre adresse IP.
 Communiquez la alors à l&apos;autre joueur(le client). 
 Le numéro de port doît être identique chez les deux joueurs.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>   Maak eerst verbinding met internet als je wilt spelen
+op twee verschillende computers die nog niet in
+hetzelfde netwerk zitten. Ben je de server, typ dan
+IPCONFIG onder DOS om je IP-adres te weten te komen.
+Geef het daarna aan de andere speler (de client).
+Het poortnummer moet bij beide spelers hetzelfde zijn.
+</translation>
     </message>
     <message>
         <source>Configurer une partie par Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetpartij instellen</translation>
     </message>
     <message>
         <source>Commencer avec les blancs et être Serveur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met wit beginnen en server zijn.</translation>
     </message>
     <message>
         <source>Prendre les noirs en tant que Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart nemen als client</translation>
     </message>
     <message>
         <source>Numéro de port: </source>
-        <translation type="unfinished"></translation>
+        <translation>Poortnummer: </translation>
     </message>
     <message>
         <source>Adresse IP du Serveur:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres van de server:</translation>
     </message>
     <message>
         <source>Entrer votre nom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Entrez un entier compris entre %1 et %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal van %1 tot en met %2 in.</translation>
     </message>
     <message>
         <source>Entrez au plus %1 caractères.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hoogstens %1 tekens in.</translation>
     </message>
     <message>
         <source>Entrez une adresse IP de la forme %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een IP-adres in van de vorm %1.</translation>
     </message>
 </context>
 <context>
     <name>CNewGameDlg</name>
     <message>
         <source>Très Facile    (Niveau 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer makkelijk (niveau 1)</translation>
     </message>
     <message>
         <source>Facile            (Niveau 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijk        (niveau 3)</translation>
     </message>
     <message>
         <source>Moyen           (Niveau 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld       (niveau 5)</translation>
     </message>
     <message>
         <source>Assez difficile (Niveau 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij moeilijk    (niveau 7)</translation>
     </message>
     <message>
         <source>Difficile           (Niveau 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk          (niveau 9)</translation>
     </message>
     <message>
         <source>Expert            (Niveau 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert            (niveau 11)</translation>
     </message>
     <message>
         <source>Démarrer une nouvelle partie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe partij beginnen.</translation>
     </message>
     <message>
         <source>Blancs : vous commencez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit     : jij begint.</translation>
     </message>
     <message>
         <source>Noirs    : l&apos;ordinateur commence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart  : de computer begint.</translation>
     </message>
     <message>
         <source>Choisissez votre couleur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies je kleur:</translation>
     </message>
     <message>
         <source>Choisissez le niveau de difficulté:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het moeilijkheidsniveau:</translation>
     </message>
     <message>
         <source>Paramétrer la difficulté</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid instellen</translation>
     </message>
     <message>
         <source>Temps de réflexion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Denktijd: </translation>
     </message>
 </context>
 <context>
     <name>CPositionEditorDlg</name>
     <message>
         <source>Éditer une position</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling opzetten</translation>
     </message>
     <message>
         <source>Trait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan zet</translation>
     </message>
     <message>
         <source>Aux blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Aux noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
     <message>
         <source>Vider</source>
-        <translation type="unfinished"></translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Position initiale</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginstelling</translation>
     </message>
     <message>
         <source>Coller FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN plakken</translation>
     </message>
     <message>
         <source>Copier FEN</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN kopiëren</translation>
     </message>
     <message>
         <source>Jouer</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelen</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Avec « Jouer », vous aurez les blancs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met „Spelen” speel jij met wit.</translation>
     </message>
     <message>
         <source>Avec « Jouer », vous aurez les noirs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met „Spelen” speel jij met zwart.</translation>
     </message>
 </context>
 <context>
     <name>CRulesDlg</name>
     <message>
         <source>Règles du jeu de dames internationales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelregels van het internationale dammen:</translation>
     </message>
     <message>
         <source>Le but du jeu est de prendre tous les pions de l&apos;adversaire ou de le bloquer complètement.
@@ -428,426 +434,460 @@ d&apos;une Dame n&apos;a pas priorité sur la prise d&apos;un pion.
 * Remarque: le bouton droit de la souris affiche tous les mouvements autorisés des pièces
 du joueur si aucune n&apos;est sélectionnée, par contre si une l&apos;est: seuls les mouvements permis
 pour cette pièce apparaîssent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doel van het spel is alle stukken van de tegenstander te slaan of ze volledig in te sluiten.
+Een partij is remise wanneer beide spelers het erover eens zijn dat niemand meer kan
+winnen. (Maar de computer geeft nooit op.)
+
+* Verloop van de partij: de spelers doen om de beurt een zet; de speler met
+wit begint.
+* Verplaatsen van de stukken: - een schijf gaat één veld diagonaal vooruit naar
+een leeg veld. Achteruit gaan mag niet, behalve om te slaan. Bereikt een schijf
+de laatste rij (in het kamp van de tegenstander), dan wordt hij dam.
+- Een dam gaat diagonaal over lege velden, in alle 4 richtingen en zo veel
+velden als hij wil.
+
+* Slaan van stukken van de tegenstander:
+   Staat een schijf naast een stuk van de tegenstander met een leeg veld erachter,
+dan springt hij over dat stuk heen en komt op het lege veld. Het stuk van de
+tegenstander is &quot;geslagen&quot; en gaat van het bord. Een schijf slaat vooruit en achteruit.
+   Een dam slaat zoals een schijf, maar mag vóór en na het geslagen stuk
+meerdere lege velden overbruggen.
+   Kunnen er meerdere stukken na elkaar geslagen worden, dan moet de schijf
+of de dam ze allemaal slaan: een meerslag. Over hetzelfde lege veld mag je
+meermaals gaan, maar over hetzelfde stuk niet meer dan één keer. De stukken
+gaan pas van het bord als de slag af is, wat het aantal geslagen stukken
+kan beperken.
+   Een schijf die tijdens een slag de laatste rij raakt maar verder slaat,
+wordt niet &quot;in het voorbijgaan&quot; dam.
+   Slaan is verplicht; de regel van het &quot;blazen&quot; geldt niet in de huidige
+versie van het internationale dammen.
+   Wie kan kiezen tussen meerdere slagen, moet de slag spelen die de meeste
+stukken van de tegenstander slaat. Bij gelijk aantal mag hij vrij kiezen.
+Wat voor stukken er geslagen worden telt niet mee: het slaan van een dam
+gaat niet voor het slaan van een schijf.
+
+* Opmerking: de rechtermuisknop toont alle toegestane zetten van de stukken
+van de speler als er geen geselecteerd is; is er wel een geselecteerd, dan
+verschijnen alleen de zetten van dat stuk.</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>*** Problème: autre joueur déconnecté ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Probleem: andere speler niet verbonden ***</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesprek</translation>
     </message>
     <message>
         <source>Votre message</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw bericht</translation>
     </message>
 </context>
 <context>
     <name>Clipboard</name>
     <message>
         <source>Remplacer la partie en cours par %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>De lopende partij vervangen door %1?</translation>
     </message>
     <message>
         <source>Remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>la position collée</source>
-        <translation type="unfinished"></translation>
+        <translation>de geplakte stelling</translation>
     </message>
     <message>
         <source>la partie collée</source>
-        <translation type="unfinished"></translation>
+        <translation>de geplakte partij</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>FileFailure</name>
     <message>
         <source>Impossible d&apos;enregistrer la partie dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de partij niet opslaan in het bestand</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier PDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het PDN-bestand niet schrijven</translation>
     </message>
     <message>
         <source>Impossible de lire le fichier PDN</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het PDN-bestand niet lezen</translation>
     </message>
 </context>
 <context>
     <name>GameFileDialog</name>
     <message>
         <source>Fichiers Velmor (*.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor-bestanden (*.vlm)</translation>
     </message>
     <message>
         <source>Parties PDN (*.pdn)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDN-partijen (*.pdn)</translation>
     </message>
     <message>
         <source>VELMOR: Charger une partie</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Partij laden</translation>
     </message>
     <message>
         <source>VELMOR: Enregistrer la partie en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Lopende partij opslaan</translation>
     </message>
     <message>
         <source>VELMOR: Exporter la partie (PDN)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Partij exporteren (PDN)</translation>
     </message>
     <message>
         <source>VELMOR: Importer une partie (PDN)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELMOR: Partij importeren (PDN)</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>&gt;&gt; Tu as gagné, Bravo!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Je hebt gewonnen, bravo!!!</translation>
     </message>
     <message>
         <source>   Et si on rejouait avec un niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>   Zullen we nog eens spelen op</translation>
     </message>
     <message>
         <source>   de difficulté plus important.</source>
-        <translation type="unfinished"></translation>
+        <translation>   een hoger niveau?</translation>
     </message>
     <message>
         <source>&gt;&gt; J&apos;ai gagné, AH! AH!</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Ik heb gewonnen, HA! HA!</translation>
     </message>
     <message>
         <source>Velmor: Mémoire insuffisante pour le stockage des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor: onvoldoende geheugen om de zetten op te slaan</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: l&apos;ordinateur réfléchit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Tip: de computer denkt na...</translation>
     </message>
     <message>
         <source>   (H ou Échap pour l&apos;arrêter)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (H of Esc om te stoppen)</translation>
     </message>
     <message>
         <source>Deux prises possibles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee slagen mogelijk:</translation>
     </message>
     <message>
         <source>Plusieurs prises possibles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere slagen mogelijk:</translation>
     </message>
     <message>
         <source>cliquez une case de passage,</source>
-        <translation type="unfinished"></translation>
+        <translation>klik een veld onderweg aan,</translation>
     </message>
     <message>
         <source>ou encore l&apos;arrivée pour la première</source>
-        <translation type="unfinished"></translation>
+        <translation>of het eindveld voor de eerste</translation>
     </message>
     <message>
         <source>(ses cases de passage en violet).</source>
-        <translation type="unfinished"></translation>
+        <translation>(de velden onderweg in paars).</translation>
     </message>
     <message>
         <source>Édition d&apos;une position</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling opzetten</translation>
     </message>
     <message>
         <source>Trait aux blancs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit aan zet</translation>
     </message>
     <message>
         <source>Trait aux noirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart aan zet</translation>
     </message>
     <message>
         <source>Clic gauche: vide, pion blanc,</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklik: leeg, witte schijf,</translation>
     </message>
     <message>
         <source>dame blanche, pion noir, dame noire</source>
-        <translation type="unfinished"></translation>
+        <translation>witte dam, zwarte schijf, zwarte dam</translation>
     </message>
     <message>
         <source>Un clic sur le damier: retour</source>
-        <translation type="unfinished"></translation>
+        <translation>Een klik op het bord: terug</translation>
     </message>
     <message>
         <source>à la partie.</source>
-        <translation type="unfinished"></translation>
+        <translation>naar de partij.</translation>
     </message>
     <message>
         <source>Reprendre ici: dans la liste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier verdergaan: in de lijst.</translation>
     </message>
     <message>
         <source>*** Probleme: autre joueur déconnecté ***</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Probleem: andere speler niet verbonden ***</translation>
     </message>
     <message>
         <source>les blancs ont gagné</source>
-        <translation type="unfinished"></translation>
+        <translation>wit heeft gewonnen</translation>
     </message>
     <message>
         <source>les noirs ont gagné</source>
-        <translation type="unfinished"></translation>
+        <translation>zwart heeft gewonnen</translation>
     </message>
     <message>
         <source>partie nulle</source>
-        <translation type="unfinished"></translation>
+        <translation>remise</translation>
     </message>
     <message>
         <source>perdue pour les deux camps</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren voor beide partijen</translation>
     </message>
     <message>
         <source>Position de départ, aucun coup joué</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginstelling, nog geen zet gespeeld</translation>
     </message>
     <message>
         <source>Position de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginstelling</translation>
     </message>
     <message>
         <source>Position actuelle,</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stelling,</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie DXP gagnée contre</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; DXP-partij gewonnen van</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie DXP perdue contre</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; DXP-partij verloren van</translation>
     </message>
     <message>
         <source>&gt;&gt; Partie terminée (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Partij afgelopen (%1):</translation>
     </message>
     <message>
         <source>   %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>   %1.</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: gagne en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Tip: wint in %1</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: perd en %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Tip: verliest in %1</translation>
     </message>
     <message>
         <source>&gt;&gt; Conseil: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt; Tip: %1</translation>
     </message>
     <message>
         <source>Suite:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervolg:%1</translation>
     </message>
     <message>
         <source>après %1 (coup %2 des blancs)</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 (zet %2 van wit)</translation>
     </message>
     <message>
         <source>après %1 (coup %2 des noirs)</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 (zet %2 van zwart)</translation>
     </message>
     <message>
         <source>Jeu fort, %1 s par coup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk spel, %1 s per zet</translation>
     </message>
     <message>
         <source>%1 s par coup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s per zet</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>(au prochain démarrage)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vanaf de volgende start)</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>Paramétrage 	(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen 	(%1)</translation>
     </message>
     <message>
         <source>&amp;Nouvelle Partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe partij</translation>
     </message>
     <message>
         <source>&amp;Charger une partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Enregistrer la partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij &amp;opslaan</translation>
     </message>
     <message>
         <source>Exporter la partie (PDN)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij exporteren (PDN)...</translation>
     </message>
     <message>
         <source>Importer une partie (PDN)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij importeren (PDN)...</translation>
     </message>
     <message>
         <source>Éditer une position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling opzetten...</translation>
     </message>
     <message>
         <source>Copier la position (FEN)	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling kopiëren (FEN)	Ctrl+C</translation>
     </message>
     <message>
         <source>Copier la partie (PDN)	Ctrl+Maj+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij kopiëren (PDN)	Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Coller	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken	Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Quitter </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten </translation>
     </message>
     <message>
         <source>Très Facile 	(Niveau 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer makkelijk 	(niveau 1)</translation>
     </message>
     <message>
         <source>Facile	(Niveau 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Makkelijk	(niveau 3)</translation>
     </message>
     <message>
         <source>Moyen	(Niveau 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld	(niveau 5)</translation>
     </message>
     <message>
         <source>Assez Difficile	(Niveau 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij moeilijk	(niveau 7)</translation>
     </message>
     <message>
         <source>Difficile	(Niveau 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk	(niveau 9)</translation>
     </message>
     <message>
         <source>Expert 	(Niveau 11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert 	(niveau 11)</translation>
     </message>
     <message>
         <source>Paramétrage 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen 	</translation>
     </message>
     <message>
         <source>Revenir au coup précédent</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste zet terugnemen</translation>
     </message>
     <message>
         <source>Conseil	H</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip	H</translation>
     </message>
     <message>
         <source>Son </source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid </translation>
     </message>
     <message>
         <source>Lumière coup </source>
-        <translation type="unfinished"></translation>
+        <translation>Zet oplichten </translation>
     </message>
     <message>
         <source>Aide Bouton-droit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp rechtermuisknop</translation>
     </message>
     <message>
         <source>Damier sombre</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker bord</translation>
     </message>
     <message>
         <source>Liste des coups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettenlijst</translation>
     </message>
     <message>
         <source>Démarrer une partie par Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetpartij beginnen</translation>
     </message>
     <message>
         <source>Partie DXP...</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP-partij...</translation>
     </message>
     <message>
         <source>Abandonner la partie DXP</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP-partij opgeven</translation>
     </message>
     <message>
         <source>Terminer la partie DXP par la nulle</source>
-        <translation type="unfinished"></translation>
+        <translation>DXP-partij remise geven</translation>
     </message>
     <message>
         <source>&amp;Règle du Jeu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelregels</translation>
     </message>
     <message>
         <source>&amp;A propos de Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Velmor...</translation>
     </message>
     <message>
         <source>&amp;Démarrer/Sauvegarder     </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginnen/Opslaan     </translation>
     </message>
     <message>
         <source>D&amp;ifficulté   </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moeilijkheid   </translation>
     </message>
     <message>
         <source>Options  </source>
-        <translation type="unfinished"></translation>
+        <translation>Opties  </translation>
     </message>
     <message>
         <source>2 Joueurs</source>
-        <translation type="unfinished"></translation>
+        <translation>2 spelers</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
 </context>
 <context>
     <name>NetworkSession</name>
     <message>
         <source>Impossible d&apos;ouvrir le port réseau: il est peut-être déjà utilisé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de netwerkpoort niet openen: misschien is hij al in gebruik.</translation>
     </message>
 </context>
 <context>
@@ -855,13 +895,16 @@ pour cette pièce apparaîssent.</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Bestand niet gevonden.
+Controleer of de juiste bestandsnaam is opgegeven.</translation>
     </message>
 </context>
 </TS>
