@@ -6,7 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/translated_folders.sh
-for language in en nl; do
-  /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -source-language fr -target-language "$language" \
-    "${translated_folders[@]}" -ts "translations/velmor_$language.ts"
+for language in "${translation_languages[@]}"; do
+  run_lupdate "$language" "translations/velmor_$language.ts" -no-obsolete
 done
