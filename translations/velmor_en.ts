@@ -724,6 +724,166 @@ piece appear.</translation>
         <source>%1 s par coup</source>
         <translation>%1 s per move</translation>
     </message>
+    <message>
+        <source>Connexion abandonnée.</source>
+        <translation>Connection given up.</translation>
+    </message>
+    <message>
+        <source>Pas de connexion</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>En attente de l&apos;autre programme</source>
+        <translation>Waiting for the other program</translation>
+    </message>
+    <message>
+        <source>(partie terminée)</source>
+        <translation>(game over)</translation>
+    </message>
+    <message>
+        <source>Permission refusée</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Opération non permise</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Système de fichiers en lecture seule</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Fichier ou dossier introuvable</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Quota de disque dépassé</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichier trop gros</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Nom de fichier trop long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Trop de liens symboliques</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Le fichier existe déjà</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Fichier occupé</source>
+        <translation>File busy</translation>
+    </message>
+    <message>
+        <source>Périphérique ou ressource occupé</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts dans le système</source>
+        <translation>Too many open files in the system</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Périphérique introuvable</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Nom ou argument invalide</source>
+        <translation>Invalid name or argument</translation>
+    </message>
+    <message>
+        <source>Adresse déjà utilisée</source>
+        <translation>Address already in use</translation>
+    </message>
+    <message>
+        <source>Adresse non disponible</source>
+        <translation>Address not available</translation>
+    </message>
+    <message>
+        <source>Connexion refusée</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Machine inaccessible</source>
+        <translation>Host unreachable</translation>
+    </message>
+    <message>
+        <source>Réseau inaccessible</source>
+        <translation>Network unreachable</translation>
+    </message>
+    <message>
+        <source>Résultat: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>%1 (blancs)  %2</source>
+        <translation>%1 (White)  %2</translation>
+    </message>
+    <message>
+        <source>%1 (noirs)  %2</source>
+        <translation>%1 (Black)  %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;attendre l&apos;autre programme sur le port %1: %2.</source>
+        <translation>Could not wait for the other program on port %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;attendre l&apos;autre programme sur le port %1.</source>
+        <translation>Could not wait for the other program on port %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;accepter la connexion sur le port %1: %2.</source>
+        <translation>Could not accept the connection on port %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;accepter la connexion sur le port %1.</source>
+        <translation>Could not accept the connection on port %1.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1: machine inconnue.</source>
+        <translation>Could not connect to %1: unknown host.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1: %2.</source>
+        <translation>Could not connect to %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1.</source>
+        <translation>Could not connect to %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -724,6 +724,166 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>%1 s par coup</source>
         <translation>%1 s per zet</translation>
     </message>
+    <message>
+        <source>Connexion abandonnée.</source>
+        <translation>Verbinding opgegeven.</translation>
+    </message>
+    <message>
+        <source>Pas de connexion</source>
+        <translation>Geen verbinding</translation>
+    </message>
+    <message>
+        <source>En attente de l&apos;autre programme</source>
+        <translation>Wachten op het andere programma</translation>
+    </message>
+    <message>
+        <source>(partie terminée)</source>
+        <translation>(partij afgelopen)</translation>
+    </message>
+    <message>
+        <source>Permission refusée</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Opération non permise</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Système de fichiers en lecture seule</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Fichier ou dossier introuvable</source>
+        <translation>Bestand of map niet gevonden</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier</source>
+        <translation>Een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>C&apos;est un dossier</source>
+        <translation>Het is een map</translation>
+    </message>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>Geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>Quota de disque dépassé</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Fichier trop gros</source>
+        <translation>Bestand te groot</translation>
+    </message>
+    <message>
+        <source>Nom de fichier trop long</source>
+        <translation>Bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>Trop de liens symboliques</source>
+        <translation>Te veel symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>Le fichier existe déjà</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Fichier occupé</source>
+        <translation>Bestand bezet</translation>
+    </message>
+    <message>
+        <source>Périphérique ou ressource occupé</source>
+        <translation>Apparaat of bron bezet</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts dans le système</source>
+        <translation>Te veel geopende bestanden in het systeem</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée-sortie</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>Périphérique introuvable</source>
+        <translation>Apparaat niet gevonden</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>Nom ou argument invalide</source>
+        <translation>Ongeldige naam of ongeldig argument</translation>
+    </message>
+    <message>
+        <source>Adresse déjà utilisée</source>
+        <translation>Adres al in gebruik</translation>
+    </message>
+    <message>
+        <source>Adresse non disponible</source>
+        <translation>Adres niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Connexion refusée</source>
+        <translation>Verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>Machine inaccessible</source>
+        <translation>Computer onbereikbaar</translation>
+    </message>
+    <message>
+        <source>Réseau inaccessible</source>
+        <translation>Netwerk onbereikbaar</translation>
+    </message>
+    <message>
+        <source>Résultat: %1</source>
+        <translation>Uitslag: %1</translation>
+    </message>
+    <message>
+        <source>%1 (blancs)  %2</source>
+        <translation>%1 (wit)  %2</translation>
+    </message>
+    <message>
+        <source>%1 (noirs)  %2</source>
+        <translation>%1 (zwart)  %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;attendre l&apos;autre programme sur le port %1: %2.</source>
+        <translation>Kan niet op het andere programma wachten op poort %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;attendre l&apos;autre programme sur le port %1.</source>
+        <translation>Kan niet op het andere programma wachten op poort %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;accepter la connexion sur le port %1: %2.</source>
+        <translation>Kan de verbinding op poort %1 niet aannemen: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;accepter la connexion sur le port %1.</source>
+        <translation>Kan de verbinding op poort %1 niet aannemen.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1: machine inconnue.</source>
+        <translation>Kan geen verbinding maken met %1: onbekende computer.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1: %2.</source>
+        <translation>Kan geen verbinding maken met %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible de se connecter à %1.</source>
+        <translation>Kan geen verbinding maken met %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

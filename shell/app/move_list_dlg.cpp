@@ -3,7 +3,7 @@
 #include "beside_board.h"
 #include "game/layout.h"
 #include "resources/title_width.h"
-#include "resources/utf8.h"
+#include "resources/translated_text.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -69,7 +69,7 @@ void CMoveListDlg::SetLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += FromUtf8(line);
+        text += Translated(kGameTextContext, line);
     }
     m_pText->setPlainText(text);
     // The last move is the one the player wants to see.
