@@ -207,6 +207,10 @@
         <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
 </context>
 <context>
     <name>CMoveListDlg</name>

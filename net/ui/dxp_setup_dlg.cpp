@@ -40,7 +40,7 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent, Kind 
     connectionForm->addRow(m_listenRadio);
     connectionForm->addRow(m_connectRadio);
     connectionForm->addRow(tr("Adresse:"), m_hostEdit);
-    connectionForm->addRow(QStringLiteral("Port:"), m_portSpin);
+    connectionForm->addRow(tr("Port:"), m_portSpin);
 
     auto* part = new QGroupBox(tr("Rôle"), this);
     m_initiatorRadio = new QRadioButton(tr("Velmor propose les parties"), part);
