@@ -1016,7 +1016,7 @@ verschijnen alleen de zetten van dat stuk.</translation>
     </message>
     <message>
         <source>Terminer la partie DXP par la nulle</source>
-        <translation>DXP-partij remise geven</translation>
+        <translation>DXP-partij als remise beëindigen</translation>
     </message>
     <message>
         <source>&amp;Règle du Jeu</source>
