@@ -888,6 +888,202 @@ piece appear.</translation>
         <source>Impossible de se connecter à %1.</source>
         <translation>Could not connect to %1.</translation>
     </message>
+    <message>
+        <source>*** Connexion abandonnée ***</source>
+        <translation>*** Connection given up ***</translation>
+    </message>
+    <message>
+        <source>***  tu as gagné, Bravo! ***</source>
+        <translation>***  you won, well done! ***</translation>
+    </message>
+    <message>
+        <source>***  tu as perdu, désolé! ***</source>
+        <translation>***  you lost, sorry! ***</translation>
+    </message>
+    <message>
+        <source>*** déconnection puis reconnection pour recommencer ***</source>
+        <translation>*** disconnect and connect again to play again ***</translation>
+    </message>
+    <message>
+        <source>Partie interrompue: la connexion est perdue.</source>
+        <translation>Game interrupted: the connection is lost.</translation>
+    </message>
+    <message>
+        <source>connexion fermée.</source>
+        <translation>connection closed.</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme</source>
+        <translation>the other program</translation>
+    </message>
+    <message>
+        <source>sans limite de coups</source>
+        <translation>no move limit</translation>
+    </message>
+    <message>
+        <source>blancs</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>noirs</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>demande de revenir au coup précédent envoyée.</source>
+        <translation>request to take back the last move sent.</translation>
+    </message>
+    <message>
+        <source>Velmor termine la partie par la nulle.</source>
+        <translation>Velmor ends the game in a draw.</translation>
+    </message>
+    <message>
+        <source>velmor termine la partie par la nulle.</source>
+        <translation>Velmor ends the game in a draw.</translation>
+    </message>
+    <message>
+        <source>Le nombre de coups de la partie est atteint.</source>
+        <translation>The game&apos;s number of moves is reached.</translation>
+    </message>
+    <message>
+        <source>le nombre de coups de la partie est atteint.</source>
+        <translation>the game&apos;s number of moves is reached.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, les tables de finales donnent la nulle.</source>
+        <translation>Game over: the number of moves is reached, the endgame tables say it is a draw.</translation>
+    </message>
+    <message>
+        <source>DXP: %1</source>
+        <translation>DXP: %1</translation>
+    </message>
+    <message>
+        <source>attente de l&apos;autre programme sur le port %1...</source>
+        <translation>waiting for the other program on port %1...</translation>
+    </message>
+    <message>
+        <source>connexion à %1...</source>
+        <translation>connecting to %1...</translation>
+    </message>
+    <message>
+        <source>partie proposée (%1 minutes, %2).</source>
+        <translation>game proposed (%1 minutes, %2).</translation>
+    </message>
+    <message>
+        <source>%1 coups</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1 ne répond pas à la demande de partie depuis %2 secondes.</source>
+        <translation>%1 has not answered the game request for %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Velmor abandonne, %1 gagne.</source>
+        <translation>Velmor resigns, %1 wins.</translation>
+    </message>
+    <message>
+        <source>velmor abandonne, %1 gagne.</source>
+        <translation>Velmor resigns, %1 wins.</translation>
+    </message>
+    <message>
+        <source>Le temps de Velmor est écoulé, %1 gagne.</source>
+        <translation>Velmor&apos;s time is up, %1 wins.</translation>
+    </message>
+    <message>
+        <source>le temps de Velmor est écoulé, %1 gagne.</source>
+        <translation>Velmor&apos;s time is up, %1 wins.</translation>
+    </message>
+    <message>
+        <source>Le temps de %1 est écoulé, Velmor gagne.</source>
+        <translation>%1&apos;s time is up, Velmor wins.</translation>
+    </message>
+    <message>
+        <source>%1 ne joue plus, son temps est écoulé depuis plus de %2 secondes.</source>
+        <translation>%1 no longer plays, its time has been up for more than %2 seconds.</translation>
+    </message>
+    <message>
+        <source>%1 propose une partie de %2 minutes, %3, depuis une position: refusée, Velmor joue depuis la position de départ.</source>
+        <translation>%1 proposes a game of %2 minutes, %3, from a position: refused, Velmor plays from the starting position.</translation>
+    </message>
+    <message>
+        <source>%1 propose une partie de %2 minutes, %3.</source>
+        <translation>%1 proposes a game of %2 minutes, %3.</translation>
+    </message>
+    <message>
+        <source>la partie contre %1 commence, Velmor a les %2.</source>
+        <translation>the game against %1 begins, Velmor has %2.</translation>
+    </message>
+    <message>
+        <source>%1 refuse la partie (code %2).</source>
+        <translation>%1 refuses the game (code %2).</translation>
+    </message>
+    <message>
+        <source>%1 ne veut plus d&apos;autre partie.</source>
+        <translation>%1 wants no more games.</translation>
+    </message>
+    <message>
+        <source>%1 envoie plus de %2 messages de conversation en %3 secondes, connexion coupée.</source>
+        <translation>%1 sends more than %2 chat messages in %3 seconds, connection cut.</translation>
+    </message>
+    <message>
+        <source>%1 demande de revenir en arrière: refusé, la partie continue.</source>
+        <translation>%1 asks to take back a move: refused, the game goes on.</translation>
+    </message>
+    <message>
+        <source>%1 accepte de revenir au coup précédent.</source>
+        <translation>%1 agrees to take back the last move.</translation>
+    </message>
+    <message>
+        <source>%1 refuse de revenir au coup précédent.</source>
+        <translation>%1 refuses to take back the last move.</translation>
+    </message>
+    <message>
+        <source>plus de %1 messages refusés, connexion coupée.</source>
+        <translation>more than %1 messages refused, connection cut.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: Velmor n&apos;a plus de coup, %1 gagne.</source>
+        <translation>Game over: Velmor has no move left, %1 wins.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 n&apos;a plus de coup, Velmor gagne.</source>
+        <translation>Game over: %1 has no move left, Velmor wins.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, sans résultat décidé, comptée nulle (matériel %1 pour les blancs, %2 pour les noirs).</source>
+        <translation>Game over: the number of moves is reached with no result decided, counted as a draw (material %1 for White, %2 for Black).</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, les tables de finales donnent la victoire aux %1.</source>
+        <translation>Game over: the number of moves is reached, the endgame tables give the win to %1.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie gagnée, ce que le damier ne montre pas (matériel %2 pour les blancs, %3 pour les noirs).</source>
+        <translation>Game over: %1 claims the game won, which the board does not show (material %2 for White, %3 for Black).</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le temps de %1 est écoulé, Velmor gagne.</source>
+        <translation>Game over: %1&apos;s time is up, Velmor wins.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 abandonne.</source>
+        <translation>Game over: %1 resigns.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie nulle.</source>
+        <translation>Game over: %1 declares the game drawn.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie gagnée.</source>
+        <translation>Game over: %1 claims the game won.</translation>
+    </message>
+    <message>
+        <source>Partie terminée par %1, sans résultat.</source>
+        <translation>Game ended by %1, with no result.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1</source>
+        <translation>Game over: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -888,6 +888,202 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>Impossible de se connecter à %1.</source>
         <translation>Kan geen verbinding maken met %1.</translation>
     </message>
+    <message>
+        <source>*** Connexion abandonnée ***</source>
+        <translation>*** Verbinding opgegeven ***</translation>
+    </message>
+    <message>
+        <source>***  tu as gagné, Bravo! ***</source>
+        <translation>***  je hebt gewonnen, bravo! ***</translation>
+    </message>
+    <message>
+        <source>***  tu as perdu, désolé! ***</source>
+        <translation>***  je hebt verloren, helaas! ***</translation>
+    </message>
+    <message>
+        <source>*** déconnection puis reconnection pour recommencer ***</source>
+        <translation>*** verbreek de verbinding en maak opnieuw verbinding om opnieuw te spelen ***</translation>
+    </message>
+    <message>
+        <source>Partie interrompue: la connexion est perdue.</source>
+        <translation>Partij onderbroken: de verbinding is verbroken.</translation>
+    </message>
+    <message>
+        <source>connexion fermée.</source>
+        <translation>verbinding gesloten.</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme</source>
+        <translation>het andere programma</translation>
+    </message>
+    <message>
+        <source>sans limite de coups</source>
+        <translation>zonder zettenlimiet</translation>
+    </message>
+    <message>
+        <source>blancs</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>noirs</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>demande de revenir au coup précédent envoyée.</source>
+        <translation>verzoek om de laatste zet terug te nemen verstuurd.</translation>
+    </message>
+    <message>
+        <source>Velmor termine la partie par la nulle.</source>
+        <translation>Velmor beëindigt de partij in remise.</translation>
+    </message>
+    <message>
+        <source>velmor termine la partie par la nulle.</source>
+        <translation>Velmor beëindigt de partij in remise.</translation>
+    </message>
+    <message>
+        <source>Le nombre de coups de la partie est atteint.</source>
+        <translation>Het aantal zetten van de partij is bereikt.</translation>
+    </message>
+    <message>
+        <source>le nombre de coups de la partie est atteint.</source>
+        <translation>het aantal zetten van de partij is bereikt.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, les tables de finales donnent la nulle.</source>
+        <translation>Partij afgelopen: het aantal zetten is bereikt, volgens de eindspeltabellen is het remise.</translation>
+    </message>
+    <message>
+        <source>DXP: %1</source>
+        <translation>DXP: %1</translation>
+    </message>
+    <message>
+        <source>attente de l&apos;autre programme sur le port %1...</source>
+        <translation>wachten op het andere programma op poort %1...</translation>
+    </message>
+    <message>
+        <source>connexion à %1...</source>
+        <translation>verbinden met %1...</translation>
+    </message>
+    <message>
+        <source>partie proposée (%1 minutes, %2).</source>
+        <translation>partij voorgesteld (%1 minuten, %2).</translation>
+    </message>
+    <message>
+        <source>%1 coups</source>
+        <translation>%1 zetten</translation>
+    </message>
+    <message>
+        <source>%1 ne répond pas à la demande de partie depuis %2 secondes.</source>
+        <translation>%1 heeft al %2 seconden niet op het partijverzoek geantwoord.</translation>
+    </message>
+    <message>
+        <source>Velmor abandonne, %1 gagne.</source>
+        <translation>Velmor geeft op, %1 wint.</translation>
+    </message>
+    <message>
+        <source>velmor abandonne, %1 gagne.</source>
+        <translation>Velmor geeft op, %1 wint.</translation>
+    </message>
+    <message>
+        <source>Le temps de Velmor est écoulé, %1 gagne.</source>
+        <translation>De tijd van Velmor is om, %1 wint.</translation>
+    </message>
+    <message>
+        <source>le temps de Velmor est écoulé, %1 gagne.</source>
+        <translation>de tijd van Velmor is om, %1 wint.</translation>
+    </message>
+    <message>
+        <source>Le temps de %1 est écoulé, Velmor gagne.</source>
+        <translation>De tijd van %1 is om, Velmor wint.</translation>
+    </message>
+    <message>
+        <source>%1 ne joue plus, son temps est écoulé depuis plus de %2 secondes.</source>
+        <translation>%1 speelt niet meer, de tijd is al meer dan %2 seconden om.</translation>
+    </message>
+    <message>
+        <source>%1 propose une partie de %2 minutes, %3, depuis une position: refusée, Velmor joue depuis la position de départ.</source>
+        <translation>%1 stelt een partij van %2 minuten voor, %3, vanuit een stelling: geweigerd, Velmor speelt vanuit de beginstelling.</translation>
+    </message>
+    <message>
+        <source>%1 propose une partie de %2 minutes, %3.</source>
+        <translation>%1 stelt een partij van %2 minuten voor, %3.</translation>
+    </message>
+    <message>
+        <source>la partie contre %1 commence, Velmor a les %2.</source>
+        <translation>de partij tegen %1 begint, Velmor speelt met %2.</translation>
+    </message>
+    <message>
+        <source>%1 refuse la partie (code %2).</source>
+        <translation>%1 weigert de partij (code %2).</translation>
+    </message>
+    <message>
+        <source>%1 ne veut plus d&apos;autre partie.</source>
+        <translation>%1 wil geen partij meer.</translation>
+    </message>
+    <message>
+        <source>%1 envoie plus de %2 messages de conversation en %3 secondes, connexion coupée.</source>
+        <translation>%1 stuurt meer dan %2 chatberichten in %3 seconden, verbinding verbroken.</translation>
+    </message>
+    <message>
+        <source>%1 demande de revenir en arrière: refusé, la partie continue.</source>
+        <translation>%1 vraagt een zet terug te nemen: geweigerd, de partij gaat door.</translation>
+    </message>
+    <message>
+        <source>%1 accepte de revenir au coup précédent.</source>
+        <translation>%1 stemt in met het terugnemen van de laatste zet.</translation>
+    </message>
+    <message>
+        <source>%1 refuse de revenir au coup précédent.</source>
+        <translation>%1 weigert de laatste zet terug te nemen.</translation>
+    </message>
+    <message>
+        <source>plus de %1 messages refusés, connexion coupée.</source>
+        <translation>meer dan %1 berichten geweigerd, verbinding verbroken.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: Velmor n&apos;a plus de coup, %1 gagne.</source>
+        <translation>Partij afgelopen: Velmor kan niet meer zetten, %1 wint.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 n&apos;a plus de coup, Velmor gagne.</source>
+        <translation>Partij afgelopen: %1 kan niet meer zetten, Velmor wint.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, sans résultat décidé, comptée nulle (matériel %1 pour les blancs, %2 pour les noirs).</source>
+        <translation>Partij afgelopen: het aantal zetten is bereikt zonder beslissing, geteld als remise (materiaal %1 voor wit, %2 voor zwart).</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le nombre de coups est atteint, les tables de finales donnent la victoire aux %1.</source>
+        <translation>Partij afgelopen: het aantal zetten is bereikt, volgens de eindspeltabellen wint %1.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie gagnée, ce que le damier ne montre pas (matériel %2 pour les blancs, %3 pour les noirs).</source>
+        <translation>Partij afgelopen: %1 verklaart de partij gewonnen, wat het bord niet laat zien (materiaal %2 voor wit, %3 voor zwart).</translation>
+    </message>
+    <message>
+        <source>Partie terminée: le temps de %1 est écoulé, Velmor gagne.</source>
+        <translation>Partij afgelopen: de tijd van %1 is om, Velmor wint.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 abandonne.</source>
+        <translation>Partij afgelopen: %1 geeft op.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie nulle.</source>
+        <translation>Partij afgelopen: %1 verklaart de partij remise.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1 déclare la partie gagnée.</source>
+        <translation>Partij afgelopen: %1 verklaart de partij gewonnen.</translation>
+    </message>
+    <message>
+        <source>Partie terminée par %1, sans résultat.</source>
+        <translation>Partij beëindigd door %1, zonder uitslag.</translation>
+    </message>
+    <message>
+        <source>Partie terminée: %1</source>
+        <translation>Partij afgelopen: %1</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

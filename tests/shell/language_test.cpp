@@ -94,6 +94,7 @@ struct SpokenCase {
     const char* m_gameOver; // the panel's end of a game, built by the game around the result
     const char* m_resultInWords;
     const char* m_qtOpen; // Qt's own file dialog
+    const char* m_dxpEnd; // a DamExchange line of the transcript, a pattern inside a pattern
 };
 
 class SpokenLanguage : public ShellTest, public ::testing::WithParamInterface<SpokenCase> {
@@ -141,15 +142,19 @@ TEST_P(SpokenLanguage, MenusDialogsAndTheGamesTextsSpeakIt)
     // Moves and square numbers are never words.
     EXPECT_EQ(Translated(kGameTextContext, "32-28"), QStringLiteral("32-28"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8(c.m_qtOpen));
+    EXPECT_EQ(Translated(kGameTextContext, "DXP: Partie terminée: Kingsrow abandonne."), QString::fromUtf8(c.m_dxpEnd));
+    // What a player wrote stays as written.
+    EXPECT_EQ(Translated(kGameTextContext, "Kingsrow>> Position"), QStringLiteral("Kingsrow>> Position"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, SpokenLanguage,
     ::testing::Values(SpokenCase{"en", "&Start/Save     ", "Take back the last move", "Language", "Difficulty settings",
-                                 "Strong play", "Cancel", ">> Game over (2-0):", "   White has won.", "&Open"},
+                                 "Strong play", "Cancel", ">> Game over (2-0):", "   White has won.", "&Open",
+                                 "DXP: Game over: Kingsrow resigns."},
                       SpokenCase{"nl", "&Beginnen/Opslaan     ", "Laatste zet terugnemen", "Taal",
-                                 "Moeilijkheid instellen", "Sterk spel", "Annuleren",
-                                 ">> Partij afgelopen (2-0):", "   wit heeft gewonnen.", "&Openen"}),
+                                 "Moeilijkheid instellen", "Sterk spel", "Annuleren", ">> Partij afgelopen (2-0):",
+                                 "   wit heeft gewonnen.", "&Openen", "DXP: Partij afgelopen: Kingsrow geeft op."}),
     [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.m_code); });
 
 } // namespace
