@@ -45,6 +45,20 @@ namespace {
     QT_TRANSLATE_NOOP("GameText", "Pas de connexion"),
     QT_TRANSLATE_NOOP("GameText", "En attente de l'autre programme"),
     QT_TRANSLATE_NOOP("GameText", "(partie terminée)"),
+    // Why a pasted or imported text, or a position set up, cannot be played.
+    QT_TRANSLATE_NOOP("GameText", "PDN invalide: aucune partie dans ce texte"),
+    QT_TRANSLATE_NOOP("GameText", "un commentaire { n'est pas fermé"),
+    QT_TRANSLATE_NOOP("GameText", "une variante ( n'est pas fermée"),
+    QT_TRANSLATE_NOOP("GameText", "FEN invalide: plus de 20 pièces blanches"),
+    QT_TRANSLATE_NOOP("GameText", "FEN invalide: plus de 20 pièces noires"),
+    QT_TRANSLATE_NOOP("GameText", "FEN invalide: elle commence par W ou B, le camp qui a le trait"),
+    QT_TRANSLATE_NOOP("GameText", "FEN invalide: les pièces d'une couleur y sont données deux fois"),
+    QT_TRANSLATE_NOOP("GameText", "FEN invalide: il faut la liste des blancs (W) et celle des noirs (B)"),
+    QT_TRANSLATE_NOOP("GameText", "Le damier est vide"),
+    QT_TRANSLATE_NOOP("GameText", "Les blancs n'ont aucune pièce"),
+    QT_TRANSLATE_NOOP("GameText", "Les noirs n'ont aucune pièce"),
+    QT_TRANSLATE_NOOP("GameText", "Les blancs ont le trait mais aucun coup permis"),
+    QT_TRANSLATE_NOOP("GameText", "Les noirs ont le trait mais aucun coup permis"),
     // The lines of the chat transcript the programs write themselves.
     QT_TRANSLATE_NOOP("GameText", "*** Connexion abandonnée ***"),
     QT_TRANSLATE_NOOP("GameText", "***  tu as gagné, Bravo! ***"),
@@ -164,6 +178,49 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: %1 déclare la partie gagnée.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée par %1, sans résultat.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: %1")},
+    // Why a pasted or imported text, or a position set up, cannot be played.
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "PDN invalide, tag FEN: %1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "PDN invalide, %1 (%2): %3")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText", "PDN invalide: ce n'est pas un fichier texte (octet %1 à la position %2)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "PDN invalide: %1")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "le tag [%1] n'a pas de valeur entre guillemets")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "la valeur du tag [%1] n'est pas fermée")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "le tag [%1] n'est pas fermé par ]")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "coup %1 des blancs")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "coup %1 des noirs")},
+    PatternSource{"GameText",
+                  QT_TRANSLATE_NOOP("GameText",
+                                    "GameType \"%1\": ce n'est pas une partie de dames internationales (GameType 20)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "FEN invalide: \"%1\" n'est pas une case de 1 à 50")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "FEN invalide: la case %1 est donnée deux fois")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "FEN invalide: \"%1\" ne commence pas par W ou B")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP(
+            "GameText", "\"%1\" n'est pas un coup: des cases de 1 à 50 séparées par - (déplacement) ou par x (prise)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 n'est pas un coup permis dans cette position")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText",
+                          "%1 peut désigner plusieurs prises (%2): indiquer les cases d'arrivée intermédiaires")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText", "Un pion blanc sur la case %1: arrivé sur cette rangée, il serait devenu dame")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText", "Un pion noir sur la case %1: arrivé sur cette rangée, il serait devenu dame")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText",
+                          "Des pions blancs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames")},
+    PatternSource{
+        "GameText",
+        QT_TRANSLATE_NOOP("GameText",
+                          "Des pions noirs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Trop de pièces blanches: %1 sur le damier, 20 au plus")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Trop de pièces noires: %1 sur le damier, 20 au plus")},
     // A DamExchange connection not made; the more precise first.
     PatternSource{"GameText",
                   QT_TRANSLATE_NOOP("GameText", "Impossible d'attendre l'autre programme sur le port %1: %2.")},
@@ -173,6 +230,8 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1: machine inconnue.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1: %2.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1.")},
+    // Last, as it fits much: the squares a sentence lists, "3, 4 et 5".
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 et %2")},
 };
 
 struct Pattern {
@@ -188,7 +247,7 @@ QRegularExpression MatchOf(const QString& pattern)
     for (auto it = kMarker.globalMatch(pattern); it.hasNext();) {
         const QRegularExpressionMatch marker = it.next();
         expression += QRegularExpression::escape(pattern.mid(from, marker.capturedStart() - from));
-        expression += QStringLiteral("(.*)");
+        expression += QStringLiteral("(.*?)");
         from = marker.capturedEnd();
     }
     expression += QRegularExpression::escape(pattern.mid(from)) + QStringLiteral("$");

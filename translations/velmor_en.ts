@@ -1084,6 +1084,150 @@ piece appear.</translation>
         <source>Partie terminée: %1</source>
         <translation>Game over: %1</translation>
     </message>
+    <message>
+        <source>PDN invalide: aucune partie dans ce texte</source>
+        <translation>Invalid PDN: no game in this text</translation>
+    </message>
+    <message>
+        <source>un commentaire { n&apos;est pas fermé</source>
+        <translation>a comment { is not closed</translation>
+    </message>
+    <message>
+        <source>une variante ( n&apos;est pas fermée</source>
+        <translation>a variation ( is not closed</translation>
+    </message>
+    <message>
+        <source>FEN invalide: plus de 20 pièces blanches</source>
+        <translation>Invalid FEN: more than 20 white pieces</translation>
+    </message>
+    <message>
+        <source>FEN invalide: plus de 20 pièces noires</source>
+        <translation>Invalid FEN: more than 20 black pieces</translation>
+    </message>
+    <message>
+        <source>FEN invalide: elle commence par W ou B, le camp qui a le trait</source>
+        <translation>Invalid FEN: it starts with W or B, the side to move</translation>
+    </message>
+    <message>
+        <source>FEN invalide: les pièces d&apos;une couleur y sont données deux fois</source>
+        <translation>Invalid FEN: the pieces of one colour are given twice</translation>
+    </message>
+    <message>
+        <source>FEN invalide: il faut la liste des blancs (W) et celle des noirs (B)</source>
+        <translation>Invalid FEN: it needs White&apos;s list (W) and Black&apos;s (B)</translation>
+    </message>
+    <message>
+        <source>Le damier est vide</source>
+        <translation>The board is empty</translation>
+    </message>
+    <message>
+        <source>Les blancs n&apos;ont aucune pièce</source>
+        <translation>White has no piece</translation>
+    </message>
+    <message>
+        <source>Les noirs n&apos;ont aucune pièce</source>
+        <translation>Black has no piece</translation>
+    </message>
+    <message>
+        <source>Les blancs ont le trait mais aucun coup permis</source>
+        <translation>White is to move but has no legal move</translation>
+    </message>
+    <message>
+        <source>Les noirs ont le trait mais aucun coup permis</source>
+        <translation>Black is to move but has no legal move</translation>
+    </message>
+    <message>
+        <source>PDN invalide, tag FEN: %1</source>
+        <translation>Invalid PDN, FEN tag: %1</translation>
+    </message>
+    <message>
+        <source>PDN invalide, %1 (%2): %3</source>
+        <translation>Invalid PDN, %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>PDN invalide: ce n&apos;est pas un fichier texte (octet %1 à la position %2)</source>
+        <translation>Invalid PDN: this is not a text file (byte %1 at position %2)</translation>
+    </message>
+    <message>
+        <source>PDN invalide: %1</source>
+        <translation>Invalid PDN: %1</translation>
+    </message>
+    <message>
+        <source>le tag [%1] n&apos;a pas de valeur entre guillemets</source>
+        <translation>the tag [%1] has no value in quotes</translation>
+    </message>
+    <message>
+        <source>la valeur du tag [%1] n&apos;est pas fermée</source>
+        <translation>the value of the tag [%1] is not closed</translation>
+    </message>
+    <message>
+        <source>le tag [%1] n&apos;est pas fermé par ]</source>
+        <translation>the tag [%1] is not closed by ]</translation>
+    </message>
+    <message>
+        <source>coup %1 des blancs</source>
+        <translation>White&apos;s move %1</translation>
+    </message>
+    <message>
+        <source>coup %1 des noirs</source>
+        <translation>Black&apos;s move %1</translation>
+    </message>
+    <message>
+        <source>GameType &quot;%1&quot;: ce n&apos;est pas une partie de dames internationales (GameType 20)</source>
+        <translation>GameType &quot;%1&quot;: this is not a game of international draughts (GameType 20)</translation>
+    </message>
+    <message>
+        <source>FEN invalide: &quot;%1&quot; n&apos;est pas une case de 1 à 50</source>
+        <translation>Invalid FEN: &quot;%1&quot; is not a square from 1 to 50</translation>
+    </message>
+    <message>
+        <source>FEN invalide: la case %1 est donnée deux fois</source>
+        <translation>Invalid FEN: square %1 is given twice</translation>
+    </message>
+    <message>
+        <source>FEN invalide: &quot;%1&quot; ne commence pas par W ou B</source>
+        <translation>Invalid FEN: &quot;%1&quot; does not start with W or B</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; n&apos;est pas un coup: des cases de 1 à 50 séparées par - (déplacement) ou par x (prise)</source>
+        <translation>&quot;%1&quot; is not a move: squares from 1 to 50 separated by - (move) or by x (capture)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un coup permis dans cette position</source>
+        <translation>%1 is not a legal move in this position</translation>
+    </message>
+    <message>
+        <source>%1 peut désigner plusieurs prises (%2): indiquer les cases d&apos;arrivée intermédiaires</source>
+        <translation>%1 can mean several captures (%2): give the squares landed on in between</translation>
+    </message>
+    <message>
+        <source>Un pion blanc sur la case %1: arrivé sur cette rangée, il serait devenu dame</source>
+        <translation>A white man on square %1: having reached that row, it would have become a king</translation>
+    </message>
+    <message>
+        <source>Un pion noir sur la case %1: arrivé sur cette rangée, il serait devenu dame</source>
+        <translation>A black man on square %1: having reached that row, it would have become a king</translation>
+    </message>
+    <message>
+        <source>Des pions blancs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames</source>
+        <translation>White men on squares %1: having reached that row, they would have become kings</translation>
+    </message>
+    <message>
+        <source>Des pions noirs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames</source>
+        <translation>Black men on squares %1: having reached that row, they would have become kings</translation>
+    </message>
+    <message>
+        <source>Trop de pièces blanches: %1 sur le damier, 20 au plus</source>
+        <translation>Too many white pieces: %1 on the board, 20 at most</translation>
+    </message>
+    <message>
+        <source>Trop de pièces noires: %1 sur le damier, 20 au plus</source>
+        <translation>Too many black pieces: %1 on the board, 20 at most</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

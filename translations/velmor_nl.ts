@@ -1084,6 +1084,150 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>Partie terminée: %1</source>
         <translation>Partij afgelopen: %1</translation>
     </message>
+    <message>
+        <source>PDN invalide: aucune partie dans ce texte</source>
+        <translation>Ongeldige PDN: geen partij in deze tekst</translation>
+    </message>
+    <message>
+        <source>un commentaire { n&apos;est pas fermé</source>
+        <translation>een commentaar { is niet gesloten</translation>
+    </message>
+    <message>
+        <source>une variante ( n&apos;est pas fermée</source>
+        <translation>een variant ( is niet gesloten</translation>
+    </message>
+    <message>
+        <source>FEN invalide: plus de 20 pièces blanches</source>
+        <translation>Ongeldige FEN: meer dan 20 witte stukken</translation>
+    </message>
+    <message>
+        <source>FEN invalide: plus de 20 pièces noires</source>
+        <translation>Ongeldige FEN: meer dan 20 zwarte stukken</translation>
+    </message>
+    <message>
+        <source>FEN invalide: elle commence par W ou B, le camp qui a le trait</source>
+        <translation>Ongeldige FEN: ze begint met W of B, de kleur die aan zet is</translation>
+    </message>
+    <message>
+        <source>FEN invalide: les pièces d&apos;une couleur y sont données deux fois</source>
+        <translation>Ongeldige FEN: de stukken van een kleur staan er twee keer in</translation>
+    </message>
+    <message>
+        <source>FEN invalide: il faut la liste des blancs (W) et celle des noirs (B)</source>
+        <translation>Ongeldige FEN: de lijst van wit (W) en die van zwart (B) zijn nodig</translation>
+    </message>
+    <message>
+        <source>Le damier est vide</source>
+        <translation>Het bord is leeg</translation>
+    </message>
+    <message>
+        <source>Les blancs n&apos;ont aucune pièce</source>
+        <translation>Wit heeft geen enkel stuk</translation>
+    </message>
+    <message>
+        <source>Les noirs n&apos;ont aucune pièce</source>
+        <translation>Zwart heeft geen enkel stuk</translation>
+    </message>
+    <message>
+        <source>Les blancs ont le trait mais aucun coup permis</source>
+        <translation>Wit is aan zet maar heeft geen geldige zet</translation>
+    </message>
+    <message>
+        <source>Les noirs ont le trait mais aucun coup permis</source>
+        <translation>Zwart is aan zet maar heeft geen geldige zet</translation>
+    </message>
+    <message>
+        <source>PDN invalide, tag FEN: %1</source>
+        <translation>Ongeldige PDN, FEN-tag: %1</translation>
+    </message>
+    <message>
+        <source>PDN invalide, %1 (%2): %3</source>
+        <translation>Ongeldige PDN, %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>PDN invalide: ce n&apos;est pas un fichier texte (octet %1 à la position %2)</source>
+        <translation>Ongeldige PDN: dit is geen tekstbestand (byte %1 op positie %2)</translation>
+    </message>
+    <message>
+        <source>PDN invalide: %1</source>
+        <translation>Ongeldige PDN: %1</translation>
+    </message>
+    <message>
+        <source>le tag [%1] n&apos;a pas de valeur entre guillemets</source>
+        <translation>de tag [%1] heeft geen waarde tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>la valeur du tag [%1] n&apos;est pas fermée</source>
+        <translation>de waarde van de tag [%1] is niet gesloten</translation>
+    </message>
+    <message>
+        <source>le tag [%1] n&apos;est pas fermé par ]</source>
+        <translation>de tag [%1] is niet gesloten met ]</translation>
+    </message>
+    <message>
+        <source>coup %1 des blancs</source>
+        <translation>zet %1 van wit</translation>
+    </message>
+    <message>
+        <source>coup %1 des noirs</source>
+        <translation>zet %1 van zwart</translation>
+    </message>
+    <message>
+        <source>GameType &quot;%1&quot;: ce n&apos;est pas une partie de dames internationales (GameType 20)</source>
+        <translation>GameType &quot;%1&quot;: dit is geen partij internationaal dammen (GameType 20)</translation>
+    </message>
+    <message>
+        <source>FEN invalide: &quot;%1&quot; n&apos;est pas une case de 1 à 50</source>
+        <translation>Ongeldige FEN: &quot;%1&quot; is geen veld van 1 tot en met 50</translation>
+    </message>
+    <message>
+        <source>FEN invalide: la case %1 est donnée deux fois</source>
+        <translation>Ongeldige FEN: veld %1 staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>FEN invalide: &quot;%1&quot; ne commence pas par W ou B</source>
+        <translation>Ongeldige FEN: &quot;%1&quot; begint niet met W of B</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; n&apos;est pas un coup: des cases de 1 à 50 séparées par - (déplacement) ou par x (prise)</source>
+        <translation>&quot;%1&quot; is geen zet: velden van 1 tot en met 50, gescheiden door - (zet) of door x (slag)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un coup permis dans cette position</source>
+        <translation>%1 is geen geldige zet in deze stelling</translation>
+    </message>
+    <message>
+        <source>%1 peut désigner plusieurs prises (%2): indiquer les cases d&apos;arrivée intermédiaires</source>
+        <translation>%1 kan meerdere slagen betekenen (%2): geef de tussenliggende landingsvelden op</translation>
+    </message>
+    <message>
+        <source>Un pion blanc sur la case %1: arrivé sur cette rangée, il serait devenu dame</source>
+        <translation>Een witte schijf op veld %1: op die rij aangekomen, zou hij dam zijn geworden</translation>
+    </message>
+    <message>
+        <source>Un pion noir sur la case %1: arrivé sur cette rangée, il serait devenu dame</source>
+        <translation>Een zwarte schijf op veld %1: op die rij aangekomen, zou hij dam zijn geworden</translation>
+    </message>
+    <message>
+        <source>Des pions blancs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames</source>
+        <translation>Witte schijven op de velden %1: op die rij aangekomen, zouden ze dam zijn geworden</translation>
+    </message>
+    <message>
+        <source>Des pions noirs sur les cases %1: arrivés sur cette rangée, ils seraient devenus dames</source>
+        <translation>Zwarte schijven op de velden %1: op die rij aangekomen, zouden ze dam zijn geworden</translation>
+    </message>
+    <message>
+        <source>Trop de pièces blanches: %1 sur le damier, 20 au plus</source>
+        <translation>Te veel witte stukken: %1 op het bord, hoogstens 20</translation>
+    </message>
+    <message>
+        <source>Trop de pièces noires: %1 sur le damier, 20 au plus</source>
+        <translation>Te veel zwarte stukken: %1 op het bord, hoogstens 20</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -56,12 +56,13 @@ QString CChatLogDlg::Heading() const { return m_heading->text(); }
 namespace {
 
 // The transcript holds the programs' own lines in French beside what the
-// players wrote; the first are shown in the window's language, line by line.
+// players wrote ("NAME>> ..."); the first are shown in the window's
+// language, line by line, the others as written.
 QString ShownTranscript(const std::string& text)
 {
     QStringList lines = FromUtf8(text).split(u'\n');
     for (QString& line : lines)
-        if (!line.isEmpty())
+        if (!line.isEmpty() && !line.contains(QStringLiteral(">> ")))
             line = Translated(kGameTextContext, line.toStdString());
     return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "pdn_commands.h"
 #include "position_editor_dlg.h"
 #include "resources/message_box.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include "record/fen.h"
@@ -60,7 +61,7 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
     const PastedText pasted = ReadPastedText(text, view.Core().CurrentPosition().m_humanColour);
     if (const auto* setup = std::get_if<Parsed<PositionSetup>>(&pasted)) {
         if (!*setup) {
-            ShowMessage(parent, FromUtf8(setup->m_error));
+            ShowMessage(parent, Translated(kGameTextContext, setup->m_error));
             return;
         }
         const Parsed<Position> position = PositionToPlay(*setup->m_value, setup->m_value->m_sideToMove);
@@ -76,12 +77,12 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
         view.Editor()->SetSetup(*setup->m_value);
         editor.ShowSideToMove();
         editor.show();
-        ShowMessage(&editor, FromUtf8(position.m_error));
+        ShowMessage(&editor, Translated(kGameTextContext, position.m_error));
         return;
     }
     const auto& game = std::get<Parsed<GameRecord>>(pasted);
     if (!game) {
-        ShowMessage(parent, FromUtf8(game.m_error));
+        ShowMessage(parent, Translated(kGameTextContext, game.m_error));
         return;
     }
     if (MayReplaceGame(parent, view, QT_TRANSLATE_NOOP("Clipboard", "la partie collée")))

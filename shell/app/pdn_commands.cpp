@@ -3,6 +3,7 @@
 #include "file_failure.h"
 #include "record/whole_file.h"
 #include "resources/message_box.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 #include "shell/dialogs/game_file_dialogs.h"
 #include "view/velmor1_view.h"
@@ -49,7 +50,7 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
     }
     const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, Colour::White);
     if (!game) {
-        ShowMessage(parent, FromUtf8(game.m_error));
+        ShowMessage(parent, Translated(kGameTextContext, game.m_error));
         return;
     }
     view.InstallGameRecord(*game.m_value);

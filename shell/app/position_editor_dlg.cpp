@@ -4,6 +4,7 @@
 
 #include "resources/message_box.h"
 #include "resources/title_width.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include "record/pasted_text.h"
@@ -117,7 +118,7 @@ void CPositionEditorDlg::OnPlay()
     const Parsed<Position> position = editor->ToPlay();
     // The player fixes what is wrong on the board still being edited.
     if (!position) {
-        ShowMessage(this, FromUtf8(position.m_error));
+        ShowMessage(this, Translated(kGameTextContext, position.m_error));
         return;
     }
     m_view.PlayPosition(*position.m_value);
@@ -132,7 +133,7 @@ void CPositionEditorDlg::OnPasteFen()
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const Parsed<PositionSetup> setup = ParseSetupFen(TrimmedPaste(text));
     if (!setup) {
-        ShowMessage(this, FromUtf8(setup.m_error));
+        ShowMessage(this, Translated(kGameTextContext, setup.m_error));
         return;
     }
     editor->SetSetup(*setup.m_value);
