@@ -95,6 +95,7 @@ struct SpokenCase {
     const char* m_resultInWords;
     const char* m_qtOpen; // Qt's own file dialog
     const char* m_dxpEnd; // a DamExchange line of the transcript, a pattern inside a pattern
+    const char* m_refusedPdn;
 };
 
 class SpokenLanguage : public ShellTest, public ::testing::WithParamInterface<SpokenCase> {
@@ -143,6 +144,9 @@ TEST_P(SpokenLanguage, MenusDialogsAndTheGamesTextsSpeakIt)
     EXPECT_EQ(Translated(kGameTextContext, "32-28"), QStringLiteral("32-28"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8(c.m_qtOpen));
     EXPECT_EQ(Translated(kGameTextContext, "DXP: Partie terminée: Kingsrow abandonne."), QString::fromUtf8(c.m_dxpEnd));
+    EXPECT_EQ(Translated(kGameTextContext, "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis "
+                                           "dans cette position"),
+              QString::fromUtf8(c.m_refusedPdn));
     // What a player wrote stays as written.
     EXPECT_EQ(Translated(kGameTextContext, "Kingsrow>> Position"), QStringLiteral("Kingsrow>> Position"));
 }
@@ -151,10 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, SpokenLanguage,
     ::testing::Values(SpokenCase{"en", "&Start/Save     ", "Take back the last move", "Language", "Difficulty settings",
                                  "Strong play", "Cancel", ">> Game over (2-0):", "   White has won.", "&Open",
-                                 "DXP: Game over: Kingsrow resigns."},
+                                 "DXP: Game over: Kingsrow resigns.",
+                                 "Invalid PDN, White's move 2 (28-22): 28-22 is not a legal move in this position"},
                       SpokenCase{"nl", "&Beginnen/Opslaan     ", "Laatste zet terugnemen", "Taal",
                                  "Moeilijkheid instellen", "Sterk spel", "Annuleren", ">> Partij afgelopen (2-0):",
-                                 "   wit heeft gewonnen.", "&Openen", "DXP: Partij afgelopen: Kingsrow geeft op."}),
+                                 "   wit heeft gewonnen.", "&Openen", "DXP: Partij afgelopen: Kingsrow geeft op.",
+                                 "Ongeldige PDN, zet 2 van wit (28-22): 28-22 is geen geldige zet in deze stelling"}),
     [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.m_code); });
 
 } // namespace
