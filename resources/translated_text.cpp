@@ -234,8 +234,12 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 et %2")},
 };
 
+// A text every catalogue translates: while it stays French, so does everything.
+constexpr char kSpokenProbe[] = ">> Partie terminée (%1):";
+
 struct Pattern {
     PatternSource m_source;
+    QString m_start; // the text before the first piece: most texts are told apart by it alone
     QRegularExpression m_match;
 };
 
@@ -258,8 +262,10 @@ const std::vector<Pattern>& Patterns()
 {
     static const std::vector<Pattern> patterns = [] {
         std::vector<Pattern> all;
-        for (const PatternSource& source : kPatterns)
-            all.push_back({source, MatchOf(QString::fromUtf8(source.m_source))});
+        for (const PatternSource& source : kPatterns) {
+            const QString pattern = QString::fromUtf8(source.m_source);
+            all.push_back({source, pattern.left(pattern.indexOf(u'%')), MatchOf(pattern)});
+        }
         return all;
     }();
     return patterns;
@@ -278,7 +284,12 @@ QString Translated(const char* context, std::string_view french)
     const QString original = QString::fromUtf8(source);
     if (const QString whole = Whole(context, source); whole != original)
         return whole;
+    // In French, the game's own words, nothing has a catalogue to look in.
+    if (QCoreApplication::translate(kGameTextContext, kSpokenProbe) == QLatin1String(kSpokenProbe))
+        return original;
     for (const Pattern& pattern : Patterns()) {
+        if (!original.startsWith(pattern.m_start))
+            continue;
         const QRegularExpressionMatch match = pattern.m_match.match(original);
         if (!match.hasMatch())
             continue;
