@@ -2,13 +2,18 @@
 
 #include "title_width.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
+QString ApplicationTitle() { return QCoreApplication::translate("Application", kApplicationTitle); }
+
+QString InvalidGameFileMessage() { return QCoreApplication::translate("Application", kInvalidGameFileMessage); }
+
 void ShowMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, parent);
     // The box sizes itself to its text at each show, over any minimum width;
     // a row of its own grid as wide as the title bar needs keeps a short
     // message from cutting the title ("Jeu d...ames").

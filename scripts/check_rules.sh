@@ -3,7 +3,9 @@
 # Always: every C++ file as clang-format 14 writes it, and no include that
 # climbs out of its folder with "../" past the library boundaries. Given a
 # configured and built tree, also: every ctest test carries a label and a
-# timeout. Each broken rule is listed; any fails the run.
+# timeout. The catalogues (translations/) must hold every text of the code,
+# each translated, and nothing else: lupdate run over a scratch copy must
+# leave it as it is. Each broken rule is listed; any fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-}
@@ -22,6 +24,33 @@ climbing=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]\.\./' "${
 if [ -n "$climbing" ]; then
   echo "includes through \"../\" (name the header from its library's root):"
   echo "$climbing" | sed 's/^/  /'
+  failed=1
+fi
+
+source scripts/translated_folders.sh
+if [ -x /usr/lib/qt6/bin/lupdate ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  for language in "${translation_languages[@]}"; do
+    catalogue=translations/velmor_$language.ts
+    cp "$catalogue" "$scratch/"
+    run_lupdate "$language" "$scratch/velmor_$language.ts"
+    # Unfinished: new in the code, or never translated; vanished or
+    # obsolete: gone from the code.
+    stale=$(grep -B2 -E 'type="(unfinished|vanished|obsolete)"' "$scratch/velmor_$language.ts" \
+      | sed -n 's/.*<source>\(.*\)/\1/p' | sed 's/<\/source>$//' || true)
+    if [ -n "$stale" ]; then
+      echo "$catalogue: texts untranslated or gone from the code (bash scripts/update_translations.sh, then translate):"
+      echo "$stale" | sed 's/^/  /'
+      failed=1
+    elif ! cmp -s "$catalogue" "$scratch/velmor_$language.ts"; then
+      echo "$catalogue: not as lupdate writes it (bash scripts/update_translations.sh):"
+      diff "$catalogue" "$scratch/velmor_$language.ts" | head -20 | sed 's/^/  /'
+      failed=1
+    fi
+  done
+else
+  echo "lupdate is missing (bash scripts/setup.sh installs qt6-l10n-tools)"
   failed=1
 fi
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev
   libgtest-dev googletest
   clang libclang-rt-14-dev clang-format-14 jq
   xvfb xauth x11-utils xdotool imagemagick

@@ -2,7 +2,7 @@
 
 #include "game/layout.h"
 
-#include "resources/utf8.h"
+#include "resources/translated_text.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -231,6 +231,6 @@ void BoardSurface::DrawWindowText(LogicalPoint topLeft, std::string_view text)
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(topLeft.m_x, topLeft.m_y, kLogicalWidth - topLeft.m_x, 15),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromUtf8(text));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Translated(kGameTextContext, text));
     });
 }

@@ -1,7 +1,7 @@
 #include "velmor1_view.h"
 
 #include "resources/message_box.h"
-#include "resources/utf8.h"
+#include "resources/translated_text.h"
 
 #include "game/layout.h"
 #include "game/message_panel.h"
@@ -216,7 +216,7 @@ void CVelmor1View::DrawHintLines(QPainter& painter) const
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LogicalPoint at = MessageLineAt(std::max(0, first + static_cast<int>(i)));
         painter.drawText(QRectF(at.m_x, at.m_y, kLogicalWidth - at.m_x, 15),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromUtf8(lines[i]));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Translated(kGameTextContext, lines[i]));
     }
 }
 
@@ -448,5 +448,5 @@ void CVelmor1View::ApplyCursor(CursorShape shape)
 void CVelmor1View::ShowMessage(std::string_view text)
 {
     InputHolder::Suspension suspension(m_inputHolder);
-    ::ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ::ShowMessage(this, Translated(kGameTextContext, text));
 }

@@ -9,6 +9,7 @@
 #include "resources/message_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -24,7 +25,7 @@ CChatInputDlg::CChatInputDlg(QWidget* owner) : QDialog(owner)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_messageEdit = new QPlainTextEdit;
     m_messageEdit->setObjectName(QStringLiteral("message"));
-    m_sendButton = new QPushButton(QString::fromUtf8("Envoyer Message"));
+    m_sendButton = new QPushButton(tr("Envoyer Message"));
     m_sendButton->setDefault(true);
     connect(m_sendButton, &QPushButton::clicked, this, &CChatInputDlg::OnSendMessage);
 
@@ -45,7 +46,7 @@ void CChatInputDlg::SetUp(CChatLogDlg& chatLog, const QString& prefix, const QSt
 
 void CChatInputDlg::ShowPeerGone()
 {
-    m_messageEdit->setPlainText(QString::fromUtf8(kNoPeerForChatMessage));
+    m_messageEdit->setPlainText(QCoreApplication::translate("ChatWindow", kNoPeerForChatMessage));
     m_messageEdit->setReadOnly(true);
     m_sendButton->setEnabled(false);
 }
@@ -75,7 +76,7 @@ void CChatInputDlg::OnSendMessage()
     if (m_pPeerLink != nullptr && m_pPeerLink->CanSendChat())
         m_pPeerLink->SendChat(line);
     else
-        ShowMessage(this, QString::fromUtf8(kNoPeerForChatMessage));
+        ShowMessage(this, QCoreApplication::translate("ChatWindow", kNoPeerForChatMessage));
     m_message = QString::fromUtf8(kEmptyMessage);
     m_messageEdit->setPlainText(m_message);
 }

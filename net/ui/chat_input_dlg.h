@@ -18,7 +18,8 @@ public:
     virtual void SendChat(const std::string& utf8Text) = 0;
 };
 
-inline constexpr char kNoPeerForChatMessage[] = "*** Problème: autre joueur déconnecté ***";
+inline constexpr char kNoPeerForChatMessage[] =
+    QT_TRANSLATE_NOOP("ChatWindow", "*** Problème: autre joueur déconnecté ***");
 
 // The chat input window. Enter inserts a line break; "Envoyer Message" adds
 // the line to the transcript, then sends it. Once the peer has gone the

@@ -2,6 +2,7 @@
 
 #include "chat_window_frame.h"
 
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include <QCloseEvent>
@@ -52,15 +53,31 @@ void CChatLogDlg::SetHeading(const QString& text)
 
 QString CChatLogDlg::Heading() const { return m_heading->text(); }
 
+namespace {
+
+// The transcript holds the programs' own lines in French beside what the
+// players wrote ("NAME>> ..."); the first are shown in the window's
+// language, line by line, the others as written.
+QString ShownTranscript(const std::string& text)
+{
+    QStringList lines = FromUtf8(text).split(u'\n');
+    for (QString& line : lines)
+        if (!line.isEmpty() && !line.contains(QStringLiteral(">> ")))
+            line = Translated(kGameTextContext, line.toStdString());
+    return lines.join(u'\n');
+}
+
+} // namespace
+
 void CChatLogDlg::Refresh()
 {
     const ChatTranscript::Change change = m_transcript.ChangeSince(m_shown);
     if (change.m_replaced) {
-        m_text->setPlainText(FromUtf8(change.m_text));
+        m_text->setPlainText(ShownTranscript(change.m_text));
     } else if (!change.m_text.empty()) {
         QTextCursor end(m_text->document());
         end.movePosition(QTextCursor::End);
-        end.insertText(FromUtf8(change.m_text));
+        end.insertText(ShownTranscript(change.m_text));
     }
     ScrollToNewestLine();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QRect>
@@ -7,8 +8,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-inline constexpr char kChatLogTitle[] = "Conversation";
-inline constexpr char kChatInputTitle[] = "Votre message";
+inline constexpr char kChatLogTitle[] = QT_TRANSLATE_NOOP("ChatWindow", "Conversation");
+inline constexpr char kChatInputTitle[] = QT_TRANSLATE_NOOP("ChatWindow", "Votre message");
 
 // Both chat windows are ordinary windows with the window manager's frame, so
 // they can be moved; their titles say which is which, and whose they are when
@@ -16,7 +17,7 @@ inline constexpr char kChatInputTitle[] = "Votre message";
 inline QVBoxLayout* ChatWindowLayout(QDialog* window, const char* title)
 {
     window->setWindowFlags(Qt::Dialog);
-    window->setWindowTitle(QString::fromUtf8(title));
+    window->setWindowTitle(QCoreApplication::translate("ChatWindow", title));
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* border = new QFrame;
@@ -29,7 +30,7 @@ inline QVBoxLayout* ChatWindowLayout(QDialog* window, const char* title)
 // "Conversation - BLANCS": the window's title with the player's name.
 inline QString ChatWindowTitle(const char* title, const QString& playerName)
 {
-    const QString base = QString::fromUtf8(title);
+    const QString base = QCoreApplication::translate("ChatWindow", title);
     return playerName.trimmed().isEmpty() ? base : base + QStringLiteral(" - ") + playerName.trimmed();
 }
 

@@ -6,6 +6,7 @@
 
 #include "record/errno_text.h"
 #include "resources/message_box.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include <QMetaObject>
@@ -159,7 +160,7 @@ void CDxpGame::ReadLink()
         } else if (!m_session->IsConnectionOver()) {
             const std::string text = FailureText(*failure);
             m_session->ConnectionEnded("DXP: " + text);
-            ShowMessage(m_host.OwnerWindow(), FromUtf8(text));
+            ShowMessage(m_host.OwnerWindow(), Translated(kGameTextContext, text));
         }
     }
     ShowClocks();
@@ -259,5 +260,8 @@ void CDxpGame::ShowClocks()
         return;
     const std::string& peer = m_session->PeerName();
     m_chatLog->setWindowTitle(FromUtf8(peer.empty() ? std::string("DXP") : "DXP: Velmor - " + peer));
-    m_chatLog->SetHeading(FromUtf8(m_session->ClockText()));
+    QStringList heading;
+    for (const QString& line : FromUtf8(m_session->ClockText()).split(u'\n'))
+        heading << Translated(kGameTextContext, line.toStdString());
+    m_chatLog->SetHeading(heading.join(u'\n'));
 }

@@ -28,43 +28,43 @@ QSpinBox* SpinBox(int minimum, int maximum, int value, QWidget* parent)
 
 CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent, Kind kind) : QDialog(parent), m_kind(kind)
 {
-    setWindowTitle(kind == Kind::NextGame ? QStringLiteral("Partie DXP suivante") : QStringLiteral("Partie DXP"));
+    setWindowTitle(kind == Kind::NextGame ? tr("Partie DXP suivante") : tr("Partie DXP"));
 
-    auto* connection = new QGroupBox(QStringLiteral("Connexion"), this);
-    m_listenRadio = new QRadioButton(QStringLiteral("Attendre l'autre programme sur le port"), connection);
-    m_connectRadio = new QRadioButton(QStringLiteral("Se connecter à l'autre programme"), connection);
+    auto* connection = new QGroupBox(tr("Connexion"), this);
+    m_listenRadio = new QRadioButton(tr("Attendre l'autre programme sur le port"), connection);
+    m_connectRadio = new QRadioButton(tr("Se connecter à l'autre programme"), connection);
     m_hostEdit = new QLineEdit(initial.m_host, connection);
     m_portSpin = SpinBox(1, 65535, initial.m_port, connection);
     (initial.m_listen ? m_listenRadio : m_connectRadio)->setChecked(true);
     auto* connectionForm = new QFormLayout(connection);
     connectionForm->addRow(m_listenRadio);
     connectionForm->addRow(m_connectRadio);
-    connectionForm->addRow(QStringLiteral("Adresse:"), m_hostEdit);
-    connectionForm->addRow(QStringLiteral("Port:"), m_portSpin);
+    connectionForm->addRow(tr("Adresse:"), m_hostEdit);
+    connectionForm->addRow(tr("Port:"), m_portSpin);
 
-    auto* part = new QGroupBox(QStringLiteral("Rôle"), this);
-    m_initiatorRadio = new QRadioButton(QStringLiteral("Velmor propose les parties"), part);
-    m_followerRadio = new QRadioButton(QStringLiteral("L'autre programme propose les parties"), part);
+    auto* part = new QGroupBox(tr("Rôle"), this);
+    m_initiatorRadio = new QRadioButton(tr("Velmor propose les parties"), part);
+    m_followerRadio = new QRadioButton(tr("L'autre programme propose les parties"), part);
     (initial.m_initiator ? m_initiatorRadio : m_followerRadio)->setChecked(true);
     m_colourCombo = new QComboBox(part);
-    m_colourCombo->addItem(QStringLiteral("Blancs"));
-    m_colourCombo->addItem(QStringLiteral("Noirs"));
+    m_colourCombo->addItem(tr("Blancs"));
+    m_colourCombo->addItem(tr("Noirs"));
     m_colourCombo->setCurrentIndex(initial.m_localColour == Colour::Black ? 1 : 0);
     m_minutesSpin = SpinBox(1, 999, initial.m_minutes, part);
     m_movesSpin = SpinBox(0, 999, initial.m_moves, part);
-    m_movesSpin->setSpecialValueText(QStringLiteral("sans limite"));
+    m_movesSpin->setSpecialValueText(tr("sans limite"));
     auto* partForm = new QFormLayout(part);
     partForm->addRow(m_initiatorRadio);
     partForm->addRow(m_followerRadio);
-    partForm->addRow(QStringLiteral("Couleur de Velmor:"), m_colourCombo);
-    partForm->addRow(QStringLiteral("Temps de réflexion (minutes):"), m_minutesSpin);
-    partForm->addRow(QStringLiteral("Nombre de coups:"), m_movesSpin);
+    partForm->addRow(tr("Couleur de Velmor:"), m_colourCombo);
+    partForm->addRow(tr("Temps de réflexion (minutes):"), m_minutesSpin);
+    partForm->addRow(tr("Nombre de coups:"), m_movesSpin);
 
-    auto* player = new QGroupBox(QStringLiteral("Qui joue pour Velmor"), this);
-    m_mouseRadio = new QRadioButton(QStringLiteral("Le joueur, à la souris"), player);
-    m_computerRadio = new QRadioButton(QStringLiteral("L'ordinateur"), player);
-    m_levelRadio = new QRadioButton(QStringLiteral("Niveau:"), player);
-    m_timeRadio = new QRadioButton(QStringLiteral("Temps par coup (secondes):"), player);
+    auto* player = new QGroupBox(tr("Qui joue pour Velmor"), this);
+    m_mouseRadio = new QRadioButton(tr("Le joueur, à la souris"), player);
+    m_computerRadio = new QRadioButton(tr("L'ordinateur"), player);
+    m_levelRadio = new QRadioButton(tr("Niveau:"), player);
+    m_timeRadio = new QRadioButton(tr("Temps par coup (secondes):"), player);
     // Two choices in one box: who plays, and how the computer plays. The
     // groups come first: until then the four buttons exclude each other.
     for (auto [first, second] : {std::pair{m_mouseRadio, m_computerRadio}, std::pair{m_levelRadio, m_timeRadio}}) {
@@ -83,8 +83,8 @@ CDxpSetupDlg::CDxpSetupDlg(const DxpSetupFields& initial, QWidget* parent, Kind 
     playerForm->addRow(m_timeRadio, m_secondsSpin);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Commencer"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Commencer"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -9,6 +9,7 @@
 #include "resources/message_box.h"
 #include "resources/title_width.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 namespace {
@@ -71,7 +72,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         } else {
             m_chatLog->Refresh();
         }
-        ShowMessage(m_host.OwnerWindow(), QString::fromUtf8(kPortUnavailableMessage));
+        ShowMessage(m_host.OwnerWindow(), QCoreApplication::translate("NetworkSession", kPortUnavailableMessage));
         return false;
     }
     m_host.AttachPeerLink(peerLink.get());

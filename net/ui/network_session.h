@@ -42,7 +42,8 @@ public:
     virtual void PeerGone() = 0;
 };
 
-inline constexpr char kPortUnavailableMessage[] = "Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé.";
+inline constexpr char kPortUnavailableMessage[] =
+    QT_TRANSLATE_NOOP("NetworkSession", "Impossible d'ouvrir le port réseau: il est peut-être déjà utilisé.");
 inline constexpr char kConnectionGivenUpText[] = "*** Connexion abandonnée ***\n";
 
 // The network games of a run: the set-up, the chat windows and the

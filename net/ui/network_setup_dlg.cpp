@@ -4,6 +4,7 @@
 #include "resources/message_box.h"
 #include "resources/title_width.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -24,16 +25,17 @@ constexpr int kMaxPortDigits = 9; // enough to show an out-of-range number, neve
 constexpr char kWhiteName[] = "BLANCS";
 constexpr char kBlackName[] = "NOIRS";
 
-constexpr char kInfo[] = "   Connectez vous d'abord à internet, si vous voulez jouer\n"
-                         "sur deux ordinateurs différents et qui ne sont pas déjà\n"
-                         "en réseau. Si vous êtes serveur, tapez IPCONFIG sous \n"
-                         "DOS pour connaître votre adresse IP.\n"
-                         "Communiquez la alors à l'autre joueur(le client). \n"
-                         "Le numéro de port doît être identique chez les deux joueurs.\n";
+constexpr char kInfo[] =
+    QT_TRANSLATE_NOOP("CNetworkSetupDlg", "   Connectez vous d'abord à internet, si vous voulez jouer\n"
+                                          "sur deux ordinateurs différents et qui ne sont pas déjà\n"
+                                          "en réseau. Si vous êtes serveur, tapez IPCONFIG sous \n"
+                                          "DOS pour connaître votre adresse IP.\n"
+                                          "Communiquez la alors à l'autre joueur(le client). \n"
+                                          "Le numéro de port doît être identique chez les deux joueurs.\n");
 
 QRadioButton* ManualRadio(const char* text)
 {
-    auto* radio = new QRadioButton(QString::fromUtf8(text));
+    auto* radio = new QRadioButton(QCoreApplication::translate("CNetworkSetupDlg", text));
     radio->setAutoExclusive(false);
     return radio;
 }
@@ -50,14 +52,14 @@ QLineEdit* LimitedEdit(int maxLength)
 CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* parent)
     : QDialog(parent), m_fields(initial)
 {
-    setWindowTitle(QString::fromUtf8("Configurer une partie par Internet"));
+    setWindowTitle(tr("Configurer une partie par Internet"));
 
-    auto* info = new QPlainTextEdit(QString::fromUtf8(kInfo));
+    auto* info = new QPlainTextEdit(tr(kInfo));
     info->setReadOnly(true);
     info->setObjectName(QStringLiteral("info"));
 
-    m_serverRadio = ManualRadio("Commencer avec les blancs et être Serveur.");
-    m_clientRadio = ManualRadio("Prendre les noirs en tant que Client");
+    m_serverRadio = ManualRadio(QT_TRANSLATE_NOOP("CNetworkSetupDlg", "Commencer avec les blancs et être Serveur."));
+    m_clientRadio = ManualRadio(QT_TRANSLATE_NOOP("CNetworkSetupDlg", "Prendre les noirs en tant que Client"));
     connect(m_serverRadio, &QRadioButton::clicked, this, &CNetworkSetupDlg::OnServerRadio);
     connect(m_clientRadio, &QRadioButton::clicked, this, &CNetworkSetupDlg::OnClientRadio);
 
@@ -67,14 +69,14 @@ CNetworkSetupDlg::CNetworkSetupDlg(const NetworkSetupFields& initial, QWidget* p
     m_nameEdit = LimitedEdit(kMaxNameLength);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QString::fromUtf8("Numéro de port: "), m_portEdit);
-    fields->addRow(QString::fromUtf8("Adresse IP du Serveur:"), m_addressEdit);
-    fields->addRow(QString::fromUtf8("Entrer votre nom:"), m_nameEdit);
+    fields->addRow(tr("Numéro de port: "), m_portEdit);
+    fields->addRow(tr("Adresse IP du Serveur:"), m_addressEdit);
+    fields->addRow(tr("Entrer votre nom:"), m_nameEdit);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* connectButton = buttons->addButton(QString::fromUtf8("Connection"), QDialogButtonBox::AcceptRole);
+    QPushButton* connectButton = buttons->addButton(tr("Connection"), QDialogButtonBox::AcceptRole);
     connectButton->setDefault(true);
-    buttons->addButton(QString::fromUtf8("Annuler"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CNetworkSetupDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CNetworkSetupDlg::reject);
 
@@ -145,16 +147,14 @@ bool CNetworkSetupDlg::CheckFields()
         return false;
     };
     if (m_fields.m_port < kMinPort || m_fields.m_port > kMaxPort)
-        return refuse(m_portEdit,
-                      QString::fromUtf8("Entrez un entier compris entre %1 et %2.").arg(kMinPort).arg(kMaxPort));
+        return refuse(m_portEdit, tr("Entrez un entier compris entre %1 et %2.").arg(kMinPort).arg(kMaxPort));
     if (m_fields.m_serverAddress.size() > kMaxAddressLength)
-        return refuse(m_addressEdit, QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxAddressLength));
+        return refuse(m_addressEdit, tr("Entrez au plus %1 caractères.").arg(kMaxAddressLength));
     // Only the client connects to it; the server's disabled field is not its business.
     if (m_fields.m_role == NetworkRole::Client && !IsDottedIPv4Address(m_fields.m_serverAddress.toStdString()))
-        return refuse(
-            m_addressEdit,
-            QString::fromUtf8("Entrez une adresse IP de la forme %1.").arg(QString::fromLatin1(kDefaultServerAddress)));
+        return refuse(m_addressEdit,
+                      tr("Entrez une adresse IP de la forme %1.").arg(QString::fromLatin1(kDefaultServerAddress)));
     if (m_fields.m_playerName.size() > kMaxNameLength)
-        return refuse(m_nameEdit, QString::fromUtf8("Entrez au plus %1 caractères.").arg(kMaxNameLength));
+        return refuse(m_nameEdit, tr("Entrez au plus %1 caractères.").arg(kMaxNameLength));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "pdn_commands.h"
 #include "position_editor_dlg.h"
 #include "resources/message_box.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include "record/fen.h"
@@ -10,6 +11,7 @@
 #include "view/velmor1_view.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -25,11 +27,13 @@ bool MayReplaceGame(QWidget* parent, const CVelmor1View& view, const char* what)
 {
     if (view.Core().Record().Size() == 0 || view.Core().IsOver())
         return true;
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle),
-                    QString::fromUtf8("Remplacer la partie en cours par %1 ?").arg(QString::fromUtf8(what)),
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QCoreApplication::translate("Clipboard", "Remplacer la partie en cours par %1 ?")
+                        .arg(QCoreApplication::translate("Clipboard", what)),
                     QMessageBox::NoButton, parent);
-    QPushButton* replace = box.addButton(QString::fromUtf8("Remplacer"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(QString::fromUtf8("Annuler"), QMessageBox::RejectRole));
+    QPushButton* replace =
+        box.addButton(QCoreApplication::translate("Clipboard", "Remplacer"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("Clipboard", "Annuler"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
 }
@@ -57,12 +61,12 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
     const PastedText pasted = ReadPastedText(text, view.Core().CurrentPosition().m_humanColour);
     if (const auto* setup = std::get_if<Parsed<PositionSetup>>(&pasted)) {
         if (!*setup) {
-            ShowMessage(parent, FromUtf8(setup->m_error));
+            ShowMessage(parent, Translated(kGameTextContext, setup->m_error));
             return;
         }
         const Parsed<Position> position = PositionToPlay(*setup->m_value, setup->m_value->m_sideToMove);
         if (position) {
-            if (MayReplaceGame(parent, view, "la position collée"))
+            if (MayReplaceGame(parent, view, QT_TRANSLATE_NOOP("Clipboard", "la position collée")))
                 view.PlayPosition(*position.m_value);
             return;
         }
@@ -73,14 +77,14 @@ void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
         view.Editor()->SetSetup(*setup->m_value);
         editor.ShowSideToMove();
         editor.show();
-        ShowMessage(&editor, FromUtf8(position.m_error));
+        ShowMessage(&editor, Translated(kGameTextContext, position.m_error));
         return;
     }
     const auto& game = std::get<Parsed<GameRecord>>(pasted);
     if (!game) {
-        ShowMessage(parent, FromUtf8(game.m_error));
+        ShowMessage(parent, Translated(kGameTextContext, game.m_error));
         return;
     }
-    if (MayReplaceGame(parent, view, "la partie collée"))
+    if (MayReplaceGame(parent, view, QT_TRANSLATE_NOOP("Clipboard", "la partie collée")))
         view.InstallGameRecord(*game.m_value);
 }

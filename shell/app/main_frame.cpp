@@ -6,7 +6,7 @@
 #include "pdn_commands.h"
 #include "position_editor_dlg.h"
 #include "resources/message_box.h"
-#include "resources/utf8.h"
+#include "resources/translated_text.h"
 #include "shell/core/command_state.h"
 #include "shell/core/commands.h"
 #include "shell/core/levels.h"
@@ -94,7 +94,7 @@ QAction* CMainFrame::Action(int command) const
 void CMainFrame::BuildMenuBar()
 {
     for (const MenuPopup& popup : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(FromUtf8(popup.m_title));
+        QMenu* menu = menuBar()->addMenu(Translated("Menu", popup.m_title));
         // The difficulty menu opens with a separator line; keep it.
         menu->setSeparatorsCollapsible(false);
         for (const MenuItem& item : popup.m_items) {
@@ -102,7 +102,7 @@ void CMainFrame::BuildMenuBar()
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(FromUtf8(item.m_text));
+            QAction* action = menu->addAction(Translated("Menu", item.m_text));
             action->setData(item.m_command);
             action->setObjectName(QString::number(item.m_command));
             action->setCheckable(IsCheckableCommand(item.m_command));
@@ -186,7 +186,7 @@ void CMainFrame::UpdateCommandStates(const QMenu& menu) const
         action->setEnabled(state.m_enabled);
         action->setChecked(state.m_checked);
         if (command == kSetDifficultyCommand)
-            action->setText(FromUtf8(DifficultyItemText(context)));
+            action->setText(Translated("Menu", DifficultyItemText(context)));
     }
 }
 
@@ -253,7 +253,7 @@ void CMainFrame::OnLoadGame()
         return;
     // An invalid file leaves the game in progress as it was, history included.
     if (!View().LoadGameFile(LocalPath(*path))) {
-        ShowMessage(this, QString::fromUtf8(kInvalidGameFileMessage));
+        ShowMessage(this, InvalidGameFileMessage());
         return;
     }
     View().ClearHistory();
@@ -267,8 +267,9 @@ void CMainFrame::OnSaveGame()
     // The game stays as it is whatever becomes of the file.
     const FileOutcome saved = SaveGameFile(LocalPath(*path), View().CurrentSavedGame());
     if (!saved)
-        ShowMessage(this,
-                    FileFailureMessage("Impossible d'enregistrer la partie dans le fichier", *path, saved.m_error));
+        ShowMessage(this, FileFailureMessage(
+                              QT_TRANSLATE_NOOP("FileFailure", "Impossible d'enregistrer la partie dans le fichier"),
+                              *path, saved.m_error));
 }
 
 // A level chosen by name is searched to, whatever thinking time was set.

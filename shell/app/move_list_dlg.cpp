@@ -3,7 +3,7 @@
 #include "beside_board.h"
 #include "game/layout.h"
 #include "resources/title_width.h"
-#include "resources/utf8.h"
+#include "resources/translated_text.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ int BlackMoveColumn(const QString& line)
 
 CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Liste des coups"));
+    setWindowTitle(tr("Liste des coups"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setModal(false);
@@ -48,8 +48,8 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pText->viewport()->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_pText);
     auto* buttons = new QHBoxLayout;
-    m_pResume = new QPushButton(QStringLiteral("Reprendre ici"));
-    m_pReturn = new QPushButton(QStringLiteral("Retour à la partie"));
+    m_pResume = new QPushButton(tr("Reprendre ici"));
+    m_pReturn = new QPushButton(tr("Retour à la partie"));
     for (QPushButton* button : {m_pResume, m_pReturn}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -69,7 +69,7 @@ void CMoveListDlg::SetLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += FromUtf8(line);
+        text += Translated(kGameTextContext, line);
     }
     m_pText->setPlainText(text);
     // The last move is the one the player wants to see.

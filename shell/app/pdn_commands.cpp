@@ -3,6 +3,7 @@
 #include "file_failure.h"
 #include "record/whole_file.h"
 #include "resources/message_box.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 #include "shell/dialogs/game_file_dialogs.h"
 #include "view/velmor1_view.h"
@@ -32,7 +33,8 @@ void OnExportPdn(QWidget* parent, const CVelmor1View& view, QString& lastFolder)
     const std::string text = WritePdn(view.Core().Record(), WindowGameTags(view.Core(), QDate::currentDate()));
     const FileOutcome written = WriteWholeFile(QFile::encodeName(*path).toStdString(), text);
     if (!written)
-        ShowMessage(parent, FileFailureMessage("Impossible d'écrire le fichier PDN", *path, written.m_error));
+        ShowMessage(parent, FileFailureMessage(QT_TRANSLATE_NOOP("FileFailure", "Impossible d'écrire le fichier PDN"),
+                                               *path, written.m_error));
 }
 
 void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
@@ -42,12 +44,13 @@ void OnImportPdn(QWidget* parent, CVelmor1View& view, QString& lastFolder)
         return;
     const Parsed<std::string> bytes = ReadWholeFile(QFile::encodeName(*path).toStdString());
     if (!bytes) {
-        ShowMessage(parent, FileFailureMessage("Impossible de lire le fichier PDN", *path, bytes.m_error));
+        ShowMessage(parent, FileFailureMessage(QT_TRANSLATE_NOOP("FileFailure", "Impossible de lire le fichier PDN"),
+                                               *path, bytes.m_error));
         return;
     }
     const Parsed<GameRecord> game = ReadPdn(*bytes.m_value, Colour::White);
     if (!game) {
-        ShowMessage(parent, FromUtf8(game.m_error));
+        ShowMessage(parent, Translated(kGameTextContext, game.m_error));
         return;
     }
     view.InstallGameRecord(*game.m_value);

@@ -4,6 +4,7 @@
 
 #include "resources/message_box.h"
 #include "resources/title_width.h"
+#include "resources/translated_text.h"
 #include "resources/utf8.h"
 
 #include "record/pasted_text.h"
@@ -23,15 +24,15 @@
 
 CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QDialog(parent), m_view(view)
 {
-    setWindowTitle(QStringLiteral("Éditer une position"));
+    setWindowTitle(tr("Éditer une position"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    auto* side = new QGroupBox(QStringLiteral("Trait"));
+    auto* side = new QGroupBox(tr("Trait"));
     // Two columns, short enough for the free corner of a board that fills the screen.
     auto* sideLayout = new QHBoxLayout(side);
-    m_pWhiteToMove = new QRadioButton(QStringLiteral("Aux blancs"));
-    m_pBlackToMove = new QRadioButton(QStringLiteral("Aux noirs"));
+    m_pWhiteToMove = new QRadioButton(tr("Aux blancs"));
+    m_pBlackToMove = new QRadioButton(tr("Aux noirs"));
     sideLayout->addWidget(m_pWhiteToMove);
     sideLayout->addWidget(m_pBlackToMove);
     layout->addWidget(side);
@@ -58,7 +59,7 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
     auto* buttons = new QGridLayout;
     layout->addLayout(buttons);
     const auto addButton = [this, buttons](const char* text, auto slot) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
+        auto* button = new QPushButton(tr(text));
         button->setAutoDefault(false);
         button->setObjectName(QString::fromUtf8(text));
         connect(button, &QPushButton::clicked, this, slot);
@@ -66,23 +67,23 @@ CPositionEditorDlg::CPositionEditorDlg(CVelmor1View& view, QWidget* parent) : QD
         buttons->addWidget(button, placed / 2, placed % 2);
         return button;
     };
-    addButton("Vider", [this] {
+    addButton(QT_TR_NOOP("Vider"), [this] {
         if (PositionEditor* editor = m_view.Editor()) {
             PositionSetup empty;
             empty.m_sideToMove = editor->Setup().m_sideToMove;
             editor->SetSetup(empty);
         }
     });
-    addButton("Position initiale", [this] {
+    addButton(QT_TR_NOOP("Position initiale"), [this] {
         if (PositionEditor* editor = m_view.Editor()) {
             editor->SetSetup(InitialSetup());
             ShowSideToMove();
         }
     });
-    addButton("Coller FEN", [this] { OnPasteFen(); });
-    addButton("Copier FEN", [this] { OnCopyFen(); });
-    addButton("Jouer", [this] { OnPlay(); })->setDefault(true);
-    addButton("Fermer", [this] { hide(); });
+    addButton(QT_TR_NOOP("Coller FEN"), [this] { OnPasteFen(); });
+    addButton(QT_TR_NOOP("Copier FEN"), [this] { OnCopyFen(); });
+    addButton(QT_TR_NOOP("Jouer"), [this] { OnPlay(); })->setDefault(true);
+    addButton(QT_TR_NOOP("Fermer"), [this] { hide(); });
     FitTitle(*this);
 }
 
@@ -105,8 +106,8 @@ void CPositionEditorDlg::ShowSideToMove()
 
 void CPositionEditorDlg::ShowWhoPlays(Colour sideToMove)
 {
-    m_pWhoPlays->setText(sideToMove == Colour::White ? QStringLiteral("Avec « Jouer », vous aurez les blancs.")
-                                                     : QStringLiteral("Avec « Jouer », vous aurez les noirs."));
+    m_pWhoPlays->setText(sideToMove == Colour::White ? tr("Avec « Jouer », vous aurez les blancs.")
+                                                     : tr("Avec « Jouer », vous aurez les noirs."));
 }
 
 void CPositionEditorDlg::OnPlay()
@@ -117,7 +118,7 @@ void CPositionEditorDlg::OnPlay()
     const Parsed<Position> position = editor->ToPlay();
     // The player fixes what is wrong on the board still being edited.
     if (!position) {
-        ShowMessage(this, FromUtf8(position.m_error));
+        ShowMessage(this, Translated(kGameTextContext, position.m_error));
         return;
     }
     m_view.PlayPosition(*position.m_value);
@@ -132,7 +133,7 @@ void CPositionEditorDlg::OnPasteFen()
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const Parsed<PositionSetup> setup = ParseSetupFen(TrimmedPaste(text));
     if (!setup) {
-        ShowMessage(this, FromUtf8(setup.m_error));
+        ShowMessage(this, Translated(kGameTextContext, setup.m_error));
         return;
     }
     editor->SetSetup(*setup.m_value);

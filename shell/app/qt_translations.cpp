@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-bool CQtTranslations::Load()
+bool CQtTranslations::Load(const QString& language)
 {
-    return m_qtbase.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+    return m_qtbase.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -2,14 +2,15 @@
 
 #include <QTranslator>
 
-// Qt's own words (file dialogs, standard buttons) in French. The French
-// catalogue that comes with the system predates Qt 6's move of the file
+// Qt's own words (file dialogs, standard buttons) in the window's language.
+// The catalogues that come with the system predate Qt 6's move of the file
 // dialog's kinds of entry ("Folder", "Drive") to the icon provider; those
-// are looked up under the file dialog, where the catalogue has them.
+// are looked up under the file dialog, where the catalogues have them.
 class CQtTranslations : public QTranslator {
 public:
-    // False when the system has no French catalogue for Qt.
-    bool Load();
+    // False when the system has no catalogue of Qt's for the language
+    // ("fr", "en", "nl").
+    bool Load(const QString& language);
     [[nodiscard]] bool isEmpty() const override { return m_qtbase.isEmpty(); }
     [[nodiscard]] QString translate(const char* context, const char* source, const char* disambiguation,
                                     int n) const override;

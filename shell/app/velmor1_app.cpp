@@ -1,5 +1,7 @@
 #include "velmor1_app.h"
 
+#include "language.h"
+#include "language_menu.h"
 #include "main_frame.h"
 #include "resources/message_box.h"
 #include "shell/core/command_line.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLocale>
+#include <QMenuBar>
 #include <QSettings>
 
 namespace {
@@ -33,16 +37,18 @@ CVelmor1App::~CVelmor1App() = default;
 
 bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
 {
-    LoadQtTranslations();
-    InstallChatLogFontSubstitute();
-
-    // The settings key of the program, where it keeps the strong engine's choice.
+    // The settings key of the program, where it keeps the strong engine's
+    // and the language's choice.
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     setApplicationName(QString::fromUtf8(kApplicationTitle));
+    const QString language = LanguageToUse(ReadChosenLanguage(QSettings()), QLocale::system().uiLanguages());
+    m_translators.Install(*this, language);
+    InstallChatLogFontSubstitute();
     setDesktopFileName(QStringLiteral("velmor"));
     setWindowIcon(ApplicationIcon());
 
     m_pMainFrame = std::make_unique<CMainFrame>();
+    AddLanguageMenu(*m_pMainFrame->menuBar(), language);
     m_pMainFrame->KeepSettingsIn(std::make_unique<QSettings>());
     CVelmor1View& view = m_pMainFrame->View();
     connect(&m_document, &CVelmor1Doc::UpdateAllViews, &view, [&view] { view.OnUpdate(); });
@@ -51,7 +57,7 @@ bool CVelmor1App::InitInstance(std::span<const std::string> commandLine)
 
     if (const auto path = GamePathFromCommandLine(commandLine)) {
         if (!view.LoadGameFile(*path)) {
-            ShowMessage(nullptr, QString::fromUtf8(kInvalidGameFileMessage));
+            ShowMessage(nullptr, InvalidGameFileMessage());
             m_pMainFrame.reset();
             return false;
         }
@@ -69,11 +75,3 @@ void CVelmor1App::OnAppAbout()
 }
 
 void CVelmor1App::OnFileNew() { m_document.OnNewDocument(); }
-
-// The standard dialogs (file choice, overwrite question) speak French like
-// the rest of the program, when Qt's translations are installed.
-void CVelmor1App::LoadQtTranslations()
-{
-    if (m_qtTranslations.Load())
-        installTranslator(&m_qtTranslations);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_translations.h"
+#include "language.h"
 #include "velmor1_doc.h"
 
 #include <QApplication>
@@ -32,9 +32,9 @@ public:
     void OnFileNew();
 
 private:
-    void LoadQtTranslations();
-
     CVelmor1Doc m_document;
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    CQtTranslations m_qtTranslations;
+    // The program's and Qt's own words in the language spoken, French
+    // unless the system or the menu says otherwise.
+    CLanguageTranslators m_translators;
 };

@@ -45,9 +45,15 @@ constexpr int kDxpDrawCommand = 32814;
 
 constexpr int kSeparator = 0;
 
+// Marks a menu text for lupdate without the toolkit: the text is the French
+// itself, which the window translates in the context "Menu".
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 struct MenuItem {
     int m_command;           // kSeparator for a separator line
-    std::string_view m_text; // UTF-8; '&' marks the mnemonic, text after '\t' is the hint
+    std::string_view m_text; // French, UTF-8; '&' marks the mnemonic, text after '\t' is the hint
 };
 
 struct MenuPopup {
@@ -56,61 +62,61 @@ struct MenuPopup {
 };
 
 inline constexpr std::array kGameMenuItems{
-    MenuItem{kNewGameCommand, "&Nouvelle Partie"},
-    MenuItem{kLoadGameCommand, "&Charger une partie"},
-    MenuItem{kSaveGameCommand, "&Enregistrer la partie"},
-    MenuItem{kExportPdnCommand, "Exporter la partie (PDN)..."},
-    MenuItem{kImportPdnCommand, "Importer une partie (PDN)..."},
-    MenuItem{kEditPositionCommand, "Éditer une position..."},
+    MenuItem{kNewGameCommand, QT_TRANSLATE_NOOP("Menu", "&Nouvelle Partie")},
+    MenuItem{kLoadGameCommand, QT_TRANSLATE_NOOP("Menu", "&Charger une partie")},
+    MenuItem{kSaveGameCommand, QT_TRANSLATE_NOOP("Menu", "&Enregistrer la partie")},
+    MenuItem{kExportPdnCommand, QT_TRANSLATE_NOOP("Menu", "Exporter la partie (PDN)...")},
+    MenuItem{kImportPdnCommand, QT_TRANSLATE_NOOP("Menu", "Importer une partie (PDN)...")},
+    MenuItem{kEditPositionCommand, QT_TRANSLATE_NOOP("Menu", "Éditer une position...")},
     MenuItem{kSeparator, ""},
-    MenuItem{kCopyPositionCommand, "Copier la position (FEN)\tCtrl+C"},
-    MenuItem{kCopyGameCommand, "Copier la partie (PDN)\tCtrl+Maj+C"},
-    MenuItem{kPasteCommand, "Coller\tCtrl+V"},
+    MenuItem{kCopyPositionCommand, QT_TRANSLATE_NOOP("Menu", "Copier la position (FEN)\tCtrl+C")},
+    MenuItem{kCopyGameCommand, QT_TRANSLATE_NOOP("Menu", "Copier la partie (PDN)\tCtrl+Maj+C")},
+    MenuItem{kPasteCommand, QT_TRANSLATE_NOOP("Menu", "Coller\tCtrl+V")},
     MenuItem{kSeparator, ""},
-    MenuItem{kExitCommand, "&Quitter "},
+    MenuItem{kExitCommand, QT_TRANSLATE_NOOP("Menu", "&Quitter ")},
 };
 
 inline constexpr std::array kDifficultyMenuItems{
     MenuItem{kSeparator, ""},
-    MenuItem{kVeryEasyCommand, "Très Facile \t(Niveau 1)"},
-    MenuItem{kEasyCommand, "Facile\t(Niveau 3)"},
-    MenuItem{kMediumCommand, "Moyen\t(Niveau 5)"},
-    MenuItem{kFairlyHardCommand, "Assez Difficile\t(Niveau 7)"},
-    MenuItem{kHardCommand, "Difficile\t(Niveau 9)"},
-    MenuItem{kExpertCommand, "Expert \t(Niveau 11)"},
+    MenuItem{kVeryEasyCommand, QT_TRANSLATE_NOOP("Menu", "Très Facile \t(Niveau 1)")},
+    MenuItem{kEasyCommand, QT_TRANSLATE_NOOP("Menu", "Facile\t(Niveau 3)")},
+    MenuItem{kMediumCommand, QT_TRANSLATE_NOOP("Menu", "Moyen\t(Niveau 5)")},
+    MenuItem{kFairlyHardCommand, QT_TRANSLATE_NOOP("Menu", "Assez Difficile\t(Niveau 7)")},
+    MenuItem{kHardCommand, QT_TRANSLATE_NOOP("Menu", "Difficile\t(Niveau 9)")},
+    MenuItem{kExpertCommand, QT_TRANSLATE_NOOP("Menu", "Expert \t(Niveau 11)")},
     MenuItem{kSeparator, ""},
-    MenuItem{kSetDifficultyCommand, "Paramétrage \t"},
+    MenuItem{kSetDifficultyCommand, QT_TRANSLATE_NOOP("Menu", "Paramétrage \t")},
 };
 
 inline constexpr std::array kOptionsMenuItems{
-    MenuItem{kUndoMoveCommand, "Revenir au coup précédent"},
-    MenuItem{kHintCommand, "Conseil\tH"},
+    MenuItem{kUndoMoveCommand, QT_TRANSLATE_NOOP("Menu", "Revenir au coup précédent")},
+    MenuItem{kHintCommand, QT_TRANSLATE_NOOP("Menu", "Conseil\tH")},
     MenuItem{kSeparator, ""},
-    MenuItem{kSoundCommand, "Son "},
-    MenuItem{kHighlightLastMoveCommand, "Lumière coup "},
-    MenuItem{kRightButtonHelpCommand, "Aide Bouton-droit"},
-    MenuItem{kDarkBoardCommand, "Damier sombre"},
-    MenuItem{kMoveListCommand, "Liste des coups"},
+    MenuItem{kSoundCommand, QT_TRANSLATE_NOOP("Menu", "Son ")},
+    MenuItem{kHighlightLastMoveCommand, QT_TRANSLATE_NOOP("Menu", "Lumière coup ")},
+    MenuItem{kRightButtonHelpCommand, QT_TRANSLATE_NOOP("Menu", "Aide Bouton-droit")},
+    MenuItem{kDarkBoardCommand, QT_TRANSLATE_NOOP("Menu", "Damier sombre")},
+    MenuItem{kMoveListCommand, QT_TRANSLATE_NOOP("Menu", "Liste des coups")},
 };
 
 inline constexpr std::array kTwoPlayersMenuItems{
-    MenuItem{kNetworkGameCommand, "Démarrer une partie par Internet"},
-    MenuItem{kDxpGameCommand, "Partie DXP..."},
-    MenuItem{kDxpResignCommand, "Abandonner la partie DXP"},
-    MenuItem{kDxpDrawCommand, "Terminer la partie DXP par la nulle"},
+    MenuItem{kNetworkGameCommand, QT_TRANSLATE_NOOP("Menu", "Démarrer une partie par Internet")},
+    MenuItem{kDxpGameCommand, QT_TRANSLATE_NOOP("Menu", "Partie DXP...")},
+    MenuItem{kDxpResignCommand, QT_TRANSLATE_NOOP("Menu", "Abandonner la partie DXP")},
+    MenuItem{kDxpDrawCommand, QT_TRANSLATE_NOOP("Menu", "Terminer la partie DXP par la nulle")},
 };
 
 inline constexpr std::array kHelpMenuItems{
-    MenuItem{kRulesCommand, "&Règle du Jeu"},
+    MenuItem{kRulesCommand, QT_TRANSLATE_NOOP("Menu", "&Règle du Jeu")},
     MenuItem{kSeparator, ""},
-    MenuItem{kAboutCommand, "&A propos de Velmor..."},
+    MenuItem{kAboutCommand, QT_TRANSLATE_NOOP("Menu", "&A propos de Velmor...")},
 };
 
 // The popup titles keep their trailing spaces: they space the menu bar out.
 inline constexpr std::array kMenuBar{
-    MenuPopup{"&Démarrer/Sauvegarder     ", kGameMenuItems},
-    MenuPopup{"D&ifficulté   ", kDifficultyMenuItems},
-    MenuPopup{"Options  ", kOptionsMenuItems},
-    MenuPopup{"2 Joueurs", kTwoPlayersMenuItems},
-    MenuPopup{"&?", kHelpMenuItems},
+    MenuPopup{QT_TRANSLATE_NOOP("Menu", "&Démarrer/Sauvegarder     "), kGameMenuItems},
+    MenuPopup{QT_TRANSLATE_NOOP("Menu", "D&ifficulté   "), kDifficultyMenuItems},
+    MenuPopup{QT_TRANSLATE_NOOP("Menu", "Options  "), kOptionsMenuItems},
+    MenuPopup{QT_TRANSLATE_NOOP("Menu", "2 Joueurs"), kTwoPlayersMenuItems},
+    MenuPopup{QT_TRANSLATE_NOOP("Menu", "&?"), kHelpMenuItems},
 };

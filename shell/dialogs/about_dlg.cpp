@@ -10,7 +10,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("A propos de VELMOR"));
+    setWindowTitle(tr("A propos de VELMOR"));
 
     auto* icon = new QLabel;
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));

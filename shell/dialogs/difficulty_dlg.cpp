@@ -20,9 +20,9 @@
 
 namespace {
 
-QLabel* WrappedLabel(const char* text)
+QLabel* WrappedLabel(const QString& text)
 {
-    auto* label = new QLabel(QString::fromUtf8(text));
+    auto* label = new QLabel(text);
     label->setWordWrap(true);
     return label;
 }
@@ -32,7 +32,7 @@ QLabel* WrappedLabel(const char* text)
 CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* parent)
     : QDialog(parent), m_settings(initial)
 {
-    setWindowTitle(QString::fromUtf8("Paramétrage de la difficulté"));
+    setWindowTitle(tr("Paramétrage de la difficulté"));
 
     m_levelEdit = new QLineEdit(QString::number(initial.m_level));
     m_levelEdit->setValidator(
@@ -40,22 +40,22 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_levelEdit->setMaximumWidth(m_levelEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
 
     auto* levelRow = new QHBoxLayout;
-    auto* levelLabel = new QLabel(QString::fromUtf8("Niveau de recherche de l'ordinateur:"));
+    auto* levelLabel = new QLabel(tr("Niveau de recherche de l'ordinateur:"));
     levelLabel->setBuddy(m_levelEdit);
     levelRow->addWidget(levelLabel);
     levelRow->addWidget(m_levelEdit);
     levelRow->addStretch();
 
-    auto* depthBox = new QGroupBox(QString::fromUtf8("Profondeur de recherche"));
+    auto* depthBox = new QGroupBox(tr("Profondeur de recherche"));
     auto* depthLayout = new QVBoxLayout(depthBox);
     depthLayout->addLayout(levelRow);
-    depthLayout->addWidget(new QLabel(QString::fromUtf8("Ce niveau doit être >= 1 (Niveau Très facile) ")));
+    depthLayout->addWidget(new QLabel(tr("Ce niveau doit être >= 1 (Niveau Très facile) ")));
     depthLayout->addWidget(WrappedLabel(
-        "          Aux niveaux impairs l'ordinateur cherche ses meilleurs coups (à partir du niveau précédent), "
-        "les pairs sont ceux où il repère les meilleures réponses du joueur pour les éviter. Augmenter le "
-        "niveau d'une "
-        "unité multiplie environ par 4 le temps de recherche: au delà du niveau 13, le temps est supérieur à "
-        "10mn. "));
+        tr("          Aux niveaux impairs l'ordinateur cherche ses meilleurs coups (à partir du niveau précédent), "
+           "les pairs sont ceux où il repère les meilleures réponses du joueur pour les éviter. Augmenter le "
+           "niveau d'une "
+           "unité multiplie environ par 4 le temps de recherche: au delà du niveau 13, le temps est supérieur à "
+           "10mn. ")));
 
     m_aggressiveBox = new QCheckBox;
     m_aggressiveBox->setChecked(initial.m_aggressive);
@@ -63,27 +63,27 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_defensiveBox->setChecked(initial.m_defensive);
 
     auto* optionGrid = new QGridLayout;
-    auto* aggressiveLabel = new QLabel(QString::fromUtf8("Activer l'agressivité"));
+    auto* aggressiveLabel = new QLabel(tr("Activer l'agressivité"));
     aggressiveLabel->setBuddy(m_aggressiveBox);
     optionGrid->addWidget(aggressiveLabel, 0, 0);
     optionGrid->addWidget(m_aggressiveBox, 0, 1);
-    optionGrid->addWidget(new QLabel(QString::fromUtf8("(Cherche la dame)")), 0, 2);
-    auto* defensiveLabel = new QLabel(QString::fromUtf8("Activer la défense"));
+    optionGrid->addWidget(new QLabel(tr("(Cherche la dame)")), 0, 2);
+    auto* defensiveLabel = new QLabel(tr("Activer la défense"));
     defensiveLabel->setBuddy(m_defensiveBox);
     optionGrid->addWidget(defensiveLabel, 1, 0);
     optionGrid->addWidget(m_defensiveBox, 1, 1);
-    optionGrid->addWidget(new QLabel(QString::fromUtf8("(Défend ses arrières)")), 1, 2);
+    optionGrid->addWidget(new QLabel(tr("(Défend ses arrières)")), 1, 2);
     optionGrid->setColumnStretch(3, 1);
 
-    auto* evaluationBox = new QGroupBox(QString::fromUtf8("Paramètres de l'évaluation statique"));
+    auto* evaluationBox = new QGroupBox(tr("Paramètres de l'évaluation statique"));
     auto* evaluationLayout = new QVBoxLayout(evaluationBox);
     evaluationLayout->addWidget(WrappedLabel(
-        "         L'activation de l'agressivité ou de la défense, change le style de jeu de l'ordinateur mais "
-        "ralentit la recherche et son efficacité n'est pas évidente."));
+        tr("         L'activation de l'agressivité ou de la défense, change le style de jeu de l'ordinateur mais "
+           "ralentit la recherche et son efficacité n'est pas évidente.")));
     evaluationLayout->addLayout(optionGrid);
 
-    m_byLevelRadio = new QRadioButton(QString::fromUtf8("Chercher jusqu'au niveau de recherche choisi"));
-    m_byTimeRadio = new QRadioButton(QString::fromUtf8("Réfléchir un temps fixe par coup:"));
+    m_byLevelRadio = new QRadioButton(tr("Chercher jusqu'au niveau de recherche choisi"));
+    m_byTimeRadio = new QRadioButton(tr("Réfléchir un temps fixe par coup:"));
     m_secondsBox = new QSpinBox;
     // 0 is typed like any number and refused on OK: out of the range, the
     // box would put its last value back when Return or the focus leaves it.
@@ -92,13 +92,13 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(m_byTimeRadio);
     timeRow->addWidget(m_secondsBox);
-    timeRow->addWidget(new QLabel(QString::fromUtf8("secondes")));
+    timeRow->addWidget(new QLabel(tr("secondes")));
     timeRow->addStretch();
     (initial.m_secondsPerMove ? m_byTimeRadio : m_byLevelRadio)->setChecked(true);
     m_secondsBox->setEnabled(initial.m_secondsPerMove.has_value());
     connect(m_byTimeRadio, &QRadioButton::toggled, m_secondsBox, &QSpinBox::setEnabled);
 
-    auto* timeBox = new QGroupBox(QString::fromUtf8("Temps de réflexion"));
+    auto* timeBox = new QGroupBox(tr("Temps de réflexion"));
     auto* timeLayout = new QVBoxLayout(timeBox);
     timeLayout->addWidget(m_byLevelRadio);
     timeLayout->addLayout(timeRow);
@@ -108,11 +108,11 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_timeError->hide();
     timeLayout->addWidget(m_timeError);
     timeLayout->addWidget(WrappedLabel(
-        "          Avec un temps par coup, l'ordinateur cherche niveau après niveau et joue le meilleur coup "
-        "du niveau le plus profond qu'il a achevé dans ce temps. C'est un temps au plus: un niveau qui "
-        "ne pourrait s'achever à temps n'est pas commencé, et le coup vient souvent plus tôt."));
+        tr("          Avec un temps par coup, l'ordinateur cherche niveau après niveau et joue le meilleur coup "
+           "du niveau le plus profond qu'il a achevé dans ce temps. C'est un temps au plus: un niveau qui "
+           "ne pourrait s'achever à temps n'est pas commencé, et le coup vient souvent plus tôt.")));
 
-    m_strongRadio = new QRadioButton(QString::fromUtf8("Jeu fort"));
+    m_strongRadio = new QRadioButton(tr("Jeu fort"));
     m_strongSecondsEdit =
         new QLineEdit(QString::number(initial.m_strongSecondsPerMove.value_or(kDefaultSecondsPerMove)));
     m_strongSecondsEdit->setObjectName(QStringLiteral("strongSeconds"));
@@ -123,7 +123,7 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_strongSecondsEdit->setEnabled(false);
     connect(m_strongRadio, &QRadioButton::toggled, m_strongSecondsEdit, &QLineEdit::setEnabled);
     auto* strongRow = new QHBoxLayout;
-    auto* strongLabel = new QLabel(QString::fromUtf8("Temps de réflexion par coup (secondes):"));
+    auto* strongLabel = new QLabel(tr("Temps de réflexion par coup (secondes):"));
     strongLabel->setBuddy(m_strongSecondsEdit);
     strongRow->addSpacing(m_strongRadio->sizeHint().height());
     strongRow->addWidget(strongLabel);
@@ -134,15 +134,15 @@ CDifficultyDlg::CDifficultyDlg(const DifficultySettings& initial, QWidget* paren
     m_strongError->setStyleSheet(QStringLiteral("color: #b00000"));
     m_strongError->hide();
 
-    auto* strongBox = new QGroupBox(QString::fromUtf8("Jeu fort"));
+    auto* strongBox = new QGroupBox(tr("Jeu fort"));
     auto* strongLayout = new QVBoxLayout(strongBox);
     strongLayout->addWidget(m_strongRadio);
     strongLayout->addLayout(strongRow);
     strongLayout->addWidget(m_strongError);
     strongLayout->addWidget(WrappedLabel(
-        "          Le moteur fort, un autre ordinateur que celui des niveaux, réfléchit ce temps à chaque coup "
-        "et donne aussi les conseils. Ce choix reste celui du programme: une partie enregistrée garde son "
-        "niveau."));
+        tr("          Le moteur fort, un autre ordinateur que celui des niveaux, réfléchit ce temps à chaque coup "
+           "et donne aussi les conseils. Ce choix reste celui du programme: une partie enregistrée garde son "
+           "niveau.")));
 
     // One choice among the three, across their boxes; the strong engine's
     // stands over a thinking time.
@@ -170,15 +170,15 @@ void CDifficultyDlg::accept()
     bool isNumber = false;
     const int level = m_levelEdit->text().toInt(&isNumber);
     if (!isNumber || level < kMinLevel || level > kMaxLevel) {
-        ShowMessage(this, QString::fromUtf8("Entrez un entier compris entre 1 et 99."));
+        ShowMessage(this, tr("Entrez un entier compris entre 1 et 99."));
         m_levelEdit->setFocus();
         m_levelEdit->selectAll();
         return;
     }
     if (m_byTimeRadio->isChecked()
         && (!m_secondsBox->hasAcceptableInput() || m_secondsBox->value() < kMinSecondsPerMove)) {
-        m_timeError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
-                                               "entre %1 et %2.")
+        m_timeError->setText(tr("Le temps de réflexion doit être un nombre de secondes "
+                                "entre %1 et %2.")
                                  .arg(kMinSecondsPerMove)
                                  .arg(kMaxSecondsPerMove));
         m_timeError->show();
@@ -192,8 +192,8 @@ void CDifficultyDlg::accept()
         bool isSeconds = false;
         const int seconds = m_strongSecondsEdit->text().toInt(&isSeconds);
         if (!isSeconds || seconds < kMinSecondsPerMove || seconds > kMaxSecondsPerMove) {
-            m_strongError->setText(QString::fromUtf8("Le temps de réflexion doit être un nombre de secondes "
-                                                     "entre 1 et 999."));
+            m_strongError->setText(tr("Le temps de réflexion doit être un nombre de secondes "
+                                      "entre 1 et 999."));
             m_strongError->show();
             // The line takes room of its own: the texts above keep theirs.
             adjustSize();

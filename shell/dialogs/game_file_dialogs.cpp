@@ -1,5 +1,6 @@
 #include "game_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -26,7 +27,7 @@ public:
     GameFileDialog(QWidget* parent, const QString& title, AcceptMode mode, const char* filter, const QString& suffix)
         : QFileDialog(parent, title)
     {
-        setNameFilter(QString::fromUtf8(filter));
+        setNameFilter(QCoreApplication::translate("GameFileDialog", filter));
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         if (mode == AcceptSave)
@@ -142,15 +143,16 @@ private:
     // The dialog's own questions and warnings, in its own words.
     bool ConfirmReplace(const QString& path)
     {
-        const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+        const QString question =
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
         return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     }
 
     void ReportMissing(const QString& path)
     {
-        const QString message =
-            tr("%1\nFile not found.\nPlease verify the correct file name was given.").arg(QFileInfo(path).fileName());
+        const QString message = QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                    .arg(QFileInfo(path).fileName());
         QMessageBox::warning(this, windowTitle(), message);
     }
 
@@ -159,35 +161,36 @@ private:
     std::optional<QString> m_typedPath;
 };
 
-constexpr char kVelmorFiles[] = "Fichiers Velmor (*.vlm)";
-constexpr char kPdnFiles[] = "Parties PDN (*.pdn)";
+constexpr char kVelmorFiles[] = QT_TRANSLATE_NOOP("GameFileDialog", "Fichiers Velmor (*.vlm)");
+constexpr char kPdnFiles[] = QT_TRANSLATE_NOOP("GameFileDialog", "Parties PDN (*.pdn)");
 
 } // namespace
 
 std::optional<QString> ChooseGameToLoad(QWidget* parent, QString* lastFolder)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Charger une partie"), QFileDialog::AcceptOpen, kVelmorFiles,
-                          QStringLiteral("vlm"))
+    return GameFileDialog(parent, QCoreApplication::translate("GameFileDialog", "VELMOR: Charger une partie"),
+                          QFileDialog::AcceptOpen, kVelmorFiles, QStringLiteral("vlm"))
         .Run(lastFolder);
 }
 
 std::optional<QString> ChooseGameToSave(QWidget* parent, QString* lastFolder)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Enregistrer la partie en cours"), QFileDialog::AcceptSave,
-                          kVelmorFiles, QStringLiteral("vlm"))
+    return GameFileDialog(parent,
+                          QCoreApplication::translate("GameFileDialog", "VELMOR: Enregistrer la partie en cours"),
+                          QFileDialog::AcceptSave, kVelmorFiles, QStringLiteral("vlm"))
         .Run(lastFolder);
 }
 
 std::optional<QString> ChoosePdnToExport(QWidget* parent, QString* lastFolder)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Exporter la partie (PDN)"), QFileDialog::AcceptSave,
-                          kPdnFiles, QStringLiteral("pdn"))
+    return GameFileDialog(parent, QCoreApplication::translate("GameFileDialog", "VELMOR: Exporter la partie (PDN)"),
+                          QFileDialog::AcceptSave, kPdnFiles, QStringLiteral("pdn"))
         .Run(lastFolder);
 }
 
 std::optional<QString> ChoosePdnToImport(QWidget* parent, QString* lastFolder)
 {
-    return GameFileDialog(parent, QStringLiteral("VELMOR: Importer une partie (PDN)"), QFileDialog::AcceptOpen,
-                          kPdnFiles, QStringLiteral("pdn"))
+    return GameFileDialog(parent, QCoreApplication::translate("GameFileDialog", "VELMOR: Importer une partie (PDN)"),
+                          QFileDialog::AcceptOpen, kPdnFiles, QStringLiteral("pdn"))
         .Run(lastFolder);
 }

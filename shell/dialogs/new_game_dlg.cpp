@@ -2,6 +2,9 @@
 
 #include "dialog_buttons.h"
 #include "resources/title_width.h"
+#include "resources/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,13 +17,17 @@ namespace {
 // One per entry of kLevelChoices; the runs of spaces line the levels up in
 // the dialog's original font.
 constexpr std::array<const char*, kLevelChoices.size()> kLevelRadioTexts{
-    "Très Facile    (Niveau 1)",  "Facile            (Niveau 3)",   "Moyen           (Niveau 5)",
-    "Assez difficile (Niveau 7)", "Difficile           (Niveau 9)", "Expert            (Niveau 11)",
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Très Facile    (Niveau 1)"),
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Facile            (Niveau 3)"),
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Moyen           (Niveau 5)"),
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Assez difficile (Niveau 7)"),
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Difficile           (Niveau 9)"),
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Expert            (Niveau 11)"),
 };
 
 QRadioButton* ManualRadio(const char* text)
 {
-    auto* radio = new QRadioButton(QString::fromUtf8(text));
+    auto* radio = new QRadioButton(QCoreApplication::translate("CNewGameDlg", text));
     radio->setAutoExclusive(false);
     return radio;
 }
@@ -29,18 +36,18 @@ QRadioButton* ManualRadio(const char* text)
 
 CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDialog(parent), m_settings(initial)
 {
-    setWindowTitle(QString::fromUtf8("Démarrer une nouvelle partie."));
+    setWindowTitle(tr("Démarrer une nouvelle partie."));
 
-    m_whiteRadio = ManualRadio("Blancs : vous commencez.");
-    m_blackRadio = ManualRadio("Noirs    : l'ordinateur commence.");
+    m_whiteRadio = ManualRadio(QT_TRANSLATE_NOOP("CNewGameDlg", "Blancs : vous commencez."));
+    m_blackRadio = ManualRadio(QT_TRANSLATE_NOOP("CNewGameDlg", "Noirs    : l'ordinateur commence."));
     connect(m_whiteRadio, &QRadioButton::clicked, this, [this] { OnColour(Colour::White); });
     connect(m_blackRadio, &QRadioButton::clicked, this, [this] { OnColour(Colour::Black); });
-    auto* colourBox = new QGroupBox(QString::fromUtf8("Choisissez votre couleur:"));
+    auto* colourBox = new QGroupBox(tr("Choisissez votre couleur:"));
     auto* colourLayout = new QVBoxLayout(colourBox);
     colourLayout->addWidget(m_whiteRadio);
     colourLayout->addWidget(m_blackRadio);
 
-    auto* levelBox = new QGroupBox(QString::fromUtf8("Choisissez le niveau de difficulté:"));
+    auto* levelBox = new QGroupBox(tr("Choisissez le niveau de difficulté:"));
     auto* levelLayout = new QVBoxLayout(levelBox);
     for (std::size_t i = 0; i < m_levelRadios.size(); ++i) {
         m_levelRadios[i] = ManualRadio(kLevelRadioTexts[i]);
@@ -50,7 +57,7 @@ CNewGameDlg::CNewGameDlg(const NewGameSettings& initial, QWidget* parent) : QDia
     m_thinkingTimeLabel = new QLabel;
     levelLayout->addWidget(m_thinkingTimeLabel);
 
-    auto* difficultyButton = new QPushButton(QString::fromUtf8("Paramétrer la difficulté"));
+    auto* difficultyButton = new QPushButton(tr("Paramétrer la difficulté"));
     difficultyButton->setAutoDefault(false);
     connect(difficultyButton, &QPushButton::clicked, this, &CNewGameDlg::OnSetDifficulty);
 
@@ -104,7 +111,7 @@ void CNewGameDlg::ShowLevel()
     if (strongSeconds)
         text = QString::fromStdString(StrongPlayText(*strongSeconds));
     else if (seconds)
-        text = QString::fromUtf8("Temps de réflexion: ") + QString::fromStdString(ThinkingTimeText(*seconds));
+        text = tr("Temps de réflexion: ") + Translated(kGameTextContext, ThinkingTimeText(*seconds));
     m_thinkingTimeLabel->setText(text);
     m_thinkingTimeLabel->setVisible(!text.isEmpty());
 }

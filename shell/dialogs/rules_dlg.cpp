@@ -30,9 +30,9 @@ QSize TextSize(const QTextEdit& edit, const QString& text)
 
 CRulesDlg::CRulesDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8("Règles du jeu de dames internationales:"));
+    setWindowTitle(tr("Règles du jeu de dames internationales:"));
 
-    const QString text = FromUtf8(kRulesText);
+    const QString text = tr(kRulesText.data());
     m_text = new QTextEdit;
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QTextEdit::NoWrap);

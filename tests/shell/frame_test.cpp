@@ -95,7 +95,11 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {32814, "Terminer la partie DXP par la nulle"}}},
         {"&?", {{32779, "&Règle du Jeu"}, {0, ""}, {57664, "&A propos de Velmor..."}}},
     };
-    const QList<QAction*> popups = Frame().menuBar()->actions();
+    // The language menu is the window's, not a table of commands: its own test checks it.
+    QList<QAction*> popups = Frame().menuBar()->actions();
+    popups.removeIf([](const QAction* popup) {
+        return popup->menu() != nullptr && popup->menu()->objectName() == QStringLiteral("languageMenu");
+    });
     ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t p = 0; p < expected.size(); ++p) {
         QMenu* menu = popups[static_cast<qsizetype>(p)]->menu();

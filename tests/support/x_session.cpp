@@ -58,6 +58,8 @@ QProcessEnvironment XSession::Environment() const
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_settings.path());
+    // The window's French, whatever language the machine speaks.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
     for (const char* scaling : kScreenScalingVariables)
         environment.remove(QString::fromLatin1(scaling));
     return environment;
