@@ -16,7 +16,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"newgame", RunNewGame, "newgame --human B|N [--fen FEN]"},
     {"fen", RunFen, "fen --file F.vlm"},
-    {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
+    {"pdn", RunPdn,
+     "pdn replay FILE.pdn [--human B|N]\n"
+     "  velmor-cli pdn list FILE.pdn [--filter TEXT]\n"
+     "  velmor-cli pdn generate --games N --out FILE [--seed S]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch,
