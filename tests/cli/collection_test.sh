@@ -24,4 +24,18 @@ cmp -s "$work/generated.pdn" <("$cli" pdn generate --games 50 --seed 3 --out /de
 err=$("$cli" pdn list "$work/none.pdn" 2>&1 >/dev/null); status=$?
 [ $status -eq 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "pdn list of a missing file: $status [$err]"
 
+printf '[White "A"]\n1. 35-30 16-21 2. 40-35 11-16 3. 45-40 6-11 4. 50-45 1-6 5. 34-29 19-24 6. 30x19 14x34 7. 40x29 9-14 8. 45-40 3-9 9. 40-34 13-19 10. 44-40 8-13 11. 49-44 2-8 12. 35-30 20-24 13. 29x20 15x35 *\n' > "$work/blunder.pdn"
+cat "$work/three.pdn" "$work/blunder.pdn" > "$work/four.pdn"
+"$cli" analyse "$work/four.pdn" --game 4 --nodes 20000 --out "$work/analysed.pdn" 2> "$work/progress.txt" || fail "analyse"
+tr '\n' ' ' < "$work/analysed.pdn" | grep -q '12\. 35-30?? {eval -1\.[0-9][0-9]; best [0-9-]*; line 20-24 29x20 15x35' \
+  || fail "analyse marks the blunder: $(cat "$work/analysed.pdn")"
+grep -q 'position 27/27' "$work/progress.txt" || fail "analyse progress: $(cat "$work/progress.txt")"
+[ "$("$cli" pdn list "$work/analysed.pdn" 2>/dev/null)" = "$(printf '1\tA\t?\t?\t????.??.??\t*\t26 plies')" ] \
+  || fail "the analysed game reads back"
+"$cli" analyse "$work/four.pdn" --game 4 --engine exact --level 6 2>/dev/null | grep -q '35-30??' || fail "analyse --engine exact"
+err=$("$cli" analyse "$work/four.pdn" --game 2 --nodes 100 2>&1 >/dev/null); status=$?
+[ $status -eq 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "analyse of a faulty game: $status [$err]"
+err=$("$cli" analyse "$work/four.pdn" --game 5 2>&1 >/dev/null); status=$?
+[ $status -eq 1 ] || fail "analyse of a game not there: $status [$err]"
+
 [ $failures -eq 0 ] || exit 1

@@ -63,6 +63,7 @@ int RunStrongBench(std::span<const NamedPosition> positions, const Arguments& ar
 // The collection commands behind `pdn list` and `pdn generate` (cli_collection.cpp).
 int RunPdnList(const std::string& path, const Arguments& arguments);
 int RunPdnGenerate(const Arguments& arguments);
+int RunAnalyse(std::span<char* const> args);
 
 int RunNewGame(std::span<char* const> args);
 int RunFen(std::span<char* const> args);

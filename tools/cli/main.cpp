@@ -20,6 +20,9 @@ constexpr Command kCommands[] = {
      "pdn replay FILE.pdn [--human B|N]\n"
      "  velmor-cli pdn list FILE.pdn [--filter TEXT]\n"
      "  velmor-cli pdn generate --games N --out FILE [--seed S]"},
+    {"analyse", RunAnalyse,
+     "analyse FILE.pdn [--game N] [--time-per-move S] [--engine strong|exact] [--nodes N] [--level L]"
+     " [--threads N] [--out FILE]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch,
