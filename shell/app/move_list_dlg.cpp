@@ -4,6 +4,7 @@
 #include "game/layout.h"
 #include "resources/title_width.h"
 #include "resources/utf8.h"
+#include "score_graph.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -47,6 +48,10 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pText->viewport()->installEventFilter(this);
     m_pText->viewport()->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_pText);
+    m_pGraph = new CScoreGraph;
+    m_pGraph->hide();
+    layout->addWidget(m_pGraph);
+    connect(m_pGraph, &CScoreGraph::PlyClicked, this, &CMoveListDlg::PlyClicked);
     auto* buttons = new QHBoxLayout;
     m_pResume = new QPushButton(QStringLiteral("Reprendre ici"));
     m_pReturn = new QPushButton(QStringLiteral("Retour à la partie"));
@@ -140,5 +145,16 @@ void CMoveListDlg::PlaceBeside(const QWidget& window, const QWidget& board)
 {
     PlaceBesideBoard(*this, kListSize, window, board);
 }
+
+void CMoveListDlg::SetScores(const std::vector<std::optional<int>>& whiteScores, const std::vector<std::string>& marks)
+{
+    m_pGraph->SetScores(whiteScores, marks);
+    const bool shown = m_pGraph->HasScores();
+    if (shown && !m_pGraph->isVisible() && height() < kListSize.height() + m_pGraph->sizeHint().height())
+        resize(width(), kListSize.height() + m_pGraph->sizeHint().height());
+    m_pGraph->setVisible(shown);
+}
+
+void CMoveListDlg::MarkShownPly(std::optional<std::size_t> plies) { m_pGraph->SetShownPly(plies); }
 
 QString CMoveListDlg::Text() const { return m_pText->toPlainText(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CScoreGraph;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +34,10 @@ public:
     // squares nor the message panel.
     void PlaceBeside(const QWidget& window, const QWidget& board);
     [[nodiscard]] QString Text() const;
+    // An analysed game's scores under the moves, one per move; hidden while none has one.
+    void SetScores(const std::vector<std::optional<int>>& whiteScores, const std::vector<std::string>& marks);
+    void MarkShownPly(std::optional<std::size_t> plies);
+    [[nodiscard]] CScoreGraph& Graph() const { return *m_pGraph; }
     // Where the move of `line` in `colour`'s column is drawn, in the list's
     // own coordinates; for the tests that click it.
     [[nodiscard]] QPoint MovePoint(std::size_t line, Colour colour) const;
@@ -41,6 +46,8 @@ signals:
     void MoveClicked(std::size_t line, Colour colour);
     void ResumeClicked();
     void ReturnClicked();
+    // A click on the graph: the position after that many moves.
+    void PlyClicked(std::size_t plies);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +56,7 @@ private:
     QPlainTextEdit* m_pText = nullptr; // children, owned by the window
     QPushButton* m_pResume = nullptr;
     QPushButton* m_pReturn = nullptr;
+    CScoreGraph* m_pGraph = nullptr;
 };
 
 // The column of a move list line where Black's move starts: "  1. 32-28       19-23".

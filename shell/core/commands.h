@@ -42,6 +42,8 @@ constexpr int kBrowseEndCommand = 32811;
 constexpr int kDxpGameCommand = 32812;
 constexpr int kDxpResignCommand = 32813;
 constexpr int kDxpDrawCommand = 32814;
+constexpr int kOpenCollectionCommand = 32815;
+constexpr int kAnalyseGameCommand = 32816;
 
 constexpr int kSeparator = 0;
 
@@ -61,6 +63,8 @@ inline constexpr std::array kGameMenuItems{
     MenuItem{kSaveGameCommand, "&Enregistrer la partie"},
     MenuItem{kExportPdnCommand, "Exporter la partie (PDN)..."},
     MenuItem{kImportPdnCommand, "Importer une partie (PDN)..."},
+    MenuItem{kOpenCollectionCommand, "Ouvrir une collection PDN..."},
+    MenuItem{kAnalyseGameCommand, "Analyser la partie"},
     MenuItem{kEditPositionCommand, "Éditer une position..."},
     MenuItem{kSeparator, ""},
     MenuItem{kCopyPositionCommand, "Copier la position (FEN)\tCtrl+C"},
