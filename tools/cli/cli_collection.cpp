@@ -95,6 +95,22 @@ int RunPdnList(const std::string& path, const Arguments& arguments)
     return 0;
 }
 
+int RunPdnIndex(const std::string& path)
+{
+    const auto started = Clock::now();
+    const IndexOutcome indexed = IndexPdnFile(path);
+    if (!indexed.m_collection)
+        throw UsageError("cannot read '" + path + "': " + indexed.m_error);
+    const PdnCollection& collection = *indexed.m_collection;
+    std::uint64_t plies = 0;
+    for (std::size_t i = 0; i < collection.Size(); ++i)
+        plies += collection.Game(i).m_plies;
+    std::cout << collection.Size() << " games, " << plies << " plies, index " << collection.MemoryBytes() / 1024
+              << " KB\n";
+    std::cerr << "indexed in " << Milliseconds(Clock::now() - started) << " ms\n";
+    return 0;
+}
+
 int RunPdnGenerate(const Arguments& arguments)
 {
     const int games = arguments.IntValue("--games", 0, 1, 10000000);

@@ -78,8 +78,10 @@ int RunPdn(std::span<char* const> args)
         return RunPdnReplay(positional[1], arguments);
     if (positional.size() == 2 && positional[0] == "list")
         return RunPdnList(positional[1], arguments);
+    if (positional.size() == 2 && positional[0] == "index")
+        return RunPdnIndex(positional[1]);
     if (positional.size() == 1 && positional[0] == "generate")
         return RunPdnGenerate(arguments);
-    throw UsageError("usage: pdn replay FILE.pdn [--human B|N] | pdn list FILE.pdn [--filter TEXT]"
+    throw UsageError("usage: pdn replay FILE.pdn [--human B|N] | pdn list FILE.pdn [--filter TEXT] | pdn index FILE.pdn"
                      " | pdn generate --games N --out FILE [--seed S]");
 }

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"pdn", RunPdn,
      "pdn replay FILE.pdn [--human B|N]\n"
      "  velmor-cli pdn list FILE.pdn [--filter TEXT]\n"
+     "  velmor-cli pdn index FILE.pdn\n"
      "  velmor-cli pdn generate --games N --out FILE [--seed S]"},
     {"analyse", RunAnalyse,
      "analyse FILE.pdn [--game N] [--time-per-move S] [--engine strong|exact] [--nodes N] [--level L]"
