@@ -63,6 +63,8 @@ CAnalysisDlg::CAnalysisDlg(QWidget* parent) : QDialog(parent)
     connect(m_pCancel, &QPushButton::clicked, this, &CAnalysisDlg::Cancel);
     connect(m_pClose, &QPushButton::clicked, this, &CAnalysisDlg::reject);
     ShowIdle();
+    // The end's summary stands on one or two lines.
+    setMinimumWidth(460);
 }
 
 void CAnalysisDlg::SetGame(const GameRecord& record)

@@ -59,6 +59,13 @@ CCollectionWindow::CCollectionWindow(QWidget* parent) : QDialog(parent)
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + 6);
     m_pTable->horizontalHeader()->setStretchLastSection(true);
+    constexpr std::pair<int, int> kWidths[] = {
+        {CCollectionModel::Number, 64}, {CCollectionModel::White, 130}, {CCollectionModel::Black, 130},
+        {CCollectionModel::Event, 210}, {CCollectionModel::Date, 90},   {CCollectionModel::Result, 64},
+        {CCollectionModel::Moves, 56},  {CCollectionModel::Fault, 200},
+    };
+    for (const auto& [column, width] : kWidths)
+        m_pTable->setColumnWidth(column, width);
     m_pTable->setSortingEnabled(true);
     m_pTable->sortByColumn(CCollectionModel::Number, Qt::AscendingOrder);
     layout->addWidget(m_pTable, 1);
@@ -92,7 +99,7 @@ CCollectionWindow::CCollectionWindow(QWidget* parent) : QDialog(parent)
     connect(m_pCancel, &QPushButton::clicked, this, &CCollectionWindow::Cancel);
     connect(m_pPrevious, &QPushButton::clicked, this, [this] { OpenNext(-1); });
     connect(m_pNext, &QPushButton::clicked, this, [this] { OpenNext(+1); });
-    resize(760, 520);
+    resize(1000, 560);
 }
 
 QString CCollectionWindow::LastCollection() const

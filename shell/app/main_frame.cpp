@@ -383,7 +383,7 @@ void CMainFrame::OnOpenCollection()
 {
     if (m_lastFolder.isEmpty() && !m_pCollection->LastCollection().isEmpty())
         m_lastFolder = QFileInfo(m_pCollection->LastCollection()).absolutePath();
-    const auto path = ChoosePdnToImport(this, &m_lastFolder);
+    const auto path = ChoosePdnCollection(this, &m_lastFolder);
     if (!path)
         return;
     m_pCollection->show();

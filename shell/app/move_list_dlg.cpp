@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -150,9 +151,23 @@ void CMoveListDlg::SetScores(const std::vector<std::optional<int>>& whiteScores,
 {
     m_pGraph->SetScores(whiteScores, marks);
     const bool shown = m_pGraph->HasScores();
-    if (shown && !m_pGraph->isVisible() && height() < kListSize.height() + m_pGraph->sizeHint().height())
+    if (shown && !m_pGraph->isVisible() && height() < kListSize.height() + m_pGraph->sizeHint().height()) {
         resize(width(), kListSize.height() + m_pGraph->sizeHint().height());
+        KeepOnScreen();
+    }
     m_pGraph->setVisible(shown);
+}
+
+// Grown for the graph, the list must not run off the screen's bottom.
+void CMoveListDlg::KeepOnScreen()
+{
+    const QScreen* display = screen();
+    if (display == nullptr)
+        return;
+    const QRect available = display->availableGeometry();
+    const int below = frameGeometry().bottom() - available.bottom();
+    if (below > 0)
+        move(x(), std::max(available.top(), y() - below));
 }
 
 void CMoveListDlg::MarkShownPly(std::optional<std::size_t> plies) { m_pGraph->SetShownPly(plies); }

@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepOnScreen();
+
     QPlainTextEdit* m_pText = nullptr; // children, owned by the window
     QPushButton* m_pResume = nullptr;
     QPushButton* m_pReturn = nullptr;

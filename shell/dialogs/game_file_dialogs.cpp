@@ -1,5 +1,6 @@
 #include "game_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -189,5 +190,12 @@ std::optional<QString> ChoosePdnToImport(QWidget* parent, QString* lastFolder)
 {
     return GameFileDialog(parent, QStringLiteral("VELMOR: Importer une partie (PDN)"), QFileDialog::AcceptOpen,
                           kPdnFiles, QStringLiteral("pdn"))
+        .Run(lastFolder);
+}
+
+std::optional<QString> ChoosePdnCollection(QWidget* parent, QString* lastFolder)
+{
+    return GameFileDialog(parent, QCoreApplication::translate("GameFileDialogs", "VELMOR: Ouvrir une collection PDN"),
+                          QFileDialog::AcceptOpen, kPdnFiles, QStringLiteral("pdn"))
         .Run(lastFolder);
 }
