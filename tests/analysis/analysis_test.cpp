@@ -77,6 +77,23 @@ TEST(Analysis, MarksTheDroppedManAsABlunderWithItsRefutationWhicheverEngineJudge
     }
 }
 
+// The window holds the game with the side to move at the bottom: the
+// judgement is the same whichever colour is there.
+TEST(Analysis, JudgesTheSameGameAlikeWhicheverSideIsAtTheBottom)
+{
+    const GameRecord game = BlunderGame();
+    const analysis::GameAnalysis white = analysis::AnalyseGame(game, FixedStrong());
+    const analysis::GameAnalysis black = analysis::AnalyseGame(game.SeenBy(Colour::Black), FixedStrong());
+    ASSERT_EQ(black.moves.size(), white.moves.size());
+    for (std::size_t i = 0; i < white.moves.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i + 1));
+        EXPECT_EQ(black.moves[i].whiteScore, white.moves[i].whiteScore);
+        EXPECT_EQ(black.moves[i].best, white.moves[i].best);
+        EXPECT_EQ(black.moves[i].line, white.moves[i].line);
+        EXPECT_EQ(black.moves[i].mark, white.moves[i].mark);
+    }
+}
+
 TEST(Analysis, GoesIntoThePdnAndComesBackWithItsMarksAndScores)
 {
     const GameRecord game = BlunderGame();

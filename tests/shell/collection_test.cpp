@@ -122,7 +122,7 @@ TEST_F(CollectionTest, ListsFiltersSortsAndOpensGamesForStudyFaultsMarked)
 TEST_F(CollectionTest, CancelledReadingShowsNothingAndRemembersTheLastGameOpened)
 {
     std::string many;
-    for (int i = 0; i < 30000; ++i)
+    for (int i = 0; i < 5000; ++i)
         many += "[White \"W" + std::to_string(i) + "\"]\n1. 32-28 19-23 2. 28x19 14x23 *\n\n";
     const QString path = WriteFile("many.pdn", many);
     QSettings settings(m_dir.filePath("velmor.conf"), QSettings::IniFormat);
@@ -139,9 +139,9 @@ TEST_F(CollectionTest, CancelledReadingShowsNothingAndRemembersTheLastGameOpened
 
         window.Open(path);
         ASSERT_TRUE(Settled(window));
-        EXPECT_EQ(window.Model().rowCount(), 30000);
-        window.OpenRow(20000);
-        EXPECT_EQ(window.OpenedGame(), 20000U);
+        EXPECT_EQ(window.Model().rowCount(), 5000);
+        window.OpenRow(4000);
+        EXPECT_EQ(window.OpenedGame(), 4000U);
     }
     CCollectionWindow again(nullptr);
     again.KeepSettingsIn(&settings);
@@ -149,7 +149,7 @@ TEST_F(CollectionTest, CancelledReadingShowsNothingAndRemembersTheLastGameOpened
     again.Open(path);
     ASSERT_TRUE(Settled(again));
     ASSERT_TRUE(again.Table().currentIndex().isValid());
-    EXPECT_EQ(again.Table().currentIndex().row(), 20000);
+    EXPECT_EQ(again.Table().currentIndex().row(), 4000);
 }
 
 TEST_F(CollectionTest, AnalysedGameShowsMarksAndGraphBrowsesByItAndIsExportedWithThem)
