@@ -192,6 +192,43 @@ std::optional<int> ParseScore(std::string_view text)
     return sign * (whole * 100 + hundredths);
 }
 
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// "eval -1.14; best 31-26; line 20-24 29x20": none when the score is not one.
+std::optional<MoveJudgement> ParseComment(std::string_view comment, std::string_view mark)
+{
+    MoveJudgement judgement;
+    judgement.mark = std::string(mark);
+    bool scored = false;
+    for (std::size_t start = 0; start < comment.size();) {
+        const std::size_t end = std::min(comment.find("; ", start), comment.size());
+        const std::string_view part = comment.substr(start, end - start);
+        start = end + 2;
+        if (part.starts_with(kCommentStart)) {
+            const auto score = ParseScore(part.substr(kCommentStart.size()));
+            scored = score.has_value();
+            judgement.whiteScore = score.value_or(0);
+        } else if (part.starts_with("best ")) {
+            judgement.best = std::string(part.substr(5));
+        } else if (part.starts_with("line ")) {
+            judgement.line = Words(part.substr(5));
+        }
+    }
+    if (!scored)
+        return std::nullopt;
+    return judgement;
+}
+
 } // namespace
 
 std::string_view MarkForLoss(int loss)
@@ -278,15 +315,21 @@ GameRecord Annotated(const GameRecord& record, const GameAnalysis& analysis)
     return annotated;
 }
 
-std::vector<std::optional<int>> WhiteScoresOf(const GameRecord& record)
+std::vector<std::optional<MoveJudgement>> JudgementsOf(const GameRecord& record)
 {
-    std::vector<std::optional<int>> scores(record.Size());
+    std::vector<std::optional<MoveJudgement>> judgements(record.Size());
     for (std::size_t plies = 1; plies <= record.Size(); ++plies)
         for (const std::string& comment : record.CommentsAfter(plies))
-            if (comment.starts_with(kCommentStart)) {
-                const std::string_view rest = std::string_view(comment).substr(kCommentStart.size());
-                scores[plies - 1] = ParseScore(rest.substr(0, rest.find(';')));
-            }
+            if (comment.starts_with(kCommentStart))
+                judgements[plies - 1] = ParseComment(comment, record.MoveMark(plies));
+    return judgements;
+}
+
+std::vector<std::optional<int>> WhiteScoresOf(const GameRecord& record)
+{
+    std::vector<std::optional<int>> scores;
+    for (const auto& judgement : JudgementsOf(record))
+        scores.push_back(judgement ? std::optional<int>(judgement->whiteScore) : std::nullopt);
     return scores;
 }
 

@@ -74,6 +74,10 @@ GameRecord Annotated(const GameRecord& record, const GameAnalysis& analysis);
 // White / Black wins in that many moves.
 std::string ScoreInFile(int whiteScore);
 std::string JudgementComment(const MoveJudgement& judgement);
+// Each move's analysis read back from the record: the score, the engine's
+// move and line from its comment, the mark from the move (what it lost and
+// whether it was forced are not written); none for a move without one.
+std::vector<std::optional<MoveJudgement>> JudgementsOf(const GameRecord& record);
 // The score after each move that carries an analysis comment, by the ply
 // the move ends (index 0 for the first move); none where there is none.
 std::vector<std::optional<int>> WhiteScoresOf(const GameRecord& record);

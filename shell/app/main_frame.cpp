@@ -353,6 +353,11 @@ void CMainFrame::ShowBrowsing()
     const GameRecord& record = View().Core().Record();
     const std::size_t ply = study.ShownPly();
     m_pMoveList->MarkShownPly(study.IsBrowsing() ? std::optional<std::size_t>(ply) : std::nullopt);
+    if (study.IsBrowsing() && ply > 0)
+        m_pMoveList->ShowJudgement(NumberedMoveText(record, ply - 1) + std::string(record.MoveMark(ply)),
+                                   analysis::JudgementsOf(record)[ply - 1]);
+    else
+        m_pMoveList->ShowJudgement({}, std::nullopt);
     if (!study.IsBrowsing() || ply == 0) {
         m_pMoveList->MarkShownMove(std::nullopt, Colour::White);
         return;

@@ -5,9 +5,11 @@
 #include "resources/title_width.h"
 #include "resources/utf8.h"
 #include "score_graph.h"
+#include "strong/strong_engine.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,10 +19,27 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr QSize kListSize(250, 360);
+
+// From White's side, in men as the hint writes them: "+1,14", "-0,40";
+// "les blancs gagnent en 7" near a won game.
+QString WhiteScoreText(int score)
+{
+    if (std::abs(score) > strong::kWonGameBound) {
+        const int moves = (strong::kWin - std::abs(score) + 1) / 2;
+        return score > 0 ? CMoveListDlg::tr("les blancs gagnent en %1").arg(moves)
+                         : CMoveListDlg::tr("les noirs gagnent en %1").arg(moves);
+    }
+    const int hundredths = std::abs(score);
+    return QStringLiteral("%1%2,%3")
+        .arg(score < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
 
 // The number, then White's move or "...", then Black's: three words.
 QStringList MoveWords(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -53,6 +72,10 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pGraph->hide();
     layout->addWidget(m_pGraph);
     connect(m_pGraph, &CScoreGraph::PlyClicked, this, &CMoveListDlg::PlyClicked);
+    m_pJudgement = new QLabel;
+    m_pJudgement->setWordWrap(true);
+    m_pJudgement->hide();
+    layout->addWidget(m_pJudgement);
     auto* buttons = new QHBoxLayout;
     m_pResume = new QPushButton(QStringLiteral("Reprendre ici"));
     m_pReturn = new QPushButton(QStringLiteral("Retour à la partie"));
@@ -171,5 +194,27 @@ void CMoveListDlg::KeepOnScreen()
 }
 
 void CMoveListDlg::MarkShownPly(std::optional<std::size_t> plies) { m_pGraph->SetShownPly(plies); }
+
+void CMoveListDlg::ShowJudgement(const std::string& move, const std::optional<analysis::MoveJudgement>& judgement)
+{
+    if (!judgement) {
+        m_pJudgement->clear();
+        m_pJudgement->hide();
+        return;
+    }
+    QString text = tr("%1 : %2").arg(FromUtf8(move), WhiteScoreText(judgement->whiteScore));
+    if (!judgement->best.empty())
+        text += tr(" ; meilleur : %1").arg(FromUtf8(judgement->best));
+    if (!judgement->line.empty()) {
+        QStringList line;
+        for (const std::string& step : judgement->line)
+            line.append(FromUtf8(step));
+        text += tr(" ; suite : %1").arg(line.join(QLatin1Char(' ')));
+    }
+    m_pJudgement->setText(text);
+    m_pJudgement->show();
+}
+
+QString CMoveListDlg::JudgementText() const { return m_pJudgement->text(); }
 
 QString CMoveListDlg::Text() const { return m_pText->toPlainText(); }

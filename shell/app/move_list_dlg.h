@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/game_analysis.h"
 #include "rules/types.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class CScoreGraph;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -37,6 +39,10 @@ public:
     // An analysed game's scores under the moves, one per move; hidden while none has one.
     void SetScores(const std::vector<std::optional<int>>& whiteScores, const std::vector<std::string>& marks);
     void MarkShownPly(std::optional<std::size_t> plies);
+    // Under the graph, the engine's judgement of the move shown ("12. 35-30??");
+    // nothing without one.
+    void ShowJudgement(const std::string& move, const std::optional<analysis::MoveJudgement>& judgement);
+    [[nodiscard]] QString JudgementText() const;
     [[nodiscard]] CScoreGraph& Graph() const { return *m_pGraph; }
     // Where the move of `line` in `colour`'s column is drawn, in the list's
     // own coordinates; for the tests that click it.
@@ -59,6 +65,7 @@ private:
     QPushButton* m_pResume = nullptr;
     QPushButton* m_pReturn = nullptr;
     CScoreGraph* m_pGraph = nullptr;
+    QLabel* m_pJudgement = nullptr;
 };
 
 // The column of a move list line where Black's move starts: "  1. 32-28       19-23".

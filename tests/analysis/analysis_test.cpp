@@ -113,6 +113,12 @@ TEST(Analysis, GoesIntoThePdnAndComesBackWithItsMarksAndScores)
     for (std::size_t i = 0; i < scores.size(); ++i)
         EXPECT_EQ(scores[i], judged.moves[i].whiteScore) << "move " << i + 1;
     EXPECT_EQ(back.m_value->CommentsAfter(22).front(), "avant la faute");
+    const auto judgements = analysis::JudgementsOf(*back.m_value);
+    ASSERT_TRUE(judgements[kBlunderPly - 1].has_value());
+    EXPECT_EQ(judgements[kBlunderPly - 1]->best, judged.moves[kBlunderPly - 1].best);
+    EXPECT_EQ(judgements[kBlunderPly - 1]->line, judged.moves[kBlunderPly - 1].line);
+    EXPECT_EQ(judgements[kBlunderPly - 1]->mark, "??");
+    EXPECT_FALSE(analysis::JudgementsOf(game)[0].has_value()) << "a game never analysed";
 
     // Judged again, the earlier analysis gives way; the file's own comment stays.
     const GameRecord twice = analysis::Annotated(*back.m_value, judged);

@@ -180,6 +180,10 @@ TEST_F(CollectionTest, AnalysedGameShowsMarksAndGraphBrowsesByItAndIsExportedWit
     QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.PointOfPly(23));
     EXPECT_TRUE(View().Study().IsBrowsing());
     EXPECT_EQ(View().Study().ShownPly(), 23U);
+    const QString judged = list.JudgementText();
+    EXPECT_TRUE(judged.startsWith("12. 35-30?? : -1,")) << judged.toStdString();
+    EXPECT_TRUE(judged.contains(" ; meilleur : ")) << judged.toStdString();
+    EXPECT_TRUE(judged.contains(" ; suite : 20-24 29x20 15x35")) << judged.toStdString();
     QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.PointOfPly(1));
     EXPECT_EQ(View().Study().ShownPly(), 1U);
 
