@@ -206,9 +206,13 @@ void CMoveListDlg::ShowJudgement(const std::string& move, const std::optional<an
     if (!judgement->best.empty())
         text += tr(" ; meilleur : %1").arg(FromUtf8(judgement->best));
     if (!judgement->line.empty()) {
+        // The first moves of the line are the ones that tell: the rest would crowd the list out.
+        constexpr std::size_t kShownPlies = 8;
         QStringList line;
-        for (const std::string& step : judgement->line)
-            line.append(FromUtf8(step));
+        for (std::size_t i = 0; i < std::min(kShownPlies, judgement->line.size()); ++i)
+            line.append(FromUtf8(judgement->line[i]));
+        if (judgement->line.size() > kShownPlies)
+            line.append(QStringLiteral("..."));
         text += tr(" ; suite : %1").arg(line.join(QLatin1Char(' ')));
     }
     m_pJudgement->setText(text);
