@@ -40,6 +40,15 @@ void GameCore::NoteInRecord(std::string text)
     RecordChanged();
 }
 
+bool GameCore::AnnotateRecord(const GameRecord& annotated)
+{
+    if (!annotated.SameGame(m_record))
+        return false;
+    m_record.TakeAnnotationsOf(annotated);
+    RecordChanged();
+    return true;
+}
+
 void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
 {
     m_turns.SeatOpponent(opponent ? std::move(opponent) : MakeComputer());

@@ -94,6 +94,9 @@ public:
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
     // A comment after the last move played (a refused message of the peer's).
     void NoteInRecord(std::string text);
+    // The same game with other comments and marks (an analysis): the record
+    // takes them, nothing else changes. False, and nothing done, for another game.
+    bool AnnotateRecord(const GameRecord& annotated);
     // Who is told of the game's events; not owned, none by default.
     void SetEventListener(IGameEvents* listener) { m_events = listener; }
 

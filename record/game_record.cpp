@@ -39,6 +39,27 @@ void GameRecord::TakeBackTo(std::size_t plies)
     m_moves.resize(plies);
     m_statedResult.clear();
     m_comments.erase(m_comments.upper_bound(plies), m_comments.end());
+    m_marks.erase(m_marks.upper_bound(plies), m_marks.end());
+}
+
+void GameRecord::SetMoveMark(std::size_t plies, std::string mark)
+{
+    if (mark.empty())
+        m_marks.erase(plies);
+    else
+        m_marks[plies] = std::move(mark);
+}
+
+std::string_view GameRecord::MoveMark(std::size_t plies) const
+{
+    const auto mark = m_marks.find(plies);
+    return mark == m_marks.end() ? std::string_view() : std::string_view(mark->second);
+}
+
+void GameRecord::TakeAnnotationsOf(const GameRecord& other)
+{
+    m_comments = other.m_comments;
+    m_marks = other.m_marks;
 }
 
 std::vector<std::string> GameRecord::CommentsAfter(std::size_t plies) const

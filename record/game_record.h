@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The game as played: the position it started from and every move since, the
@@ -52,6 +53,12 @@ public:
     // move; several after one move stay in their order.
     void AddComment(std::size_t plies, std::string text) { m_comments.emplace(plies, std::move(text)); }
     [[nodiscard]] std::vector<std::string> CommentsAfter(std::size_t plies) const;
+    // The mark PDN writes after a move ("!", "?", "!?", "??"), by the ply
+    // the move ends (1 for the first move); empty for a move without one.
+    void SetMoveMark(std::size_t plies, std::string mark);
+    [[nodiscard]] std::string_view MoveMark(std::size_t plies) const;
+    // The comments and marks of `other`, the same game annotated elsewhere.
+    void TakeAnnotationsOf(const GameRecord& other);
 
 private:
     Position m_start;
@@ -59,6 +66,7 @@ private:
     std::map<std::string, std::string> m_tags;
     std::string m_statedResult;
     std::multimap<std::size_t, std::string> m_comments;
+    std::map<std::size_t, std::string> m_marks;
 };
 
 // Plays a move of the side to move onto a position and passes the turn.

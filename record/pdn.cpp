@@ -207,34 +207,6 @@ private:
     std::size_t m_pos = 0;
 };
 
-// The word without its move number ("12." or "12...") and its annotation
-// marks ("!", "?"); empty when nothing of a move is left.
-std::string MovePart(std::string word)
-{
-    std::size_t digits = 0;
-    while (digits < word.size() && IsDigit(word[digits]))
-        ++digits;
-    if (digits > 0 && digits < word.size() && word[digits] == '.') {
-        std::size_t dots = digits;
-        while (dots < word.size() && word[dots] == '.')
-            ++dots;
-        word.erase(0, dots);
-    }
-    while (!word.empty() && (word.back() == '!' || word.back() == '?'))
-        word.pop_back();
-    if (!word.empty() && word.front() == '$') // a numeric annotation glyph
-        word.clear();
-    return word;
-}
-
-bool IsResult(std::string_view word)
-{
-    for (const std::string_view result : kResults)
-        if (word == result)
-            return true;
-    return false;
-}
-
 std::string MoveName(std::size_t ply, Colour startSide)
 {
     const std::size_t half = ply + (startSide == Colour::Black ? 1 : 0);
@@ -291,7 +263,7 @@ constexpr std::pair<std::string_view, std::string PdnTags::*> kNamingTags[] = {
 std::string StatedResult(const std::map<std::string, std::string>& tags, const std::string& terminator)
 {
     const auto tag = tags.find("Result");
-    if (tag != tags.end() && IsResult(tag->second) && tag->second != "*")
+    if (tag != tags.end() && IsPdnResult(tag->second) && tag->second != "*")
         return tag->second;
     return terminator == "*" ? std::string() : terminator;
 }
@@ -308,6 +280,41 @@ void KeepWhatTheFileSaid(GameRecord& record, const std::map<std::string, std::st
 }
 
 } // namespace
+
+PdnMoveWord SplitMoveWord(std::string_view word)
+{
+    constexpr std::string_view kGlyphMarks[] = {"", "!", "?", "!!", "??", "!?", "?!"};
+    PdnMoveWord split;
+    if (!word.empty() && word.front() == '$') {
+        const std::string_view number = word.substr(1);
+        if (number.size() == 1 && number[0] >= '1' && number[0] <= '6')
+            split.m_mark = kGlyphMarks[number[0] - '0'];
+        return split;
+    }
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits]))
+        ++digits;
+    if (digits > 0 && digits < word.size() && word[digits] == '.') {
+        std::size_t dots = digits;
+        while (dots < word.size() && word[dots] == '.')
+            ++dots;
+        word.remove_prefix(dots);
+    }
+    std::size_t end = word.size();
+    while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?'))
+        --end;
+    split.m_move = std::string(word.substr(0, end));
+    split.m_mark = std::string(word.substr(end));
+    return split;
+}
+
+bool IsPdnResult(std::string_view word)
+{
+    for (const std::string_view result : kResults)
+        if (word == result)
+            return true;
+    return false;
+}
 
 PdnTags TagsOf(const GameRecord& record, PdnTags fallback)
 {
@@ -360,12 +367,13 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
     // A move number stays on the line of the move it numbers.
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
+        const std::string move = moves[i] + std::string(record.MoveMark(i + 1));
         if (half % 2 == 0)
-            lines.Add(std::to_string(half / 2 + 1) + ". " + moves[i]);
+            lines.Add(std::to_string(half / 2 + 1) + ". " + move);
         else if (i == 0)
-            lines.Add("1... " + moves[i]);
+            lines.Add("1... " + move);
         else
-            lines.Add(moves[i]);
+            lines.Add(move);
         addComments(i + 1);
     }
     lines.Add(result);
@@ -379,7 +387,9 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
         return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
     };
     std::vector<std::string> lines;
-    const std::vector<std::string> moves = record.MoveTexts();
+    std::vector<std::string> moves = record.MoveTexts();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        moves[i] += record.MoveMark(i + 1);
     const bool blackFirst = record.StartPosition().m_sideToMove == Colour::Black;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
@@ -408,6 +418,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
     PdnScanner scanner(text);
     std::map<std::string, std::string> tags;
     std::vector<std::string> words;
+    std::vector<std::string> marks;                            // one per word
     std::vector<std::pair<std::size_t, std::string>> comments; // after that many words
     std::string terminator;
     bool inMoves = false;
@@ -428,12 +439,17 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
             continue;
         }
         inMoves = true;
-        if (IsResult(token.m_value)) {
+        if (IsPdnResult(token.m_value)) {
             terminator = token.m_value;
             break;
         }
-        if (std::string move = MovePart(token.m_value); !move.empty())
-            words.push_back(Printable(std::move(move)));
+        PdnMoveWord word = SplitMoveWord(token.m_value);
+        if (!word.m_move.empty()) {
+            words.push_back(Printable(std::move(word.m_move)));
+            marks.push_back(std::move(word.m_mark));
+        } else if (!word.m_mark.empty() && !marks.empty()) {
+            marks.back() = std::move(word.m_mark);
+        }
     }
     if (!anything)
         return Failure::Failure("PDN invalide: aucune partie dans ce texte");
@@ -462,5 +478,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
         PlayRecordedMove(position, *move.m_value);
     }
     KeepWhatTheFileSaid(record, tags, terminator, std::move(comments));
+    for (std::size_t ply = 0; ply < marks.size(); ++ply)
+        record.SetMoveMark(ply + 1, std::move(marks[ply]));
     return Parsed<GameRecord>{std::move(record), {}};
 }

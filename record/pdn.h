@@ -38,20 +38,33 @@ std::string_view ResultInWords(std::string_view result);
 
 // The game as PDN: the seven tags, GameType "20" (international draughts),
 // FEN when it did not start from the initial position, the moves numbered
-// in standard notation with the record's comments where they were, then the
-// result. LF line ends.
+// in standard notation, each with its mark, with the record's comments where
+// they were, then the result. LF line ends.
 std::string WritePdn(const GameRecord& record, const PdnTags& tags);
 
-// The moves as a move list shows them, one line per move number: "  1. 32-28       19-23",
+// The moves as a move list shows them, each with its mark, one line per move number: "  1. 32-28       19-23?",
 // with "..." in White's place when Black moved first; once the game is over,
 // a last line "Résultat: 2-0".
 std::vector<std::string> NumberedMoveLines(const GameRecord& record);
 
+// A word of PDN move text split: the move without its number ("12." or
+// "12...") and the mark after it ("!", "?!", ...). A numeric annotation
+// glyph ("$4") is a mark without a move: $1 to $6 are "!", "?", "!!",
+// "??", "!?", "?!"; the others have no mark.
+struct PdnMoveWord {
+    std::string m_move;
+    std::string m_mark;
+};
+PdnMoveWord SplitMoveWord(std::string_view word);
+
+// "2-0", "1-1", "*" and the other words that end a game's moves.
+bool IsPdnResult(std::string_view word);
+
 // The first game of a PDN text, every move checked against the rules as it
 // is replayed. The record keeps the six tags that name the game, the
-// result it states and its comments {...}, each after the move
-// it follows, its white space made single spaces; variations (...), line
-// comments, move numbers and annotations are passed over. The record is
+// result it states, its comments {...}, each after the move it follows,
+// its white space made single spaces, and its moves' marks ("33-28?",
+// "33-28 $2"); variations (...), line comments and move numbers are passed over. The record is
 // laid out with `humanColour` at the bottom. A bad move is named by its
 // number and its text.
 Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour);

@@ -158,6 +158,7 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 accepte de revenir au coup précédent.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 refuse de revenir au coup précédent.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "plus de %1 messages refusés, connexion coupée.")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "coup de %1 refusé par le damier, connexion coupée.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: Velmor n'a plus de coup, %1 gagne.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: %1 n'a plus de coup, Velmor gagne.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP(

@@ -20,10 +20,167 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <source>Analyser la partie</source>
+        <translation>Analyse the game</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Temps par coup (jeu fort) :</source>
+        <translation>Time per move (strong engine):</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 coups à juger.</source>
+        <translation>%1 moves to judge.</translation>
+    </message>
+    <message>
+        <source>Analyse en cours...</source>
+        <translation>Analysing...</translation>
+    </message>
+    <message>
+        <source>Analyse : position %1 sur %2</source>
+        <translation>Analysis: position %1 of %2</translation>
+    </message>
+    <message>
+        <source>Analyse terminée : %1 gaffes (??), %2 erreurs (?), %3 coups douteux (?!).</source>
+        <translation>Analysis done: %1 blunders (??), %2 mistakes (?), %3 dubious moves (?!).</translation>
+    </message>
+    <message>
+        <source>Analyse annulée.</source>
+        <translation>Analysis cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>CChatInputDlg</name>
     <message>
         <source>Envoyer Message</source>
         <translation>Send Message</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionModel</name>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Blancs</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Noirs</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Événement</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Coups</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Défaut</source>
+        <translation>Fault</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionWindow</name>
+    <message>
+        <source>Collection PDN</source>
+        <translation>PDN collection</translation>
+    </message>
+    <message>
+        <source>Joueur, événement ou date</source>
+        <translation>Player, event or date</translation>
+    </message>
+    <message>
+        <source>Filtre :</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Partie précédente</source>
+        <translation>Previous game</translation>
+    </message>
+    <message>
+        <source>Partie suivante</source>
+        <translation>Next game</translation>
+    </message>
+    <message>
+        <source>Collection PDN - %1</source>
+        <translation>PDN collection - %1</translation>
+    </message>
+    <message>
+        <source>Lecture du fichier...</source>
+        <translation>Reading the file...</translation>
+    </message>
+    <message>
+        <source>Lecture du fichier : %1 parties</source>
+        <translation>Reading the file: %1 games</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>%1 parties, dont %2 refusées par les règles.</source>
+        <translation>%1 games, %2 of them refused by the rules.</translation>
+    </message>
+    <message>
+        <source>Impossible de relire le fichier : %1</source>
+        <translation>Cannot read the file again: %1</translation>
+    </message>
+    <message>
+        <source>%1 parties. Vérification des coups...</source>
+        <translation>%1 games. Checking the moves...</translation>
+    </message>
+    <message>
+        <source>%1 parties. Vérification des coups : %2 / %1</source>
+        <translation>%1 games. Checking the moves: %2 / %1</translation>
+    </message>
+    <message>
+        <source>Lecture annulée.</source>
+        <translation>Reading cancelled.</translation>
+    </message>
+    <message>
+        <source>Vérification annulée : les parties restent utilisables.</source>
+        <translation>Check cancelled: the games can still be used.</translation>
+    </message>
+    <message>
+        <source>Partie %1 : %2</source>
+        <translation>Game %1: %2</translation>
+    </message>
+    <message>
+        <source>Partie %1 sur le damier.</source>
+        <translation>Game %1 on the board.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +382,26 @@
     <message>
         <source>Retour à la partie</source>
         <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>les blancs gagnent en %1</source>
+        <translation>White wins in %1</translation>
+    </message>
+    <message>
+        <source>les noirs gagnent en %1</source>
+        <translation>Black wins in %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> ; meilleur : %1</source>
+        <translation>; best: %1</translation>
+    </message>
+    <message>
+        <source> ; suite : %1</source>
+        <translation>; line: %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +653,13 @@ piece appear.</translation>
     </message>
 </context>
 <context>
+    <name>CScoreGraph</name>
+    <message>
+        <source>Score après chaque coup, du côté des blancs ; un clic montre la position</source>
+        <translation>Score after each move, from White&apos;s side; a click shows the position</translation>
+    </message>
+</context>
+<context>
     <name>ChatWindow</name>
     <message>
         <source>*** Problème: autre joueur déconnecté ***</source>
@@ -560,6 +744,13 @@ piece appear.</translation>
     <message>
         <source>VELMOR: Importer une partie (PDN)</source>
         <translation>VELMOR: Import a game (PDN)</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileDialogs</name>
+    <message>
+        <source>VELMOR: Ouvrir une collection PDN</source>
+        <translation>VELMOR: Open a PDN collection</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1419,10 @@ piece appear.</translation>
         <source>%1 et %2</source>
         <translation>%1 and %2</translation>
     </message>
+    <message>
+        <source>coup de %1 refusé par le damier, connexion coupée.</source>
+        <translation>move of %1 refused by the board, connection closed.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1385,6 +1580,14 @@ piece appear.</translation>
     <message>
         <source>&amp;?</source>
         <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Ouvrir une collection PDN...</source>
+        <translation>Open a PDN collection...</translation>
+    </message>
+    <message>
+        <source>Analyser la partie</source>
+        <translation>Analyse the game</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,167 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <source>Analyser la partie</source>
+        <translation>Partij analyseren</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Temps par coup (jeu fort) :</source>
+        <translation>Tijd per zet (sterk spel):</translation>
+    </message>
+    <message>
+        <source>Analyser</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 coups à juger.</source>
+        <translation>%1 zetten te beoordelen.</translation>
+    </message>
+    <message>
+        <source>Analyse en cours...</source>
+        <translation>Bezig met analyseren...</translation>
+    </message>
+    <message>
+        <source>Analyse : position %1 sur %2</source>
+        <translation>Analyse: stelling %1 van %2</translation>
+    </message>
+    <message>
+        <source>Analyse terminée : %1 gaffes (??), %2 erreurs (?), %3 coups douteux (?!).</source>
+        <translation>Analyse klaar: %1 blunders (??), %2 fouten (?), %3 twijfelachtige zetten (?!).</translation>
+    </message>
+    <message>
+        <source>Analyse annulée.</source>
+        <translation>Analyse geannuleerd.</translation>
+    </message>
+</context>
+<context>
     <name>CChatInputDlg</name>
     <message>
         <source>Envoyer Message</source>
         <translation>Bericht versturen</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionModel</name>
+    <message>
+        <source>N°</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Blancs</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Noirs</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Événement</source>
+        <translation>Evenement</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Coups</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Défaut</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionWindow</name>
+    <message>
+        <source>Collection PDN</source>
+        <translation>PDN-verzameling</translation>
+    </message>
+    <message>
+        <source>Joueur, événement ou date</source>
+        <translation>Speler, evenement of datum</translation>
+    </message>
+    <message>
+        <source>Filtre :</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Partie précédente</source>
+        <translation>Vorige partij</translation>
+    </message>
+    <message>
+        <source>Partie suivante</source>
+        <translation>Volgende partij</translation>
+    </message>
+    <message>
+        <source>Collection PDN - %1</source>
+        <translation>PDN-verzameling - %1</translation>
+    </message>
+    <message>
+        <source>Lecture du fichier...</source>
+        <translation>Bestand lezen...</translation>
+    </message>
+    <message>
+        <source>Lecture du fichier : %1 parties</source>
+        <translation>Bestand lezen: %1 partijen</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier : %1</source>
+        <translation>Kan het bestand niet lezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 parties, dont %2 refusées par les règles.</source>
+        <translation>%1 partijen, waarvan %2 door de regels geweigerd.</translation>
+    </message>
+    <message>
+        <source>Impossible de relire le fichier : %1</source>
+        <translation>Kan het bestand niet opnieuw lezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 parties. Vérification des coups...</source>
+        <translation>%1 partijen. Zetten controleren...</translation>
+    </message>
+    <message>
+        <source>%1 parties. Vérification des coups : %2 / %1</source>
+        <translation>%1 partijen. Zetten controleren: %2 / %1</translation>
+    </message>
+    <message>
+        <source>Lecture annulée.</source>
+        <translation>Lezen geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Vérification annulée : les parties restent utilisables.</source>
+        <translation>Controle geannuleerd: de partijen blijven bruikbaar.</translation>
+    </message>
+    <message>
+        <source>Partie %1 : %2</source>
+        <translation>Partij %1: %2</translation>
+    </message>
+    <message>
+        <source>Partie %1 sur le damier.</source>
+        <translation>Partij %1 op het bord.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +382,26 @@
     <message>
         <source>Retour à la partie</source>
         <translation>Terug naar de partij</translation>
+    </message>
+    <message>
+        <source>les blancs gagnent en %1</source>
+        <translation>wit wint in %1</translation>
+    </message>
+    <message>
+        <source>les noirs gagnent en %1</source>
+        <translation>zwart wint in %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source> ; meilleur : %1</source>
+        <translation>; beste: %1</translation>
+    </message>
+    <message>
+        <source> ; suite : %1</source>
+        <translation>; vervolg: %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +653,13 @@ verschijnen alleen de zetten van dat stuk.</translation>
     </message>
 </context>
 <context>
+    <name>CScoreGraph</name>
+    <message>
+        <source>Score après chaque coup, du côté des blancs ; un clic montre la position</source>
+        <translation>Score na elke zet, vanuit wit gezien; een klik toont de stelling</translation>
+    </message>
+</context>
+<context>
     <name>ChatWindow</name>
     <message>
         <source>*** Problème: autre joueur déconnecté ***</source>
@@ -560,6 +744,13 @@ verschijnen alleen de zetten van dat stuk.</translation>
     <message>
         <source>VELMOR: Importer une partie (PDN)</source>
         <translation>VELMOR: Partij importeren (PDN)</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileDialogs</name>
+    <message>
+        <source>VELMOR: Ouvrir une collection PDN</source>
+        <translation>VELMOR: PDN-verzameling openen</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1419,10 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>%1 et %2</source>
         <translation>%1 en %2</translation>
     </message>
+    <message>
+        <source>coup de %1 refusé par le damier, connexion coupée.</source>
+        <translation>zet van %1 door het bord geweigerd, verbinding verbroken.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1385,6 +1580,14 @@ verschijnen alleen de zetten van dat stuk.</translation>
     <message>
         <source>&amp;?</source>
         <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Ouvrir une collection PDN...</source>
+        <translation>PDN-verzameling openen...</translation>
+    </message>
+    <message>
+        <source>Analyser la partie</source>
+        <translation>Partij analyseren</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,8 @@ public:
     void GameEndedElsewhere(const std::string& text);
     // A line about the game that joins the record (a refused message).
     void NoteInRecord(const std::string& line);
+    // An analysis of the game on the board: its marks and comments join the record.
+    bool AnnotateRecord(const GameRecord& annotated) { return m_core.AnnotateRecord(annotated); }
     // `position` on the board with its legal moves; the rest of the game, its
     // players included, stays as it is.
     void SetPosition(const Position& position);

@@ -1,6 +1,8 @@
 #include "main_frame.h"
 
+#include "analysis_dlg.h"
 #include "clipboard_commands.h"
+#include "collection_window.h"
 #include "file_failure.h"
 #include "move_list_dlg.h"
 #include "pdn_commands.h"
@@ -17,12 +19,14 @@
 #include "view_network_host.h"
 #include "view_settings.h"
 
+#include "analysis/game_analysis.h"
 #include "game/layout.h"
 #include "record/saved_game.h"
 #include "view/velmor1_view.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -46,6 +50,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_pView);
     m_pMoveList = new CMoveListDlg(this);
     m_pEditor = new CPositionEditorDlg(*m_pView, this);
+    m_pCollection = new CCollectionWindow(this);
+    m_pAnalysis = new CAnalysisDlg(this);
+    connect(m_pCollection, &CCollectionWindow::GameOpened, this, &CMainFrame::OpenCollectionGame);
+    connect(m_pAnalysis, &CAnalysisDlg::Analysed, this, &CMainFrame::ShowAnalysis);
+    connect(m_pMoveList, &CMoveListDlg::PlyClicked, this, &CMainFrame::BrowsePly);
     connect(m_pView, &CVelmor1View::RecordChanged, this, &CMainFrame::RefreshMoveList);
     connect(m_pView, &CVelmor1View::BrowseChanged, this, &CMainFrame::ShowBrowsing);
     connect(m_pView, &CVelmor1View::TurnStepFinished, this, &CMainFrame::ShowBrowsing);
@@ -224,6 +233,8 @@ void CMainFrame::OnCommand(int command)
     case kCopyGameCommand: OnCopyGame(view); break;
     case kPasteCommand: OnPaste(this, view, *m_pEditor); break;
     case kHintCommand: view.AskHint(); break;
+    case kOpenCollectionCommand: OnOpenCollection(); break;
+    case kAnalyseGameCommand: OnAnalyseGame(); break;
     case kBrowseBackCommand: view.BrowseBack(); break;
     case kBrowseForwardCommand: view.BrowseForward(); break;
     case kBrowseStartCommand: view.BrowseStart(); break;
@@ -295,6 +306,7 @@ void CMainFrame::ChooseDifficulty(const DifficultySettings& difficulty)
 void CMainFrame::KeepSettingsIn(std::unique_ptr<QSettings> settings)
 {
     m_settings = std::move(settings);
+    m_pCollection->KeepSettingsIn(m_settings.get());
     if (const auto threads = ReadStrongThreads(*m_settings))
         View().SetStrongThreads(*threads);
     DifficultySettings difficulty = NewGameSettingsOf(View()).m_difficulty;
@@ -324,7 +336,12 @@ void CMainFrame::RefreshMoveList()
 {
     if (!m_pMoveList->isVisible())
         return;
-    m_pMoveList->SetLines(NumberedMoveLines(View().Core().Record()));
+    const GameRecord& record = View().Core().Record();
+    m_pMoveList->SetLines(NumberedMoveLines(record));
+    std::vector<std::string> marks;
+    for (std::size_t plies = 1; plies <= record.Size(); ++plies)
+        marks.emplace_back(record.MoveMark(plies));
+    m_pMoveList->SetScores(analysis::WhiteScoresOf(record), marks);
     ShowBrowsing();
 }
 
@@ -336,6 +353,12 @@ void CMainFrame::ShowBrowsing()
     m_pMoveList->SetBrowsing(study.IsBrowsing(), study.CanResume());
     const GameRecord& record = View().Core().Record();
     const std::size_t ply = study.ShownPly();
+    m_pMoveList->MarkShownPly(study.IsBrowsing() ? std::optional<std::size_t>(ply) : std::nullopt);
+    if (study.IsBrowsing() && ply > 0)
+        m_pMoveList->ShowJudgement(NumberedMoveText(record, ply - 1) + std::string(record.MoveMark(ply)),
+                                   analysis::JudgementsOf(record)[ply - 1]);
+    else
+        m_pMoveList->ShowJudgement({}, std::nullopt);
     if (!study.IsBrowsing() || ply == 0) {
         m_pMoveList->MarkShownMove(std::nullopt, Colour::White);
         return;
@@ -360,4 +383,54 @@ void CMainFrame::OnResumeHere()
 {
     if (!View().ResumeHere())
         ShowBrowsing();
+}
+
+void CMainFrame::OnOpenCollection()
+{
+    if (m_lastFolder.isEmpty() && !m_pCollection->LastCollection().isEmpty())
+        m_lastFolder = QFileInfo(m_pCollection->LastCollection()).absolutePath();
+    const auto path = ChoosePdnCollection(this, &m_lastFolder);
+    if (!path)
+        return;
+    m_pCollection->show();
+    m_pCollection->raise();
+    m_pCollection->Open(*path);
+}
+
+// The game goes on the board from its start, for browsing; a network game
+// or the position editor keeps the board.
+void CMainFrame::OpenCollectionGame(const GameRecord& record)
+{
+    if (!CommandStateFor(kOpenCollectionCommand, CurrentMenuContext()).m_enabled || View().IsEditingPosition())
+        return;
+    View().ReturnToGame();
+    View().InstallGameRecord(record);
+    View().BrowseStart();
+}
+
+void CMainFrame::OnAnalyseGame()
+{
+    m_pAnalysis->SetGame(View().Core().Record());
+    m_pAnalysis->show();
+    m_pAnalysis->raise();
+}
+
+void CMainFrame::ShowAnalysis(const GameRecord& annotated)
+{
+    if (!View().AnnotateRecord(annotated))
+        return;
+    if (!m_pMoveList->isVisible())
+        OnMoveList();
+}
+
+// A ply of the graph as the move list counts it.
+void CMainFrame::BrowsePly(std::size_t plies)
+{
+    if (plies == 0) {
+        View().BrowseStart();
+        return;
+    }
+    const bool blackOpened = View().Core().Record().StartPosition().m_sideToMove == Colour::Black;
+    const std::size_t half = plies - 1 + (blackOpened ? 1 : 0);
+    View().BrowseListedMove(half / 2, half % 2 == 0 ? Colour::White : Colour::Black);
 }

@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 
+class CAnalysisDlg;
+class CCollectionWindow;
 class CDxpGame;
+class GameRecord;
 class CMoveListDlg;
 class CNetworkSession;
 class CPositionEditorDlg;
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] CDxpGame& DxpGame() const { return *m_pDxpGame; }
     [[nodiscard]] CMoveListDlg& MoveList() const { return *m_pMoveList; }
     [[nodiscard]] CPositionEditorDlg& PositionEditor() const { return *m_pEditor; }
+    [[nodiscard]] CCollectionWindow& Collection() const { return *m_pCollection; }
+    [[nodiscard]] CAnalysisDlg& Analysis() const { return *m_pAnalysis; }
 
     // The action carrying a command number: a menu item, or for the
     // new-document command the Ctrl+N accelerator. Null for any other number.
@@ -65,10 +70,18 @@ private:
     void ShowBrowsing();
     void OnEditPosition();
     void OnResumeHere();
+    // The collection window and the analysis.
+    void OnOpenCollection();
+    void OpenCollectionGame(const GameRecord& record);
+    void OnAnalyseGame();
+    void ShowAnalysis(const GameRecord& annotated);
+    void BrowsePly(std::size_t plies);
 
     CVelmor1View* m_pView = nullptr;     // the central widget, owned by the window
     CMoveListDlg* m_pMoveList = nullptr; // child windows, owned by this one
     CPositionEditorDlg* m_pEditor = nullptr;
+    CCollectionWindow* m_pCollection = nullptr;
+    CAnalysisDlg* m_pAnalysis = nullptr;
     std::unique_ptr<CViewNetworkHost> m_pNetworkHost;
     std::unique_ptr<CNetworkSession> m_pNetworkSession;
     std::unique_ptr<CDxpGame> m_pDxpGame;

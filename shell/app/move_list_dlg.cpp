@@ -4,21 +4,43 @@
 #include "game/layout.h"
 #include "resources/title_width.h"
 #include "resources/translated_text.h"
+#include "resources/utf8.h"
+#include "score_graph.h"
+#include "strong/strong_engine.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr QSize kListSize(250, 360);
+
+// From White's side, in men as the hint writes them: "+1,14", "-0,40";
+// "les blancs gagnent en 7" near a won game.
+QString WhiteScoreText(int score)
+{
+    if (std::abs(score) > strong::kWonGameBound) {
+        const int moves = (strong::kWin - std::abs(score) + 1) / 2;
+        return score > 0 ? CMoveListDlg::tr("les blancs gagnent en %1").arg(moves)
+                         : CMoveListDlg::tr("les noirs gagnent en %1").arg(moves);
+    }
+    const int hundredths = std::abs(score);
+    return QStringLiteral("%1%2,%3")
+        .arg(score < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
 
 // The number, then White's move or "...", then Black's: three words.
 QStringList MoveWords(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -47,6 +69,14 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     m_pText->viewport()->installEventFilter(this);
     m_pText->viewport()->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_pText);
+    m_pGraph = new CScoreGraph;
+    m_pGraph->hide();
+    layout->addWidget(m_pGraph);
+    connect(m_pGraph, &CScoreGraph::PlyClicked, this, &CMoveListDlg::PlyClicked);
+    m_pJudgement = new QLabel;
+    m_pJudgement->setWordWrap(true);
+    m_pJudgement->hide();
+    layout->addWidget(m_pJudgement);
     auto* buttons = new QHBoxLayout;
     m_pResume = new QPushButton(tr("Reprendre ici"));
     m_pReturn = new QPushButton(tr("Retour à la partie"));
@@ -140,5 +170,56 @@ void CMoveListDlg::PlaceBeside(const QWidget& window, const QWidget& board)
 {
     PlaceBesideBoard(*this, kListSize, window, board);
 }
+
+void CMoveListDlg::SetScores(const std::vector<std::optional<int>>& whiteScores, const std::vector<std::string>& marks)
+{
+    m_pGraph->SetScores(whiteScores, marks);
+    const bool shown = m_pGraph->HasScores();
+    if (shown && !m_pGraph->isVisible() && height() < kListSize.height() + m_pGraph->sizeHint().height()) {
+        resize(width(), kListSize.height() + m_pGraph->sizeHint().height());
+        KeepOnScreen();
+    }
+    m_pGraph->setVisible(shown);
+}
+
+// Grown for the graph, the list must not run off the screen's bottom.
+void CMoveListDlg::KeepOnScreen()
+{
+    const QScreen* display = screen();
+    if (display == nullptr)
+        return;
+    const QRect available = display->availableGeometry();
+    const int below = frameGeometry().bottom() - available.bottom();
+    if (below > 0)
+        move(x(), std::max(available.top(), y() - below));
+}
+
+void CMoveListDlg::MarkShownPly(std::optional<std::size_t> plies) { m_pGraph->SetShownPly(plies); }
+
+void CMoveListDlg::ShowJudgement(const std::string& move, const std::optional<analysis::MoveJudgement>& judgement)
+{
+    if (!judgement) {
+        m_pJudgement->clear();
+        m_pJudgement->hide();
+        return;
+    }
+    QString text = tr("%1 : %2").arg(FromUtf8(move), WhiteScoreText(judgement->whiteScore));
+    if (!judgement->best.empty())
+        text += tr(" ; meilleur : %1").arg(FromUtf8(judgement->best));
+    if (!judgement->line.empty()) {
+        // The first moves of the line are the ones that tell: the rest would crowd the list out.
+        constexpr std::size_t kShownPlies = 8;
+        QStringList line;
+        for (std::size_t i = 0; i < std::min(kShownPlies, judgement->line.size()); ++i)
+            line.append(FromUtf8(judgement->line[i]));
+        if (judgement->line.size() > kShownPlies)
+            line.append(QStringLiteral("..."));
+        text += tr(" ; suite : %1").arg(line.join(QLatin1Char(' ')));
+    }
+    m_pJudgement->setText(text);
+    m_pJudgement->show();
+}
+
+QString CMoveListDlg::JudgementText() const { return m_pJudgement->text(); }
 
 QString CMoveListDlg::Text() const { return m_pText->toPlainText(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/game_analysis.h"
 #include "rules/types.h"
 
 #include <QDialog>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CScoreGraph;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +36,14 @@ public:
     // squares nor the message panel.
     void PlaceBeside(const QWidget& window, const QWidget& board);
     [[nodiscard]] QString Text() const;
+    // An analysed game's scores under the moves, one per move; hidden while none has one.
+    void SetScores(const std::vector<std::optional<int>>& whiteScores, const std::vector<std::string>& marks);
+    void MarkShownPly(std::optional<std::size_t> plies);
+    // Under the graph, the engine's judgement of the move shown ("12. 35-30??");
+    // nothing without one.
+    void ShowJudgement(const std::string& move, const std::optional<analysis::MoveJudgement>& judgement);
+    [[nodiscard]] QString JudgementText() const;
+    [[nodiscard]] CScoreGraph& Graph() const { return *m_pGraph; }
     // Where the move of `line` in `colour`'s column is drawn, in the list's
     // own coordinates; for the tests that click it.
     [[nodiscard]] QPoint MovePoint(std::size_t line, Colour colour) const;
@@ -41,14 +52,20 @@ signals:
     void MoveClicked(std::size_t line, Colour colour);
     void ResumeClicked();
     void ReturnClicked();
+    // A click on the graph: the position after that many moves.
+    void PlyClicked(std::size_t plies);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepOnScreen();
+
     QPlainTextEdit* m_pText = nullptr; // children, owned by the window
     QPushButton* m_pResume = nullptr;
     QPushButton* m_pReturn = nullptr;
+    CScoreGraph* m_pGraph = nullptr;
+    QLabel* m_pJudgement = nullptr;
 };
 
 // The column of a move list line where Black's move starts: "  1. 32-28       19-23".

@@ -13,7 +13,8 @@ bool IsLockedByNetworkGame(int command)
 {
     return command == kNewGameCommand || command == kSetDifficultyCommand || command == kNetworkGameCommand
            || command == kLoadGameCommand || command == kImportPdnCommand || command == kEditPositionCommand
-           || command == kPasteCommand || LevelChoiceForCommand(command).has_value();
+           || command == kPasteCommand || command == kOpenCollectionCommand || command == kAnalyseGameCommand
+           || LevelChoiceForCommand(command).has_value();
 }
 
 // Another position on the board than the game's own: the game waits, and
@@ -58,6 +59,9 @@ CommandState CommandStateFor(int command, const MenuContext& context)
     else if (command == kBrowseBackCommand || command == kBrowseForwardCommand || command == kBrowseStartCommand
              || command == kBrowseEndCommand)
         state.m_enabled = !context.m_editingPosition && !context.m_turnRunning;
+    else if (command == kAnalyseGameCommand)
+        state.m_enabled = (!context.m_remoteOpponent || context.m_networkGameEnded) && !context.m_turnRunning
+                          && !context.m_editingPosition;
     else if (command == kDxpResignCommand || command == kDxpDrawCommand)
         state.m_enabled = context.m_dxpLocalTurn && !context.m_turnRunning;
     // A connection still being made can be given up for another one.

@@ -42,6 +42,8 @@ constexpr int kBrowseEndCommand = 32811;
 constexpr int kDxpGameCommand = 32812;
 constexpr int kDxpResignCommand = 32813;
 constexpr int kDxpDrawCommand = 32814;
+constexpr int kOpenCollectionCommand = 32815;
+constexpr int kAnalyseGameCommand = 32816;
 
 constexpr int kSeparator = 0;
 
@@ -67,6 +69,8 @@ inline constexpr std::array kGameMenuItems{
     MenuItem{kSaveGameCommand, QT_TRANSLATE_NOOP("Menu", "&Enregistrer la partie")},
     MenuItem{kExportPdnCommand, QT_TRANSLATE_NOOP("Menu", "Exporter la partie (PDN)...")},
     MenuItem{kImportPdnCommand, QT_TRANSLATE_NOOP("Menu", "Importer une partie (PDN)...")},
+    MenuItem{kOpenCollectionCommand, QT_TRANSLATE_NOOP("Menu", "Ouvrir une collection PDN...")},
+    MenuItem{kAnalyseGameCommand, QT_TRANSLATE_NOOP("Menu", "Analyser la partie")},
     MenuItem{kEditPositionCommand, QT_TRANSLATE_NOOP("Menu", "Éditer une position...")},
     MenuItem{kSeparator, ""},
     MenuItem{kCopyPositionCommand, QT_TRANSLATE_NOOP("Menu", "Copier la position (FEN)\tCtrl+C")},

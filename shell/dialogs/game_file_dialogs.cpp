@@ -194,3 +194,10 @@ std::optional<QString> ChoosePdnToImport(QWidget* parent, QString* lastFolder)
                           QFileDialog::AcceptOpen, kPdnFiles, QStringLiteral("pdn"))
         .Run(lastFolder);
 }
+
+std::optional<QString> ChoosePdnCollection(QWidget* parent, QString* lastFolder)
+{
+    return GameFileDialog(parent, QCoreApplication::translate("GameFileDialogs", "VELMOR: Ouvrir une collection PDN"),
+                          QFileDialog::AcceptOpen, kPdnFiles, QStringLiteral("pdn"))
+        .Run(lastFolder);
+}

@@ -17,3 +17,5 @@ std::optional<QString> ChooseGameToSave(QWidget* parent, QString* lastFolder = n
 // The same for games in PDN, the draughts players' exchange format.
 std::optional<QString> ChoosePdnToExport(QWidget* parent, QString* lastFolder = nullptr);
 std::optional<QString> ChoosePdnToImport(QWidget* parent, QString* lastFolder = nullptr);
+// A file of many games, for the collection window.
+std::optional<QString> ChoosePdnCollection(QWidget* parent, QString* lastFolder = nullptr);

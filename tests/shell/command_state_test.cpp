@@ -57,10 +57,10 @@ TEST(CommandState, NetworkGameLocksTheGameAndItsStrengthOnly)
 {
     MenuContext network;
     network.m_remoteOpponent = true;
-    const std::vector<int> locked{kNewGameCommand,      kVeryEasyCommand, kEasyCommand,     kMediumCommand,
-                                  kFairlyHardCommand,   kHardCommand,     kExpertCommand,   kSetDifficultyCommand,
-                                  kNetworkGameCommand,  kDxpGameCommand,  kLoadGameCommand, kImportPdnCommand,
-                                  kEditPositionCommand, kPasteCommand};
+    const std::vector<int> locked{kNewGameCommand,      kVeryEasyCommand, kEasyCommand,           kMediumCommand,
+                                  kFairlyHardCommand,   kHardCommand,     kExpertCommand,         kSetDifficultyCommand,
+                                  kNetworkGameCommand,  kDxpGameCommand,  kLoadGameCommand,       kImportPdnCommand,
+                                  kEditPositionCommand, kPasteCommand,    kOpenCollectionCommand, kAnalyseGameCommand};
     for (const int command : MenuCommands()) {
         SCOPED_TRACE(command);
         const bool isLocked = std::find(locked.begin(), locked.end(), command) != locked.end();

@@ -62,6 +62,8 @@ TEST_F(ShellTest, MenuBarHoldsTheItemsInOrderWithTheirNumbers)
           {57604, "&Enregistrer la partie"},
           {32800, "Exporter la partie (PDN)..."},
           {32801, "Importer une partie (PDN)..."},
+          {32815, "Ouvrir une collection PDN..."},
+          {32816, "Analyser la partie"},
           {32803, "Éditer une position..."},
           {0, ""},
           {32804, "Copier la position (FEN)\tCtrl+C"},

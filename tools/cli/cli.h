@@ -60,6 +60,12 @@ struct NamedPosition {
 int RunStrongSearch(const Position& position, const Arguments& arguments);
 int RunStrongBench(std::span<const NamedPosition> positions, const Arguments& arguments);
 
+// The collection commands behind `pdn list`, `pdn index` and `pdn generate` (cli_collection.cpp).
+int RunPdnList(const std::string& path, const Arguments& arguments);
+int RunPdnGenerate(const Arguments& arguments);
+int RunPdnIndex(const std::string& path);
+int RunAnalyse(std::span<char* const> args);
+
 int RunNewGame(std::span<char* const> args);
 int RunFen(std::span<char* const> args);
 int RunPdn(std::span<char* const> args);

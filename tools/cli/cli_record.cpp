@@ -49,15 +49,13 @@ int RunFen(std::span<char* const> args)
     return 0;
 }
 
+namespace {
+
 // pdn replay FILE.pdn [--human B|N]: every move checked as it is replayed,
 // then the final position as a .vlm file, its local player the side to move.
-int RunPdn(std::span<char* const> args)
+int RunPdnReplay(const std::string& path, const Arguments& arguments)
 {
-    const Arguments arguments(args, {"--human"}, {});
-    const auto& positional = arguments.Positional();
-    if (positional.size() != 2 || positional[0] != "replay")
-        throw UsageError("usage: pdn replay FILE.pdn [--human B|N]");
-    const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(positional[1]), Colour::White);
+    const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(path), Colour::White);
     if (!game)
         throw UsageError(game.m_error);
     const Colour toMove = game.m_value->FinalPosition().m_sideToMove;
@@ -68,4 +66,22 @@ int RunPdn(std::span<char* const> args)
     std::cout << WriteGameFile(SavedGameOf(final, 3, 'n', 'n'));
     std::cerr << seen.Size() << " moves checked, result " << ResultOf(seen) << '\n';
     return 0;
+}
+
+} // namespace
+
+int RunPdn(std::span<char* const> args)
+{
+    const Arguments arguments(args, {"--human", "--filter", "--games", "--seed", "--out"}, {});
+    const auto& positional = arguments.Positional();
+    if (positional.size() == 2 && positional[0] == "replay")
+        return RunPdnReplay(positional[1], arguments);
+    if (positional.size() == 2 && positional[0] == "list")
+        return RunPdnList(positional[1], arguments);
+    if (positional.size() == 2 && positional[0] == "index")
+        return RunPdnIndex(positional[1]);
+    if (positional.size() == 1 && positional[0] == "generate")
+        return RunPdnGenerate(arguments);
+    throw UsageError("usage: pdn replay FILE.pdn [--human B|N] | pdn list FILE.pdn [--filter TEXT] | pdn index FILE.pdn"
+                     " | pdn generate --games N --out FILE [--seed S]");
 }

@@ -16,7 +16,14 @@ struct Command {
 constexpr Command kCommands[] = {
     {"newgame", RunNewGame, "newgame --human B|N [--fen FEN]"},
     {"fen", RunFen, "fen --file F.vlm"},
-    {"pdn", RunPdn, "pdn replay FILE.pdn [--human B|N]"},
+    {"pdn", RunPdn,
+     "pdn replay FILE.pdn [--human B|N]\n"
+     "  velmor-cli pdn list FILE.pdn [--filter TEXT]\n"
+     "  velmor-cli pdn index FILE.pdn\n"
+     "  velmor-cli pdn generate --games N --out FILE [--seed S]"},
+    {"analyse", RunAnalyse,
+     "analyse FILE.pdn [--game N] [--time-per-move S] [--engine strong|exact] [--nodes N] [--level L]"
+     " [--threads N] [--out FILE]"},
     {"moves", RunMoves, "moves [--file F.vlm] [--side B|N]"},
     {"perft", RunPerft, "perft DEPTH [--file F.vlm] [--side B|N] [--unique] [--divide]"},
     {"search", RunSearch,
