@@ -11,7 +11,17 @@ cd "$(dirname "$0")/.."
 build=${1:-}
 failed=0
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+# A tree copied without its history (a release tarball, a fresh machine's
+# copy) has no git to ask: every source outside the build trees is checked.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find . \( -path './build*' -o -path './.git' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
+fi
+if [ "${#sources[@]}" -eq 0 ]; then
+  echo "no C++ source found to check"
+  exit 1
+fi
 
 unformatted=$(clang-format-14 --dry-run "${sources[@]}" 2>&1 | grep -oE '^[^:[:space:]]+\.(cpp|h):' | sort -u || true)
 if [ -n "$unformatted" ]; then
