@@ -46,8 +46,10 @@ void PlaceBesideBoard(QWidget& side, QSize size, const QWidget& window, const QW
     if (QLayout* layout = side.layout())
         layout->activate();
     const QSize frame = FrameAround(side);
-    const QSize wanted = size + frame;
-    const QSize least = side.minimumSizeHint().expandedTo(side.minimumSize()).boundedTo(size) + frame;
+    // Never narrower than its layout wants: a longer language's buttons keep their whole text.
+    const QSize inside = side.minimumSizeHint().expandedTo(side.minimumSize());
+    const QSize wanted = size.expandedTo(inside) + frame;
+    const QSize least = QSize(inside.width(), std::min(inside.height(), size.height())) + frame;
     const int top = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - wanted.height()));
     const std::array areas{
         QRect(QPoint(outer.right() + 1 + kGap, top), room.bottomRight()),
@@ -64,6 +66,6 @@ void PlaceBesideBoard(QWidget& side, QSize size, const QWidget& window, const QW
     }
     // Nowhere clear of the others: the corner all the same, over them.
     const QRect corner = FreeCornerOnScreen(board);
-    side.resize(size.width(), std::min(size.height(), corner.height() - frame.height()));
+    side.resize(wanted.width() - frame.width(), std::min(wanted.height(), corner.height()) - frame.height());
     side.move(corner.right() + 1 - side.width() - frame.width(), corner.top());
 }

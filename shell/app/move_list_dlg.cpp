@@ -90,6 +90,9 @@ CMoveListDlg::CMoveListDlg(QWidget* parent) : QDialog(parent)
     connect(m_pReturn, &QPushButton::clicked, this, &CMoveListDlg::ReturnClicked);
     SetBrowsing(false, false);
     FitTitle(*this);
+    // The buttons' whole texts, in whichever language, however narrow the list is made.
+    const QMargins margins = layout->contentsMargins();
+    setMinimumWidth(std::max(minimumWidth(), buttons->sizeHint().width() + margins.left() + margins.right()));
     resize(kListSize);
 }
 
