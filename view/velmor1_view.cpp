@@ -155,7 +155,12 @@ void CVelmor1View::OnPeerEvent(PeerEvent event)
     }
 }
 
-void CVelmor1View::GameEndedElsewhere(const std::string& text) { m_core.EndedElsewhere(text); }
+// Translated whole, before the game cuts it into the panel's lines: the
+// pieces of a cut sentence would no longer be found in the catalogue.
+void CVelmor1View::GameEndedElsewhere(const std::string& text)
+{
+    m_core.EndedElsewhere(Translated(kGameTextContext, text).toStdString());
+}
 
 void CVelmor1View::NoteInRecord(const std::string& line) { m_core.NoteInRecord(line); }
 

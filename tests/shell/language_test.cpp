@@ -149,6 +149,15 @@ TEST_P(SpokenLanguage, MenusDialogsAndTheGamesTextsSpeakIt)
               QString::fromUtf8(c.m_refusedPdn));
     // What a player wrote stays as written.
     EXPECT_EQ(Translated(kGameTextContext, "Kingsrow>> Position"), QStringLiteral("Kingsrow>> Position"));
+
+    // A game ended elsewhere is translated whole, before it is cut into the panel's lines.
+    const std::string ended = "Partie terminée: Kingsrow abandonne.";
+    View().GameEndedElsewhere(ended);
+    std::string shown;
+    for (const std::string& line : View().Core().EndedElsewhereLines())
+        shown += (shown.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+    EXPECT_EQ(shown, ">> " + Translated(kGameTextContext, ended).toStdString());
+    EXPECT_NE(shown, ">> " + ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(
