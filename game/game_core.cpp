@@ -1,5 +1,5 @@
 #include "game_core.h"
-#include "computer_opponent.h"
+#include "computer_player.h"
 
 #include <algorithm>
 #include <new>
@@ -15,7 +15,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
-    return std::make_unique<ComputerOpponent>(m_search, [this] { return Strength(); });
+    return std::make_unique<ComputerPlayer>(m_search, [this] { return Strength(); });
 }
 
 ComputerStrength GameCore::Strength() const
@@ -31,7 +31,7 @@ ComputerStrength GameCore::Strength() const
 
 std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
 {
-    return std::make_unique<LocalComputer>(m_search, std::move(strength));
+    return std::make_unique<ComputerPlayer>(m_search, std::move(strength), ComputerPlayer::Seat::Local);
 }
 
 void GameCore::NoteInRecord(std::string text)
