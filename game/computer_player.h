@@ -23,7 +23,7 @@ public:
 
     [[nodiscard]] std::string_view Name() const override { return m_seat == Seat::Across ? "Ordinateur" : "Velmor"; }
     [[nodiscard]] bool PlaysByMouse() const override { return false; }
-    [[nodiscard]] bool IsRemote() const override { return false; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override { return kComputerCapabilities; }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return false; }
 

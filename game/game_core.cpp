@@ -64,13 +64,16 @@ bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin();
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return Opponent().IsRemote() && !IsPeerGone()
+    return Opponent().Capabilities().m_overConnection && !IsPeerGone()
            && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
 
 bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const { return Opponent().IsRemote() && (IsOver() || IsPeerGone()); }
+bool GameCore::IsNetworkGameEnded() const
+{
+    return Opponent().Capabilities().m_overConnection && (IsOver() || IsPeerGone());
+}
 
 void GameCore::OnPeerConnected()
 {
@@ -80,7 +83,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!Opponent().IsRemote())
+    if (!Opponent().Capabilities().m_overConnection)
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     m_input.Clear();
@@ -190,14 +193,14 @@ void GameCore::OnUndoMove()
     if (m_history.IsEmpty())
         return;
     IOpponent& opponent = m_turns.Opponent();
-    if (opponent.TakesBackByRequest()) {
+    switch (opponent.Capabilities().m_takeBack) {
+    case TakeBack::AtWill: TakeBackAgreed(); return;
+    case TakeBack::ByRequest:
         if (!IsMovePending())
             opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
+    case TakeBack::Never: return;
     }
-    if (opponent.IsRemote())
-        return;
-    TakeBackAgreed();
 }
 
 void GameCore::TakeBackAgreed()

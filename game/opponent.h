@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player_capabilities.h"
 #include "rules/position.h"
 
 #include <cstddef>
@@ -31,9 +32,9 @@ public:
 
     // How a game record names it.
     [[nodiscard]] virtual std::string_view Name() const = 0;
-    // It plays from elsewhere: its moves cannot be taken back, and no other
-    // game may replace its game while that goes on.
-    [[nodiscard]] virtual bool IsRemote() const = 0;
+    // How its moves are taken back, whether they come over a connection,
+    // whether the local player may ask for a hint against it.
+    [[nodiscard]] virtual PlayerCapabilities Capabilities() const = 0;
     // It has not come yet (a server's client has not connected): nothing can
     // be moved meanwhile.
     [[nodiscard]] virtual bool IsAwaitedToJoin() const = 0;
@@ -55,11 +56,9 @@ public:
     // move, or out of its turn): nothing was played.
     virtual void MoveRefused(const CMove& move) = 0;
 
-    // Its moves are taken back only when it agrees: the game asks it
+    // When its moves are taken back by request, the game asks it
     // (RequestTakeBack) and goes back once the answer comes
-    // (GameCore::TakeBackAgreed).
-    [[nodiscard]] virtual bool TakesBackByRequest() const { return false; }
-    // Asks to go back to the position after `plies` moves; false when the
+    // (GameCore::TakeBackAgreed). Asks to go back to the position after `plies` moves; false when the
     // request could not go.
     virtual bool RequestTakeBack(std::size_t) { return false; }
 

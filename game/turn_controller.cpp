@@ -22,7 +22,7 @@ void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
     m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
 }
 
-bool TurnController::KeepsSnapshots() const { return !m_opponent->IsRemote() || m_opponent->TakesBackByRequest(); }
+bool TurnController::KeepsSnapshots() const { return m_opponent->Capabilities().m_takeBack != TakeBack::Never; }
 
 void TurnController::Settle(bool over)
 {
@@ -34,7 +34,7 @@ void TurnController::Settle(bool over)
 void TurnController::Start(bool opponentOpens)
 {
     GoOn(false);
-    m_movePending = opponentOpens && !m_opponent->IsRemote();
+    m_movePending = opponentOpens && !m_opponent->Capabilities().m_overConnection;
 }
 
 void TurnController::GoOn(bool over)

@@ -15,7 +15,10 @@ public:
     explicit DxpOpponent(std::shared_ptr<dxp::Session> session) : m_session(std::move(session)) {}
 
     [[nodiscard]] std::string_view Name() const override { return m_session->PeerName(); }
-    [[nodiscard]] bool IsRemote() const override { return true; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        return {.m_takeBack = TakeBack::ByRequest, .m_overConnection = true, .m_allowsHints = false};
+    }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
@@ -25,7 +28,6 @@ public:
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }
     void MoveRefused(const CMove& move) override { m_session->MoveRefusedByBoard(move); }
 
-    [[nodiscard]] bool TakesBackByRequest() const override { return true; }
     bool RequestTakeBack(std::size_t plies) override { return m_session->RequestBack(plies); }
 
     void HearResult(bool) override { m_session->RulesEnded(); }

@@ -10,7 +10,10 @@ public:
     explicit PeerOpponent(IPeerLink& link) : m_link(link) {}
 
     [[nodiscard]] std::string_view Name() const override { return "Adversaire"; }
-    [[nodiscard]] bool IsRemote() const override { return true; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        return {.m_takeBack = TakeBack::Never, .m_overConnection = true, .m_allowsHints = false};
+    }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return !m_link.IsConnected() && !m_link.HasEnded(); }
     [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }
 
