@@ -60,6 +60,14 @@ void GameCore::SetUpNewGame()
         m_surface.SetCursor(CursorShape::Wait);
 }
 
+void GameCore::Start(StartGame game)
+{
+    SetHumanColour(game.m_localColour);
+    SeatOpponent(std::move(game.m_opponent));
+    SeatLocalPlayer(std::move(game.m_localPlayer));
+    SetUpNewGame();
+}
+
 bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
 
 bool GameCore::IsWaitingForPeer() const

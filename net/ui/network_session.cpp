@@ -74,7 +74,6 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         ShowMessage(m_host.OwnerWindow(), QString::fromUtf8(kPortUnavailableMessage));
         return false;
     }
-    m_host.AttachPeerLink(peerLink.get());
     m_peerLink = std::move(peerLink);
 
     SetChatWindowTitle(*m_chatLog, kChatLogTitle, fields.m_playerName);
@@ -117,8 +116,7 @@ void CNetworkSession::PlaceChatWindows()
 
 void CNetworkSession::BeginGame(Colour humanColour)
 {
-    m_host.SetHumanColour(humanColour);
-    m_host.SetUpNewGame();
+    m_host.StartPeerGame(*m_peerLink, humanColour);
     m_host.RequestRepaint();
 }
 

@@ -23,11 +23,9 @@ public:
     // Owns the set-up dialog, the message boxes and the two chat windows;
     // must outlive the session. The chat windows open beside its window.
     [[nodiscard]] virtual QWidget* OwnerWindow() = 0;
-    virtual void SetHumanColour(Colour colour) = 0;
+    // A new game against the peer over `link`, the local side `localColour`.
     // The link lives as long as the session or until the next network game.
-    virtual void AttachPeerLink(IPeerLink* link) = 0;
-    // A new game against the peer over the attached link.
-    virtual void SetUpNewGame() = 0;
+    virtual void StartPeerGame(IPeerLink& link, Colour localColour) = 0;
     // A repaint of the whole view without erasing it.
     virtual void RequestRepaint() = 0;
     // Server only: the game set up at "Connection" can be played now, or, a

@@ -239,11 +239,7 @@ void CMainFrame::OnNewGame()
         return;
     const NewGameSettings chosen = dialog.Settings();
     ChooseDifficulty(chosen.m_difficulty);
-    View().SetHumanColour(chosen.m_colour);
-    View().SeatOpponent(nullptr);
-    View().SeatLocalPlayer(nullptr);
-    View().SetUpNewGame();
-    View().OnUpdate();
+    View().Start({chosen.m_colour, nullptr, nullptr});
 }
 
 void CMainFrame::OnLoadGame()

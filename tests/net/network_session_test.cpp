@@ -33,13 +33,11 @@ namespace {
 class FakeHost : public INetworkGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
-    void SetHumanColour(Colour colour) override { m_calls.push_back(std::string("colour ") + LetterOf(colour)); }
-    void AttachPeerLink(IPeerLink* link) override
+    void StartPeerGame(IPeerLink& link, Colour localColour) override
     {
-        m_link = link;
-        m_calls.emplace_back("attach");
+        m_link = &link;
+        m_calls.push_back(std::string("new game, colour ") + LetterOf(localColour));
     }
-    void SetUpNewGame() override { m_calls.emplace_back("new game"); }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
     void PeerGone() override { m_calls.emplace_back("peer gone"); }
@@ -81,9 +79,9 @@ NetworkSetupFields Fields(NetworkRole mode, int port, const char* name)
     return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"), QString::fromUtf8(name)};
 }
 
-const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game"};
-const std::vector<std::string> kServerClientConnected = {"attach", "colour B", "new game", "client connected"};
-const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game"};
+const std::vector<std::string> kServerGameStart = {"new game, colour B"};
+const std::vector<std::string> kServerClientConnected = {"new game, colour B", "client connected"};
+const std::vector<std::string> kClientGameStart = {"new game, colour N"};
 
 class NetworkSession : public testing::Test {
 protected:
