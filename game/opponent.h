@@ -4,6 +4,7 @@
 #include "rules/position.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     // The first of the moves that came by themselves since the last turn
     // step that it may play from `position`; `awaited` when it is its turn.
     virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
+    // How it wakes the game's turn when a move of its arrives by itself, so
+    // that the game hears of it at once; given by the game when it seats it
+    // (an opponent that only answers when asked has nothing to wake).
+    virtual void WakeTurnWith(std::function<void()>) {}
     // The move it took has been shown on the board: the local side's turn
     // starts now, not while the move was shown.
     virtual void ArrivedMoveShown() {}

@@ -13,8 +13,16 @@ constexpr std::int64_t kAnswerPaceMs = 1000;
 
 TurnController::TurnController(Table& game, ISurfacePresenter& surface, IClock& clock, PicturePresenter& picture,
                                std::unique_ptr<IOpponent> opponent)
-    : m_game(game), m_surface(surface), m_clock(clock), m_picture(picture), m_opponent(std::move(opponent))
+    : m_game(game), m_surface(surface), m_clock(clock), m_picture(picture)
 {
+    SeatOpponent(std::move(opponent));
+}
+
+void TurnController::SeatOpponent(std::unique_ptr<IOpponent> opponent)
+{
+    // The one seated before lets go of its wake as it goes, before this one takes it.
+    m_opponent = std::move(opponent);
+    m_opponent->WakeTurnWith([&surface = m_surface] { surface.RequestRepaint(); });
 }
 
 void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)

@@ -70,7 +70,9 @@ public:
     // The game was decided off the board: it is over, nothing is pending.
     void EndedElsewhere();
 
-    void SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_opponent = std::move(opponent); }
+    // The opponent wakes the turn through the surface's repaint request, a
+    // click's way to the next turn step.
+    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
     // The mouse when none is given.
     void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
     void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }

@@ -13,6 +13,10 @@
 class DxpOpponent : public IOpponent {
 public:
     explicit DxpOpponent(std::shared_ptr<dxp::Session> session) : m_session(std::move(session)) {}
+    // The session may outlive it: its arrivals wake no game it has left.
+    ~DxpOpponent() override { m_session->WakeTurnWith(nullptr); }
+    DxpOpponent(const DxpOpponent&) = delete;
+    DxpOpponent& operator=(const DxpOpponent&) = delete;
 
     [[nodiscard]] std::string_view Name() const override { return m_session->PeerName(); }
     [[nodiscard]] PlayerCapabilities Capabilities() const override
@@ -25,6 +29,7 @@ public:
     bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
+    void WakeTurnWith(std::function<void()> wake) override { m_session->WakeTurnWith(std::move(wake)); }
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }
     void MoveRefused(const CMove& move) override { m_session->MoveRefusedByBoard(move); }
 

@@ -39,7 +39,6 @@ public:
     {
         m_started.push_back(localColour);
     }
-    void RequestRepaint() override {}
     void TakeBackAgreed() override {}
     void NoteInRecord(const std::string&) override {}
     void DxpGameOver(const std::string& text) override { m_over.push_back(text); }
