@@ -20,6 +20,7 @@ public:
     bool HearMove(const CMove& move) override;
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
+    void WakeTurnWith(std::function<void()> wake) override { m_link.WakeTurnWith(std::move(wake)); }
     // Written to the transcript as a move the wire check refuses.
     void MoveRefused(const CMove&) override;
 

@@ -60,8 +60,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         m_transcript.Replace(kWaitingForClientText);
 
     auto peerLink = std::make_unique<CNetworkPeerLink>(
-        *m_chatLog, PeerLinkCallbacks{[this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); },
-                                      [this] { OnConnectionEnded(); }});
+        *m_chatLog, PeerLinkCallbacks{[this] { m_host.ClientConnected(); }, [this] { OnConnectionEnded(); }});
     if (!peerLink->Open(fields.m_role, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port),
                         m_limits)) {
         m_transcript.Replace(before);
@@ -74,6 +73,8 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         ShowMessage(m_host.OwnerWindow(), QString::fromUtf8(kPortUnavailableMessage));
         return false;
     }
+    // Seated before the earlier link goes, so that no player is left over a link that has gone.
+    m_host.StartPeerGame(*peerLink, server ? Colour::White : Colour::Black);
     m_peerLink = std::move(peerLink);
 
     SetChatWindowTitle(*m_chatLog, kChatLogTitle, fields.m_playerName);
@@ -86,7 +87,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_chatLog->show();
     m_chatInput->show();
 
-    BeginGame(server ? Colour::White : Colour::Black);
+    m_host.RequestRepaint();
     return true;
 }
 
@@ -112,12 +113,6 @@ void CNetworkSession::PlaceChatWindows()
                                kChatInputSize.expandedTo(m_chatInput->minimumSize()), kWindowFrame);
     m_chatLog->setGeometry(places.m_log);
     m_chatInput->setGeometry(places.m_input);
-}
-
-void CNetworkSession::BeginGame(Colour humanColour)
-{
-    m_host.StartPeerGame(*m_peerLink, humanColour);
-    m_host.RequestRepaint();
 }
 
 void CNetworkSession::CloseConnection()

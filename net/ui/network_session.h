@@ -68,7 +68,6 @@ public:
 private:
     void CreateChatWindows();
     void PlaceChatWindows();
-    void BeginGame(Colour humanColour);
     // Ends the connection on this side; the peer sees it lost.
     void CloseConnection();
     void OnConnectionEnded();

@@ -37,6 +37,8 @@ public:
     {
         m_link = &link;
         m_calls.push_back(std::string("new game, colour ") + LetterOf(localColour));
+        // As the player seated over the link does.
+        link.WakeTurnWith([this] { ++m_turnWakes; });
     }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
@@ -46,6 +48,7 @@ public:
     std::vector<std::string> m_calls;
     IPeerLink* m_link = nullptr;
     int m_repaints = 0;
+    int m_turnWakes = 0;
 };
 
 std::string LogText(const CNetworkSession& session)
@@ -144,9 +147,9 @@ TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
     ConnectClient();
     Position position;
     SetUpInitialPosition(position, Colour::White);
-    const int repaintsBefore = m_clientHost.m_repaints;
+    const int wakesBefore = m_clientHost.m_turnWakes;
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
-    ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_repaints > repaintsBefore; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_turnWakes > wakesBefore; }));
     const auto message = m_clientHost.m_link->TakeReceivedMove();
     ASSERT_TRUE(message);
     EXPECT_EQ((*message)[0], 'j');
@@ -236,6 +239,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     auto session = std::make_unique<CNetworkSession>(host);
     ASSERT_TRUE(session->StartNetworkGame(Fields(NetworkRole::Server, port, "BLANCS")));
     const int repaintsAtStart = host.m_repaints;
+    const int wakesAtStart = host.m_turnWakes;
     const UniqueFd peer = RawConnect(port);
     ASSERT_TRUE(peer.IsValid());
     const TextMessageBytes text = BuildTextMessage("salut");
@@ -255,6 +259,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     QTest::qWait(50);
     EXPECT_EQ(host.m_calls, kServerGameStart);
     EXPECT_EQ(host.m_repaints, repaintsAtStart);
+    EXPECT_EQ(host.m_turnWakes, wakesAtStart);
 }
 
 TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)
