@@ -1,5 +1,5 @@
 #include "game_core.h"
-#include "computer_opponent.h"
+#include "computer_player.h"
 
 #include <algorithm>
 #include <new>
@@ -15,7 +15,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
 
 std::unique_ptr<IOpponent> GameCore::MakeComputer()
 {
-    return std::make_unique<ComputerOpponent>(m_search, [this] { return Strength(); });
+    return std::make_unique<ComputerPlayer>(m_search, [this] { return Strength(); });
 }
 
 ComputerStrength GameCore::Strength() const
@@ -31,7 +31,7 @@ ComputerStrength GameCore::Strength() const
 
 std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
 {
-    return std::make_unique<LocalComputer>(m_search, std::move(strength));
+    return std::make_unique<ComputerPlayer>(m_search, std::move(strength), ComputerPlayer::Seat::Local);
 }
 
 void GameCore::NoteInRecord(std::string text)
@@ -69,17 +69,28 @@ void GameCore::SetUpNewGame()
         m_surface.SetCursor(CursorShape::Wait);
 }
 
+void GameCore::Start(StartGame game)
+{
+    SetHumanColour(game.m_localColour);
+    SeatOpponent(std::move(game.m_opponent));
+    SeatLocalPlayer(std::move(game.m_localPlayer));
+    SetUpNewGame();
+}
+
 bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return Opponent().IsRemote() && !IsPeerGone()
+    return Opponent().Capabilities().m_overConnection && !IsPeerGone()
            && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
 }
 
 bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const { return Opponent().IsRemote() && (IsOver() || IsPeerGone()); }
+bool GameCore::IsNetworkGameEnded() const
+{
+    return Opponent().Capabilities().m_overConnection && (IsOver() || IsPeerGone());
+}
 
 void GameCore::OnPeerConnected()
 {
@@ -89,7 +100,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!Opponent().IsRemote())
+    if (!Opponent().Capabilities().m_overConnection)
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     m_input.Clear();
@@ -199,14 +210,14 @@ void GameCore::OnUndoMove()
     if (m_history.IsEmpty())
         return;
     IOpponent& opponent = m_turns.Opponent();
-    if (opponent.TakesBackByRequest()) {
+    switch (opponent.Capabilities().m_takeBack) {
+    case TakeBack::AtWill: TakeBackAgreed(); return;
+    case TakeBack::ByRequest:
         if (!IsMovePending())
             opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
+    case TakeBack::Never: return;
     }
-    if (opponent.IsRemote())
-        return;
-    TakeBackAgreed();
 }
 
 void GameCore::TakeBackAgreed()

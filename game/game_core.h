@@ -13,6 +13,7 @@
 #include "rules/position.h"
 #include "search_runner.h"
 #include "sound_player.h"
+#include "start_game.h"
 #include "surface_presenter.h"
 #include "turn_controller.h"
 
@@ -38,6 +39,9 @@ public:
     // opponent before a new game; a loaded or imported game is played
     // against the computer.
     void SetUpNewGame();
+    // A new game with its players seated as `game` says, in place of the
+    // colour, the two seats and the set-up called one by one.
+    void Start(StartGame game);
     void InstallSavedGame(const SavedGame& game);
     // Goes on from the record's last position, with the
     // local player on the side to move there; the record, turned to match,

@@ -4,8 +4,6 @@
 #include "hint_search.h"
 #include "thought_text.h"
 
-#include "rules/half_turn.h"
-
 #include <algorithm>
 
 HintController::~HintController()
@@ -18,7 +16,7 @@ HintController::~HintController()
 bool HintController::CanAsk() const
 {
     const Position& position = m_game.CurrentPosition();
-    return !m_game.Opponent().IsRemote() && !m_game.IsOver() && !m_game.IsMovePending()
+    return m_game.Opponent().Capabilities().m_allowsHints && !m_game.IsOver() && !m_game.IsMovePending()
            && position.m_sideToMove == position.m_humanColour && !m_game.LegalMoves().empty();
 }
 
@@ -43,16 +41,16 @@ std::vector<std::string> HintController::PanelLines() const
 
 void HintController::AskLevels()
 {
-    // The search plays the side at the top: the player's side goes there.
-    const Position seen = HalfTurned(m_game.CurrentPosition());
-    const SearchSettings settings{m_game.Level(), m_game.Options(), seen.m_humanColour};
+    // The search answers for the side to move, the player's, on the board as it is.
+    const Position& position = m_game.CurrentPosition();
+    const SearchSettings settings{m_game.Level(), m_game.Options(), position.m_humanColour};
     const MoveList legal = m_game.LegalMoves();
     m_searching = true;
-    m_search.Start(seen, settings, [this, legal](const SearchOutcome& outcome) {
+    m_search.Start(position, settings, [this, legal](const SearchOutcome& outcome) {
         m_searching = false;
         if (outcome.m_stopped || !outcome.m_chosen)
             return Changed();
-        Show(HalfTurned(*outcome.m_chosen), legal, {});
+        Show(*outcome.m_chosen, legal, {});
     });
 }
 

@@ -14,7 +14,9 @@ public:
 
     virtual ~IHintSearch() = default;
 
-    // Any search still running is cancelled first.
+    // The move of the side to move of `position`, in its own squares, as
+    // `SideToMoveTurn` finds it (`settings`' colour is the position's); any
+    // search still running is cancelled first.
     virtual void Start(const Position& position, const SearchSettings& settings, Found found) = 0;
     // Returns once the search has stopped; its result is never reported.
     virtual void Cancel() = 0;

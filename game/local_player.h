@@ -1,13 +1,12 @@
 #pragma once
 
 #include "opponent.h"
-#include "search_runner.h"
 
-#include <functional>
 #include <string_view>
 
 // Who plays the local side, at the bottom of the board: the person at the
-// mouse, or the computer in their place (a match against another program).
+// mouse, or the computer in their place (`ComputerPlayer`, a match against
+// another program).
 // The game asks it for its move whenever that side is to move.
 class ILocalPlayer {
 public:
@@ -31,24 +30,4 @@ public:
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     // Clicks complete only a listed move: there is nothing to tell.
     void MoveRefused(const CMove&) override {}
-};
-
-// The computer on the local side, with the strength it is given each move.
-class LocalComputer : public ILocalPlayer {
-public:
-    LocalComputer(ISearchRunner& search, std::function<ComputerStrength()> strength)
-        : m_search(search), m_strength(std::move(strength))
-    {
-    }
-
-    [[nodiscard]] std::string_view Name() const override { return "Velmor"; }
-    [[nodiscard]] bool PlaysByMouse() const override { return false; }
-    OpponentAnswer Answer(const Position& position) override;
-    // Its move is the search's, one of the legal moves: a refused one is a
-    // fault the game stops on, with nothing played, and nothing to tell.
-    void MoveRefused(const CMove&) override {}
-
-private:
-    ISearchRunner& m_search;
-    std::function<ComputerStrength()> m_strength;
 };

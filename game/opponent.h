@@ -1,8 +1,10 @@
 #pragma once
 
+#include "player_capabilities.h"
 #include "rules/position.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +33,9 @@ public:
 
     // How a game record names it.
     [[nodiscard]] virtual std::string_view Name() const = 0;
-    // It plays from elsewhere: its moves cannot be taken back, and no other
-    // game may replace its game while that goes on.
-    [[nodiscard]] virtual bool IsRemote() const = 0;
+    // How its moves are taken back, whether they come over a connection,
+    // whether the local player may ask for a hint against it.
+    [[nodiscard]] virtual PlayerCapabilities Capabilities() const = 0;
     // It has not come yet (a server's client has not connected): nothing can
     // be moved meanwhile.
     [[nodiscard]] virtual bool IsAwaitedToJoin() const = 0;
@@ -48,6 +50,10 @@ public:
     // The first of the moves that came by themselves since the last turn
     // step that it may play from `position`; `awaited` when it is its turn.
     virtual std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) = 0;
+    // How it wakes the game's turn when a move of its arrives by itself, so
+    // that the game hears of it at once; given by the game when it seats it
+    // (an opponent that only answers when asked has nothing to wake).
+    virtual void WakeTurnWith(std::function<void()>) {}
     // The move it took has been shown to the person at the mouse: the local
     // side's turn starts now, not while the move was shown.
     virtual void ArrivedMoveShown() {}
@@ -55,11 +61,9 @@ public:
     // move, or out of its turn): nothing was played.
     virtual void MoveRefused(const CMove& move) = 0;
 
-    // Its moves are taken back only when it agrees: the game asks it
+    // When its moves are taken back by request, the game asks it
     // (RequestTakeBack) and goes back once the answer comes
-    // (GameCore::TakeBackAgreed).
-    [[nodiscard]] virtual bool TakesBackByRequest() const { return false; }
-    // Asks to go back to the position after `plies` moves; false when the
+    // (GameCore::TakeBackAgreed). Asks to go back to the position after `plies` moves; false when the
     // request could not go.
     virtual bool RequestTakeBack(std::size_t) { return false; }
 

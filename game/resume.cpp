@@ -4,7 +4,7 @@
 
 bool GameCore::ResumeFrom(std::size_t ply)
 {
-    if (Opponent().IsRemote())
+    if (Opponent().Capabilities().m_takeBack != TakeBack::AtWill)
         return false;
     const std::optional<CutBack> plan = PlanCutBack(m_record, m_history, ply);
     if (!plan)

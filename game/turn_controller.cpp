@@ -13,13 +13,16 @@ constexpr std::int64_t kAnswerPaceMs = 1000;
 
 TurnController::TurnController(Table& game, ISurfacePresenter& surface, IClock& clock, PicturePresenter& picture,
                                std::unique_ptr<IOpponent> opponent)
-    : m_game(game), m_surface(surface), m_clock(clock), m_picture(picture), m_opponent(std::move(opponent))
+    : m_game(game), m_surface(surface), m_clock(clock), m_picture(picture)
 {
+    SeatOpponent(std::move(opponent));
 }
 
 void TurnController::SeatOpponent(std::unique_ptr<IOpponent> opponent)
 {
+    // The one seated before lets go of its wake as it goes, before this one takes it.
     m_opponent = std::move(opponent);
+    m_opponent->WakeTurnWith([&surface = m_surface] { surface.RequestRepaint(); });
     ShowMovesAsTheSeatsWant();
 }
 
@@ -35,10 +38,11 @@ void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
 // Velmor's. Nobody at the mouse waits for the show then.
 void TurnController::ShowMovesAsTheSeatsWant()
 {
-    m_picture.SetShowsMovesAtOnce(m_opponent != nullptr && m_opponent->IsRemote() && !m_localPlayer->PlaysByMouse());
+    m_picture.SetShowsMovesAtOnce(m_opponent != nullptr && m_opponent->Capabilities().m_overConnection
+                                  && !m_localPlayer->PlaysByMouse());
 }
 
-bool TurnController::KeepsSnapshots() const { return !m_opponent->IsRemote() || m_opponent->TakesBackByRequest(); }
+bool TurnController::KeepsSnapshots() const { return m_opponent->Capabilities().m_takeBack != TakeBack::Never; }
 
 void TurnController::Settle(bool over)
 {
@@ -50,7 +54,7 @@ void TurnController::Settle(bool over)
 void TurnController::Start(bool opponentOpens)
 {
     GoOn(false);
-    m_movePending = opponentOpens && !m_opponent->IsRemote();
+    m_movePending = opponentOpens && !m_opponent->Capabilities().m_overConnection;
 }
 
 void TurnController::GoOn(bool over)

@@ -54,7 +54,7 @@ public:
     void Step();
 
     // A new game: the opponent's first move is pending when it opens and is
-    // not remote (a remote one's comes by itself).
+    // asked for its moves (one over a connection sends its own by itself).
     void Start(bool opponentOpens);
     // Another position or record on the board: nothing played yet; `over`
     // when the game had already ended.
@@ -70,6 +70,8 @@ public:
     // The game was decided off the board: it is over, nothing is pending.
     void EndedElsewhere();
 
+    // The opponent wakes the turn through the surface's repaint request, a
+    // click's way to the next turn step.
     void SeatOpponent(std::unique_ptr<IOpponent> opponent);
     // The mouse when none is given.
     void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
@@ -83,8 +85,8 @@ public:
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
-    // Snapshots are taken of the local player's moves unless a remote
-    // opponent cannot take moves back.
+    // Snapshots are taken of the local player's moves unless the opponent's
+    // moves are never taken back.
     [[nodiscard]] bool KeepsSnapshots() const;
 
 private:

@@ -3,7 +3,7 @@
 #include "threaded_search_runner.h"
 
 #include "engine/search_cache.h"
-#include "engine/timed_search.h"
+#include "engine/side_to_move.h"
 
 template <typename Result>
 void ThreadedHintSearch::RunOnWorker(std::function<Result()> search, std::function<void(const Result&)> deliver)
@@ -30,11 +30,12 @@ void ThreadedHintSearch::Start(const Position& position, const SearchSettings& s
     RunOnWorker<SearchOutcome>(
         [this, position, settings, threads, cores] {
             if (settings.m_level <= kLongestExactHintLevel)
-                return ComputerTurn(position, settings, threads, &m_stop);
+                return SideToMoveTurn(position, settings, threads, &m_stop);
             // A deep level can take minutes: the hint is the deepest level
             // up to the game's that completes in its time.
             fast::SearchCache cache(fast::SearchCache::kDefaultBytes);
-            return TimedComputerTurn(position, settings, kHintTime, cores, cache, &m_stop, settings.m_level).m_outcome;
+            return TimedSideToMoveTurn(position, settings, kHintTime, cores, cache, &m_stop, settings.m_level)
+                .m_outcome;
         },
         std::move(found));
 }

@@ -81,6 +81,12 @@ void CVelmor1View::SetUpNewGame()
     OnUpdate();
 }
 
+void CVelmor1View::Start(StartGame game)
+{
+    m_core.Start(std::move(game));
+    OnUpdate();
+}
+
 void CVelmor1View::SetLevel(int level, EvaluationOptions options) { m_core.SetLevel(level, options); }
 
 void CVelmor1View::SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_core.SetThinkingTime(time); }

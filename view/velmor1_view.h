@@ -60,6 +60,8 @@ public:
 
     // Set the local player's colour and seat the opponent first; asks for a paint.
     void SetUpNewGame();
+    // A new game with its players seated, shown at the next paint.
+    void Start(StartGame game);
     void SetLevel(int level, EvaluationOptions options);
     // The computer thinks this long per move instead of searching to its level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time);

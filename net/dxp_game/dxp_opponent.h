@@ -13,19 +13,26 @@
 class DxpOpponent : public IOpponent {
 public:
     explicit DxpOpponent(std::shared_ptr<dxp::Session> session) : m_session(std::move(session)) {}
+    // The session may outlive it: its arrivals wake no game it has left.
+    ~DxpOpponent() override { m_session->WakeTurnWith(nullptr); }
+    DxpOpponent(const DxpOpponent&) = delete;
+    DxpOpponent& operator=(const DxpOpponent&) = delete;
 
     [[nodiscard]] std::string_view Name() const override { return m_session->PeerName(); }
-    [[nodiscard]] bool IsRemote() const override { return true; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        return {.m_takeBack = TakeBack::ByRequest, .m_overConnection = true, .m_allowsHints = false};
+    }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
     bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
+    void WakeTurnWith(std::function<void()> wake) override { m_session->WakeTurnWith(std::move(wake)); }
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }
     void MoveRefused(const CMove& move) override { m_session->MoveRefusedByBoard(move); }
 
-    [[nodiscard]] bool TakesBackByRequest() const override { return true; }
     bool RequestTakeBack(std::size_t plies) override { return m_session->RequestBack(plies); }
 
     void HearResult(bool) override { m_session->RulesEnded(); }

@@ -230,7 +230,8 @@ void Session::Handle(const Event& event)
                     + std::to_string(static_cast<int>(refusal->m_code)) + ").");
     } else if (const auto* move = std::get_if<MoveArrived>(&event)) {
         m_arrived.push_back(move->m_move);
-        m_table.MoveArrived();
+        if (m_wakeTurn)
+            m_wakeTurn();
     } else if (const auto* end = std::get_if<GameEnded>(&event)) {
         m_gameOn = false;
         const std::string text = EndText(*end);

@@ -27,8 +27,6 @@ public:
     virtual void NoteInRecord(const std::string& line) = 0;
     // A game has begun: the board is set up for `localColour`, the peer seated.
     virtual void StartGame(Colour localColour) = 0;
-    // A move of the peer's waits to be played (TakeArrivedMove).
-    virtual void MoveArrived() = 0;
     // The peer agreed: the local player's last move goes back.
     virtual void TakeBack() = 0;
     // The game is over, as `text` says in French.
@@ -83,6 +81,9 @@ public:
     // request left unanswered ends the connection.
     void Tick();
 
+    // Called when a move of the peer's waits to be played (TakeArrivedMove):
+    // the game seated over the session wakes its turn; none: nobody is told.
+    void WakeTurnWith(std::function<void()> wake) { m_wakeTurn = std::move(wake); }
     [[nodiscard]] std::optional<CMove> TakeArrivedMove();
     // The board refused a move the dialogue took: the two no longer agree,
     // and the connection goes.
@@ -112,6 +113,7 @@ private:
     ITable& m_table;
     const std::function<Millis()> m_now;
     std::deque<CMove> m_arrived;
+    std::function<void()> m_wakeTurn;
     // Why Velmor sent the first GAMEEND of this game; empty when it did not.
     std::string m_localEndWhy;
     // From the start of a game to its end, its GAMEEND sent or not: a

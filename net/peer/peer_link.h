@@ -3,6 +3,7 @@
 #include "net/wire/move_message.h"
 #include "rules/types.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,4 +23,7 @@ public:
     virtual std::optional<MoveMessageBytes> TakeReceivedMove() = 0;
     // Appends UTF-8 text to the chat transcript (serialised with the receive thread).
     virtual void AppendTranscript(const std::string& text) = 0;
+    // Called on the game's thread when a move waits to be taken: the game
+    // seated over the link wakes its turn; none: nobody is told.
+    virtual void WakeTurnWith(std::function<void()> wake) = 0;
 };

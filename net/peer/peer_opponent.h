@@ -10,13 +10,17 @@ public:
     explicit PeerOpponent(IPeerLink& link) : m_link(link) {}
 
     [[nodiscard]] std::string_view Name() const override { return "Adversaire"; }
-    [[nodiscard]] bool IsRemote() const override { return true; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        return {.m_takeBack = TakeBack::Never, .m_overConnection = true, .m_allowsHints = false};
+    }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return !m_link.IsConnected() && !m_link.HasEnded(); }
     [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }
 
     bool HearMove(const CMove& move) override;
     OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
+    void WakeTurnWith(std::function<void()> wake) override { m_link.WakeTurnWith(std::move(wake)); }
     // Written to the transcript as a move the wire check refuses.
     void MoveRefused(const CMove&) override;
 

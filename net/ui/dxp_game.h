@@ -36,7 +36,6 @@ public:
     // it seats may keep the session past the connection.
     virtual void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                               Colour localColour) = 0;
-    virtual void RequestRepaint() = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
     // The game is over or the connection gone, as `text` says in French:
@@ -82,7 +81,6 @@ public:
     void Say(const std::string& line) override;
     void NoteInRecord(const std::string& line) override { m_host.NoteInRecord(line); }
     void StartGame(Colour localColour) override;
-    void MoveArrived() override { m_host.RequestRepaint(); }
     void TakeBack() override { m_host.TakeBackAgreed(); }
     void GameOver(const std::string& text) override;
     void Drop() override;

@@ -9,6 +9,12 @@ CNetworkPeerLink::CNetworkPeerLink(CChatLogDlg& chatLog, PeerLinkCallbacks callb
 
 CNetworkPeerLink::~CNetworkPeerLink() = default;
 
+void CNetworkPeerLink::WakeTurn()
+{
+    if (m_wakeTurn)
+        m_wakeTurn();
+}
+
 bool CNetworkPeerLink::Open(NetworkRole role, const std::string& serverAddress, int port, LinkLimits limits)
 {
     m_link = CNetworkLink::Open(role, serverAddress, port, m_chatLog.Transcript(), *this, limits);
@@ -38,7 +44,7 @@ std::optional<MoveMessageBytes> CNetworkPeerLink::TakeReceivedMove()
 void CNetworkPeerLink::DeliverArrivedTexts()
 {
     if (m_link && m_link->DeliverArrivedTexts())
-        m_callbacks.m_requestRepaint();
+        WakeTurn();
 }
 
 void CNetworkPeerLink::AppendTranscript(const std::string& text)
@@ -80,7 +86,7 @@ void CNetworkPeerLink::OnClientAccepted()
 
 void CNetworkPeerLink::OnMoveArrived()
 {
-    PostOnce(m_repaintPosted, [this] { m_callbacks.m_requestRepaint(); });
+    PostOnce(m_wakePosted, [this] { WakeTurn(); });
 }
 
 void CNetworkPeerLink::OnTranscriptChanged()

@@ -16,7 +16,6 @@ class CChatLogDlg;
 
 // What the window is told of the connection, on the window thread.
 struct PeerLinkCallbacks {
-    std::function<void()> m_requestRepaint;
     // Server only: a client has come, or a stray one has gone.
     std::function<void()> m_clientAccepted;
     std::function<void()> m_connectionEnded;
@@ -25,7 +24,7 @@ struct PeerLinkCallbacks {
 // The game window's side of the connection. What the receive thread reports
 // is posted to the window thread, at most one post of each kind waiting at a
 // time, so that a flood of messages costs the window one refresh and one
-// repaint request per turn of its event loop.
+// wake of the game's turn per turn of its event loop.
 class CNetworkPeerLink : public QObject, public IPeerLink, public IChatSender, private INetworkListener {
 public:
     // `chatLog` must outlive this object.
@@ -42,6 +41,7 @@ public:
     // that judges it has had its look.
     std::optional<MoveMessageBytes> TakeReceivedMove() override;
     void AppendTranscript(const std::string& text) override;
+    void WakeTurnWith(std::function<void()> wake) override { m_wakeTurn = std::move(wake); }
 
     void SendText(const std::string& utf8Text);
     [[nodiscard]] bool CanSendChat() const override { return IsConnected() && !HasEnded(); }
@@ -58,10 +58,13 @@ private:
     // Posts `work` unless a post of the same kind still waits.
     void PostOnce(std::atomic<bool>& posted, std::function<void()> work);
     void DeliverArrivedTexts();
+    // Wakes the game's turn, when one is seated over the link.
+    void WakeTurn();
 
     CChatLogDlg& m_chatLog;
     PeerLinkCallbacks m_callbacks;
-    std::atomic<bool> m_repaintPosted{false};
+    std::function<void()> m_wakeTurn;
+    std::atomic<bool> m_wakePosted{false};
     std::atomic<bool> m_refreshPosted{false};
     std::atomic<bool> m_deliveryPosted{false};
     // Last, so the receive thread has ended before anything it reports to goes.

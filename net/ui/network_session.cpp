@@ -61,8 +61,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         m_transcript.Replace(kWaitingForClientText);
 
     auto peerLink = std::make_unique<CNetworkPeerLink>(
-        *m_chatLog, PeerLinkCallbacks{[this] { m_host.RequestRepaint(); }, [this] { m_host.ClientConnected(); },
-                                      [this] { OnConnectionEnded(); }});
+        *m_chatLog, PeerLinkCallbacks{[this] { m_host.ClientConnected(); }, [this] { OnConnectionEnded(); }});
     if (!peerLink->Open(fields.m_role, fields.m_serverAddress.toStdString(), static_cast<int>(fields.m_port),
                         m_limits)) {
         m_transcript.Replace(before);
@@ -75,7 +74,8 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
         ShowMessage(m_host.OwnerWindow(), QCoreApplication::translate("NetworkSession", kPortUnavailableMessage));
         return false;
     }
-    m_host.AttachPeerLink(peerLink.get());
+    // Seated before the earlier link goes, so that no player is left over a link that has gone.
+    m_host.StartPeerGame(*peerLink, server ? Colour::White : Colour::Black);
     m_peerLink = std::move(peerLink);
 
     SetChatWindowTitle(*m_chatLog, kChatLogTitle, fields.m_playerName);
@@ -88,7 +88,7 @@ bool CNetworkSession::StartNetworkGame(const NetworkSetupFields& fields)
     m_chatLog->show();
     m_chatInput->show();
 
-    BeginGame(server ? Colour::White : Colour::Black);
+    m_host.RequestRepaint();
     return true;
 }
 
@@ -112,13 +112,6 @@ void CNetworkSession::PlaceChatWindows()
     column.m_minLogHeight = kMinChatLogHeight;
     column.m_freeCorner = m_host.FreeCornerOnScreen();
     PlaceChatColumn(*m_chatLog, *m_chatInput, *m_host.OwnerWindow()->window(), column);
-}
-
-void CNetworkSession::BeginGame(Colour humanColour)
-{
-    m_host.SetHumanColour(humanColour);
-    m_host.SetUpNewGame();
-    m_host.RequestRepaint();
 }
 
 void CNetworkSession::CloseConnection()

@@ -28,11 +28,9 @@ public:
     // The room inside the game window that no game text reaches, on the
     // screen: the chat windows' place when there is none beside the window.
     [[nodiscard]] virtual QRect FreeCornerOnScreen() const = 0;
-    virtual void SetHumanColour(Colour colour) = 0;
+    // A new game against the peer over `link`, the local side `localColour`.
     // The link lives as long as the session or until the next network game.
-    virtual void AttachPeerLink(IPeerLink* link) = 0;
-    // A new game against the peer over the attached link.
-    virtual void SetUpNewGame() = 0;
+    virtual void StartPeerGame(IPeerLink& link, Colour localColour) = 0;
     // A repaint of the whole view without erasing it.
     virtual void RequestRepaint() = 0;
     // Server only: the game set up at "Connection" can be played now, or, a
@@ -76,7 +74,6 @@ public:
 private:
     void CreateChatWindows();
     void PlaceChatWindows();
-    void BeginGame(Colour humanColour);
     // Ends the connection on this side; the peer sees it lost.
     void CloseConnection();
     void OnConnectionEnded();

@@ -66,7 +66,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost, m_pView->Clock());
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
-        if (!View().Core().Opponent().IsRemote()) {
+        if (!View().Core().Opponent().Capabilities().m_overConnection) {
             m_pNetworkSession->OnGameReplaced();
             m_pDxpGame->OnGameReplaced();
         }
@@ -250,11 +250,7 @@ void CMainFrame::OnNewGame()
         return;
     const NewGameSettings chosen = dialog.Settings();
     ChooseDifficulty(chosen.m_difficulty);
-    View().SetHumanColour(chosen.m_colour);
-    View().SeatOpponent(nullptr);
-    View().SeatLocalPlayer(nullptr);
-    View().SetUpNewGame();
-    View().OnUpdate();
+    View().Start({chosen.m_colour, nullptr, nullptr});
 }
 
 void CMainFrame::OnLoadGame()

@@ -26,15 +26,11 @@ QRect CViewNetworkHost::MessagesOnScreen() const
 
 QRect CViewNetworkHost::FreeCornerOnScreen() const { return ::FreeCornerOnScreen(m_view); }
 
-void CViewNetworkHost::SetHumanColour(Colour colour) { m_view.SetHumanColour(colour); }
-
-// The network's player is seated here, from the moment its link exists.
-void CViewNetworkHost::AttachPeerLink(IPeerLink* link)
+// The network's player is seated here, over its link, and the mouse plays the local side.
+void CViewNetworkHost::StartPeerGame(IPeerLink& link, Colour localColour)
 {
-    m_view.SeatOpponent(link != nullptr ? std::make_unique<PeerOpponent>(*link) : nullptr);
+    m_view.Start({localColour, std::make_unique<PeerOpponent>(link), nullptr});
 }
-
-void CViewNetworkHost::SetUpNewGame() { m_view.SetUpNewGame(); }
 
 void CViewNetworkHost::RequestRepaint() { m_view.OnUpdate(); }
 
@@ -49,17 +45,13 @@ void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::
 void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                                     Colour localColour)
 {
-    m_view.SeatOpponent(std::make_unique<DxpOpponent>(session));
     std::unique_ptr<ILocalPlayer> local;
     if (fields.m_computerPlays)
         local = m_view.MakeLocalComputer([&view = m_view, session, fields] {
             return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),
                                view.Core().Record());
         });
-    m_view.SeatLocalPlayer(std::move(local));
-    m_view.SetHumanColour(localColour);
-    m_view.SetUpNewGame();
-    m_view.OnUpdate();
+    m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local)});
 }
 
 void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::TakeBackAgreed); }

@@ -14,9 +14,7 @@ public:
     QWidget* OwnerWindow() override { return &m_owner; }
     [[nodiscard]] QRect MessagesOnScreen() const override;
     [[nodiscard]] QRect FreeCornerOnScreen() const override;
-    void SetHumanColour(Colour colour) override;
-    void AttachPeerLink(IPeerLink* link) override;
-    void SetUpNewGame() override;
+    void StartPeerGame(IPeerLink& link, Colour localColour) override;
     void RequestRepaint() override;
     void ClientConnected() override;
     void PeerGone() override;

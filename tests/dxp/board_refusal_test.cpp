@@ -78,8 +78,10 @@ TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
     RebuildPieceLists(without);
     core.SetPosition(without);
     const State moved = Now();
+    log.Clear();
     session->Receive(Framed("M0004322800"));
-    ASSERT_EQ(table.m_movesArrived, 1);
+    // The move wakes the game's turn itself, as a click does.
+    ASSERT_EQ(log.Only({"repaint"}), std::vector<std::string>{"repaint"});
     core.OnDraw();
     EXPECT_TRUE(Now() == moved);
     EXPECT_EQ(table.m_said.back(), "DXP: coup de Peer refusé par le damier, connexion coupée.");
@@ -96,6 +98,16 @@ TEST_F(DxpBoardTest, ThePeersLegalMoveIsPlayed)
     ASSERT_EQ(core.Record().Size(), 1u);
     EXPECT_EQ(StandardNumber(core.Record().Moves().front().To(), Colour::Black), 28);
     EXPECT_EQ(table.m_drops, 0);
+}
+
+// The session outlives the opponent seated over it (the window's DXP game
+// keeps it): once another player sits there, its arrivals wake nothing.
+TEST_F(DxpBoardTest, AnUnseatedOpponentsSessionNoLongerWakesTheGame)
+{
+    core.SeatOpponent(nullptr);
+    log.Clear();
+    session->Receive(Framed("M0004322800"));
+    EXPECT_TRUE(log.Only({"repaint"}).empty());
 }
 
 } // namespace

@@ -11,7 +11,6 @@ struct RecordingTable : dxp::ITable {
     void Say(const std::string& line) override { m_said.push_back(line); }
     void NoteInRecord(const std::string& line) override { m_noted.push_back(line); }
     void StartGame(Colour localColour) override { m_started.push_back(localColour); }
-    void MoveArrived() override { ++m_movesArrived; }
     void TakeBack() override { ++m_takeBacks; }
     void GameOver(const std::string& text) override { m_over.push_back(text); }
     void Drop() override { ++m_drops; }
@@ -20,7 +19,6 @@ struct RecordingTable : dxp::ITable {
     std::vector<std::string> m_said;
     std::vector<std::string> m_noted;
     std::vector<Colour> m_started;
-    int m_movesArrived = 0;
     int m_takeBacks = 0;
     std::vector<std::string> m_over;
     int m_drops = 0;

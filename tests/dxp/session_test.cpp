@@ -22,6 +22,8 @@ protected:
     void Start(Part part)
     {
         m_session.emplace(part, "Velmor", m_table, [this] { return m_now; });
+        m_turnWakes = 0;
+        m_session->WakeTurnWith([this] { ++m_turnWakes; });
     }
 
     void PeerSends(const std::string& message) { m_session->Receive(Framed(message)); }
@@ -50,7 +52,7 @@ protected:
         EXPECT_EQ(LastSaid(), "DXP: la partie contre Peer commence, Velmor a les noirs.");
         m_now += 4s;
         PeerSends("M0004322800");
-        ASSERT_EQ(m_table.m_movesArrived, 1);
+        ASSERT_EQ(m_turnWakes, 1);
     }
 
     // Velmor asks for a game with white and the peer accepts it.
@@ -67,6 +69,7 @@ protected:
     }
 
     RecordingTable m_table;
+    int m_turnWakes = 0;
     std::optional<Session> m_session;
     Millis m_now{1000};
 };
@@ -161,7 +164,7 @@ TEST_F(SessionTest, AMoveReadLateStopsThePeersClockWhenItCame)
     PeerSends("R01" + Padded("Peer") + "Z001050A");
     m_now += 4s;
     m_session->Receive(Framed("M0004322800"), m_now - 1500ms);
-    ASSERT_EQ(m_table.m_movesArrived, 1);
+    ASSERT_TRUE(m_session->TakeArrivedMove());
     EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 57500ms);
     EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::Black, m_now), 58500ms);
 }

@@ -329,7 +329,7 @@ TEST_F(ChatInput, ALineTypedAfterTheConnectionEndedUnheardIsToldAsNotSent)
 {
     int port = 0;
     ReserveClosedPort(port);
-    CNetworkPeerLink peerLink(m_log, PeerLinkCallbacks{[] {}, [] {}, [] {}});
+    CNetworkPeerLink peerLink(m_log, PeerLinkCallbacks{[] {}, [] {}});
     ASSERT_TRUE(peerLink.Open(NetworkRole::Server, "", port, WithoutStrays()));
     {
         const UniqueFd client = RawConnect(port);

@@ -43,7 +43,6 @@ public:
     {
         m_started.push_back(localColour);
     }
-    void RequestRepaint() override {}
     void TakeBackAgreed() override {}
     void NoteInRecord(const std::string& line) override
     {

@@ -34,13 +34,13 @@ class FakeHost : public INetworkGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
     [[nodiscard]] QRect FreeCornerOnScreen() const override { return {}; }
-    void SetHumanColour(Colour colour) override { m_calls.push_back(std::string("colour ") + LetterOf(colour)); }
-    void AttachPeerLink(IPeerLink* link) override
+    void StartPeerGame(IPeerLink& link, Colour localColour) override
     {
-        m_link = link;
-        m_calls.emplace_back("attach");
+        m_link = &link;
+        m_calls.push_back(std::string("new game, colour ") + LetterOf(localColour));
+        // As the player seated over the link does.
+        link.WakeTurnWith([this] { ++m_turnWakes; });
     }
-    void SetUpNewGame() override { m_calls.emplace_back("new game"); }
     void RequestRepaint() override { ++m_repaints; }
     void ClientConnected() override { m_calls.emplace_back("client connected"); }
     void PeerGone() override { m_calls.emplace_back("peer gone"); }
@@ -49,6 +49,7 @@ public:
     std::vector<std::string> m_calls;
     IPeerLink* m_link = nullptr;
     int m_repaints = 0;
+    int m_turnWakes = 0;
 };
 
 std::string LogText(const CNetworkSession& session)
@@ -82,9 +83,9 @@ NetworkSetupFields Fields(NetworkRole mode, int port, const char* name)
     return {mode, static_cast<unsigned int>(port), QStringLiteral("127.0.0.1"), QString::fromUtf8(name)};
 }
 
-const std::vector<std::string> kServerGameStart = {"attach", "colour B", "new game"};
-const std::vector<std::string> kServerClientConnected = {"attach", "colour B", "new game", "client connected"};
-const std::vector<std::string> kClientGameStart = {"attach", "colour N", "new game"};
+const std::vector<std::string> kServerGameStart = {"new game, colour B"};
+const std::vector<std::string> kServerClientConnected = {"new game, colour B", "client connected"};
+const std::vector<std::string> kClientGameStart = {"new game, colour N"};
 
 class NetworkSession : public testing::Test {
 protected:
@@ -147,9 +148,9 @@ TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
     ConnectClient();
     Position position;
     SetUpInitialPosition(position, Colour::White);
-    const int repaintsBefore = m_clientHost.m_repaints;
+    const int wakesBefore = m_clientHost.m_turnWakes;
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
-    ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_repaints > repaintsBefore; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_turnWakes > wakesBefore; }));
     const auto message = m_clientHost.m_link->TakeReceivedMove();
     ASSERT_TRUE(message);
     EXPECT_EQ((*message)[0], 'j');
@@ -239,6 +240,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     auto session = std::make_unique<CNetworkSession>(host);
     ASSERT_TRUE(session->StartNetworkGame(Fields(NetworkRole::Server, port, "BLANCS")));
     const int repaintsAtStart = host.m_repaints;
+    const int wakesAtStart = host.m_turnWakes;
     const UniqueFd peer = RawConnect(port);
     ASSERT_TRUE(peer.IsValid());
     const TextMessageBytes text = BuildTextMessage("salut");
@@ -258,6 +260,7 @@ TEST(NetworkSessionLifetime, WorkPostedByTheReceiveThreadIsDroppedWhenTheSession
     QTest::qWait(50);
     EXPECT_EQ(host.m_calls, kServerGameStart);
     EXPECT_EQ(host.m_repaints, repaintsAtStart);
+    EXPECT_EQ(host.m_turnWakes, wakesAtStart);
 }
 
 TEST(NetworkSessionSetUp, PortInUseIsReportedAndNothingStarts)

@@ -110,6 +110,8 @@ public:
     }
     std::optional<MoveMessageBytes> TakeReceivedMove() override { return m_link.TakeReceivedMove(); }
     void AppendTranscript(const std::string& text) override { m_transcript.Append(text); }
+    // The test's listener paints as soon as a move arrives.
+    void WakeTurnWith(std::function<void()>) override {}
 
     Clock::duration m_longestCall{};
 

@@ -297,7 +297,7 @@ TEST_F(ShellTest, NewGameDialogStartsTheChosenGame)
     EXPECT_EQ(shown, (NewGameSettings{{1, true, true}, Colour::White}));
     // Before the computer, now White, opens the game in the next paint.
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::Black, 5, 'n', 'n'));
-    EXPECT_FALSE(View().Core().Opponent().IsRemote());
+    EXPECT_FALSE(View().Core().Opponent().Capabilities().m_overConnection);
     EXPECT_TRUE(ShownAction(kMediumCommand)->isChecked());
 }
 
@@ -657,7 +657,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(WaitUntil([&] { return !View().IsTurnStepRunning(); }));
 
     // The new network game, the local player's pieces at the bottom.
-    EXPECT_TRUE(View().Core().Opponent().IsRemote());
+    EXPECT_TRUE(View().Core().Opponent().Capabilities().m_overConnection);
     EXPECT_EQ(View().CurrentSavedGame(), InitialGame(Colour::White, 1, 'a', 'd'));
     EXPECT_EQ(View().cursor().shape(), Qt::WaitCursor);
     for (const int command : {kNewGameCommand, kLoadGameCommand, kUndoMoveCommand})
@@ -716,7 +716,7 @@ TEST_F(ShellTest, RefusedConnectionEndsTheNetworkGameAndAnyGameCanFollow)
     int port = 0;
     UniqueFd refusing = ReserveClosedPort(port);
     StartClient(port, [this](int command) { Choose(command); });
-    ASSERT_TRUE(View().Core().Opponent().IsRemote());
+    ASSERT_TRUE(View().Core().Opponent().Capabilities().m_overConnection);
     ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); })) << "the refusal was not seen";
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; })) << "black still waits";
     for (const int command : {kNewGameCommand, kLoadGameCommand, kImportPdnCommand, kNetworkGameCommand,
@@ -725,13 +725,13 @@ TEST_F(ShellTest, RefusedConnectionEndsTheNetworkGameAndAnyGameCanFollow)
 
     WhenModalAppears([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     Choose(kNewGameCommand);
-    EXPECT_FALSE(View().Core().Opponent().IsRemote());
+    EXPECT_FALSE(View().Core().Opponent().Capabilities().m_overConnection);
     EXPECT_FALSE(View().Core().IsPeerGone());
 
     // And another network game, as the server this time.
     refusing.Reset();
     StartServer(port, [this](int command) { Choose(command); });
-    EXPECT_TRUE(View().Core().Opponent().IsRemote());
+    EXPECT_TRUE(View().Core().Opponent().Capabilities().m_overConnection);
 }
 
 TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
@@ -773,7 +773,7 @@ TEST_F(ShellTest, ServerWaitingForItsClientCloses)
     int port = 0;
     ReserveClosedPort(port);
     StartServer(port, [this](int command) { Choose(command); });
-    ASSERT_TRUE(View().Core().Opponent().IsRemote());
+    ASSERT_TRUE(View().Core().Opponent().Capabilities().m_overConnection);
     Choose(kExitCommand);
     EXPECT_FALSE(Frame().isVisible());
 }
@@ -807,7 +807,7 @@ TEST_F(ShellTest, InternetCommandOpensTheNetworkSetUp)
     });
     Choose(kNetworkGameCommand);
     EXPECT_EQ(seen, QStringLiteral("CNetworkSetupDlg"));
-    EXPECT_FALSE(View().Core().Opponent().IsRemote());
+    EXPECT_FALSE(View().Core().Opponent().Capabilities().m_overConnection);
     EXPECT_EQ(View().CurrentSavedGame(), before);
 }
 

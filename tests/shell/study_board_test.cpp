@@ -357,7 +357,7 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FALSE(View().IsEditingPosition());
     const GameCore& game = View().Core();
-    EXPECT_FALSE(game.Opponent().IsRemote());
+    EXPECT_FALSE(game.Opponent().Capabilities().m_overConnection);
     EXPECT_EQ(game.Record().Size(), 0u);
     EXPECT_EQ(game.CurrentPosition().m_humanColour, Colour::White);
     EXPECT_EQ(game.CurrentPosition().m_sideToMove, Colour::White);

@@ -1,4 +1,5 @@
 #include "engine/search.h"
+#include "engine/side_to_move.h"
 #include "game/game_core.h"
 #include "game/hint_controller.h"
 #include "game/hint_search.h"
@@ -36,9 +37,10 @@ public:
     {
         ASSERT_TRUE(m_found);
         const Found found = std::exchange(m_found, nullptr);
-        found(ComputerTurn(m_position, m_settings));
+        found(SideToMoveTurn(m_position, m_settings));
     }
     [[nodiscard]] bool IsRunning() const { return static_cast<bool>(m_found); }
+    [[nodiscard]] const Position& Handed() const { return m_position; }
 
 private:
     Position m_position;
@@ -330,6 +332,8 @@ TEST(Hint, IsTheMoveVelmorCliSearchChoosesForThePlayer)
         ASSERT_TRUE(game.hints.CanAsk()) << where;
         game.hints.Ask();
         ASSERT_TRUE(game.hints.IsSearching()) << where;
+        // The search is handed the board as the game holds it.
+        EXPECT_EQ(game.hintSearch.Handed().m_board, game.core.CurrentPosition().m_board) << where;
         game.hintSearch.Finish();
         ASSERT_TRUE(game.hints.Shown()) << where;
         EXPECT_EQ(FormatMove(HalfTurned(*game.hints.Shown())),

@@ -286,10 +286,12 @@ public:
         return message;
     }
     void AppendTranscript(const std::string& text) override { m_transcript += text; }
+    void WakeTurnWith(std::function<void()> wake) override { m_wakeTurn = std::move(wake); }
 
     bool m_connected = true;
     bool m_ended = false;
     std::vector<CMove> m_sent;
     std::deque<MoveMessageBytes> m_received;
     std::string m_transcript;
+    std::function<void()> m_wakeTurn;
 };

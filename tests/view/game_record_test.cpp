@@ -114,7 +114,7 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     const Parsed<GameRecord> read = ReadPdn("1. 32-28 19-23 2. 28x19", Colour::White);
     ASSERT_TRUE(read) << read.m_error;
     core.InstallGameRecord(*read.m_value);
-    EXPECT_FALSE(core.Opponent().IsRemote());
+    EXPECT_FALSE(core.Opponent().Capabilities().m_overConnection);
     EXPECT_EQ(core.CurrentPosition().m_humanColour, Colour::Black);
     EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
     EXPECT_FALSE(core.CanUndo());

@@ -19,6 +19,15 @@ protected:
     FakePeerLink peer;
 };
 
+// A move's arrival wakes the game's turn by the link itself, as a click does.
+TEST_F(NetworkTurnTest, TheSeatedPeerWakesTheTurnThroughItsLink)
+{
+    ASSERT_TRUE(peer.m_wakeTurn);
+    log.Clear();
+    peer.m_wakeTurn();
+    EXPECT_EQ(log.Only({"repaint"}), std::vector<std::string>{"repaint"});
+}
+
 TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
 {
     Click({6, 1});

@@ -1,5 +1,5 @@
 #include "core_fixture.h"
-#include "game/computer_opponent.h"
+#include "game/computer_player.h"
 #include "net/wire/move_message.h"
 #include "net/wire/received_move.h"
 #include "rules/half_turn.h"
@@ -45,37 +45,24 @@ struct Game {
     std::vector<std::string> refused;
 };
 
-// The real computers, telling the test what the game refused them.
-class ToldComputer : public ComputerOpponent {
+// The real computer, in either seat, telling the test what the game refused it.
+class ToldComputer : public ComputerPlayer {
 public:
-    explicit ToldComputer(Game& game)
-        : ComputerOpponent(game.search, [&game] { return game.core.Strength(); }), m_refused(game.refused)
+    ToldComputer(Game& game, Seat seat)
+        : ComputerPlayer(
+            game.search, [&game] { return game.core.Strength(); }, seat),
+          m_refused(game.refused), m_told(seat == Seat::Across ? "opponent" : "local")
     {
     }
     void MoveRefused(const CMove& move) override
     {
-        ComputerOpponent::MoveRefused(move);
-        m_refused.push_back("opponent");
+        ComputerPlayer::MoveRefused(move);
+        m_refused.push_back(m_told);
     }
 
 private:
     std::vector<std::string>& m_refused;
-};
-
-class ToldLocalComputer : public LocalComputer {
-public:
-    explicit ToldLocalComputer(Game& game)
-        : LocalComputer(game.search, [&game] { return game.core.Strength(); }), m_refused(game.refused)
-    {
-    }
-    void MoveRefused(const CMove& move) override
-    {
-        LocalComputer::MoveRefused(move);
-        m_refused.push_back("local");
-    }
-
-private:
-    std::vector<std::string>& m_refused;
+    std::string m_told;
 };
 
 // What a refused move must leave as it was.
@@ -161,7 +148,7 @@ const RefusalCase kRefusals[] = {
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.peer.m_sent.empty() && !g.core.IsMovePending(); }},
     {"the computer across the board, a move from an empty square",
      [](Game& g) {
-         g.core.SeatOpponent(std::make_unique<ToldComputer>(g));
+         g.core.SeatOpponent(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Across));
          g.core.SetHumanColour(Colour::Black);
          g.core.SetUpNewGame();
          g.SearchChooses(kFromAnEmptySquare);
@@ -169,7 +156,7 @@ const RefusalCase kRefusals[] = {
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"opponent"}; }},
     {"the computer across the board, the local player's move",
      [](Game& g) {
-         g.core.SeatOpponent(std::make_unique<ToldComputer>(g));
+         g.core.SeatOpponent(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Across));
          g.core.SetHumanColour(Colour::Black);
          g.core.SetUpNewGame();
          g.SearchChooses(kBottomSidesStep);
@@ -177,14 +164,14 @@ const RefusalCase kRefusals[] = {
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"opponent"}; }},
     {"the computer in the local player's place, a move from an empty square",
      [](Game& g) {
-         g.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(g));
+         g.core.SeatLocalPlayer(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Local));
          g.core.SetUpNewGame();
          g.SearchChooses(kFromAnEmptySquare);
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"local"}; }},
     {"the computer in the local player's place, the opponent's move",
      [](Game& g) {
-         g.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(g));
+         g.core.SeatLocalPlayer(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Local));
          g.core.SetUpNewGame();
          g.SearchChooses(kTopSidesStep);
      },
@@ -242,7 +229,7 @@ TEST(RefusedMove, LeavesTheGameAsItWasAndIsToldToItsSender)
 TEST(RefusedMove, TheSameRoadsPlayALegalMove)
 {
     Game computer;
-    computer.core.SeatOpponent(std::make_unique<ToldComputer>(computer));
+    computer.core.SeatOpponent(std::make_unique<ToldComputer>(computer, ComputerPlayer::Seat::Across));
     computer.core.SetHumanColour(Colour::Black);
     computer.core.SetUpNewGame();
     computer.SearchChooses(kTopSidesStep);
@@ -251,7 +238,7 @@ TEST(RefusedMove, TheSameRoadsPlayALegalMove)
     EXPECT_TRUE(computer.refused.empty());
 
     Game local;
-    local.core.SeatLocalPlayer(std::make_unique<ToldLocalComputer>(local));
+    local.core.SeatLocalPlayer(std::make_unique<ToldComputer>(local, ComputerPlayer::Seat::Local));
     local.core.SetUpNewGame();
     local.SearchChooses(kBottomSidesStep);
     local.core.OnDraw();

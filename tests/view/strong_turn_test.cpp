@@ -5,7 +5,6 @@
 #include "game/hint_search.h"
 #include "game/thought_text.h"
 #include "record/saved_game.h"
-#include "rules/half_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -266,9 +265,10 @@ TEST_F(StrongHintTest, TheLevelsHintWritesNoLines)
     ASSERT_TRUE(held.m_levelFound);
     EXPECT_FALSE(held.m_strongFound);
     SearchOutcome outcome;
-    outcome.m_chosen = HalfTurned(core.LegalMoves().front());
+    outcome.m_chosen = core.LegalMoves().front();
     std::exchange(held.m_levelFound, nullptr)(outcome);
     ASSERT_TRUE(hints.Shown());
+    EXPECT_EQ(hints.Shown()->m_path, core.LegalMoves().front().m_path) << "the search's move, as it came";
     EXPECT_TRUE(hints.ShownLines().empty());
 }
 

@@ -1,6 +1,6 @@
-#include "computer_opponent.h"
+#include "computer_player.h"
 
-OpponentAnswer ComputerOpponent::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
+OpponentAnswer ComputerPlayer::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
 
 namespace {
 
@@ -37,7 +37,7 @@ OpponentAnswer ComputerAnswer(const SearchOutcome& outcome)
     return {OpponentAnswer::Kind::Move, *outcome.m_chosen};
 }
 
-std::vector<std::string> ComputerOpponent::ResultMessage(bool localPlayerWon) const
+std::vector<std::string> ComputerPlayer::ResultMessage(bool localPlayerWon) const
 {
     if (localPlayerWon)
         return {">> Tu as gagné, Bravo!!!", "   Et si on rejouait avec un niveau", "   de difficulté plus important."};

@@ -1,21 +1,29 @@
 #pragma once
 
+#include "local_player.h"
 #include "opponent.h"
 #include "search_runner.h"
 
 #include <functional>
 
-// The computer: it searches on the runner it is given, with the strength the
-// game holds at the moment it is asked.
-class ComputerOpponent : public IOpponent {
+// The computer, on either side of the board: across it from the local
+// player, or in the local player's place (a match against another program).
+// It searches on the runner it is given, with the strength the game holds at
+// the moment it is asked, for the side to move of the position it is handed,
+// so the same player serves both seats.
+class ComputerPlayer : public IOpponent, public ILocalPlayer {
 public:
-    ComputerOpponent(ISearchRunner& search, std::function<ComputerStrength()> strength)
-        : m_search(search), m_strength(std::move(strength))
+    // Where it sits, which is all that changes how a game record names it.
+    enum class Seat { Across, Local };
+
+    ComputerPlayer(ISearchRunner& search, std::function<ComputerStrength()> strength, Seat seat = Seat::Across)
+        : m_search(search), m_strength(std::move(strength)), m_seat(seat)
     {
     }
 
-    [[nodiscard]] std::string_view Name() const override { return "Ordinateur"; }
-    [[nodiscard]] bool IsRemote() const override { return false; }
+    [[nodiscard]] std::string_view Name() const override { return m_seat == Seat::Across ? "Ordinateur" : "Velmor"; }
+    [[nodiscard]] bool PlaysByMouse() const override { return false; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override { return kComputerCapabilities; }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return false; }
 
@@ -32,6 +40,7 @@ public:
 private:
     ISearchRunner& m_search;
     std::function<ComputerStrength()> m_strength;
+    Seat m_seat;
 };
 
 // The move a search chose (`m_chosen`), as an answer of the computer.

@@ -1,0 +1,77 @@
+#include "core_fixture.h"
+#include "game/computer_player.h"
+
+#include <functional>
+#include <string_view>
+
+namespace {
+
+// What a new game seats, and what the turn makes of it before any paint.
+struct StartCase {
+    const char* m_name;
+    // Given the peer and a computer for the local place, which it may leave unused.
+    std::function<StartGame(FakePeerLink&, std::unique_ptr<ILocalPlayer>)> m_start;
+    Colour m_localColour;
+    std::string_view m_opponent;
+    std::string_view m_localPlayer;
+    TakeBack m_takeBack;
+    bool m_opponentPending; // the opponent's first move is asked at the next paint
+    bool m_waitingForPeer;
+};
+
+const StartCase kStartCases[] = {
+    {"the mouse against the computer",
+     [](FakePeerLink&, std::unique_ptr<ILocalPlayer>) {
+         return StartGame{Colour::White, {}, {}};
+     },
+     Colour::White, "Ordinateur", "Joueur", TakeBack::AtWill, false, false},
+    {"the computer opens against black",
+     [](FakePeerLink&, std::unique_ptr<ILocalPlayer>) {
+         return StartGame{Colour::Black, {}, {}};
+     },
+     Colour::Black, "Ordinateur", "Joueur", TakeBack::AtWill, true, false},
+    {"a peer opens by itself",
+     [](FakePeerLink& peer, std::unique_ptr<ILocalPlayer>) {
+         return StartGame{Colour::Black, std::make_unique<PeerOpponent>(peer), {}};
+     },
+     Colour::Black, "Adversaire", "Joueur", TakeBack::Never, false, true},
+    {"the computer in the local place",
+     [](FakePeerLink& peer, std::unique_ptr<ILocalPlayer> computer) {
+         return StartGame{Colour::White, std::make_unique<PeerOpponent>(peer), std::move(computer)};
+     },
+     Colour::White, "Adversaire", "Velmor", TakeBack::Never, false, false},
+};
+
+class StartGameTest : public CoreTest {
+protected:
+    std::unique_ptr<ILocalPlayer> LocalComputer()
+    {
+        return std::make_unique<ComputerPlayer>(
+            search, [this] { return core.Strength(); }, ComputerPlayer::Seat::Local);
+    }
+    FakePeerLink peer;
+};
+
+TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
+{
+    peer.m_connected = true;
+    for (const StartCase& c : kStartCases) {
+        SCOPED_TRACE(c.m_name);
+        // Whatever sat there before, a game over a connection with the computer
+        // in the local place, gives way to what the new game seats.
+        core.Start({Colour::Black, std::make_unique<PeerOpponent>(peer), LocalComputer()});
+        core.Start(c.m_start(peer, LocalComputer()));
+        EXPECT_EQ(core.CurrentPosition().m_humanColour, c.m_localColour);
+        EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+        EXPECT_EQ(core.Opponent().Name(), c.m_opponent);
+        EXPECT_EQ(core.LocalPlayer().Name(), c.m_localPlayer);
+        EXPECT_EQ(core.LocalPlayer().PlaysByMouse(), c.m_localPlayer == "Joueur");
+        EXPECT_EQ(core.Opponent().Capabilities().m_takeBack, c.m_takeBack);
+        EXPECT_EQ(core.IsMovePending(), c.m_opponentPending);
+        EXPECT_EQ(core.IsWaitingForPeer(), c.m_waitingForPeer);
+        EXPECT_EQ(core.Record().Moves().size(), 0u);
+        EXPECT_TRUE(core.History().IsEmpty());
+    }
+}
+
+} // namespace
