@@ -3,10 +3,10 @@
 #include "engine/absolute_board.h"
 #include "engine/search.h"
 #include "engine/search_cache.h"
+#include "engine/side_to_move.h"
 #include "engine/timed_search.h"
 #include "record/standard_notation.h"
 #include "strong/strong_engine.h"
-#include "tools/match/exact_position.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,8 +72,7 @@ private:
     const std::atomic<bool>* m_stop;
 };
 
-// The exact search plays the side at the top of its board: the position is
-// set up that way, and its move brought back to the game's board.
+// The exact levels, for the side to move of the game's own position.
 class ExactJudge final : public Judge {
 public:
     ExactJudge(const Settings& settings, const std::atomic<bool>* stop)
@@ -84,27 +83,26 @@ public:
 
     PositionView Look(const Position& position, const std::vector<fast::AbsoluteBoard>&) override
     {
-        const fast::AbsoluteBoard board = fast::BoardOf(position);
-        const Position searched = match::SearchPositionOf(board);
         SearchSettings settings;
-        settings.m_humanColour = Opposite(board.sideToMove);
+        settings.m_humanColour = position.m_humanColour;
         SearchOutcome outcome;
         if (m_settings.level) {
             settings.m_level = *m_settings.level;
-            outcome = ComputerTurn(searched, settings, m_settings.threads, m_stop, &m_cache);
+            outcome = SideToMoveTurn(position, settings, m_settings.threads, m_stop, &m_cache);
         } else {
-            outcome = TimedComputerTurn(searched, settings, m_settings.timePerMove, m_settings.threads, m_cache, m_stop)
-                          .m_outcome;
+            outcome =
+                TimedSideToMoveTurn(position, settings, m_settings.timePerMove, m_settings.threads, m_cache, m_stop)
+                    .m_outcome;
         }
         PositionView view;
         view.stopped = outcome.m_stopped || (m_stop != nullptr && m_stop->load());
         const int bound = strong::kWonGameBound / kHundredthsPerExactMan;
         view.score = std::clamp(outcome.m_result, -bound, bound) * kHundredthsPerExactMan;
-        if (outcome.m_chosen)
-            if (const auto move = match::AbsoluteMoveOf(searched, *outcome.m_chosen)) {
-                view.best = fast::GameMoveOf(position, *move);
+        if (outcome.m_chosen) {
+            view.best = *outcome.m_chosen;
+            if (const auto move = fast::CompactMoveOf(position, *outcome.m_chosen))
                 view.line.push_back(fast::MoveText(*move));
-            }
+        }
         return view;
     }
 
