@@ -175,6 +175,9 @@ TEST_P(DxpFrameTest, TheEndOfTheGameStandsInTheMessagePanel)
         const std::vector<std::string> lines = PanelLines(c.m_text);
         EXPECT_EQ(View().Core().EndedElsewhereLines(), lines);
         EXPECT_TRUE(View().Core().IsNetworkGameEnded());
+        // The end asks for a paint of its own; a slow build paints it a little later.
+        EXPECT_TRUE(WaitUntil([&] { return MessageLine(View(), 0) != unwritten[0] && !View().IsTurnStepRunning(); }))
+            << "the end was not painted";
         for (const bool repainted : {false, true}) {
             if (repainted) {
                 View().OnUpdate();
