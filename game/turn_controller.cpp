@@ -92,7 +92,7 @@ void TurnController::Choose(const CMove& move)
 
 void TurnController::Step()
 {
-    PlayArrivedMove();
+    PlayArrivedMoves();
     AskLocalPlayer();
 
     if (!m_movePending) {
@@ -192,28 +192,39 @@ void TurnController::ShowHighlightOf(const CSquare& square)
         m_picture.RingAround(square);
 }
 
-void TurnController::PlayArrivedMove()
+// Any seat's moves may come by themselves (a peer's, a program's over a
+// connection); only the side to move's is played.
+void TurnController::PlayArrivedMoves()
+{
+    for (const Colour colour : {Colour::White, Colour::Black})
+        PlayArrivedMoveOf(colour);
+}
+
+void TurnController::PlayArrivedMoveOf(Colour colour)
 {
     const Position& position = m_game.CurrentPosition();
-    const bool awaited = position.m_sideToMove == position.m_opponentColour && !m_gameOver;
-    const std::optional<CMove> move = Opponent().TakeArrivedMove(position, awaited);
+    const bool awaited = position.m_sideToMove == colour && !m_gameOver;
+    IPlayer& player = PlayerOf(colour);
+    const std::optional<CMove> move = player.TakeArrivedMove(position, awaited);
     if (!move)
         return;
     // Its own turn, and one of its legal moves there: anything else changes nothing.
     if (!awaited || !m_game.IsLegal(*move)) {
-        Opponent().MoveRefused(*move);
+        player.MoveRefused(*move);
         return;
     }
+    IPlayer& other = PlayerOf(Opposite(colour));
     m_surface.SetCursor(CursorShape::Move);
     ShowHighlightOf(move->From());
+    other.HearMove(*move);
     m_game.PlayMove(*move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
+    m_game.PassTurnTo(Opposite(colour));
     // A person thinks once the move has been shown; the computer's time runs
     // from the move's arrival, as the other program counts it.
-    if (LocalPlayer().PlaysByMouse())
-        Opponent().ArrivedMoveShown();
+    if (other.PlaysByMouse())
+        player.ArrivedMoveShown();
 }
 
 void TurnController::DetectEndOfGame()

@@ -104,7 +104,8 @@ private:
     void ShowMovesAsTheSeatsWant();
     bool PlayOpponentTurn();
     void AskLocalPlayer();
-    void PlayArrivedMove();
+    void PlayArrivedMoves();
+    void PlayArrivedMoveOf(Colour colour);
     void DetectEndOfGame();
     void EndGame(bool localPlayerWon);
     void ShowHighlightOf(const CSquare& square);
