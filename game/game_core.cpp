@@ -72,8 +72,8 @@ void GameCore::SetUpNewGame()
 void GameCore::Start(StartGame game)
 {
     SetHumanColour(game.m_localColour);
-    SeatOpponent(std::move(game.m_opponent));
-    SeatLocalPlayer(std::move(game.m_localPlayer));
+    m_turns.Seat(Opposite(game.m_localColour), game.m_opponent ? std::move(game.m_opponent) : MakeComputer());
+    m_turns.Seat(game.m_localColour, std::move(game.m_localPlayer));
     SetUpNewGame();
 }
 

@@ -122,7 +122,7 @@ void TurnController::Step()
             m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
         if (!heard)
             m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
-        if (!PlayOpponentTurn())
+        if (!PlayAnswerOf(m_game.CurrentPosition().m_opponentColour))
             return;
     }
 
@@ -132,27 +132,30 @@ void TurnController::Step()
     DetectEndOfGame();
 }
 
-bool TurnController::PlayOpponentTurn()
+// The player of `mover` is asked for its move, which is shown, played and
+// told to the other side; false when nothing more is played in this step.
+bool TurnController::PlayAnswerOf(Colour mover)
 {
     m_surface.SetCursor(CursorShape::Wait);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_opponentColour);
+    m_game.PassTurnTo(mover);
     m_game.ForgetLegalMoves();
 
+    IPlayer& player = PlayerOf(mover);
     const std::int64_t t0 = m_clock.NowMs();
-    const PlayerAnswer answer = Opponent().Answer(m_game.CurrentPosition());
+    const PlayerAnswer answer = player.Answer(m_game.CurrentPosition());
     switch (answer.m_kind) {
     case PlayerAnswer::Kind::Later: m_movePending = false; return true;
     case PlayerAnswer::Kind::Stopped: return false;
     case PlayerAnswer::Kind::NoMove:
         ++m_moveCount;
-        EndGame(true);
+        EndGame(mover != m_game.CurrentPosition().m_humanColour);
         return false;
     case PlayerAnswer::Kind::Move: break;
     }
     if (!m_game.IsLegal(answer.m_move)) {
         m_movePending = false;
         m_surface.SetCursor(CursorShape::Arrow);
-        Opponent().MoveRefused(answer.m_move);
+        player.MoveRefused(answer.m_move);
         return false;
     }
     ++m_moveCount;
@@ -163,8 +166,9 @@ bool TurnController::PlayOpponentTurn()
     if (elapsed < kQuickAnswerMs)
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
 
+    PlayerOf(Opposite(mover)).HearMove(answer.m_move);
     m_game.PlayMove(answer.m_move);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
+    m_game.PassTurnTo(Opposite(mover));
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     return true;

@@ -102,7 +102,7 @@ private:
     // Nothing pending, nothing chosen; over or not.
     void Settle(bool over);
     void ShowMovesAsTheSeatsWant();
-    bool PlayOpponentTurn();
+    bool PlayAnswerOf(Colour mover);
     void AskLocalPlayer();
     void PlayArrivedMoves();
     void PlayArrivedMoveOf(Colour colour);
