@@ -1,40 +1,40 @@
 #include "computer_player.h"
 
-OpponentAnswer ComputerPlayer::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
+PlayerAnswer ComputerPlayer::Answer(const Position& position) { return AnswerOf(m_search, position, m_strength()); }
 
 namespace {
 
-OpponentAnswer StrongAnswer(ISearchRunner& search, const Position& position, const StrongPlay& play)
+PlayerAnswer StrongAnswer(ISearchRunner& search, const Position& position, const StrongPlay& play)
 {
     const strong::Thought thought = search.RunStrong(fast::BoardOf(position), play.m_earlier, play.m_limits);
     if (thought.stopped)
-        return {OpponentAnswer::Kind::Stopped, {}};
+        return {PlayerAnswer::Kind::Stopped, {}};
     if (!thought.best)
-        return {OpponentAnswer::Kind::NoMove, {}};
+        return {PlayerAnswer::Kind::NoMove, {}};
     // The engine lists exactly the legal moves, so its move always names one.
     const std::optional<CMove> move = fast::GameMoveOf(position, *thought.best);
     if (!move)
-        return {OpponentAnswer::Kind::Stopped, {}};
-    return {OpponentAnswer::Kind::Move, *move};
+        return {PlayerAnswer::Kind::Stopped, {}};
+    return {PlayerAnswer::Kind::Move, *move};
 }
 
 } // namespace
 
-OpponentAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength)
+PlayerAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength)
 {
     if (strength.m_strong)
         return StrongAnswer(search, position, *strength.m_strong);
     return ComputerAnswer(RunComputer(search, position, strength));
 }
 
-OpponentAnswer ComputerAnswer(const SearchOutcome& outcome)
+PlayerAnswer ComputerAnswer(const SearchOutcome& outcome)
 {
     if (outcome.m_stopped)
-        return {OpponentAnswer::Kind::Stopped, {}};
+        return {PlayerAnswer::Kind::Stopped, {}};
     // The search's own choice, as the hint and velmor-cli play it.
     if (!outcome.m_chosen)
-        return {OpponentAnswer::Kind::NoMove, {}};
-    return {OpponentAnswer::Kind::Move, *outcome.m_chosen};
+        return {PlayerAnswer::Kind::NoMove, {}};
+    return {PlayerAnswer::Kind::Move, *outcome.m_chosen};
 }
 
 std::vector<std::string> ComputerPlayer::ResultMessage(bool localPlayerWon) const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "local_player.h"
-#include "opponent.h"
+#include "player.h"
 #include "search_runner.h"
 
 #include <functional>
@@ -11,7 +10,7 @@
 // It searches on the runner it is given, with the strength the game holds at
 // the moment it is asked, for the side to move of the position it is handed,
 // so the same player serves both seats.
-class ComputerPlayer : public IOpponent, public ILocalPlayer {
+class ComputerPlayer : public IPlayer {
 public:
     // Where it sits, which is all that changes how a game record names it.
     enum class Seat { Across, Local };
@@ -22,19 +21,11 @@ public:
     }
 
     [[nodiscard]] std::string_view Name() const override { return m_seat == Seat::Across ? "Ordinateur" : "Velmor"; }
-    [[nodiscard]] bool PlaysByMouse() const override { return false; }
-    [[nodiscard]] PlayerCapabilities Capabilities() const override { return kComputerCapabilities; }
-    [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
-    [[nodiscard]] bool HasLeft() const override { return false; }
-
-    bool HearMove(const CMove&) override { return true; }
-    OpponentAnswer Answer(const Position& position) override;
-    std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return std::nullopt; }
+    PlayerAnswer Answer(const Position& position) override;
     // Its move is the search's, one of the legal moves: a refused one is a
     // fault the game stops on, with nothing played, and nothing to tell.
     void MoveRefused(const CMove&) override {}
 
-    void HearResult(bool) override {}
     [[nodiscard]] std::vector<std::string> ResultMessage(bool localPlayerWon) const override;
 
 private:
@@ -44,8 +35,8 @@ private:
 };
 
 // The move a search chose (`m_chosen`), as an answer of the computer.
-OpponentAnswer ComputerAnswer(const SearchOutcome& outcome);
+PlayerAnswer ComputerAnswer(const SearchOutcome& outcome);
 // The computer's answer for the side to move of `position`, as `strength`
 // says: the strong engine's move when it plays, otherwise a level's or a
 // timed search's; either reads the position as it is.
-OpponentAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength);
+PlayerAnswer AnswerOf(ISearchRunner& search, const Position& position, const ComputerStrength& strength);

@@ -13,7 +13,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
     RebuildPieceLists(m_position);
 }
 
-std::unique_ptr<IOpponent> GameCore::MakeComputer()
+std::unique_ptr<IPlayer> GameCore::MakeComputer()
 {
     return std::make_unique<ComputerPlayer>(m_search, [this] { return Strength(); });
 }
@@ -29,7 +29,7 @@ ComputerStrength GameCore::Strength() const
     return strength;
 }
 
-std::unique_ptr<ILocalPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
+std::unique_ptr<IPlayer> GameCore::MakeLocalComputer(std::function<ComputerStrength()> strength)
 {
     return std::make_unique<ComputerPlayer>(m_search, std::move(strength), ComputerPlayer::Seat::Local);
 }
@@ -49,7 +49,7 @@ bool GameCore::AnnotateRecord(const GameRecord& annotated)
     return true;
 }
 
-void GameCore::SeatOpponent(std::unique_ptr<IOpponent> opponent)
+void GameCore::SeatOpponent(std::unique_ptr<IPlayer> opponent)
 {
     m_turns.SeatOpponent(opponent ? std::move(opponent) : MakeComputer());
 }
@@ -72,8 +72,8 @@ void GameCore::SetUpNewGame()
 void GameCore::Start(StartGame game)
 {
     SetHumanColour(game.m_localColour);
-    SeatOpponent(std::move(game.m_opponent));
-    SeatLocalPlayer(std::move(game.m_localPlayer));
+    m_turns.Seat(Opposite(game.m_localColour), game.m_opponent ? std::move(game.m_opponent) : MakeComputer());
+    m_turns.Seat(game.m_localColour, std::move(game.m_localPlayer));
     SetUpNewGame();
 }
 
@@ -140,6 +140,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
 void GameCore::SetPosition(const Position& position)
 {
     m_position = position;
+    m_turns.LocalSideIs(m_position.m_humanColour);
     ListLegalMoves();
 }
 
@@ -148,6 +149,7 @@ void GameCore::ListLegalMoves() { m_legalMoves = ComputeLegalMoves(m_position); 
 void GameCore::InstallPosition(const Position& position)
 {
     m_position = position;
+    m_turns.LocalSideIs(m_position.m_humanColour);
     m_surface.DiscardPicture();
     m_turns.GoOn(false);
     // A selection from the previous game would name a square of another position.
@@ -209,7 +211,7 @@ void GameCore::OnUndoMove()
 {
     if (m_history.IsEmpty())
         return;
-    IOpponent& opponent = m_turns.Opponent();
+    IPlayer& opponent = m_turns.Opponent();
     switch (opponent.Capabilities().m_takeBack) {
     case TakeBack::AtWill: TakeBackAgreed(); return;
     case TakeBack::ByRequest:

@@ -3,10 +3,9 @@
 #include "clock.h"
 #include "engine/evaluation_options.h"
 #include "game_events.h"
-#include "local_player.h"
 #include "move_selection.h"
-#include "opponent.h"
 #include "picture_presenter.h"
+#include "player.h"
 #include "record/game_record.h"
 #include "record/move_history.h"
 #include "record/saved_game.h"
@@ -49,7 +48,11 @@ public:
     // already ended is over, and each paint says how it ended.
     void InstallGameRecord(const GameRecord& record);
     [[nodiscard]] SavedGame CurrentSavedGame() const;
-    void SetHumanColour(Colour colour) { m_position.m_humanColour = colour; }
+    void SetHumanColour(Colour colour)
+    {
+        m_position.m_humanColour = colour;
+        m_turns.LocalSideIs(colour);
+    }
     // Puts `position` on the board with its side to move's legal moves, as a
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
@@ -106,14 +109,15 @@ public:
 
     // Who plays the side across the board, from now on: the computer when
     // none is given.
-    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
-    [[nodiscard]] const IOpponent& Opponent() const { return m_turns.Opponent(); }
+    void SeatOpponent(std::unique_ptr<IPlayer> opponent);
+    [[nodiscard]] const IPlayer& Opponent() const { return m_turns.Opponent(); }
+    [[nodiscard]] const IPlayer& PlayerOf(Colour colour) const { return m_turns.PlayerOf(colour); }
     // Who plays the local side: the mouse when none is given. A loaded or
     // imported game is played with the mouse.
-    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_turns.SeatLocalPlayer(std::move(player)); }
-    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
+    void SeatLocalPlayer(std::unique_ptr<IPlayer> player) { m_turns.SeatLocalPlayer(std::move(player)); }
+    [[nodiscard]] const IPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
     // The computer in the local player's place, on this game's search runner.
-    [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
+    [[nodiscard]] std::unique_ptr<IPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;
@@ -180,7 +184,7 @@ private:
     // The side to move becomes `colour`, and the listener hears of it.
     void PassTurnTo(Colour colour) override;
     void GameOver(bool localPlayerWon) override;
-    [[nodiscard]] std::unique_ptr<IOpponent> MakeComputer();
+    [[nodiscard]] std::unique_ptr<IPlayer> MakeComputer();
     [[nodiscard]] std::vector<std::string> RecordedEndLines() const override;
     [[nodiscard]] bool EndedOffTheBoard() const override { return !m_endedElsewhere.empty(); }
     [[nodiscard]] bool TakesClicks() const;

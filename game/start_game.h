@@ -1,7 +1,6 @@
 #pragma once
 
-#include "local_player.h"
-#include "opponent.h"
+#include "player.h"
 
 #include "rules/types.h"
 
@@ -14,7 +13,7 @@ struct StartGame {
     // The colour of the side at the bottom of the board.
     Colour m_localColour = Colour::White;
     // Across the board: the computer when none is given.
-    std::unique_ptr<IOpponent> m_opponent;
+    std::unique_ptr<IPlayer> m_opponent;
     // At the bottom: the mouse when none is given.
-    std::unique_ptr<ILocalPlayer> m_localPlayer;
+    std::unique_ptr<IPlayer> m_localPlayer;
 };

@@ -12,24 +12,27 @@ constexpr std::int64_t kAnswerPaceMs = 1000;
 } // namespace
 
 TurnController::TurnController(Table& game, ISurfacePresenter& surface, IClock& clock, PicturePresenter& picture,
-                               std::unique_ptr<IOpponent> opponent)
+                               std::unique_ptr<IPlayer> opponent)
     : m_game(game), m_surface(surface), m_clock(clock), m_picture(picture)
 {
     SeatOpponent(std::move(opponent));
 }
 
-void TurnController::SeatOpponent(std::unique_ptr<IOpponent> opponent)
+void TurnController::Seat(Colour colour, std::unique_ptr<IPlayer> player)
 {
     // The one seated before lets go of its wake as it goes, before this one takes it.
-    m_opponent = std::move(opponent);
-    m_opponent->WakeTurnWith([&surface = m_surface] { surface.RequestRepaint(); });
+    std::unique_ptr<IPlayer>& seat = m_seats[SeatOf(colour)];
+    seat = player ? std::move(player) : std::make_unique<MousePlayer>();
+    seat->WakeTurnWith([&surface = m_surface] { surface.RequestRepaint(); });
     ShowMovesAsTheSeatsWant();
 }
 
-void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
+void TurnController::LocalSideIs(Colour colour)
 {
-    m_localPlayer = player ? std::move(player) : std::make_unique<MousePlayer>();
-    ShowMovesAsTheSeatsWant();
+    if (colour == m_localColour)
+        return;
+    std::swap(m_seats[0], m_seats[1]);
+    m_localColour = colour;
 }
 
 // The computer against another program: the other program counts Velmor's
@@ -38,11 +41,10 @@ void TurnController::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player)
 // Velmor's. Nobody at the mouse waits for the show then.
 void TurnController::ShowMovesAsTheSeatsWant()
 {
-    m_picture.SetShowsMovesAtOnce(m_opponent != nullptr && m_opponent->Capabilities().m_overConnection
-                                  && !m_localPlayer->PlaysByMouse());
+    m_picture.SetShowsMovesAtOnce(Opponent().Capabilities().m_overConnection && !LocalPlayer().PlaysByMouse());
 }
 
-bool TurnController::KeepsSnapshots() const { return m_opponent->Capabilities().m_takeBack != TakeBack::Never; }
+bool TurnController::KeepsSnapshots() const { return Opponent().Capabilities().m_takeBack != TakeBack::Never; }
 
 void TurnController::Settle(bool over)
 {
@@ -54,7 +56,7 @@ void TurnController::Settle(bool over)
 void TurnController::Start(bool opponentOpens)
 {
     GoOn(false);
-    m_movePending = opponentOpens && !m_opponent->Capabilities().m_overConnection;
+    m_movePending = opponentOpens && !Opponent().Capabilities().m_overConnection;
 }
 
 void TurnController::GoOn(bool over)
@@ -78,7 +80,7 @@ void TurnController::EndedElsewhere() { Settle(true); }
 void TurnController::Choose(const CMove& move)
 {
     if (!m_game.IsLegal(move)) {
-        m_localPlayer->MoveRefused(move);
+        LocalPlayer().MoveRefused(move);
         return;
     }
     if (KeepsSnapshots())
@@ -90,7 +92,7 @@ void TurnController::Choose(const CMove& move)
 
 void TurnController::Step()
 {
-    PlayArrivedMove();
+    PlayArrivedMoves();
     AskLocalPlayer();
 
     if (!m_movePending) {
@@ -108,19 +110,19 @@ void TurnController::Step()
         // Chosen on this very position, unless another was put on the board since.
         if (chosen && !m_game.IsLegal(*chosen)) {
             m_movePending = false;
-            m_localPlayer->MoveRefused(*chosen);
+            LocalPlayer().MoveRefused(*chosen);
             return;
         }
         // The opponent hears the move as soon as it is chosen, before it is
         // shown step by step: a peer's clock stops then, not after the show.
-        const bool heard = !chosen || m_opponent->HearMove(*chosen);
+        const bool heard = !chosen || Opponent().HearMove(*chosen);
         if (chosen)
             m_game.PlayMove(*chosen);
         else if (m_game.CurrentPosition().m_humanColour == Colour::Black)
             m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
         if (!heard)
             m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
-        if (!PlayOpponentTurn())
+        if (!PlayAnswerOf(m_game.CurrentPosition().m_opponentColour))
             return;
     }
 
@@ -130,27 +132,30 @@ void TurnController::Step()
     DetectEndOfGame();
 }
 
-bool TurnController::PlayOpponentTurn()
+// The player of `mover` is asked for its move, which is shown, played and
+// told to the other side; false when nothing more is played in this step.
+bool TurnController::PlayAnswerOf(Colour mover)
 {
     m_surface.SetCursor(CursorShape::Wait);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_opponentColour);
+    m_game.PassTurnTo(mover);
     m_game.ForgetLegalMoves();
 
+    IPlayer& player = PlayerOf(mover);
     const std::int64_t t0 = m_clock.NowMs();
-    const OpponentAnswer answer = m_opponent->Answer(m_game.CurrentPosition());
+    const PlayerAnswer answer = player.Answer(m_game.CurrentPosition());
     switch (answer.m_kind) {
-    case OpponentAnswer::Kind::Later: m_movePending = false; return true;
-    case OpponentAnswer::Kind::Stopped: return false;
-    case OpponentAnswer::Kind::NoMove:
+    case PlayerAnswer::Kind::Later: m_movePending = false; return true;
+    case PlayerAnswer::Kind::Stopped: return false;
+    case PlayerAnswer::Kind::NoMove:
         ++m_moveCount;
-        EndGame(true);
+        EndGame(mover != m_game.CurrentPosition().m_humanColour);
         return false;
-    case OpponentAnswer::Kind::Move: break;
+    case PlayerAnswer::Kind::Move: break;
     }
     if (!m_game.IsLegal(answer.m_move)) {
         m_movePending = false;
         m_surface.SetCursor(CursorShape::Arrow);
-        m_opponent->MoveRefused(answer.m_move);
+        player.MoveRefused(answer.m_move);
         return false;
     }
     ++m_moveCount;
@@ -161,8 +166,9 @@ bool TurnController::PlayOpponentTurn()
     if (elapsed < kQuickAnswerMs)
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
 
+    PlayerOf(Opposite(mover)).HearMove(answer.m_move);
     m_game.PlayMove(answer.m_move);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
+    m_game.PassTurnTo(Opposite(mover));
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
     return true;
@@ -173,14 +179,14 @@ bool TurnController::PlayOpponentTurn()
 void TurnController::AskLocalPlayer()
 {
     const Position& position = m_game.CurrentPosition();
-    if (m_localPlayer->PlaysByMouse() || m_movePending || m_gameOver || m_opponent->HasLeft()
-        || m_opponent->IsAwaitedToJoin() || position.m_sideToMove != position.m_humanColour)
+    if (LocalPlayer().PlaysByMouse() || m_movePending || m_gameOver || Opponent().HasLeft()
+        || Opponent().IsAwaitedToJoin() || position.m_sideToMove != position.m_humanColour)
         return;
     m_surface.SetCursor(CursorShape::Wait);
-    const OpponentAnswer answer = m_localPlayer->Answer(position);
+    const PlayerAnswer answer = LocalPlayer().Answer(position);
     m_surface.SetCursor(CursorShape::Arrow);
     // Without a move the end is found below, as for the player at the mouse.
-    if (answer.m_kind == OpponentAnswer::Kind::Move)
+    if (answer.m_kind == PlayerAnswer::Kind::Move)
         Choose(answer.m_move);
 }
 
@@ -190,28 +196,39 @@ void TurnController::ShowHighlightOf(const CSquare& square)
         m_picture.RingAround(square);
 }
 
-void TurnController::PlayArrivedMove()
+// Any seat's moves may come by themselves (a peer's, a program's over a
+// connection); only the side to move's is played.
+void TurnController::PlayArrivedMoves()
+{
+    for (const Colour colour : {Colour::White, Colour::Black})
+        PlayArrivedMoveOf(colour);
+}
+
+void TurnController::PlayArrivedMoveOf(Colour colour)
 {
     const Position& position = m_game.CurrentPosition();
-    const bool awaited = position.m_sideToMove == position.m_opponentColour && !m_gameOver;
-    const std::optional<CMove> move = m_opponent->TakeArrivedMove(position, awaited);
+    const bool awaited = position.m_sideToMove == colour && !m_gameOver;
+    IPlayer& player = PlayerOf(colour);
+    const std::optional<CMove> move = player.TakeArrivedMove(position, awaited);
     if (!move)
         return;
     // Its own turn, and one of its legal moves there: anything else changes nothing.
     if (!awaited || !m_game.IsLegal(*move)) {
-        m_opponent->MoveRefused(*move);
+        player.MoveRefused(*move);
         return;
     }
+    IPlayer& other = PlayerOf(Opposite(colour));
     m_surface.SetCursor(CursorShape::Move);
     ShowHighlightOf(move->From());
+    other.HearMove(*move);
     m_game.PlayMove(*move);
     m_movePending = false;
     m_surface.SetCursor(CursorShape::Arrow);
-    m_game.PassTurnTo(m_game.CurrentPosition().m_humanColour);
+    m_game.PassTurnTo(Opposite(colour));
     // A person thinks once the move has been shown; the computer's time runs
     // from the move's arrival, as the other program counts it.
-    if (m_localPlayer->PlaysByMouse())
-        m_opponent->ArrivedMoveShown();
+    if (other.PlaysByMouse())
+        player.ArrivedMoveShown();
 }
 
 void TurnController::DetectEndOfGame()
@@ -228,8 +245,8 @@ void TurnController::EndGame(bool localPlayerWon)
 {
     m_surface.SetCursor(CursorShape::Arrow);
     m_picture.StartSound(localPlayerWon ? Sound::Victory : Sound::Defeat);
-    m_opponent->HearResult(localPlayerWon);
-    m_picture.ShowLines(m_opponent->ResultMessage(localPlayerWon));
+    Opponent().HearResult(localPlayerWon);
+    m_picture.ShowLines(Opponent().ResultMessage(localPlayerWon));
     m_movePending = false;
     m_gameOver = true;
     m_game.GameOver(localPlayerWon);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "clock.h"
-#include "local_player.h"
+#include "mouse_player.h"
 #include "move_selection.h"
-#include "opponent.h"
 #include "picture_presenter.h"
+#include "player.h"
 #include "surface_presenter.h"
 
 #include "rules/position.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@
 // Whose turn it is and what one turn step does: the move the local player
 // chose is played and told to the opponent, whose answer is asked for and
 // played; a move that came by itself is taken; the end is detected. It holds
-// the two players and the turn's state, and changes the game only through
-// the game's own operations (`Table`).
+// one player per colour and the turn's state, and changes the game only
+// through the game's own operations (`Table`).
 class TurnController {
 public:
     // What the turn reads of the game and the operations it changes it by.
@@ -48,7 +49,7 @@ public:
     };
 
     TurnController(Table& game, ISurfacePresenter& surface, IClock& clock, PicturePresenter& picture,
-                   std::unique_ptr<IOpponent> opponent);
+                   std::unique_ptr<IPlayer> opponent);
 
     // One turn step, after the picture is composed.
     void Step();
@@ -70,16 +71,23 @@ public:
     // The game was decided off the board: it is over, nothing is pending.
     void EndedElsewhere();
 
-    // The opponent wakes the turn through the surface's repaint request, a
-    // click's way to the next turn step.
-    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
-    // The mouse when none is given.
-    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
+    // `player` plays `colour`; the mouse when none is given. It wakes the
+    // turn through the surface's repaint request, a click's way to the next
+    // turn step.
+    void Seat(Colour colour, std::unique_ptr<IPlayer> player);
+    // The side at the bottom of the board is now `colour`: its player and
+    // the one across keep their places and change colour.
+    void LocalSideIs(Colour colour);
+    void SeatOpponent(std::unique_ptr<IPlayer> opponent) { Seat(Opposite(m_localColour), std::move(opponent)); }
+    void SeatLocalPlayer(std::unique_ptr<IPlayer> player) { Seat(m_localColour, std::move(player)); }
     void SetHighlightLastMove(bool on) { m_highlightLastMove = on; }
 
-    [[nodiscard]] IOpponent& Opponent() { return *m_opponent; }
-    [[nodiscard]] const IOpponent& Opponent() const { return *m_opponent; }
-    [[nodiscard]] const ILocalPlayer& LocalPlayer() const { return *m_localPlayer; }
+    [[nodiscard]] IPlayer& PlayerOf(Colour colour) { return *m_seats[SeatOf(colour)]; }
+    [[nodiscard]] const IPlayer& PlayerOf(Colour colour) const { return *m_seats[SeatOf(colour)]; }
+    [[nodiscard]] IPlayer& Opponent() { return PlayerOf(Opposite(m_localColour)); }
+    [[nodiscard]] const IPlayer& Opponent() const { return PlayerOf(Opposite(m_localColour)); }
+    [[nodiscard]] IPlayer& LocalPlayer() { return PlayerOf(m_localColour); }
+    [[nodiscard]] const IPlayer& LocalPlayer() const { return PlayerOf(m_localColour); }
     [[nodiscard]] bool IsOver() const { return m_gameOver; }
     [[nodiscard]] bool IsMovePending() const { return m_movePending; }
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
@@ -90,12 +98,14 @@ public:
     [[nodiscard]] bool KeepsSnapshots() const;
 
 private:
+    static constexpr std::size_t SeatOf(Colour colour) { return colour == Colour::White ? 0 : 1; }
     // Nothing pending, nothing chosen; over or not.
     void Settle(bool over);
     void ShowMovesAsTheSeatsWant();
-    bool PlayOpponentTurn();
+    bool PlayAnswerOf(Colour mover);
     void AskLocalPlayer();
-    void PlayArrivedMove();
+    void PlayArrivedMoves();
+    void PlayArrivedMoveOf(Colour colour);
     void DetectEndOfGame();
     void EndGame(bool localPlayerWon);
     void ShowHighlightOf(const CSquare& square);
@@ -104,8 +114,9 @@ private:
     ISurfacePresenter& m_surface;
     IClock& m_clock;
     PicturePresenter& m_picture;
-    std::unique_ptr<IOpponent> m_opponent;
-    std::unique_ptr<ILocalPlayer> m_localPlayer = std::make_unique<MousePlayer>();
+    // By colour, White's first.
+    std::array<std::unique_ptr<IPlayer>, 2> m_seats{std::make_unique<MousePlayer>(), std::make_unique<MousePlayer>()};
+    Colour m_localColour = Colour::White;
     std::optional<CMove> m_chosenMove;
     bool m_gameOver = false;
     bool m_movePending = false;

@@ -143,11 +143,11 @@ void CVelmor1View::SetDarkBoard(bool on) { m_core.SetDarkBoard(on); }
 
 void CVelmor1View::OnUpdate() { ScheduleTurnStep(); }
 
-void CVelmor1View::SeatOpponent(std::unique_ptr<IOpponent> opponent) { m_core.SeatOpponent(std::move(opponent)); }
+void CVelmor1View::SeatOpponent(std::unique_ptr<IPlayer> opponent) { m_core.SeatOpponent(std::move(opponent)); }
 
-void CVelmor1View::SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player) { m_core.SeatLocalPlayer(std::move(player)); }
+void CVelmor1View::SeatLocalPlayer(std::unique_ptr<IPlayer> player) { m_core.SeatLocalPlayer(std::move(player)); }
 
-std::unique_ptr<ILocalPlayer> CVelmor1View::MakeLocalComputer(std::function<ComputerStrength()> strength)
+std::unique_ptr<IPlayer> CVelmor1View::MakeLocalComputer(std::function<ComputerStrength()> strength)
 {
     return m_core.MakeLocalComputer(std::move(strength));
 }

@@ -118,11 +118,11 @@ public:
     [[nodiscard]] const HintController& Hints() const { return m_hints; }
 
     // Who plays the other side from now on; the computer when none is given.
-    void SeatOpponent(std::unique_ptr<IOpponent> opponent);
+    void SeatOpponent(std::unique_ptr<IPlayer> opponent);
     // Who plays the local side from now on; the mouse when none is given.
-    void SeatLocalPlayer(std::unique_ptr<ILocalPlayer> player);
+    void SeatLocalPlayer(std::unique_ptr<IPlayer> player);
     // The computer in the local player's place, on this view's search runner.
-    [[nodiscard]] std::unique_ptr<ILocalPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
+    [[nodiscard]] std::unique_ptr<IPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
 
     // What the connection to the other side says besides its moves, which
     // come through OnUpdate like any repaint.

@@ -2,7 +2,7 @@
 
 #include "dxp_session.h"
 
-#include "game/opponent.h"
+#include "game/player.h"
 
 #include <memory>
 #include <utility>
@@ -10,7 +10,7 @@
 // The other program of a DamExchange game, over its session, which it
 // shares with the window's DXP game: a new connection makes a new session
 // while this one may still be seated over the old game's board.
-class DxpOpponent : public IOpponent {
+class DxpOpponent : public IPlayer {
 public:
     explicit DxpOpponent(std::shared_ptr<dxp::Session> session) : m_session(std::move(session)) {}
     // The session may outlive it: its arrivals wake no game it has left.
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
     bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
-    OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
+    PlayerAnswer Answer(const Position&) override { return {PlayerAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
     void WakeTurnWith(std::function<void()> wake) override { m_session->WakeTurnWith(std::move(wake)); }
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }

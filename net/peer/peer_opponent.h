@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/opponent.h"
+#include "game/player.h"
 #include "peer_link.h"
 
 // The other player of a network game, over its connection (not owned: the
 // network session keeps it while this is seated).
-class PeerOpponent : public IOpponent {
+class PeerOpponent : public IPlayer {
 public:
     explicit PeerOpponent(IPeerLink& link) : m_link(link) {}
 
@@ -18,7 +18,7 @@ public:
     [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }
 
     bool HearMove(const CMove& move) override;
-    OpponentAnswer Answer(const Position&) override { return {OpponentAnswer::Kind::Later, {}}; }
+    PlayerAnswer Answer(const Position&) override { return {PlayerAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
     void WakeTurnWith(std::function<void()> wake) override { m_link.WakeTurnWith(std::move(wake)); }
     // Written to the transcript as a move the wire check refuses.

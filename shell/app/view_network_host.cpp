@@ -45,7 +45,7 @@ void CViewNetworkHost::PeerGone() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::
 void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                                     Colour localColour)
 {
-    std::unique_ptr<ILocalPlayer> local;
+    std::unique_ptr<IPlayer> local;
     if (fields.m_computerPlays)
         local = m_view.MakeLocalComputer([&view = m_view, session, fields] {
             return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),

@@ -10,7 +10,7 @@ namespace {
 struct StartCase {
     const char* m_name;
     // Given the peer and a computer for the local place, which it may leave unused.
-    std::function<StartGame(FakePeerLink&, std::unique_ptr<ILocalPlayer>)> m_start;
+    std::function<StartGame(FakePeerLink&, std::unique_ptr<IPlayer>)> m_start;
     Colour m_localColour;
     std::string_view m_opponent;
     std::string_view m_localPlayer;
@@ -21,22 +21,22 @@ struct StartCase {
 
 const StartCase kStartCases[] = {
     {"the mouse against the computer",
-     [](FakePeerLink&, std::unique_ptr<ILocalPlayer>) {
+     [](FakePeerLink&, std::unique_ptr<IPlayer>) {
          return StartGame{Colour::White, {}, {}};
      },
      Colour::White, "Ordinateur", "Joueur", TakeBack::AtWill, false, false},
     {"the computer opens against black",
-     [](FakePeerLink&, std::unique_ptr<ILocalPlayer>) {
+     [](FakePeerLink&, std::unique_ptr<IPlayer>) {
          return StartGame{Colour::Black, {}, {}};
      },
      Colour::Black, "Ordinateur", "Joueur", TakeBack::AtWill, true, false},
     {"a peer opens by itself",
-     [](FakePeerLink& peer, std::unique_ptr<ILocalPlayer>) {
+     [](FakePeerLink& peer, std::unique_ptr<IPlayer>) {
          return StartGame{Colour::Black, std::make_unique<PeerOpponent>(peer), {}};
      },
      Colour::Black, "Adversaire", "Joueur", TakeBack::Never, false, true},
     {"the computer in the local place",
-     [](FakePeerLink& peer, std::unique_ptr<ILocalPlayer> computer) {
+     [](FakePeerLink& peer, std::unique_ptr<IPlayer> computer) {
          return StartGame{Colour::White, std::make_unique<PeerOpponent>(peer), std::move(computer)};
      },
      Colour::White, "Adversaire", "Velmor", TakeBack::Never, false, false},
@@ -44,7 +44,7 @@ const StartCase kStartCases[] = {
 
 class StartGameTest : public CoreTest {
 protected:
-    std::unique_ptr<ILocalPlayer> LocalComputer()
+    std::unique_ptr<IPlayer> LocalComputer()
     {
         return std::make_unique<ComputerPlayer>(
             search, [this] { return core.Strength(); }, ComputerPlayer::Seat::Local);
@@ -63,6 +63,8 @@ TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
         core.Start(c.m_start(peer, LocalComputer()));
         EXPECT_EQ(core.CurrentPosition().m_humanColour, c.m_localColour);
         EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+        EXPECT_EQ(core.PlayerOf(Opposite(c.m_localColour)).Name(), c.m_opponent);
+        EXPECT_EQ(core.PlayerOf(c.m_localColour).Name(), c.m_localPlayer);
         EXPECT_EQ(core.Opponent().Name(), c.m_opponent);
         EXPECT_EQ(core.LocalPlayer().Name(), c.m_localPlayer);
         EXPECT_EQ(core.LocalPlayer().PlaysByMouse(), c.m_localPlayer == "Joueur");
@@ -72,6 +74,27 @@ TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
         EXPECT_EQ(core.Record().Moves().size(), 0u);
         EXPECT_TRUE(core.History().IsEmpty());
     }
+}
+
+// A position or a load that puts the local side on the other colour keeps
+// each player in its place: the one at the bottom plays the new colour.
+TEST_F(StartGameTest, SeatsFollowTheLocalSideToItsNewColour)
+{
+    peer.m_connected = true;
+    core.Start({Colour::White, std::make_unique<PeerOpponent>(peer), LocalComputer()});
+    ASSERT_EQ(core.PlayerOf(Colour::White).Name(), "Velmor");
+
+    core.SetHumanColour(Colour::Black);
+    EXPECT_EQ(core.PlayerOf(Colour::Black).Name(), "Velmor");
+    EXPECT_EQ(core.PlayerOf(Colour::White).Name(), "Adversaire");
+
+    Position turned = core.CurrentPosition();
+    turned.m_humanColour = Colour::White;
+    turned.m_opponentColour = Colour::Black;
+    core.SetPosition(turned);
+    EXPECT_EQ(core.PlayerOf(Colour::White).Name(), "Velmor");
+    EXPECT_EQ(core.LocalPlayer().Name(), "Velmor");
+    EXPECT_EQ(core.Opponent().Name(), "Adversaire");
 }
 
 } // namespace
