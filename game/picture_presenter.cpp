@@ -153,7 +153,7 @@ void PicturePresenter::RingAround(const CSquare& square)
             if (k == 0 || k == 8 || k == 16) {
                 const std::int64_t elapsed = m_clock.NowMs() - frameStart;
                 if (elapsed < kHighlightFrameMs)
-                    Pause(static_cast<int>(kHighlightFrameMs - elapsed));
+                    m_clock.WaitMs(static_cast<int>(kHighlightFrameMs - elapsed));
                 m_surface.CopyPictureToWindow();
                 frameStart = m_clock.NowMs();
             }
@@ -162,7 +162,7 @@ void PicturePresenter::RingAround(const CSquare& square)
                 {origin.m_x - d, origin.m_y - d, origin.m_x + kSquareSize + d, origin.m_y + kSquareSize + d}, pen,
                 std::nullopt);
         }
-    Pause(kHighlightFrameMs);
+    m_clock.WaitMs(kHighlightFrameMs);
     m_surface.CopyPictureToWindow();
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QSize kFrameBeforeShown(10, 34);
-
 // The spot with its top right at `corner`, narrowed and shortened until it
 // covers none of `taken`, if it is still at least `least`.
 std::optional<QRect> SpotFrom(QPoint corner, QRect area, QSize wanted, QSize least, std::span<const QRect> taken)

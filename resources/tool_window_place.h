@@ -20,6 +20,10 @@ std::optional<QRect> FreeSpotIn(QRect area, QSize wanted, QSize least, std::span
 // what a tool window being placed must keep clear of.
 std::vector<QRect> ShownWindowsBut(std::initializer_list<const QWidget*> leftOut);
 
+// What a window manager adds around a window before it has framed it: a
+// title bar (counted in the height) and a thin border.
+inline constexpr QSize kFrameBeforeShown(10, 34);
+
 // What the window manager adds around `window`: measured once it has been
-// shown, a title bar and a thin border before.
+// shown, kFrameBeforeShown before.
 QSize FrameAround(const QWidget& window);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -34,6 +35,15 @@ inline QString ChatWindowTitle(const char* title, const QString& playerName)
     return playerName.trimmed().isEmpty() ? base : base + QStringLiteral(" - ") + playerName.trimmed();
 }
 
+// What the window manager adds on each side of a window's inside, given
+// all it adds (`frameMargin`, its title bar counted in the height): half the
+// border left, right and below, the title bar and the rest above.
+inline QMargins FrameMargins(QSize frameMargin)
+{
+    const int side = frameMargin.width() / 2;
+    return {side, frameMargin.height() - side, frameMargin.width() - side, side};
+}
+
 struct ChatWindowPlaces {
     QRect m_log;
     QRect m_input;
@@ -55,7 +65,8 @@ inline ChatWindowPlaces ChatWindowPlacesBeside(QRect mainFrame, QRect screen, QS
         x = mainFrame.left() - columnWidth;
     const int logTop = std::clamp(mainFrame.top(), screen.top(), screen.bottom());
     const int inputTop = logTop + logSize.height() + frameMargin.height();
-    const QPoint inside(frameMargin.width() / 2, frameMargin.height() - frameMargin.width() / 2);
+    const QMargins frame = FrameMargins(frameMargin);
+    const QPoint inside(frame.left(), frame.top());
     return {QRect(QPoint(x, logTop) + inside, logSize), QRect(QPoint(x, inputTop) + inside, inputSize)};
 }
 
@@ -67,8 +78,8 @@ inline ChatWindowPlaces ChatWindowPlacesBeside(QRect mainFrame, QRect screen, QS
 inline ChatWindowPlaces KeptClearOf(ChatWindowPlaces places, QRect clear, QRect screen, QSize frameMargin,
                                     int minLogHeight)
 {
-    const QPoint inside(frameMargin.width() / 2, frameMargin.height() - frameMargin.width() / 2);
-    const QMargins frame(inside.x(), inside.y(), frameMargin.width() - inside.x(), frameMargin.width() / 2);
+    const QMargins frame = FrameMargins(frameMargin);
+    const QPoint inside(frame.left(), frame.top());
     if (clear.isEmpty()
         || (!places.m_log.marginsAdded(frame).intersects(clear)
             && !places.m_input.marginsAdded(frame).intersects(clear)))

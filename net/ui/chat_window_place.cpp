@@ -12,13 +12,8 @@
 
 namespace {
 
-constexpr QSize kWindowFrame(10, 34);
-
-QRect Framed(QRect inside)
-{
-    const QPoint in(kWindowFrame.width() / 2, kWindowFrame.height() - kWindowFrame.width() / 2);
-    return {inside.topLeft() - in, inside.size() + kWindowFrame};
-}
+// The windows are placed before the window manager has framed them: kFrameBeforeShown.
+QRect Framed(QRect inside) { return inside.marginsAdded(FrameMargins(kFrameBeforeShown)); }
 
 bool CoversAny(QRect window, const std::vector<QRect>& others)
 {
@@ -29,14 +24,15 @@ bool CoversAny(QRect window, const std::vector<QRect>& others)
 // height while the transcript keeps its least, the transcript takes the rest.
 ChatWindowPlaces SplitSpot(QRect spot, const ChatColumn& column, QSize leastInput)
 {
-    const QPoint in(kWindowFrame.width() / 2, kWindowFrame.height() - kWindowFrame.width() / 2);
-    const int width = spot.width() - kWindowFrame.width();
-    const int inside = spot.height() - 2 * kWindowFrame.height();
+    const QMargins frame = FrameMargins(kFrameBeforeShown);
+    const QPoint in(frame.left(), frame.top());
+    const int width = spot.width() - kFrameBeforeShown.width();
+    const int inside = spot.height() - 2 * kFrameBeforeShown.height();
     const int inputHeight =
         std::max(leastInput.height(), std::min(column.m_inputSize.height(), inside - column.m_minLogHeight));
     const int logHeight = std::min(column.m_logSize.height(), inside - inputHeight);
     const QRect log(spot.topLeft() + in, QSize(width, logHeight));
-    const QRect input(QPoint(log.left(), log.bottom() + 1 + kWindowFrame.height()), QSize(width, inputHeight));
+    const QRect input(QPoint(log.left(), log.bottom() + 1 + kFrameBeforeShown.height()), QSize(width, inputHeight));
     return {log, input};
 }
 
@@ -48,9 +44,9 @@ void PlaceChatColumn(QWidget& log, QWidget& input, const QWidget& main, const Ch
     const QRect available = screen != nullptr ? screen->availableGeometry() : main.frameGeometry();
     const QRect mainFrame = main.frameGeometry();
     const std::vector<QRect> taken = ShownWindowsBut({&main, &log, &input});
-    const ChatWindowPlaces beside =
-        KeptClearOf(ChatWindowPlacesBeside(mainFrame, available, column.m_logSize, column.m_inputSize, kWindowFrame),
-                    column.m_clear, available, kWindowFrame, column.m_minLogHeight);
+    const ChatWindowPlaces beside = KeptClearOf(
+        ChatWindowPlacesBeside(mainFrame, available, column.m_logSize, column.m_inputSize, kFrameBeforeShown),
+        column.m_clear, available, kFrameBeforeShown, column.m_minLogHeight);
     ChatWindowPlaces places = beside;
     const bool besideIsClear = !Framed(beside.m_log).intersects(mainFrame)
                                && !Framed(beside.m_input).intersects(mainFrame)
@@ -58,10 +54,10 @@ void PlaceChatColumn(QWidget& log, QWidget& input, const QWidget& main, const Ch
     if (!besideIsClear) {
         const QSize leastInput = input.minimumSizeHint().expandedTo(input.minimumSize());
         const QSize leastLog(log.minimumSizeHint().expandedTo(log.minimumSize()).width(), column.m_minLogHeight);
-        const QSize wanted(std::max(column.m_logSize.width(), column.m_inputSize.width()) + kWindowFrame.width(),
-                           column.m_logSize.height() + column.m_inputSize.height() + 2 * kWindowFrame.height());
-        const QSize least(std::max(leastLog.width(), leastInput.width()) + kWindowFrame.width(),
-                          leastLog.height() + leastInput.height() + 2 * kWindowFrame.height());
+        const QSize wanted(std::max(column.m_logSize.width(), column.m_inputSize.width()) + kFrameBeforeShown.width(),
+                           column.m_logSize.height() + column.m_inputSize.height() + 2 * kFrameBeforeShown.height());
+        const QSize least(std::max(leastLog.width(), leastInput.width()) + kFrameBeforeShown.width(),
+                          leastLog.height() + leastInput.height() + 2 * kFrameBeforeShown.height());
         if (const std::optional<QRect> spot = FreeSpotIn(column.m_freeCorner, wanted, least, taken))
             places = SplitSpot(*spot, column, leastInput);
     }

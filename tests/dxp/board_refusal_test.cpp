@@ -19,7 +19,7 @@ std::string Padded(std::string name) { return name + std::string(kNameWidth - na
 
 // The window's game with the other program seated over a session: the peer
 // asks for a game with Velmor black and opens, as a follower sees it.
-class DxpBoardTest : public ::testing::Test {
+class DxpBoardTest : public ::testing::Test, protected FakedGame {
 protected:
     DxpBoardTest()
     {
@@ -44,12 +44,6 @@ protected:
                 core.History().Size()};
     }
 
-    EventLog log;
-    FakeClock clock{log};
-    RecordingSoundPlayer sound{log, clock};
-    RecordingSurface surface{log};
-    ScriptedSearch search{log, clock};
-    GameCore core{surface, clock, sound, search};
     RecordingTable table;
     Millis now{1000};
     std::shared_ptr<Session> session =

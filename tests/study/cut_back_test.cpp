@@ -12,7 +12,7 @@ namespace {
 
 // A game core on fakes in a window of 800 x 520 pixels, so that window
 // positions are logical ones; the computer plays its first legal move.
-struct CoreGame {
+struct CoreGame : FakedGame {
     CoreGame()
     {
         core.OnSize(kLogicalWidth, kLogicalHeight);
@@ -36,13 +36,6 @@ struct CoreGame {
         Click(move.To());
         core.OnDraw();
     }
-
-    EventLog log;
-    FakeClock clock{log};
-    RecordingSoundPlayer sound{log, clock};
-    RecordingSurface surface{log};
-    ScriptedSearch search{log, clock};
-    GameCore core{surface, clock, sound, search};
 };
 
 enum class Opening { White, Black, MoveWithoutSnapshot, Imported };

@@ -50,7 +50,7 @@ private:
 
 // A game core on fakes, in a window of 800 x 520 pixels so that window
 // positions are logical ones; the computer plays its first legal move.
-struct StudiedGame {
+struct StudiedGame : FakedGame {
     explicit StudiedGame(Colour humanColour = Colour::White)
     {
         core.OnSize(kLogicalWidth, kLogicalHeight);
@@ -78,12 +78,6 @@ struct StudiedGame {
         }
     }
 
-    EventLog log;
-    FakeClock clock{log};
-    RecordingSoundPlayer sound{log, clock};
-    RecordingSurface surface{log};
-    ScriptedSearch search{log, clock};
-    GameCore core{surface, clock, sound, search};
     StudyMode study{core, surface};
     HeldHintSearch hintSearch;
     HintController hints{core, hintSearch};

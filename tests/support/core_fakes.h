@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/clock.h"
+#include "game/game_core.h"
 #include "game/game_events.h"
 #include "game/search_runner.h"
 #include "game/sound_player.h"
@@ -294,4 +295,14 @@ public:
     std::deque<MoveMessageBytes> m_received;
     std::string m_transcript;
     std::function<void()> m_wakeTurn;
+};
+
+// The game over the fakes above, as the game's tests build it.
+struct FakedGame {
+    EventLog log;
+    FakeClock clock{log};
+    RecordingSoundPlayer sound{log, clock};
+    RecordingSurface surface{log};
+    ScriptedSearch search{log, clock};
+    GameCore core{surface, clock, sound, search};
 };

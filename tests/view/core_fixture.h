@@ -12,7 +12,7 @@
 
 // A game core on fakes, in a window of exactly 800 x 520 pixels so that
 // window positions equal logical ones.
-class CoreTest : public ::testing::Test {
+class CoreTest : public ::testing::Test, protected FakedGame {
 protected:
     CoreTest() { core.OnSize(kLogicalWidth, kLogicalHeight); }
 
@@ -48,13 +48,6 @@ protected:
         Click({5, 2});
     }
     [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().m_board[row * kBoardSize + col]; }
-
-    EventLog log;
-    FakeClock clock{log};
-    RecordingSoundPlayer sound{log, clock};
-    RecordingSurface surface{log};
-    ScriptedSearch search{log, clock};
-    GameCore core{surface, clock, sound, search};
 };
 
 inline bool SameMove(const CMove& a, const CMove& b)

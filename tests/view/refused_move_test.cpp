@@ -17,7 +17,7 @@ const CMove kBottomSidesStep = MakeMove({{6, 1}, {5, 2}});
 const CMove kTopSidesStep = MakeMove({{3, 0}, {4, 1}});
 
 // A game core on fakes, every member open to the cases below.
-struct Game {
+struct Game : FakedGame {
     Game() { core.OnSize(kLogicalWidth, kLogicalHeight); }
     void Click(const CSquare& s)
     {
@@ -35,12 +35,6 @@ struct Game {
         };
     }
 
-    EventLog log;
-    FakeClock clock{log};
-    RecordingSoundPlayer sound{log, clock};
-    RecordingSurface surface{log};
-    ScriptedSearch search{log, clock};
-    GameCore core{surface, clock, sound, search};
     FakePeerLink peer;
     std::vector<std::string> refused;
 };
@@ -95,6 +89,30 @@ struct RefusalCase {
 
 bool TranscriptRefuses(const Game& game) { return game.peer.m_transcript == kRefusedMoveText; }
 
+// The computer seated across the board (where it plays Black) or in the
+// local player's place, its search choosing `move`.
+std::function<void(Game&)> ComputerChooses(ComputerPlayer::Seat seat, const CMove& move)
+{
+    return [seat, move](Game& g) {
+        if (seat == ComputerPlayer::Seat::Across) {
+            g.core.SeatOpponent(std::make_unique<ToldComputer>(g, seat));
+            g.core.SetHumanColour(Colour::Black);
+        } else {
+            g.core.SeatLocalPlayer(std::make_unique<ToldComputer>(g, seat));
+        }
+        g.core.SetUpNewGame();
+        g.SearchChooses(move);
+    };
+}
+
+void Paint(Game& g) { g.core.OnDraw(); }
+
+// Only the player seated there was told.
+std::function<bool(const Game&)> Told(const char* seat)
+{
+    return [seat](const Game& g) { return g.refused == std::vector<std::string>{seat}; };
+}
+
 const RefusalCase kRefusals[] = {
     {"any caller, a move from an empty square", [](Game& g) { g.core.SetUpNewGame(); },
      [](Game& g) { EXPECT_FALSE(g.core.PlayMove(kFromAnEmptySquare)); }, [](const Game&) { return true; }},
@@ -147,35 +165,13 @@ const RefusalCase kRefusals[] = {
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.peer.m_sent.empty() && !g.core.IsMovePending(); }},
     {"the computer across the board, a move from an empty square",
-     [](Game& g) {
-         g.core.SeatOpponent(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Across));
-         g.core.SetHumanColour(Colour::Black);
-         g.core.SetUpNewGame();
-         g.SearchChooses(kFromAnEmptySquare);
-     },
-     [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"opponent"}; }},
+     ComputerChooses(ComputerPlayer::Seat::Across, kFromAnEmptySquare), Paint, Told("opponent")},
     {"the computer across the board, the local player's move",
-     [](Game& g) {
-         g.core.SeatOpponent(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Across));
-         g.core.SetHumanColour(Colour::Black);
-         g.core.SetUpNewGame();
-         g.SearchChooses(kBottomSidesStep);
-     },
-     [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"opponent"}; }},
+     ComputerChooses(ComputerPlayer::Seat::Across, kBottomSidesStep), Paint, Told("opponent")},
     {"the computer in the local player's place, a move from an empty square",
-     [](Game& g) {
-         g.core.SeatLocalPlayer(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Local));
-         g.core.SetUpNewGame();
-         g.SearchChooses(kFromAnEmptySquare);
-     },
-     [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"local"}; }},
+     ComputerChooses(ComputerPlayer::Seat::Local, kFromAnEmptySquare), Paint, Told("local")},
     {"the computer in the local player's place, the opponent's move",
-     [](Game& g) {
-         g.core.SeatLocalPlayer(std::make_unique<ToldComputer>(g, ComputerPlayer::Seat::Local));
-         g.core.SetUpNewGame();
-         g.SearchChooses(kTopSidesStep);
-     },
-     [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.refused == std::vector<std::string>{"local"}; }},
+     ComputerChooses(ComputerPlayer::Seat::Local, kTopSidesStep), Paint, Told("local")},
     {"the peer, a move from an empty square on its turn",
      [](Game& g) {
          g.core.SeatOpponent(std::make_unique<PeerOpponent>(g.peer));
