@@ -142,10 +142,11 @@ void CDxpGame::ReadLink()
     const dxp::Millis arrivedAt =
         dxp::Millis(m_clock.NowMs())
         - std::chrono::duration_cast<dxp::Millis>(std::max(waited, std::chrono::steady_clock::duration::zero()));
+    const dxp::LinkThread* const reading = m_link.get();
     m_session->Receive(m_link->TakeReceived(), arrivedAt);
     // What the session told the window may have let posted events run, a
-    // dropped peer's end of the connection among them.
-    if (!m_link) {
+    // dropped peer's end of the connection among them, or another connection.
+    if (m_link.get() != reading) {
         ShowClocks();
         return;
     }
