@@ -66,6 +66,10 @@ namespace {
     QT_TRANSLATE_NOOP("GameText", "*** déconnection puis reconnection pour recommencer ***"),
     QT_TRANSLATE_NOOP("GameText", "Partie interrompue: la connexion est perdue."),
     QT_TRANSLATE_NOOP("GameText", "connexion fermée."),
+    QT_TRANSLATE_NOOP("GameText", "Velmor n'a plus de coup."),
+    QT_TRANSLATE_NOOP("GameText", "pas de connexion."),
+    QT_TRANSLATE_NOOP("GameText", "l'autre programme a fermé la connexion"),
+    QT_TRANSLATE_NOOP("GameText", "la connexion a échoué"),
     QT_TRANSLATE_NOOP("GameText", "l'autre programme"),
     QT_TRANSLATE_NOOP("GameText", "sans limite de coups"),
     QT_TRANSLATE_NOOP("GameText", "blancs"),
@@ -158,6 +162,12 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 accepte de revenir au coup précédent.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 refuse de revenir au coup précédent.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "plus de %1 messages refusés, connexion coupée.")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "l'autre programme ne lit plus rien depuis %1 secondes, "
+                                                            "connexion coupée")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "l'autre programme ne lit pas ce qui lui est envoyé (plus "
+                                                            "de %1 octets en attente), connexion coupée")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "l'autre programme envoie plus que la fenêtre ne peut lire "
+                                                            "(plus de %1 octets en attente), connexion coupée")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "coup de %1 refusé par le damier, connexion coupée.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: Velmor n'a plus de coup, %1 gagne.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Partie terminée: %1 n'a plus de coup, Velmor gagne.")},

@@ -1423,6 +1423,34 @@ piece appear.</translation>
         <source>coup de %1 refusé par le damier, connexion coupée.</source>
         <translation>move of %1 refused by the board, connection closed.</translation>
     </message>
+    <message>
+        <source>Velmor n&apos;a plus de coup.</source>
+        <translation>Velmor has no move left.</translation>
+    </message>
+    <message>
+        <source>pas de connexion.</source>
+        <translation>no connection.</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme a fermé la connexion</source>
+        <translation>the other program closed the connection</translation>
+    </message>
+    <message>
+        <source>la connexion a échoué</source>
+        <translation>the connection failed</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme ne lit plus rien depuis %1 secondes, connexion coupée</source>
+        <translation>the other program has read nothing for %1 seconds, connection closed</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme ne lit pas ce qui lui est envoyé (plus de %1 octets en attente), connexion coupée</source>
+        <translation>the other program does not read what it is sent (more than %1 bytes waiting), connection closed</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme envoie plus que la fenêtre ne peut lire (plus de %1 octets en attente), connexion coupée</source>
+        <translation>the other program sends more than the window can read (more than %1 bytes waiting), connection closed</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -1423,6 +1423,34 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>coup de %1 refusé par le damier, connexion coupée.</source>
         <translation>zet van %1 door het bord geweigerd, verbinding verbroken.</translation>
     </message>
+    <message>
+        <source>Velmor n&apos;a plus de coup.</source>
+        <translation>Velmor heeft geen zet meer.</translation>
+    </message>
+    <message>
+        <source>pas de connexion.</source>
+        <translation>geen verbinding.</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme a fermé la connexion</source>
+        <translation>het andere programma heeft de verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>la connexion a échoué</source>
+        <translation>de verbinding is mislukt</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme ne lit plus rien depuis %1 secondes, connexion coupée</source>
+        <translation>het andere programma leest al %1 seconden niets meer, verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme ne lit pas ce qui lui est envoyé (plus de %1 octets en attente), connexion coupée</source>
+        <translation>het andere programma leest niet wat het ontvangt (meer dan %1 bytes in de wachtrij), verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>l&apos;autre programme envoie plus que la fenêtre ne peut lire (plus de %1 octets en attente), connexion coupée</source>
+        <translation>het andere programma stuurt meer dan het venster kan lezen (meer dan %1 bytes in de wachtrij), verbinding verbroken</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

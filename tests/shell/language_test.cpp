@@ -96,6 +96,7 @@ struct SpokenCase {
     const char* m_qtOpen; // Qt's own file dialog
     const char* m_dxpEnd; // a DamExchange line of the transcript, a pattern inside a pattern
     const char* m_refusedPdn;
+    const char* m_peerClosed; // the link's own line in the transcript
 };
 
 class SpokenLanguage : public ShellTest, public ::testing::WithParamInterface<SpokenCase> {
@@ -147,6 +148,8 @@ TEST_P(SpokenLanguage, MenusDialogsAndTheGamesTextsSpeakIt)
     EXPECT_EQ(Translated(kGameTextContext, "PDN invalide, coup 2 des blancs (28-22): 28-22 n'est pas un coup permis "
                                            "dans cette position"),
               QString::fromUtf8(c.m_refusedPdn));
+    EXPECT_EQ(Translated(kGameTextContext, "DXP: l'autre programme a fermé la connexion"),
+              QString::fromUtf8(c.m_peerClosed));
     // What a player wrote stays as written.
     EXPECT_EQ(Translated(kGameTextContext, "Kingsrow>> Position"), QStringLiteral("Kingsrow>> Position"));
 
@@ -165,11 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpokenCase{"en", "&Start/Save     ", "Take back the last move", "Language", "Difficulty settings",
                                  "Strong play", "Cancel", ">> Game over (2-0):", "   White has won.", "&Open",
                                  "DXP: Game over: Kingsrow resigns.",
-                                 "Invalid PDN, White's move 2 (28-22): 28-22 is not a legal move in this position"},
+                                 "Invalid PDN, White's move 2 (28-22): 28-22 is not a legal move in this position",
+                                 "DXP: the other program closed the connection"},
                       SpokenCase{"nl", "&Beginnen/Opslaan     ", "Laatste zet terugnemen", "Taal",
                                  "Moeilijkheid instellen", "Sterk spel", "Annuleren", ">> Partij afgelopen (2-0):",
                                  "   wit heeft gewonnen.", "&Openen", "DXP: Partij afgelopen: Kingsrow geeft op.",
-                                 "Ongeldige PDN, zet 2 van wit (28-22): 28-22 is geen geldige zet in deze stelling"}),
+                                 "Ongeldige PDN, zet 2 van wit (28-22): 28-22 is geen geldige zet in deze stelling",
+                                 "DXP: het andere programma heeft de verbinding verbroken"}),
     [](const ::testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.m_code); });
 
 } // namespace
