@@ -1,5 +1,6 @@
 #include "saved_game.h"
 
+#include "rules/half_turn.h"
 #include "rules/level.h"
 
 #include <algorithm>
@@ -125,6 +126,12 @@ SavedGame SavedGameOf(const Position& position, int level, char aggressive, char
 {
     return SavedGame{position.m_board,   position.m_humanColour, level, aggressive, defensive,
                      position.m_topTray, position.m_bottomTray};
+}
+
+SavedGame SavedGameOf(const Position& position, Colour localColour, int level, char aggressive, char defensive)
+{
+    return SavedGameOf(localColour == position.m_humanColour ? position : HalfTurned(position), level, aggressive,
+                       defensive);
 }
 
 Position PositionOf(const SavedGame& game)

@@ -24,6 +24,8 @@ struct SavedGame {
 // What saving a position keeps: the position as displayed, the trays, the
 // local player's colour, and the search level and options to go on with.
 SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive);
+// The same, as the program whose local player has `localColour` saves it.
+SavedGame SavedGameOf(const Position& position, Colour localColour, int level, char aggressive, char defensive);
 
 // The position a saved game goes on from: always the local player to move.
 Position PositionOf(const SavedGame& game);

@@ -22,3 +22,13 @@ Position HalfTurned(const Position& position)
     RebuildPieceLists(turned);
     return turned;
 }
+
+MoveList LegalMovesAsSearched(const Position& position)
+{
+    if (position.m_sideToMove != position.m_humanColour)
+        return ComputeLegalMoves(position);
+    MoveList moves = ComputeLegalMoves(HalfTurned(position));
+    for (CMove& move : moves)
+        move = HalfTurned(move);
+    return moves;
+}

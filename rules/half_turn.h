@@ -13,3 +13,8 @@ CMove HalfTurned(const CMove& move);
 // The other program's own colour is the local player's opponent, and the
 // trays change sides with the board.
 Position HalfTurned(const Position& position);
+
+// The legal moves of the side to move in the order its own program lists
+// them, with its men at the top of its board as a search sees them, in
+// `position`'s own squares.
+MoveList LegalMovesAsSearched(const Position& position);

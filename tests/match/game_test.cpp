@@ -1,4 +1,5 @@
 #include "board_of_fen.h"
+#include "engine/side_to_move.h"
 #include "record/pdn.h"
 #include "rules/half_turn.h"
 #include "rules/movegen.h"
@@ -58,19 +59,26 @@ TEST(Match, TheExactLevelsPlayAsSelfPlayDoes)
     EXPECT_EQ(fast::MoveText(player->Choose(board, {}, {})), "16-21");
 }
 
-TEST(Match, TheExactSearchPositionPutsTheSideToMoveOnTop)
+TEST(Match, TheExactPositionNamesTheSameBoardAndMoves)
 {
     const fast::AbsoluteBoard boards[] = {BoardOfFen("W:W31,K40,45:B6,K12,24"), BoardOfFen("B:W31,K40,45:B6,K12,24")};
     for (const fast::AbsoluteBoard& board : boards) {
-        EXPECT_EQ(fast::BoardOf(match::PositionOf(board)), board);
-        const Position search = match::SearchPositionOf(board);
-        EXPECT_EQ(fast::BoardOf(search), board);
-        EXPECT_EQ(search.m_humanColour, Opposite(board.sideToMove));
-        for (const CMove& move : ComputeLegalMoves(search)) {
-            const auto absolute = match::AbsoluteMoveOf(search, move);
+        const Position position = match::PositionOf(board);
+        EXPECT_EQ(fast::BoardOf(position), board);
+        const MoveList legal = ComputeLegalMoves(position);
+        EXPECT_FALSE(legal.empty());
+        for (const CMove& move : legal) {
+            const auto absolute = match::AbsoluteMoveOf(position, move);
             ASSERT_TRUE(absolute);
             EXPECT_TRUE(match::IsLegal(board, *absolute));
         }
+        SearchSettings settings;
+        settings.m_level = 2;
+        const SearchOutcome outcome = SideToMoveTurn(position, settings);
+        ASSERT_TRUE(outcome.m_chosen);
+        const auto chosen = match::AbsoluteMoveOf(position, *outcome.m_chosen);
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(match::IsLegal(board, *chosen));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/search.h"
 #include "engine/search_cache.h"
+#include "engine/side_to_move.h"
 #include "record/pdn.h"
 #include "reference/reference.h"
-#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
 
@@ -57,15 +57,6 @@ void Play(Position& position, const CMove& move)
 {
     ApplyMove(position, move, position.m_board[move.From().Index()]);
     position.m_sideToMove = Opposite(position.m_sideToMove);
-}
-
-// The legal move of the side to move whose path equals `path`'s.
-std::optional<CMove> LegalMoveWithPath(const Position& position, const CMove& path)
-{
-    for (const CMove& m : ComputeLegalMoves(position))
-        if (m.m_path == path.m_path)
-            return m;
-    return std::nullopt;
 }
 
 struct BenchPosition {
@@ -174,37 +165,25 @@ int RunSearch(std::span<char* const> args)
 
 namespace {
 
-// `velmor-cli selfplay`: two programs facing each other, White's computer
-// seeing its own men at the top (its local player is Black), Black's computer
-// seeing White at the bottom. visit(ply, mover, shown, blackView) sees each
-// turn before its move is played (the move as printed, and as Black's program
-// plays it); how the game ended, or none at the ply limit.
+// `velmor-cli selfplay`: the exact computer playing both sides of one
+// board, kept as Black's program sees it (White at the bottom); each side is
+// searched as its own program would search it. visit(ply, move) sees each
+// move, and the board it is played on, before it is played; how the game
+// ended, or none at the ply limit.
 template <class Visit>
 std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
 {
-    Position whiteProgram;
-    SetUpInitialPosition(whiteProgram, Colour::Black);
-    Position blackProgram;
-    SetUpInitialPosition(blackProgram, Colour::White);
-
+    Position board;
+    SetUpInitialPosition(board, Colour::White);
     for (int ply = 0; ply < maxPlies; ++ply) {
         const bool whiteMoves = ply % 2 == 0;
-        Position& mover = whiteMoves ? whiteProgram : blackProgram;
-        Position& other = whiteMoves ? blackProgram : whiteProgram;
         SearchSettings settings;
         settings.m_level = whiteMoves ? whiteLevel : blackLevel;
-        settings.m_humanColour = mover.m_humanColour;
-        const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
+        const SearchOutcome outcome = SideToMoveTurn(board, settings, threads);
         if (!outcome.m_chosen)
             return std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move";
-        const CMove& chosen = *outcome.m_chosen;
-        const CMove seen = HalfTurned(chosen);
-        const auto local = LegalMoveWithPath(other, seen);
-        if (!local)
-            throw std::logic_error("the two boards disagree");
-        visit(ply, mover, whiteMoves ? seen : chosen, whiteMoves ? *local : chosen);
-        Play(mover, chosen);
-        Play(other, *local);
+        visit(ply, board, *outcome.m_chosen);
+        Play(board, *outcome.m_chosen);
     }
     return std::nullopt;
 }
@@ -226,12 +205,12 @@ int RunSelfPlay(std::span<char* const> args)
     SetUpInitialPosition(blackProgram, Colour::White);
     // Kept as Black's program sees the board.
     GameRecord record(blackProgram);
-    const auto end = PlaySelf(whiteLevel, blackLevel, maxPlies, threads,
-                              [&](int ply, const Position&, const CMove& shown, const CMove& blackView) {
-                                  if (!pdn)
-                                      std::cout << (ply % 2 == 0 ? 'B' : 'N') << ' ' << FormatMove(shown) << '\n';
-                                  record.Append(blackView);
-                              });
+    const auto end =
+        PlaySelf(whiteLevel, blackLevel, maxPlies, threads, [&](int ply, const Position&, const CMove& move) {
+            if (!pdn)
+                std::cout << (ply % 2 == 0 ? 'B' : 'N') << ' ' << FormatMove(move) << '\n';
+            record.Append(move);
+        });
     if (!pdn) {
         std::cout << "result " << end.value_or("ply limit reached") << '\n';
         return 0;
@@ -329,9 +308,10 @@ std::vector<ScalingPosition> ScalingPositions()
     Position initial;
     SetUpInitialPosition(initial, Colour::White);
     positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
-    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const CMove&, const CMove&) {
+    // Saved as White's program sees them, its computer to move.
+    PlaySelf(5, 5, 61, 1, [&](int ply, const Position& board, const CMove&) {
         if (ply == 40 || ply == 60)
-            positions.push_back({"ply-" + std::to_string(ply), SavedGameOf(mover, 3, 'n', 'n')});
+            positions.push_back({"ply-" + std::to_string(ply), SavedGameOf(board, Colour::Black, 3, 'n', 'n')});
     });
     return positions;
 }

@@ -7,6 +7,7 @@
 #include "tools/soak/soak_invariants.h"
 
 #include "engine/search.h"
+#include "engine/side_to_move.h"
 #include "record/standard_notation.h"
 #include "rules/half_turn.h"
 #include "rules/notation.h"
@@ -70,22 +71,13 @@ void CheckRootMoves(const SearchOutcome& outcome, const MoveList& legal)
         throw Violation{"the search chose no move though " + std::to_string(legal.size()) + " are legal"};
 }
 
-// The computer's move exactly as a game against it takes it.
-CMove ComputerMove(const Position& position, const SearchSettings& settings, const MoveList& legal, int threads)
+// The move of the computer sitting on the side to move's side of the table,
+// exactly as a game against it takes it.
+CMove ComputerMove(const Position& position, const SearchSettings& settings, int threads)
 {
-    const SearchOutcome outcome = ComputerTurn(position, settings, threads);
-    CheckRootMoves(outcome, legal);
+    const SearchOutcome outcome = SideToMoveTurn(position, settings, threads);
+    CheckRootMoves(outcome, LegalMovesAsSearched(position));
     return *outcome.m_chosen;
-}
-
-// The local player's move, chosen by a computer sitting on the local player's
-// side of the table; it comes back turned onto this board.
-CMove LocalPlayerMove(const Position& position, const SearchSettings& settings, int threads)
-{
-    const Position seen = HalfTurned(position);
-    const SearchOutcome outcome = ComputerTurn(seen, settings, threads);
-    CheckRootMoves(outcome, ComputeLegalMoves(seen));
-    return HalfTurned(*outcome.m_chosen);
 }
 
 struct GameResult {
@@ -157,10 +149,8 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, in
         CMove move;
         if (ply < setUp.openingPlies)
             move = legal[static_cast<std::size_t>(opening.Below(static_cast<int>(legal.size())))];
-        else if (computerMoves)
-            move = ComputerMove(position, setUp.computer, legal, setUp.threads);
         else
-            move = LocalPlayerMove(position, setUp.localPlayer, setUp.threads);
+            move = ComputerMove(position, computerMoves ? setUp.computer : setUp.localPlayer, setUp.threads);
 
         const Position before = position;
         ApplyMove(position, move, position.m_board[move.From().Index()]);

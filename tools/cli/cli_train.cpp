@@ -7,12 +7,13 @@
 #include "engine/absolute_board.h"
 #include "engine/search.h"
 #include "engine/search_cache.h"
+#include "engine/side_to_move.h"
 #include "pattern/evaluate.h"
 #include "pattern/self_play.h"
 #include "pattern/trainer.h"
 #include "pattern/weights_file.h"
-#include "rules/half_turn.h"
 #include "strong/strong_engine.h"
+#include "tools/match/exact_position.h"
 
 #include <algorithm>
 #include <atomic>
@@ -60,29 +61,6 @@ Player PlayerOf(const Arguments& arguments)
     return player;
 }
 
-// The game's position of an absolute board, the side to move being the
-// computer (so its program holds the board turned when that is White).
-Position ExactPositionOf(const fast::AbsoluteBoard& board)
-{
-    Position p;
-    p.m_board = EmptyPatternBoard();
-    const fast::State& s = board.pieces;
-    const auto place = [&](fast::Bits bits, SquareCode code) {
-        for (; bits != 0; bits &= bits - 1) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            p.m_board[static_cast<std::size_t>(fast::kTables.rowOf[bit] * kBoardSize + fast::kTables.colOf[bit])] =
-                code;
-        }
-    };
-    place(s.men[fast::kWhite], 'B');
-    place(s.kings[fast::kWhite], 'D');
-    place(s.men[fast::kBlack], 'N');
-    place(s.kings[fast::kBlack], 'M');
-    p.m_sideToMove = board.sideToMove;
-    RebuildPieceLists(p);
-    return board.sideToMove == Colour::White ? HalfTurned(p) : p;
-}
-
 // One worker's engines, kept from game to game.
 class Mover {
 public:
@@ -114,11 +92,10 @@ public:
             const strong::Thought thought = m_strong->Think(board, earlier, limits);
             return thought.best.value_or(moves[0]);
         }
-        const Position position = ExactPositionOf(board);
+        const Position position = match::PositionOf(board);
         SearchSettings settings;
         settings.m_level = m_player.level;
-        settings.m_humanColour = position.m_humanColour;
-        const SearchOutcome outcome = ComputerTurn(position, settings, 1, nullptr, m_cache.get());
+        const SearchOutcome outcome = SideToMoveTurn(position, settings, 1, nullptr, m_cache.get());
         if (!outcome.m_chosen)
             throw std::logic_error("the exact engine found no move where there is one");
         if (const std::optional<fast::Move> move = fast::CompactMoveOf(position, *outcome.m_chosen))

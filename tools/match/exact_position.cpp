@@ -1,7 +1,5 @@
 #include "exact_position.h"
 
-#include "rules/half_turn.h"
-
 namespace match {
 
 namespace {
@@ -36,12 +34,6 @@ Position PositionOf(const fast::AbsoluteBoard& board)
     position.m_opponentColour = Colour::Black;
     RebuildPieceLists(position);
     return position;
-}
-
-Position SearchPositionOf(const fast::AbsoluteBoard& board)
-{
-    const Position whiteBelow = PositionOf(board);
-    return board.sideToMove == Colour::White ? HalfTurned(whiteBelow) : whiteBelow;
 }
 
 std::optional<fast::Move> AbsoluteMoveOf(const Position& position, const CMove& move)

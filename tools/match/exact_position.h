@@ -1,8 +1,7 @@
 #pragma once
 
-// The exact engine reads the game's window-oriented Position; the match
-// speaks absolute boards. These are the only places where one turns into
-// the other.
+// The exact engine reads the game's Position; the match speaks absolute
+// boards. These are the only places where one becomes the other.
 
 #include "engine/absolute_board.h"
 #include "rules/position.h"
@@ -14,11 +13,6 @@ namespace match {
 // The board as the game holds it with White as the local player: White at
 // the bottom, exactly the absolute board; empty trays.
 Position PositionOf(const fast::AbsoluteBoard& board);
-
-// The position ComputerTurn plays the side to move in: that side at the
-// top, so its opponent is the local player (the side that has just moved).
-// SideToMoveTurn needs no such turn: PositionOf serves it.
-Position SearchPositionOf(const fast::AbsoluteBoard& board);
 
 // The absolute move that `move`, a move of `position`, names: one of
 // fast::GenerateMoves' moves of BoardOf(position), none if no such move.
