@@ -1,5 +1,7 @@
 #include "collection_window.h"
 
+#include "beside_board.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr auto kFileKey = "collection/fichier";
 constexpr auto kGameKey = "collection/partie";
+constexpr QSize kWantedSize(1000, 560);
 // Replaying posts what it found this many games at a time.
 constexpr std::size_t kCheckBatch = 2048;
 constexpr int kProgressSteps = 1000;
@@ -99,7 +102,12 @@ CCollectionWindow::CCollectionWindow(QWidget* parent) : QDialog(parent)
     connect(m_pCancel, &QPushButton::clicked, this, &CCollectionWindow::Cancel);
     connect(m_pPrevious, &QPushButton::clicked, this, [this] { OpenNext(-1); });
     connect(m_pNext, &QPushButton::clicked, this, [this] { OpenNext(+1); });
-    resize(1000, 560);
+    resize(kWantedSize);
+}
+
+void CCollectionWindow::PlaceBeside(const QWidget& window, const QWidget& board)
+{
+    PlaceBesideBoard(*this, kWantedSize, window, board);
 }
 
 QString CCollectionWindow::LastCollection() const

@@ -31,6 +31,9 @@ public:
     // The collection last opened, if any.
     [[nodiscard]] QString LastCollection() const;
 
+    // Beside the main window `window` when the screen has room, else in the
+    // board's free corner, so that the first game opened is not hidden.
+    void PlaceBeside(const QWidget& window, const QWidget& board);
     void Open(const QString& path);
     void Cancel();
     [[nodiscard]] bool IsWorking() const { return m_working; }

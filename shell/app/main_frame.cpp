@@ -388,6 +388,8 @@ void CMainFrame::OnOpenCollection()
     const auto path = ChoosePdnCollection(this, &m_lastFolder);
     if (!path)
         return;
+    if (!m_pCollection->isVisible())
+        m_pCollection->PlaceBeside(*this, View());
     m_pCollection->show();
     m_pCollection->raise();
     m_pCollection->Open(*path);
