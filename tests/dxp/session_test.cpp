@@ -183,6 +183,38 @@ TEST_F(SessionTest, MovesGoBothWays)
     EXPECT_EQ(m_session->ClockText(), "Velmor (noirs)  0:57\nPeer (blancs)  0:56");
 }
 
+// The board still shows Velmor's move when the peer's reply comes: the
+// reply, and what follows it, wait for the board to have played the move,
+// then the reply is judged on the position it answers, the peer's clock
+// stopped when it came.
+TEST_F(SessionTest, AReplyThatComesWhileTheBoardShowsVelmorsMoveWaitsForIt)
+{
+    FollowIntoAGame();
+    const CMove velmor = LegalMove(19, 23);
+    ASSERT_TRUE(m_session->PlayLocalMove(velmor));
+    EXPECT_EQ(Sent(), Framed("M0000192300"));
+    m_now += 1s;
+    PeerSends("M000128190123");
+    PeerSends("CBien vu");
+    const std::vector<std::string> said = m_table.m_said;
+    EXPECT_EQ(m_turnWakes, 1);
+    EXPECT_FALSE(m_session->TakeArrivedMove());
+
+    m_now += 2s;
+    m_table.m_board.PlayLocalMove(velmor);
+    m_session->CatchUp();
+    EXPECT_EQ(m_turnWakes, 2);
+    EXPECT_EQ(m_table.m_said, said) << "nothing refused; the chat behind the reply waits for it";
+    const std::optional<CMove> reply = BoardTakesTheArrivedMove();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(m_table.m_said.size(), said.size() + 1);
+    EXPECT_EQ(LastSaid(), "Peer>> Bien vu");
+    EXPECT_EQ(reply->m_captured.size(), 1u);
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 3u);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 55s);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::Black, m_now), 58s);
+}
+
 // A move read late (the window was busy drawing) is charged to the peer up
 // to when it came, and Velmor's time runs from then, as the peer counts it.
 TEST_F(SessionTest, AMoveReadLateStopsThePeersClockWhenItCame)
