@@ -17,7 +17,7 @@ constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? 1 : 
 std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
 
 // Black moves first in some set-up positions: its first move is then move 1 too.
-std::size_t StartOffset(const Position& start) { return start.m_sideToMove == Colour::Black ? 1 : 0; }
+std::size_t StartOffset(Colour firstToMove) { return firstToMove == Colour::Black ? 1 : 0; }
 
 } // namespace
 
@@ -44,29 +44,33 @@ std::vector<Event> Dialogue::TakeEvents() { return std::exchange(m_events, {}); 
 
 std::string Dialogue::TakeOutgoing() { return std::exchange(m_outgoing, {}); }
 
-bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && m_toMove == m_localColour; }
+Colour Dialogue::ToMove() const { return m_plies % 2 == 0 ? m_firstToMove : Opposite(m_firstToMove); }
 
-bool Dialogue::IsAheadOfTheGame() const { return InGame() && m_toMove != CurrentPosition().m_sideToMove; }
+bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && ToMove() == m_localColour; }
+
+// A board that has the move in its record may not yet have passed the turn.
+bool Dialogue::IsAheadOfTheGame() const
+{
+    const std::size_t played = Record().Size();
+    return InGame() && (played < m_plies || (played == m_plies && CurrentPosition().m_sideToMove != ToMove()));
+}
 
 Millis Dialogue::TimeLeft(Colour colour, Millis now) const
 {
     const Millis left = m_timeLeft[ColourIndex(colour)];
-    if (m_phase == Phase::Playing && m_toMove == colour)
+    if (m_phase == Phase::Playing && ToMove() == colour)
         return left - (now - m_turnStart);
     return left;
 }
 
-int Dialogue::NextMoveNumber() const
-{
-    return static_cast<int>((Record().Size() + StartOffset(Record().StartPosition())) / 2) + 1;
-}
+int Dialogue::NextMoveNumber() const { return static_cast<int>((m_plies + StartOffset(m_firstToMove)) / 2) + 1; }
 
 std::optional<int> Dialogue::MovesLeft(Colour colour) const
 {
     if (m_terms.m_moves == 0)
         return std::nullopt;
     // White opens each move number: once Black is to move, White's next move has the next number.
-    const int next = NextMoveNumber() + (colour == Colour::White && m_toMove == Colour::Black ? 1 : 0);
+    const int next = NextMoveNumber() + (colour == Colour::White && ToMove() == Colour::Black ? 1 : 0);
     return std::max(0, m_terms.m_moves - next + 1);
 }
 
@@ -183,10 +187,10 @@ void Dialogue::OnBackRequest(const BackRequest& request, std::string_view text)
         return Refuse(text, "aucune partie en cours");
     if (m_backToAnswer)
         return Refuse(text, "la reprise déjà demandée attend encore sa réponse");
-    const std::size_t offset = StartOffset(Record().StartPosition());
+    const std::size_t offset = StartOffset(m_firstToMove);
     const std::size_t half =
         2 * static_cast<std::size_t>(request.m_moveNumber - 1) + (request.m_colour == Colour::Black ? 1 : 0);
-    if (half < offset || half - offset > Record().Size()) {
+    if (half < offset || half - offset > m_plies) {
         Send(BackAccept{BackCode::Refused});
         return Refuse(text, "ce coup n'a pas été joué dans cette partie");
     }
@@ -276,9 +280,9 @@ void Dialogue::SendChat(std::string_view text)
 
 bool Dialogue::RequestBack(std::size_t plies)
 {
-    if (!InGame() || m_backAsked || plies > Record().Size())
+    if (!InGame() || m_backAsked || plies > m_plies)
         return false;
-    const std::size_t half = plies + StartOffset(Record().StartPosition());
+    const std::size_t half = plies + StartOffset(m_firstToMove);
     m_backAsked = plies;
     Send(BackRequest{static_cast<int>(half / 2) + 1, half % 2 == 0 ? Colour::White : Colour::Black});
     return true;
@@ -310,7 +314,8 @@ void Dialogue::StartGame(Millis now)
 {
     m_localColour = m_part == Part::Follower ? m_terms.m_followerColour : Opposite(m_terms.m_followerColour);
     const Position start = StartOf(m_terms, m_localColour);
-    m_toMove = start.m_sideToMove;
+    m_firstToMove = start.m_sideToMove;
+    m_plies = 0;
     m_timeLeft.fill(std::chrono::minutes(m_terms.m_minutes));
     m_turnStart = now;
     m_sentEnd.reset();
@@ -324,24 +329,22 @@ void Dialogue::StartGame(Millis now)
 
 void Dialogue::Pass(Millis now)
 {
-    m_timeLeft[ColourIndex(m_toMove)] = TimeLeft(m_toMove, now);
+    m_timeLeft[ColourIndex(ToMove())] = TimeLeft(ToMove(), now);
     m_turnStart = now;
-    m_toMove = Opposite(m_toMove);
+    ++m_plies;
 }
 
 void Dialogue::FinishGame(const GameEnd& first, bool byPeer, bool stopAll)
 {
     m_phase = stopAll ? Phase::Finished : Phase::BetweenGames;
-    m_events.push_back(GameEnded{first, byPeer, stopAll, Record().Size()});
+    m_events.push_back(GameEnded{first, byPeer, stopAll, m_plies});
 }
 
 void Dialogue::TakeBack(std::size_t plies, Millis now)
 {
-    m_timeLeft[ColourIndex(m_toMove)] = TimeLeft(m_toMove, now);
+    m_timeLeft[ColourIndex(ToMove())] = TimeLeft(ToMove(), now);
     m_turnStart = now;
-    // The sides alternate from the start: the parity of the plies says who moves there.
-    const Colour first = Record().StartPosition().m_sideToMove;
-    m_toMove = plies % 2 == 0 ? first : Opposite(first);
+    m_plies = plies;
     m_game.TakeBackTo(plies);
 }
 

@@ -76,9 +76,10 @@ using Event = std::variant<GameRequested, GameStarted, GameRefused, MoveArrived,
 // One side of a DamExchange connection, without the connection: the owner
 // feeds it the bytes that arrive and writes the bytes it has to send. It
 // plays on the owner's game (the local side at the bottom), checks every
-// message against the protocol and the rules, and keeps whose move the wire
-// waits for and each side's clock from the times it is given. Its turn may
-// be a move ahead of a board that is still showing the last one.
+// message against the protocol and the rules, and counts the moves the wire
+// has passed (whose move it waits for, the move numbers) and keeps each
+// side's clock from the times it is given. It may be a move ahead of a board
+// that is still showing the last one.
 class Dialogue {
 public:
     Dialogue(Part part, std::string localName, IGame& game);
@@ -142,6 +143,7 @@ private:
     void StartGame(Millis now);
     // The side to move has moved: its time stops now, the other's runs.
     void Pass(Millis now);
+    [[nodiscard]] Colour ToMove() const;
     void FinishGame(const GameEnd& first, bool byPeer, bool stopAll);
     void TakeBack(std::size_t plies, Millis now);
     [[nodiscard]] bool InGame() const { return m_phase == Phase::Playing || m_phase == Phase::Ending; }
@@ -157,7 +159,10 @@ private:
     std::string m_peerName;
     IGame& m_game;
     Colour m_localColour = Colour::White;
-    Colour m_toMove = Colour::White;    // whose move the wire waits for, whose clock runs
+    // The moves the wire has passed since the start, and who moved first:
+    // whose move it waits for, whose clock runs, the move numbers.
+    std::size_t m_plies = 0;
+    Colour m_firstToMove = Colour::White;
     std::array<Millis, 2> m_timeLeft{}; // white, black
     Millis m_turnStart{0};
     std::optional<GameEnd> m_sentEnd;

@@ -160,6 +160,7 @@ void Session::Tick()
 
 std::optional<CMove> Session::TakeArrivedMove()
 {
+    CatchUp();
     if (m_arrived.empty())
         return std::nullopt;
     const CMove move = m_arrived.front();

@@ -61,6 +61,9 @@ public:
     static constexpr Millis kOverdueBound{std::chrono::seconds(30)};
 
     Session(Part part, std::string localName, ITable& table, std::function<Millis()> now);
+    // Its dialogue plays on a game that refers back to it.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Receive(std::string_view bytes) { Receive(bytes, m_now()); }
     // Bytes that came off the connection at `arrivedAt`: a move in them ends

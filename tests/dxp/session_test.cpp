@@ -317,6 +317,24 @@ TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
     EXPECT_FALSE(m_session->IsInGame());
 }
 
+// The player moved just after Velmor's time ran out: the session no longer
+// sends the move, which the board plays all the same. The board is then
+// ahead of the wire, and the peer's answer to the end still comes through.
+TEST_F(SessionTest, ABoardAheadOfTheWireStillHearsTheEnd)
+{
+    FollowIntoAGame();
+    m_now += 61s;
+    m_session->Tick();
+    EXPECT_EQ(Sent(), Framed("E10"));
+    const CMove late = LegalMove(19, 23);
+    EXPECT_FALSE(m_session->PlayLocalMove(late));
+    m_table.m_board.PlayLocalMove(late);
+    EXPECT_EQ(Sent(), "");
+    PeerSends("E00");
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé, Peer gagne."});
+    EXPECT_FALSE(m_session->IsInGame());
+}
+
 // The initiator's second game on the connection starts from the initial
 // position, whatever the first left on the board.
 TEST_F(SessionTest, TheInitiatorsNextGameStartsFromTheInitialPosition)
