@@ -17,7 +17,7 @@ constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? 1 : 
 std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
 
 // Black moves first in some set-up positions: its first move is then move 1 too.
-std::size_t StartOffset(const Position& start) { return start.m_sideToMove == Colour::Black ? 1 : 0; }
+std::size_t StartOffset(Colour firstToMove) { return firstToMove == Colour::Black ? 1 : 0; }
 
 } // namespace
 
@@ -35,33 +35,42 @@ Position StartOf(const GameRequest& request, Colour localColour)
     return position;
 }
 
-Dialogue::Dialogue(Part part, std::string localName) : m_part(part), m_localName(std::move(localName)) {}
+Dialogue::Dialogue(Part part, std::string localName, IGame& game)
+    : m_part(part), m_localName(std::move(localName)), m_game(game)
+{
+}
 
 std::vector<Event> Dialogue::TakeEvents() { return std::exchange(m_events, {}); }
 
 std::string Dialogue::TakeOutgoing() { return std::exchange(m_outgoing, {}); }
 
-bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && m_position.m_sideToMove == LocalColour(); }
+Colour Dialogue::ToMove() const { return m_plies % 2 == 0 ? m_firstToMove : Opposite(m_firstToMove); }
+
+bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && ToMove() == m_localColour; }
+
+// A board that has the move in its record may not yet have passed the turn.
+bool Dialogue::IsAheadOfTheGame() const
+{
+    const std::size_t played = Record().Size();
+    return InGame() && (played < m_plies || (played == m_plies && CurrentPosition().m_sideToMove != ToMove()));
+}
 
 Millis Dialogue::TimeLeft(Colour colour, Millis now) const
 {
     const Millis left = m_timeLeft[ColourIndex(colour)];
-    if (m_phase == Phase::Playing && m_position.m_sideToMove == colour)
+    if (m_phase == Phase::Playing && ToMove() == colour)
         return left - (now - m_turnStart);
     return left;
 }
 
-int Dialogue::NextMoveNumber() const
-{
-    return static_cast<int>((m_record.Size() + StartOffset(m_record.StartPosition())) / 2) + 1;
-}
+int Dialogue::NextMoveNumber() const { return static_cast<int>((m_plies + StartOffset(m_firstToMove)) / 2) + 1; }
 
 std::optional<int> Dialogue::MovesLeft(Colour colour) const
 {
     if (m_terms.m_moves == 0)
         return std::nullopt;
     // White opens each move number: once Black is to move, White's next move has the next number.
-    const int next = NextMoveNumber() + (colour == Colour::White && m_position.m_sideToMove == Colour::Black ? 1 : 0);
+    const int next = NextMoveNumber() + (colour == Colour::White && ToMove() == Colour::Black ? 1 : 0);
     return std::max(0, m_terms.m_moves - next + 1);
 }
 
@@ -145,10 +154,11 @@ void Dialogue::OnMove(const Move& move, std::string_view text, Millis now)
 {
     if (m_phase != Phase::Playing || IsLocalTurn())
         return Refuse(text, "ce n'est pas à l'autre programme de jouer");
-    const Parsed<CMove> resolved = ResolveMove(move, m_position);
+    const Parsed<CMove> resolved = ResolveMove(move, CurrentPosition());
     if (!resolved)
         return Refuse(text, resolved.m_error);
-    Play(*resolved.m_value, now);
+    Pass(now);
+    m_game.PlayPeerMove(*resolved.m_value);
     m_events.push_back(MoveArrived{*resolved.m_value, move.m_seconds});
 }
 
@@ -177,10 +187,10 @@ void Dialogue::OnBackRequest(const BackRequest& request, std::string_view text)
         return Refuse(text, "aucune partie en cours");
     if (m_backToAnswer)
         return Refuse(text, "la reprise déjà demandée attend encore sa réponse");
-    const std::size_t offset = StartOffset(m_record.StartPosition());
+    const std::size_t offset = StartOffset(m_firstToMove);
     const std::size_t half =
         2 * static_cast<std::size_t>(request.m_moveNumber - 1) + (request.m_colour == Colour::Black ? 1 : 0);
-    if (half < offset || half - offset > m_record.Size()) {
+    if (half < offset || half - offset > m_plies) {
         Send(BackAccept{BackCode::Refused});
         return Refuse(text, "ce coup n'a pas été joué dans cette partie");
     }
@@ -231,13 +241,14 @@ bool Dialogue::PlayMove(const CMove& move, Millis now)
 {
     if (!IsLocalTurn())
         return false;
-    const MoveList legal = ComputeLegalMoves(m_position);
+    const MoveList legal = ComputeLegalMoves(CurrentPosition());
     if (std::none_of(legal.begin(), legal.end(),
                      [&](const CMove& m) { return m.m_path == move.m_path && m.m_captured == move.m_captured; }))
         return false;
     const Millis spent = now - m_turnStart;
-    Send(MoveOf(move, m_position, static_cast<int>((spent.count() + 500) / 1000)));
-    Play(move, now);
+    Send(MoveOf(move, CurrentPosition(), static_cast<int>((spent.count() + 500) / 1000)));
+    Pass(now);
+    m_game.PlayLocalMove(move);
     return true;
 }
 
@@ -251,7 +262,7 @@ bool Dialogue::EndGame(EndReason reason, bool stopAll, Millis now)
 {
     if (!IsLocalTurn())
         return false;
-    m_timeLeft[ColourIndex(LocalColour())] = TimeLeft(LocalColour(), now);
+    m_timeLeft[ColourIndex(m_localColour)] = TimeLeft(m_localColour, now);
     m_turnStart = now;
     m_sentEnd = GameEnd{reason, stopAll};
     m_phase = Phase::Ending;
@@ -269,9 +280,9 @@ void Dialogue::SendChat(std::string_view text)
 
 bool Dialogue::RequestBack(std::size_t plies)
 {
-    if (!InGame() || m_backAsked || plies > m_record.Size())
+    if (!InGame() || m_backAsked || plies > m_plies)
         return false;
-    const std::size_t half = plies + StartOffset(m_record.StartPosition());
+    const std::size_t half = plies + StartOffset(m_firstToMove);
     m_backAsked = plies;
     Send(BackRequest{static_cast<int>(half / 2) + 1, half % 2 == 0 ? Colour::White : Colour::Black});
     return true;
@@ -301,40 +312,40 @@ void Dialogue::Refuse(std::string_view text, const std::string& why)
 
 void Dialogue::StartGame(Millis now)
 {
-    const Colour local = m_part == Part::Follower ? m_terms.m_followerColour : Opposite(m_terms.m_followerColour);
-    m_position = StartOf(m_terms, local);
-    m_record = GameRecord(m_position);
+    m_localColour = m_part == Part::Follower ? m_terms.m_followerColour : Opposite(m_terms.m_followerColour);
+    const Position start = StartOf(m_terms, m_localColour);
+    m_firstToMove = start.m_sideToMove;
+    m_plies = 0;
     m_timeLeft.fill(std::chrono::minutes(m_terms.m_minutes));
     m_turnStart = now;
     m_sentEnd.reset();
     m_backAsked.reset();
     m_backToAnswer.reset();
     m_phase = Phase::Playing;
+    // The game begins once its clocks are set: a board may seat a computer that reads them.
+    m_game.Begin(start);
     m_events.push_back(GameStarted{});
 }
 
-void Dialogue::Play(const CMove& move, Millis now)
+void Dialogue::Pass(Millis now)
 {
-    const Colour mover = m_position.m_sideToMove;
-    m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
+    m_timeLeft[ColourIndex(ToMove())] = TimeLeft(ToMove(), now);
     m_turnStart = now;
-    m_record.Append(move);
-    PlayRecordedMove(m_position, move);
+    ++m_plies;
 }
 
 void Dialogue::FinishGame(const GameEnd& first, bool byPeer, bool stopAll)
 {
     m_phase = stopAll ? Phase::Finished : Phase::BetweenGames;
-    m_events.push_back(GameEnded{first, byPeer, stopAll, m_record.Size()});
+    m_events.push_back(GameEnded{first, byPeer, stopAll, m_plies});
 }
 
 void Dialogue::TakeBack(std::size_t plies, Millis now)
 {
-    const Colour mover = m_position.m_sideToMove;
-    m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
+    m_timeLeft[ColourIndex(ToMove())] = TimeLeft(ToMove(), now);
     m_turnStart = now;
-    m_record.TakeBackTo(plies);
-    m_position = m_record.PositionAfter(plies);
+    m_plies = plies;
+    m_game.TakeBackTo(plies);
 }
 
 bool AnswerWatch::Overdue(const Dialogue& dialogue, bool heard, Millis now)

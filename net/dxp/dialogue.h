@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_reader.h"
+#include "game.h"
 #include "messages.h"
 
 #include "record/game_record.h"
@@ -43,7 +44,7 @@ struct GameStarted {};
 struct GameRefused {
     AcceptCode m_code;
 };
-struct MoveArrived { // already played on CurrentPosition()
+struct MoveArrived { // already handed to the game
     CMove m_move;
     int m_seconds = 0; // what the peer says it took
 };
@@ -74,12 +75,14 @@ using Event = std::variant<GameRequested, GameStarted, GameRefused, MoveArrived,
 
 // One side of a DamExchange connection, without the connection: the owner
 // feeds it the bytes that arrive and writes the bytes it has to send. It
-// keeps the game as Velmor holds it, the local side at the bottom, checks
-// every message against the protocol and the rules, and keeps each side's
-// clock from the times it is given.
+// plays on the owner's game (the local side at the bottom), checks every
+// message against the protocol and the rules, and counts the moves the wire
+// has passed (whose move it waits for, the move numbers) and keeps each
+// side's clock from the times it is given. It may be a move ahead of a board
+// that is still showing the last one.
 class Dialogue {
 public:
-    Dialogue(Part part, std::string localName);
+    Dialogue(Part part, std::string localName, IGame& game);
 
     void Receive(std::span<const unsigned char> bytes, Millis now);
     [[nodiscard]] std::vector<Event> TakeEvents();
@@ -109,12 +112,15 @@ public:
 
     [[nodiscard]] Part GetPart() const { return m_part; }
     [[nodiscard]] Phase GetPhase() const { return m_phase; }
-    [[nodiscard]] const Position& CurrentPosition() const { return m_position; }
-    [[nodiscard]] const GameRecord& Record() const { return m_record; }
+    [[nodiscard]] const Position& CurrentPosition() const { return m_game.CurrentPosition(); }
+    [[nodiscard]] const GameRecord& Record() const { return m_game.Record(); }
     [[nodiscard]] const GameRequest& Terms() const { return m_terms; }
     [[nodiscard]] const std::string& PeerName() const { return m_peerName; }
-    [[nodiscard]] Colour LocalColour() const { return m_position.m_humanColour; }
+    [[nodiscard]] Colour LocalColour() const { return m_localColour; }
     [[nodiscard]] bool IsLocalTurn() const;
+    // In a game whose board still shows a move the wire has passed: the
+    // position is not yet the one the next message speaks of.
+    [[nodiscard]] bool IsAheadOfTheGame() const;
     // What is left of a colour's time for the game, its running move included.
     [[nodiscard]] Millis TimeLeft(Colour colour, Millis now) const;
     // The number of the move to play now, 1 for the first.
@@ -135,7 +141,9 @@ private:
     void Send(const Message& message);
     void Refuse(std::string_view text, const std::string& why);
     void StartGame(Millis now);
-    void Play(const CMove& move, Millis now);
+    // The side to move has moved: its time stops now, the other's runs.
+    void Pass(Millis now);
+    [[nodiscard]] Colour ToMove() const;
     void FinishGame(const GameEnd& first, bool byPeer, bool stopAll);
     void TakeBack(std::size_t plies, Millis now);
     [[nodiscard]] bool InGame() const { return m_phase == Phase::Playing || m_phase == Phase::Ending; }
@@ -149,8 +157,12 @@ private:
 
     GameRequest m_terms;
     std::string m_peerName;
-    Position m_position;
-    GameRecord m_record;
+    IGame& m_game;
+    Colour m_localColour = Colour::White;
+    // The moves the wire has passed since the start, and who moved first:
+    // whose move it waits for, whose clock runs, the move numbers.
+    std::size_t m_plies = 0;
+    Colour m_firstToMove = Colour::White;
     std::array<Millis, 2> m_timeLeft{}; // white, black
     Millis m_turnStart{0};
     std::optional<GameEnd> m_sentEnd;

@@ -27,7 +27,12 @@ public:
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
     bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
-    PlayerAnswer Answer(const Position&) override { return {PlayerAnswer::Kind::Later, {}}; }
+    // Asked once the board has played the local move: the peer's answer may be waiting.
+    PlayerAnswer Answer(const Position&) override
+    {
+        m_session->CatchUp();
+        return {PlayerAnswer::Kind::Later, {}};
+    }
     std::optional<CMove> TakeArrivedMove(const Position&, bool) override { return m_session->TakeArrivedMove(); }
     void WakeTurnWith(std::function<void()> wake) override { m_session->WakeTurnWith(std::move(wake)); }
     void ArrivedMoveShown() override { m_session->LocalTurnShown(); }

@@ -23,22 +23,44 @@ std::string ClockOf(Millis time)
 }
 
 Session::Session(Part part, std::string localName, ITable& table, std::function<Millis()> now)
-    : m_dialogue(part, std::move(localName)), m_table(table), m_now(std::move(now))
+    : m_table(table), m_dialogue(part, std::move(localName), m_board), m_now(std::move(now))
 {
 }
 
-// A flood is read a slice at a time, each slice's events handled before the
-// next is read: a peer dropped for it is dropped before the rest of its
-// bytes become events, and the window thread never holds a million of them.
 void Session::Receive(std::string_view bytes, Millis arrivedAt)
 {
     if (bytes.empty())
         return;
     (void)m_answers.Overdue(m_dialogue, true, m_now());
+    m_unread.push_back({std::string(bytes), std::min(arrivedAt, m_now())});
+    CatchUp();
+}
+
+// What came is read in arrival order, and only while the board shows the
+// position the wire speaks of: a reply that comes while the board still
+// shows the move it answers waits for the end of the show.
+void Session::CatchUp()
+{
+    if (m_reading)
+        return;
+    m_reading = true;
+    while (!m_unread.empty() && !m_connectionOver && !m_dialogue.IsAheadOfTheGame()) {
+        const Arrival arrival = std::move(m_unread.front());
+        m_unread.pop_front();
+        Read(arrival);
+    }
+    m_reading = false;
+}
+
+// A flood is read a slice at a time, each slice's events handled before the
+// next is read: a peer dropped for it is dropped before the rest of its
+// bytes become events, and the window thread never holds a million of them.
+void Session::Read(const Arrival& arrival)
+{
+    const std::string_view bytes = arrival.m_bytes;
     for (std::size_t at = 0; at < bytes.size() && !m_connectionOver; at += kReadSlice) {
         const std::string_view slice = bytes.substr(at, kReadSlice);
-        m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(slice.data()), slice.size()),
-                           std::min(arrivedAt, m_now()));
+        m_dialogue.Receive(std::span(reinterpret_cast<const unsigned char*>(slice.data()), slice.size()), arrival.m_at);
         HandleEvents();
     }
 }
@@ -47,6 +69,9 @@ void Session::ConnectionEnded(const std::string& line)
 {
     if (m_connectionOver)
         return;
+    // What came before the end is read first, as far as the board allows.
+    CatchUp();
+    m_unread.clear();
     m_connectionOver = true;
     m_endedAt = m_now();
     m_table.Say(line);
@@ -68,8 +93,16 @@ void Session::SendChat(std::string_view text)
     Flush();
 }
 
+void Session::LocalTurnShown()
+{
+    m_dialogue.RestartTurnClock(m_now());
+    CatchUp();
+}
+
 bool Session::PlayLocalMove(const CMove& move)
 {
+    // What came before this move was chosen is answered before it.
+    CatchUp();
     const bool played = m_dialogue.PlayMove(move, m_now());
     Flush();
     return played;
@@ -100,6 +133,7 @@ void Session::EndByLocalChoice(EndReason reason)
 
 void Session::Tick()
 {
+    CatchUp();
     const Millis now = m_now();
     if (!m_connectionOver && m_dialogue.GetPart() == Part::Initiator && m_answers.Overdue(m_dialogue, false, now)) {
         m_table.Say("DXP: " + std::string(m_dialogue.PeerName().empty() ? "l'autre programme" : PeerName())
@@ -126,11 +160,27 @@ void Session::Tick()
 
 std::optional<CMove> Session::TakeArrivedMove()
 {
+    CatchUp();
     if (m_arrived.empty())
         return std::nullopt;
     const CMove move = m_arrived.front();
     m_arrived.pop_front();
     return move;
+}
+
+void Session::BeginOnBoard(const Position& start)
+{
+    m_arrived.clear();
+    m_localEndWhy.clear();
+    m_gameOn = true;
+    m_table.StartGame(start.m_humanColour);
+}
+
+void Session::HandToBoard(const CMove& move)
+{
+    m_arrived.push_back(move);
+    if (m_wakeTurn)
+        m_wakeTurn();
 }
 
 void Session::MoveRefusedByBoard(const CMove&)
@@ -219,19 +269,11 @@ void Session::Handle(const Event& event)
                     + (initial ? "." : ", depuis une position: refusée, Velmor joue depuis la position de départ."));
         m_dialogue.AnswerGameRequest(initial ? AcceptCode::Accepted : AcceptCode::NotThisGame, m_now());
     } else if (std::holds_alternative<GameStarted>(event)) {
-        m_arrived.clear();
-        m_localEndWhy.clear();
-        m_gameOn = true;
         m_table.Say("DXP: la partie contre " + PeerName() + " commence, Velmor a les "
                     + ColourWord(m_dialogue.LocalColour()) + ".");
-        m_table.StartGame(m_dialogue.LocalColour());
     } else if (const auto* refusal = std::get_if<GameRefused>(&event)) {
         m_table.Say("DXP: " + PeerName() + " refuse la partie (code "
                     + std::to_string(static_cast<int>(refusal->m_code)) + ").");
-    } else if (const auto* move = std::get_if<MoveArrived>(&event)) {
-        m_arrived.push_back(move->m_move);
-        if (m_wakeTurn)
-            m_wakeTurn();
     } else if (const auto* end = std::get_if<GameEnded>(&event)) {
         m_gameOn = false;
         const std::string text = EndText(*end);
@@ -251,7 +293,6 @@ void Session::Handle(const Event& event)
     } else if (const auto* answer = std::get_if<BackAnswered>(&event)) {
         if (answer->m_code == BackCode::Done) {
             m_table.Say("DXP: " + PeerName() + " accepte de revenir au coup précédent.");
-            m_table.TakeBack();
         } else {
             m_table.Say("DXP: " + PeerName() + " refuse de revenir au coup précédent.");
         }

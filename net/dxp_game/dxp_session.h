@@ -25,10 +25,15 @@ public:
     virtual void Say(const std::string& line) = 0;
     // A line for the game's record, after the last move.
     virtual void NoteInRecord(const std::string& line) = 0;
-    // A game has begun: the board is set up for `localColour`, the peer seated.
+    // The board's game, which the dialogue reads: the local side at the bottom.
+    [[nodiscard]] virtual const Position& BoardPosition() const = 0;
+    [[nodiscard]] virtual const GameRecord& BoardRecord() const = 0;
+    // A game has begun: the board is set up for `localColour` from the
+    // initial position, the peer seated.
     virtual void StartGame(Colour localColour) = 0;
-    // The peer agreed: the local player's last move goes back.
-    virtual void TakeBack() = 0;
+    // The peer agreed: the board goes back to the position after `plies`
+    // moves, before the local player's last move.
+    virtual void TakeBackTo(std::size_t plies) = 0;
     // The game is over, as `text` says in French.
     virtual void GameOver(const std::string& text) = 0;
     // The byte stream broke: the connection should go.
@@ -37,8 +42,10 @@ public:
 
 // One side of a DamExchange connection as the game window plays it: the
 // dialogue, fed the bytes the connection brought, whose events become the
-// window's. The board's moves are the dialogue's: both keep the local side
-// at the bottom.
+// window's. The dialogue plays on the board's game: the peer's moves go to
+// the board's turn, the local player's come from it. While the board still
+// shows a move the wire has passed, what arrives waits, so that every
+// message is judged on the position it speaks of.
 class Session {
 public:
     // The endgame tables that decide a game at the move limit (none: undecided there).
@@ -54,6 +61,9 @@ public:
     static constexpr Millis kOverdueBound{std::chrono::seconds(30)};
 
     Session(Part part, std::string localName, ITable& table, std::function<Millis()> now);
+    // Its dialogue plays on a game that refers back to it.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Receive(std::string_view bytes) { Receive(bytes, m_now()); }
     // Bytes that came off the connection at `arrivedAt`: a move in them ends
@@ -61,6 +71,8 @@ public:
     void Receive(std::string_view bytes, Millis arrivedAt);
     // The connection has ended, as `line` says.
     void ConnectionEnded(const std::string& line);
+    // The board has played a move: what came while it was behind is read now.
+    void CatchUp();
 
     // Initiator, between games.
     bool RequestGame(const GameRequest& request);
@@ -73,7 +85,7 @@ public:
     bool RequestBack(std::size_t plies);
     // The peer's move has been shown: Velmor's clock runs from now, its
     // player (or computer) not paying for the show.
-    void LocalTurnShown() { m_dialogue.RestartTurnClock(m_now()); }
+    void LocalTurnShown();
     // On Velmor's turn, the player's own end of the game: giving up, or a
     // draw (the peer acknowledges it, as every GAMEEND).
     void EndByLocalChoice(EndReason reason);
@@ -100,6 +112,33 @@ public:
     [[nodiscard]] std::string ClockText() const;
 
 private:
+    // The bytes of one read, kept with the time they came.
+    struct Arrival {
+        std::string m_bytes;
+        Millis m_at;
+    };
+
+    // The board's game, as the dialogue plays on it.
+    class Board final : public IGame {
+    public:
+        explicit Board(Session& session) : m_session(session) {}
+        [[nodiscard]] const Position& CurrentPosition() const override { return m_session.m_table.BoardPosition(); }
+        [[nodiscard]] const GameRecord& Record() const override { return m_session.m_table.BoardRecord(); }
+        void Begin(const Position& start) override { m_session.BeginOnBoard(start); }
+        // The board is playing it: it chose it.
+        void PlayLocalMove(const CMove&) override {}
+        void PlayPeerMove(const CMove& move) override { m_session.HandToBoard(move); }
+        void TakeBackTo(std::size_t plies) override { m_session.m_table.TakeBackTo(plies); }
+
+    private:
+        Session& m_session;
+    };
+
+    void BeginOnBoard(const Position& start);
+    // The peer's move, for the board's turn to play.
+    void HandToBoard(const CMove& move);
+
+    void Read(const Arrival& arrival);
     void HandleEvents();
     void Handle(const Event& event);
     void Flush();
@@ -109,10 +148,13 @@ private:
     void GiveUpOnFlood(const std::string& line);
     [[nodiscard]] std::string EndText(const GameEnded& end) const;
 
-    Dialogue m_dialogue;
     ITable& m_table;
+    Board m_board{*this};
+    Dialogue m_dialogue;
     const std::function<Millis()> m_now;
-    std::deque<CMove> m_arrived;
+    std::deque<CMove> m_arrived; // the peer's moves for the board's turn to play
+    std::deque<Arrival> m_unread;
+    bool m_reading = false; // a read lets the window's events run, which may bring more
     std::function<void()> m_wakeTurn;
     // Why Velmor sent the first GAMEEND of this game; empty when it did not.
     std::string m_localEndWhy;

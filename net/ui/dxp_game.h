@@ -36,6 +36,9 @@ public:
     // it seats may keep the session past the connection.
     virtual void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                               Colour localColour) = 0;
+    // The game on the board, which the DXP game plays on.
+    [[nodiscard]] virtual const Position& BoardPosition() const = 0;
+    [[nodiscard]] virtual const GameRecord& BoardRecord() const = 0;
     virtual void TakeBackAgreed() = 0;
     virtual void NoteInRecord(const std::string& line) = 0;
     // The game is over or the connection gone, as `text` says in French:
@@ -80,8 +83,11 @@ public:
     void Send(const std::string& bytes) override;
     void Say(const std::string& line) override;
     void NoteInRecord(const std::string& line) override { m_host.NoteInRecord(line); }
+    [[nodiscard]] const Position& BoardPosition() const override { return m_host.BoardPosition(); }
+    [[nodiscard]] const GameRecord& BoardRecord() const override { return m_host.BoardRecord(); }
     void StartGame(Colour localColour) override;
-    void TakeBack() override { m_host.TakeBackAgreed(); }
+    // The board takes back the local player's last move, which is where the session asked to go back to.
+    void TakeBackTo(std::size_t) override { m_host.TakeBackAgreed(); }
     void GameOver(const std::string& text) override;
     void Drop() override;
 

@@ -54,6 +54,10 @@ void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session
     m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local)});
 }
 
+const Position& CViewNetworkHost::BoardPosition() const { return m_view.Core().CurrentPosition(); }
+
+const GameRecord& CViewNetworkHost::BoardRecord() const { return m_view.Core().Record(); }
+
 void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::TakeBackAgreed); }
 
 void CViewNetworkHost::NoteInRecord(const std::string& line) { m_view.NoteInRecord(line); }

@@ -21,6 +21,8 @@ public:
 
     void StartDxpGame(const std::shared_ptr<dxp::Session>& session, const DxpSetupFields& fields,
                       Colour localColour) override;
+    [[nodiscard]] const Position& BoardPosition() const override;
+    [[nodiscard]] const GameRecord& BoardRecord() const override;
     void TakeBackAgreed() override;
     void NoteInRecord(const std::string& line) override;
     void DxpGameOver(const std::string& text) override;

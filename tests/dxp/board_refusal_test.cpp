@@ -23,6 +23,7 @@ class DxpBoardTest : public ::testing::Test, protected FakedGame {
 protected:
     DxpBoardTest()
     {
+        table.m_core = &core;
         core.OnSize(kLogicalWidth, kLogicalHeight);
         session->Receive(Framed("R01" + Padded("Peer") + "Z001050A"));
         core.SetHumanColour(Colour::Black);
@@ -44,15 +45,26 @@ protected:
                 core.History().Size()};
     }
 
+    // White's man on 32 taken off the board.
+    void EmptySquare32()
+    {
+        Position without = core.CurrentPosition();
+        without.m_board[SquareOfNumber(32, Colour::Black).Index()] = 'X';
+        RebuildPieceLists(without);
+        core.SetPosition(without);
+    }
+
     RecordingTable table;
     Millis now{1000};
     std::shared_ptr<Session> session =
         std::make_shared<Session>(Part::Follower, "Velmor", table, [this] { return now; });
 };
 
-// A move the dialogue refuses never reaches the board; one it took that the
-// board refuses (the two games no longer agree) ends the connection, since
-// neither can go on; neither changes the board, the record or the undo stack.
+// A move the dialogue refuses never reaches the board; the dialogue judges
+// the peer's moves on the board itself, whatever happened to it; a move the
+// board no longer takes when its turn comes (the board changed since) ends
+// the connection, since neither side can go on. None changes the board, the
+// record or the undo stack.
 TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
 {
     ASSERT_EQ(table.m_started, std::vector<Colour>{Colour::Black});
@@ -66,16 +78,26 @@ TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
     EXPECT_EQ(table.m_said.back().rfind("DXP: message refusé « M0004322900 »", 0), 0u) << table.m_said.back();
     EXPECT_EQ(table.m_drops, 0);
 
-    // White's man on 32 is gone from the board, not from the dialogue's game.
-    Position without = core.CurrentPosition();
-    without.m_board[SquareOfNumber(32, Colour::Black).Index()] = 'X';
-    RebuildPieceLists(without);
-    core.SetPosition(without);
-    const State moved = Now();
-    log.Clear();
+    EmptySquare32();
+    const State emptied = Now();
     session->Receive(Framed("M0004322800"));
+    core.OnDraw();
+    EXPECT_TRUE(Now() == emptied);
+    EXPECT_EQ(table.m_said.back(),
+              "DXP: message refusé « M0004322800 »: 32-28 n'est pas un coup permis dans cette position");
+    EXPECT_EQ(table.m_drops, 0);
+
+    // 37-32, a move of this board; then the man is back on 32 before the board's turn.
+    const Position emptiedPosition = core.CurrentPosition();
+    log.Clear();
+    session->Receive(Framed("M0004373200"));
     // The move wakes the game's turn itself, as a click does.
     ASSERT_EQ(log.Only({"repaint"}), std::vector<std::string>{"repaint"});
+    Position restored = emptiedPosition;
+    restored.m_board = before.m_board;
+    RebuildPieceLists(restored);
+    core.SetPosition(restored);
+    const State moved = Now();
     core.OnDraw();
     EXPECT_TRUE(Now() == moved);
     EXPECT_EQ(table.m_said.back(), "DXP: coup de Peer refusé par le damier, connexion coupée.");

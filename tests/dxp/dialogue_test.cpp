@@ -3,6 +3,7 @@
 #include "net/dxp/frame_reader.h"
 #include "net/dxp/game_end_rule.h"
 #include "net/dxp/messages.h"
+#include "net/dxp/own_game.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
 
@@ -43,7 +44,7 @@ CMove LegalMove(const Position& position, int from, int to)
 // sends, in reads cut as the test says, and what Velmor sends back.
 class ScriptedPeer : public ::testing::Test {
 protected:
-    void Start(Part part) { m_local.emplace(part, "Velmor"); }
+    void Start(Part part) { m_local.emplace(part, "Velmor", m_game); }
 
     void PeerSends(const std::string& bytes, std::size_t piece = 0)
     {
@@ -83,6 +84,7 @@ protected:
 
     Dialogue& Local() { return *m_local; }
 
+    OwnGame m_game;
     std::optional<Dialogue> m_local;
     Millis m_now{1000};
 };

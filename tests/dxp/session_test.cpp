@@ -41,8 +41,31 @@ protected:
         return {};
     }
 
+    // The board's turn, as the window's: the peer's move that arrived is
+    // taken and played, and what came meanwhile is read.
+    std::optional<CMove> BoardTakesTheArrivedMove()
+    {
+        const std::optional<CMove> move = m_session->TakeArrivedMove();
+        if (move)
+            m_table.m_board.PlayPeerMove(*move);
+        m_session->CatchUp();
+        return move;
+    }
+
+    // Velmor's move, told to the session and then played on the board, as
+    // the window's turn does.
+    bool VelmorPlays(int from, int to)
+    {
+        const CMove move = LegalMove(from, to);
+        if (!m_session->PlayLocalMove(move))
+            return false;
+        m_table.m_board.PlayLocalMove(move);
+        return true;
+    }
+
     // The peer asks for a game of 1 minute for 50 moves with Velmor black,
-    // the session accepts it, and the peer opens with 32-28.
+    // the session accepts it, and the peer opens with 32-28, which the
+    // board plays.
     void FollowIntoAGame()
     {
         Start(Part::Follower);
@@ -53,6 +76,8 @@ protected:
         m_now += 4s;
         PeerSends("M0004322800");
         ASSERT_EQ(m_turnWakes, 1);
+        m_boardTook = BoardTakesTheArrivedMove();
+        ASSERT_TRUE(m_boardTook);
     }
 
     // Velmor asks for a game with white and the peer accepts it.
@@ -70,6 +95,7 @@ protected:
 
     RecordingTable m_table;
     int m_turnWakes = 0;
+    std::optional<CMove> m_boardTook;
     std::optional<Session> m_session;
     Millis m_now{1000};
 };
@@ -95,7 +121,7 @@ TEST_F(SessionTest, ARequestLeftUnansweredEndsTheConnection)
 TEST_F(SessionTest, APeerThatStopsOnItsTurnIsGivenUpAfterItsTimeAndMore)
 {
     FollowIntoAGame();
-    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    EXPECT_TRUE(VelmorPlays(19, 23));
     m_now += 56s + 30s;
     m_session->Tick();
     EXPECT_EQ(m_table.m_drops, 0);
@@ -141,19 +167,52 @@ TEST_F(SessionTest, AFloodIsCutShortAndThePeerDropped)
 TEST_F(SessionTest, MovesGoBothWays)
 {
     FollowIntoAGame();
-    const std::optional<CMove> arrived = m_session->TakeArrivedMove();
+    const std::optional<CMove> arrived = m_boardTook;
     ASSERT_TRUE(arrived);
     EXPECT_EQ(StandardNumber(arrived->From(), Colour::Black), 32);
     EXPECT_EQ(StandardNumber(arrived->To(), Colour::Black), 28);
     EXPECT_FALSE(m_session->TakeArrivedMove());
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u) << "played once, by the board";
 
     m_now += 3s;
-    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    EXPECT_TRUE(VelmorPlays(19, 23));
     EXPECT_EQ(Sent(), Framed("M0003192300"));
     // Not Velmor's turn any more: nothing goes.
     EXPECT_FALSE(m_session->PlayLocalMove(LegalMove(28, 19)));
     EXPECT_EQ(Sent(), "");
     EXPECT_EQ(m_session->ClockText(), "Velmor (noirs)  0:57\nPeer (blancs)  0:56");
+}
+
+// The board still shows Velmor's move when the peer's reply comes: the
+// reply, and what follows it, wait for the board to have played the move,
+// then the reply is judged on the position it answers, the peer's clock
+// stopped when it came.
+TEST_F(SessionTest, AReplyThatComesWhileTheBoardShowsVelmorsMoveWaitsForIt)
+{
+    FollowIntoAGame();
+    const CMove velmor = LegalMove(19, 23);
+    ASSERT_TRUE(m_session->PlayLocalMove(velmor));
+    EXPECT_EQ(Sent(), Framed("M0000192300"));
+    m_now += 1s;
+    PeerSends("M000128190123");
+    PeerSends("CBien vu");
+    const std::vector<std::string> said = m_table.m_said;
+    EXPECT_EQ(m_turnWakes, 1);
+    EXPECT_FALSE(m_session->TakeArrivedMove());
+
+    m_now += 2s;
+    m_table.m_board.PlayLocalMove(velmor);
+    m_session->CatchUp();
+    EXPECT_EQ(m_turnWakes, 2);
+    EXPECT_EQ(m_table.m_said, said) << "nothing refused; the chat behind the reply waits for it";
+    const std::optional<CMove> reply = BoardTakesTheArrivedMove();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(m_table.m_said.size(), said.size() + 1);
+    EXPECT_EQ(LastSaid(), "Peer>> Bien vu");
+    EXPECT_EQ(reply->m_captured.size(), 1u);
+    EXPECT_EQ(m_session->GetDialogue().Record().Size(), 3u);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 55s);
+    EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::Black, m_now), 58s);
 }
 
 // A move read late (the window was busy drawing) is charged to the peer up
@@ -203,7 +262,7 @@ TEST_F(SessionTest, ThePeersBackRequestIsRefusedAndVelmorsIsFollowed)
     EXPECT_EQ(LastSaid(), "DXP: Peer demande de revenir en arrière: refusé, la partie continue.");
     EXPECT_EQ(m_table.m_takeBacks, 0);
 
-    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    ASSERT_TRUE(VelmorPlays(19, 23));
     Sent();
     // Back to Velmor's turn after 32-28: black to move at move 1.
     ASSERT_TRUE(m_session->RequestBack(1));
@@ -220,13 +279,13 @@ TEST_F(SessionTest, ThePeersBackRequestIsRefusedAndVelmorsIsFollowed)
     EXPECT_EQ(LastSaid(), "DXP: Peer accepte de revenir au coup précédent.");
     EXPECT_EQ(m_table.m_takeBacks, 1);
     EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u);
-    EXPECT_TRUE(m_session->PlayLocalMove(LegalMove(20, 24)));
+    EXPECT_TRUE(VelmorPlays(20, 24));
 }
 
 TEST_F(SessionTest, ThePeerEndsTheGameOnItsTurnAndVelmorAnswers)
 {
     FollowIntoAGame();
-    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(19, 23)));
+    ASSERT_TRUE(VelmorPlays(19, 23));
     Sent();
     PeerSends("E10");
     EXPECT_EQ(Sent(), Framed("E00"));
@@ -258,13 +317,31 @@ TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
     EXPECT_FALSE(m_session->IsInGame());
 }
 
+// The player moved just after Velmor's time ran out: the session no longer
+// sends the move, which the board plays all the same. The board is then
+// ahead of the wire, and the peer's answer to the end still comes through.
+TEST_F(SessionTest, ABoardAheadOfTheWireStillHearsTheEnd)
+{
+    FollowIntoAGame();
+    m_now += 61s;
+    m_session->Tick();
+    EXPECT_EQ(Sent(), Framed("E10"));
+    const CMove late = LegalMove(19, 23);
+    EXPECT_FALSE(m_session->PlayLocalMove(late));
+    m_table.m_board.PlayLocalMove(late);
+    EXPECT_EQ(Sent(), "");
+    PeerSends("E00");
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie terminée: le temps de Velmor est écoulé, Peer gagne."});
+    EXPECT_FALSE(m_session->IsInGame());
+}
+
 // The initiator's second game on the connection starts from the initial
 // position, whatever the first left on the board.
 TEST_F(SessionTest, TheInitiatorsNextGameStartsFromTheInitialPosition)
 {
     Start(Part::Initiator);
     InitiateAGame();
-    ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(32, 28)));
+    ASSERT_TRUE(VelmorPlays(32, 28));
     Sent();
     m_now += 61s;
     PeerSends("E30");

@@ -3,6 +3,7 @@
 #include "tests/support/modal_helpers.h"
 
 #include "game/clock.h"
+#include "net/dxp/own_game.h"
 #include "net/link/unique_fd.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/dxp_game.h"
@@ -33,7 +34,8 @@ public:
 };
 
 // Records what the DXP game asks of the game window; the board plays no
-// move of its own, as a player at the mouse who does not move.
+// move of its own, as a player at the mouse who does not move, and shows
+// the initial position of each game.
 class FakeDxpHost : public IDxpGameHost {
 public:
     QWidget* OwnerWindow() override { return &m_window; }
@@ -42,7 +44,12 @@ public:
     void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, Colour localColour) override
     {
         m_started.push_back(localColour);
+        Position start;
+        SetUpInitialPosition(start, localColour);
+        m_board.Begin(start);
     }
+    [[nodiscard]] const Position& BoardPosition() const override { return m_board.CurrentPosition(); }
+    [[nodiscard]] const GameRecord& BoardRecord() const override { return m_board.Record(); }
     void TakeBackAgreed() override {}
     void NoteInRecord(const std::string& line) override
     {
@@ -53,6 +60,7 @@ public:
     void DxpGameOver(const std::string& text) override { m_over.push_back(text); }
 
     QWidget m_window;
+    dxp::OwnGame m_board;
     std::vector<Colour> m_started;
     std::vector<std::string> m_over;
     std::vector<std::string> m_noted;

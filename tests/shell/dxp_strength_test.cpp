@@ -4,6 +4,7 @@
 #include "engine/timed_search.h"
 #include "net/dxp/frame_reader.h"
 #include "net/dxp/messages.h"
+#include "net/dxp/own_game.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
     }
 
     static constexpr dxp::Millis kNow = 14000ms;
-    dxp::Dialogue m_dialogue{dxp::Part::Follower, "Velmor"};
+    dxp::OwnGame m_game;
+    dxp::Dialogue m_dialogue{dxp::Part::Follower, "Velmor", m_game};
     GameRecord m_record;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/side_to_move.h"
 #include "net/dxp/dialogue.h"
 #include "net/dxp/game_end_rule.h"
+#include "net/dxp/own_game.h"
 #include "net/dxp_socket/socket_link.h"
 #include "record/pdn.h"
 #include "rules/movegen.h"
@@ -180,7 +181,8 @@ enum class SessionEnd {
 class Match {
 public:
     Match(MatchOptions options, Player& player, dxp::SocketLink& link)
-        : m_options(std::move(options)), m_player(player), m_link(link), m_dialogue(m_options.m_part, m_options.m_name)
+        : m_options(std::move(options)), m_player(player), m_link(link),
+          m_dialogue(m_options.m_part, m_options.m_name, m_game)
     {
     }
 
@@ -348,6 +350,8 @@ private:
     const MatchOptions m_options;
     Player& m_player;
     dxp::SocketLink& m_link;
+    // The one game of the match: the dialogue plays every move on it.
+    dxp::OwnGame m_game;
     dxp::Dialogue m_dialogue;
     int m_requested = 0;
     Score m_score;
