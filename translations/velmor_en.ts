@@ -1128,10 +1128,6 @@ piece appear.</translation>
         <translation>Velmor ends the game in a draw.</translation>
     </message>
     <message>
-        <source>velmor termine la partie par la nulle.</source>
-        <translation>Velmor ends the game in a draw.</translation>
-    </message>
-    <message>
         <source>Le nombre de coups de la partie est atteint.</source>
         <translation>The game&apos;s number of moves is reached.</translation>
     </message>
@@ -1169,10 +1165,6 @@ piece appear.</translation>
     </message>
     <message>
         <source>Velmor abandonne, %1 gagne.</source>
-        <translation>Velmor resigns, %1 wins.</translation>
-    </message>
-    <message>
-        <source>velmor abandonne, %1 gagne.</source>
         <translation>Velmor resigns, %1 wins.</translation>
     </message>
     <message>

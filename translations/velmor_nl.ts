@@ -1128,10 +1128,6 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <translation>Velmor beëindigt de partij in remise.</translation>
     </message>
     <message>
-        <source>velmor termine la partie par la nulle.</source>
-        <translation>Velmor beëindigt de partij in remise.</translation>
-    </message>
-    <message>
         <source>Le nombre de coups de la partie est atteint.</source>
         <translation>Het aantal zetten van de partij is bereikt.</translation>
     </message>
@@ -1169,10 +1165,6 @@ verschijnen alleen de zetten van dat stuk.</translation>
     </message>
     <message>
         <source>Velmor abandonne, %1 gagne.</source>
-        <translation>Velmor geeft op, %1 wint.</translation>
-    </message>
-    <message>
-        <source>velmor abandonne, %1 gagne.</source>
         <translation>Velmor geeft op, %1 wint.</translation>
     </message>
     <message>

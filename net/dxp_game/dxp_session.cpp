@@ -337,7 +337,9 @@ std::string Session::EndText(const GameEnded& end) const
     // than the code it sent.
     if (!end.m_byPeer && !m_localEndWhy.empty()) {
         std::string why = m_localEndWhy;
-        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        // "Le temps de ..." reads on in lower case; Velmor's own name keeps its capital.
+        if (!why.starts_with("Velmor"))
+            why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
         return "Partie terminée: " + why;
     }
     switch (end.m_first.m_reason) {

@@ -295,6 +295,31 @@ TEST_F(SessionTest, ThePeerEndsTheGameOnItsTurnAndVelmorAnswers)
     EXPECT_EQ(m_session->GetPhase(), Phase::BetweenGames);
 }
 
+// The player ends the game on Velmor's turn: once the peer has answered,
+// the end says why in Velmor's words, its name capitalised.
+struct EndByChoice {
+    const char* m_name;
+    EndReason m_reason;
+    const char* m_over;
+};
+
+class SessionEndByChoiceTest : public SessionTest, public ::testing::WithParamInterface<EndByChoice> {};
+
+TEST_P(SessionEndByChoiceTest, IsToldInVelmorsOwnWords)
+{
+    FollowIntoAGame();
+    m_session->EndByLocalChoice(GetParam().m_reason);
+    EXPECT_TRUE(m_table.m_over.empty());
+    PeerSends("E00");
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{GetParam().m_over});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionTest, SessionEndByChoiceTest,
+    ::testing::Values(EndByChoice{"GiveUp", EndReason::GiveUp, "Partie terminée: Velmor abandonne, Peer gagne."},
+                      EndByChoice{"Draw", EndReason::Draw, "Partie terminée: Velmor termine la partie par la nulle."}),
+    [](const ::testing::TestParamInfo<EndByChoice>& info) { return std::string(info.param.m_name); });
+
 // Velmor's clock runs out on its turn: it gives up, and the game is over
 // once the peer has answered.
 TEST_F(SessionTest, VelmorEndsTheGameWhenItsTimeIsOver)
