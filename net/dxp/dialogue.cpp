@@ -17,22 +17,18 @@ constexpr int ColourIndex(Colour colour) { return colour == Colour::Black ? 1 : 
 std::string Quoted(std::string_view text) { return "« " + Printable(text) + " »"; }
 
 // Black moves first in some set-up positions: its first move is then move 1 too.
-std::size_t StartOffset(const Position& start) { return start.m_sideToMove == Colour::Black ? 1 : 0; }
+std::size_t StartOffset(const Position& start) { return start.SideToMove() == Colour::Black ? 1 : 0; }
 
 } // namespace
 
 Position StartOf(const GameRequest& request, Colour localColour)
 {
-    Position position;
-    SetUpInitialPosition(position, localColour);
     if (!request.m_setUp)
-        return position;
-    position.m_board = EmptyPatternBoard();
+        return Position::Initial(localColour);
+    Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        position.m_board[SquareOfNumber(n, localColour).Index()] = request.m_setUp->m_squares[n - 1];
-    position.m_sideToMove = request.m_setUp->m_sideToMove;
-    RebuildPieceLists(position);
-    return position;
+        board[SquareOfNumber(n, localColour).Index()] = request.m_setUp->m_squares[n - 1];
+    return Position::FromBoard(board, request.m_setUp->m_sideToMove, localColour);
 }
 
 Dialogue::Dialogue(Part part, std::string localName) : m_part(part), m_localName(std::move(localName)) {}
@@ -41,12 +37,12 @@ std::vector<Event> Dialogue::TakeEvents() { return std::exchange(m_events, {}); 
 
 std::string Dialogue::TakeOutgoing() { return std::exchange(m_outgoing, {}); }
 
-bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && m_position.m_sideToMove == LocalColour(); }
+bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && m_position.SideToMove() == LocalColour(); }
 
 Millis Dialogue::TimeLeft(Colour colour, Millis now) const
 {
     const Millis left = m_timeLeft[ColourIndex(colour)];
-    if (m_phase == Phase::Playing && m_position.m_sideToMove == colour)
+    if (m_phase == Phase::Playing && m_position.SideToMove() == colour)
         return left - (now - m_turnStart);
     return left;
 }
@@ -61,7 +57,7 @@ std::optional<int> Dialogue::MovesLeft(Colour colour) const
     if (m_terms.m_moves == 0)
         return std::nullopt;
     // White opens each move number: once Black is to move, White's next move has the next number.
-    const int next = NextMoveNumber() + (colour == Colour::White && m_position.m_sideToMove == Colour::Black ? 1 : 0);
+    const int next = NextMoveNumber() + (colour == Colour::White && m_position.SideToMove() == Colour::Black ? 1 : 0);
     return std::max(0, m_terms.m_moves - next + 1);
 }
 
@@ -315,7 +311,7 @@ void Dialogue::StartGame(Millis now)
 
 void Dialogue::Play(const CMove& move, Millis now)
 {
-    const Colour mover = m_position.m_sideToMove;
+    const Colour mover = m_position.SideToMove();
     m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
     m_turnStart = now;
     m_record.Append(move);
@@ -330,7 +326,7 @@ void Dialogue::FinishGame(const GameEnd& first, bool byPeer, bool stopAll)
 
 void Dialogue::TakeBack(std::size_t plies, Millis now)
 {
-    const Colour mover = m_position.m_sideToMove;
+    const Colour mover = m_position.SideToMove();
     m_timeLeft[ColourIndex(mover)] = TimeLeft(mover, now);
     m_turnStart = now;
     m_record.TakeBackTo(plies);

@@ -113,7 +113,7 @@ public:
     [[nodiscard]] const GameRecord& Record() const { return m_record; }
     [[nodiscard]] const GameRequest& Terms() const { return m_terms; }
     [[nodiscard]] const std::string& PeerName() const { return m_peerName; }
-    [[nodiscard]] Colour LocalColour() const { return m_position.m_humanColour; }
+    [[nodiscard]] Colour LocalColour() const { return m_position.HumanColour(); }
     [[nodiscard]] bool IsLocalTurn() const;
     // What is left of a colour's time for the game, its running move included.
     [[nodiscard]] Millis TimeLeft(Colour colour, Millis now) const;

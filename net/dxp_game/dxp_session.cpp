@@ -278,7 +278,7 @@ std::string Session::EndText(const GameEnded& end) const
                                  + std::to_string(verdict.blackMaterial) + " pour les noirs)";
     switch (verdict.basis) {
     case EndBasis::NoMove:
-        return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
+        return final.SideToMove() == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";
     case EndBasis::UndecidedLimit:
         return "Partie terminée: le nombre de coups est atteint, sans résultat décidé, comptée nulle" + material + ".";

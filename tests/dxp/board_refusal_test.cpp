@@ -4,6 +4,7 @@
 #include "net/dxp_game/dxp_opponent.h"
 #include "record/standard_notation.h"
 #include "recording_table.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/core_fakes.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     };
     [[nodiscard]] State Now() const
     {
-        return {core.CurrentPosition().m_board, core.CurrentPosition().m_sideToMove, core.Record().Size(),
+        return {core.CurrentPosition().Squares(), core.CurrentPosition().SideToMove(), core.Record().Size(),
                 core.History().Size()};
     }
 
@@ -67,10 +68,8 @@ TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
     EXPECT_EQ(table.m_drops, 0);
 
     // White's man on 32 is gone from the board, not from the dialogue's game.
-    Position without = core.CurrentPosition();
-    without.m_board[SquareOfNumber(32, Colour::Black).Index()] = 'X';
-    RebuildPieceLists(without);
-    core.SetPosition(without);
+    const CSquare whiteMan = SquareOfNumber(32, Colour::Black);
+    core.SetPosition(WithSquares(core.CurrentPosition(), {{whiteMan.m_row, whiteMan.m_col, 'X'}}));
     const State moved = Now();
     log.Clear();
     session->Receive(Framed("M0004322800"));

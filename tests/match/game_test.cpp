@@ -65,7 +65,7 @@ TEST(Match, TheExactSearchPositionPutsTheSideToMoveOnTop)
         EXPECT_EQ(fast::BoardOf(match::PositionOf(board)), board);
         const Position search = match::SearchPositionOf(board);
         EXPECT_EQ(fast::BoardOf(search), board);
-        EXPECT_EQ(search.m_humanColour, Opposite(board.sideToMove));
+        EXPECT_EQ(search.HumanColour(), Opposite(board.sideToMove));
         for (const CMove& move : ComputeLegalMoves(search)) {
             const auto absolute = match::AbsoluteMoveOf(search, move);
             ASSERT_TRUE(absolute);

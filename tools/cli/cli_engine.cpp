@@ -48,15 +48,15 @@ std::unique_ptr<fast::SearchCache> CacheOf(int megabytes)
 Position ComputerToMove(const SavedGame& game)
 {
     Position position = StartPosition(game);
-    position.m_sideToMove = Opposite(game.m_humanColour);
+    position.SetSideToMove(Opposite(game.m_humanColour));
     return position;
 }
 
 // Plays `move` (a legal move of the side to move) and passes the turn.
 void Play(Position& position, const CMove& move)
 {
-    ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = Opposite(position.m_sideToMove);
+    position.DoMove(move);
+    position.SetSideToMove(Opposite(position.SideToMove()));
 }
 
 // The legal move of the side to move whose path equals `path`'s.
@@ -121,9 +121,8 @@ constexpr BenchPosition kBenchPositions[] = {
 SavedGame BenchGame(const BenchPosition& bench)
 {
     SavedGame game;
-    Position position;
-    SetUpInitialPosition(position, bench.humanColour);
-    game.m_board = position.m_board;
+    Position position = Position::Initial(bench.humanColour);
+    game.m_board = position.Squares();
     if (bench.rows[0] != nullptr)
         for (int r = 0; r < kBoardSize; ++r)
             for (int c = 0; c < kBoardSize; ++c)
@@ -182,10 +181,8 @@ namespace {
 template <class Visit>
 std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
 {
-    Position whiteProgram;
-    SetUpInitialPosition(whiteProgram, Colour::Black);
-    Position blackProgram;
-    SetUpInitialPosition(blackProgram, Colour::White);
+    Position whiteProgram = Position::Initial(Colour::Black);
+    Position blackProgram = Position::Initial(Colour::White);
 
     for (int ply = 0; ply < maxPlies; ++ply) {
         const bool whiteMoves = ply % 2 == 0;
@@ -193,7 +190,7 @@ std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies
         Position& other = whiteMoves ? blackProgram : whiteProgram;
         SearchSettings settings;
         settings.m_level = whiteMoves ? whiteLevel : blackLevel;
-        settings.m_humanColour = mover.m_humanColour;
+        settings.m_humanColour = mover.HumanColour();
         const SearchOutcome outcome = ComputerTurn(mover, settings, threads);
         if (!outcome.m_chosen)
             return std::string(1, whiteMoves ? 'B' : 'N') + " has no legal move";
@@ -222,8 +219,7 @@ int RunSelfPlay(std::span<char* const> args)
     const int threads = ThreadsFrom(arguments);
     const bool pdn = arguments.Flag("--pdn");
 
-    Position blackProgram;
-    SetUpInitialPosition(blackProgram, Colour::White);
+    Position blackProgram = Position::Initial(Colour::White);
     // Kept as Black's program sees the board.
     GameRecord record(blackProgram);
     const auto end = PlaySelf(whiteLevel, blackLevel, maxPlies, threads,
@@ -289,9 +285,9 @@ CMove FromReference(const reference::RMove& m)
 BenchRun RunReference(const Position& position, const SearchSettings& settings)
 {
     reference::RBoard board{};
-    std::copy(position.m_board.begin(), position.m_board.end(), board.begin());
-    const reference::RPieces white(position.m_whitePieces.begin(), position.m_whitePieces.end());
-    const reference::RPieces black(position.m_blackPieces.begin(), position.m_blackPieces.end());
+    std::copy(position.Squares().begin(), position.Squares().end(), board.begin());
+    const reference::RPieces white(position.WhitePieces().begin(), position.WhitePieces().end());
+    const reference::RPieces black(position.BlackPieces().begin(), position.BlackPieces().end());
     const reference::RSettings rs{settings.m_level, AggressiveCode(settings.m_options),
                                   DefensiveCode(settings.m_options), LetterOf(settings.m_humanColour)};
     BenchRun run;
@@ -326,8 +322,7 @@ struct ScalingPosition {
 std::vector<ScalingPosition> ScalingPositions()
 {
     std::vector<ScalingPosition> positions;
-    Position initial;
-    SetUpInitialPosition(initial, Colour::White);
+    Position initial = Position::Initial(Colour::White);
     positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
     PlaySelf(5, 5, 61, 1, [&](int ply, const Position& mover, const CMove&, const CMove&) {
         if (ply == 40 || ply == 60)

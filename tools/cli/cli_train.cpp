@@ -64,22 +64,19 @@ Player PlayerOf(const Arguments& arguments)
 // computer (so its program holds the board turned when that is White).
 Position ExactPositionOf(const fast::AbsoluteBoard& board)
 {
-    Position p;
-    p.m_board = EmptyPatternBoard();
+    Board squares = EmptyPatternBoard();
     const fast::State& s = board.pieces;
     const auto place = [&](fast::Bits bits, SquareCode code) {
         for (; bits != 0; bits &= bits - 1) {
             const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            p.m_board[static_cast<std::size_t>(fast::kTables.rowOf[bit] * kBoardSize + fast::kTables.colOf[bit])] =
-                code;
+            squares[static_cast<std::size_t>(fast::kTables.rowOf[bit] * kBoardSize + fast::kTables.colOf[bit])] = code;
         }
     };
     place(s.men[fast::kWhite], 'B');
     place(s.kings[fast::kWhite], 'D');
     place(s.men[fast::kBlack], 'N');
     place(s.kings[fast::kBlack], 'M');
-    p.m_sideToMove = board.sideToMove;
-    RebuildPieceLists(p);
+    const Position p = Position::FromBoard(squares, board.sideToMove, Colour::White);
     return board.sideToMove == Colour::White ? HalfTurned(p) : p;
 }
 
@@ -117,7 +114,7 @@ public:
         const Position position = ExactPositionOf(board);
         SearchSettings settings;
         settings.m_level = m_player.level;
-        settings.m_humanColour = position.m_humanColour;
+        settings.m_humanColour = position.HumanColour();
         const SearchOutcome outcome = ComputerTurn(position, settings, 1, nullptr, m_cache.get());
         if (!outcome.m_chosen)
             throw std::logic_error("the exact engine found no move where there is one");
