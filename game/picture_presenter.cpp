@@ -123,7 +123,7 @@ void PicturePresenter::ShowMove(const Position& before, const CMove& move)
     // The jumped pieces stay visible until the whole path is done, then leave
     // one by one in the order they were jumped.
     const bool localMover = before.SideToMove() == before.HumanColour();
-    Tray tray = localMover ? before.BottomTray() : before.TopTray();
+    Tray tray = before.TakenBy(before.SideToMove());
     for (const CSquare& s : move.m_captured) {
         m_surface.DrawSquare('X', SquareOrigin(s));
         tray.push_back(board[s.Index()]);

@@ -23,7 +23,7 @@ void ApplyCutBack(const CutBack& plan, Position& position, GameRecord& record, M
         history.PopInto(position);
     const Position resumed = record.PositionAfter(plan.m_plies);
     if (!plan.m_landsOnSnapshot)
-        position.Restore(resumed.Squares(), resumed.TopTray(), resumed.BottomTray());
+        position.Restore(resumed.Squares(), resumed.TakenBy(Colour::White), resumed.TakenBy(Colour::Black));
     position.SetSideToMove(resumed.SideToMove());
     record.TakeBackTo(plan.m_plies);
 }

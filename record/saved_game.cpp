@@ -129,7 +129,11 @@ SavedGame SavedGameOf(const Position& position, int level, char aggressive, char
 
 Position PositionOf(const SavedGame& game)
 {
-    return Position::FromBoard(game.m_board, game.m_humanColour, game.m_humanColour, game.m_topTray, game.m_bottomTray);
+    // The file's bottom tray holds what the local player took, its top tray what the opponent took.
+    const bool localIsWhite = game.m_humanColour == Colour::White;
+    return Position::FromBoard(game.m_board, game.m_humanColour, game.m_humanColour,
+                               localIsWhite ? game.m_bottomTray : game.m_topTray,
+                               localIsWhite ? game.m_topTray : game.m_bottomTray);
 }
 
 std::string WriteGameFile(const SavedGame& game)

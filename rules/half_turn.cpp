@@ -16,6 +16,6 @@ Position HalfTurned(const Position& position)
 {
     Board turned = position.Squares();
     std::reverse(turned.begin(), turned.end());
-    return Position::FromBoard(turned, position.SideToMove(), position.OpponentColour(), position.BottomTray(),
-                               position.TopTray());
+    return Position::FromBoard(turned, position.SideToMove(), position.OpponentColour(),
+                               position.TakenBy(Colour::White), position.TakenBy(Colour::Black));
 }

@@ -44,29 +44,30 @@ Position Position::Initial(Colour humanColour)
     return FromBoard(board, Colour::White, humanColour);
 }
 
-Position Position::FromBoard(const Board& board, Colour sideToMove, Colour humanColour, Tray topTray, Tray bottomTray)
+Position Position::FromBoard(const Board& board, Colour sideToMove, Colour humanColour, Tray takenByWhite,
+                             Tray takenByBlack)
 {
     Position position;
     position.m_sideToMove = sideToMove;
     position.m_humanColour = humanColour;
-    position.Restore(board, std::move(topTray), std::move(bottomTray));
+    position.Restore(board, std::move(takenByWhite), std::move(takenByBlack));
     return position;
 }
 
-void Position::Restore(const Board& board, Tray topTray, Tray bottomTray)
+void Position::Restore(const Board& board, Tray takenByWhite, Tray takenByBlack)
 {
     m_board = board;
-    m_topTray = std::move(topTray);
-    m_bottomTray = std::move(bottomTray);
+    m_takenByWhite = std::move(takenByWhite);
+    m_takenByBlack = std::move(takenByBlack);
     RebuildPieceLists();
 }
 
-void Position::Restore(const Board& board, Tray topTray, Tray bottomTray, const PieceList& white,
+void Position::Restore(const Board& board, Tray takenByWhite, Tray takenByBlack, const PieceList& white,
                        const PieceList& black)
 {
     m_board = board;
-    m_topTray = std::move(topTray);
-    m_bottomTray = std::move(bottomTray);
+    m_takenByWhite = std::move(takenByWhite);
+    m_takenByBlack = std::move(takenByBlack);
     m_whitePieces = white;
     m_blackPieces = black;
 }
@@ -93,7 +94,7 @@ SquareCode Position::DoMove(const CMove& move)
         movingPiece = CrownedCode(movingPiece);
         m_board[move.To().Index()] = movingPiece;
     }
-    Tray& tray = m_sideToMove == m_humanColour ? m_bottomTray : m_topTray;
+    Tray& tray = m_sideToMove == Colour::White ? m_takenByWhite : m_takenByBlack;
     for (const CSquare& s : move.m_captured) {
         tray.push_back(m_board[s.Index()]);
         m_board[s.Index()] = 'X';

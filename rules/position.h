@@ -15,15 +15,22 @@ public:
     // empty trays, white to move.
     static Position Initial(Colour humanColour);
     // `board` as it stands, with the trays of a game that got there.
-    static Position FromBoard(const Board& board, Colour sideToMove, Colour humanColour, Tray topTray = {},
-                              Tray bottomTray = {});
+    static Position FromBoard(const Board& board, Colour sideToMove, Colour humanColour, Tray takenByWhite = {},
+                              Tray takenByBlack = {});
 
     [[nodiscard]] const Board& Squares() const { return m_board; }
     [[nodiscard]] SquareCode At(const CSquare& square) const { return m_board[square.Index()]; }
     [[nodiscard]] const PieceList& WhitePieces() const { return m_whitePieces; }
     [[nodiscard]] const PieceList& BlackPieces() const { return m_blackPieces; }
-    [[nodiscard]] const Tray& TopTray() const { return m_topTray; }       // the local player's pieces taken
-    [[nodiscard]] const Tray& BottomTray() const { return m_bottomTray; } // the opponent's pieces taken
+    // The codes of the other colour's pieces that `capturer` has taken, in capture order.
+    [[nodiscard]] const Tray& TakenBy(Colour capturer) const
+    {
+        return capturer == Colour::White ? m_takenByWhite : m_takenByBlack;
+    }
+    // The trays where the window draws them and the .vlm file writes them:
+    // the local player's pieces taken at the top, the opponent's at the bottom.
+    [[nodiscard]] const Tray& TopTray() const { return TakenBy(OpponentColour()); }
+    [[nodiscard]] const Tray& BottomTray() const { return TakenBy(HumanColour()); }
     [[nodiscard]] Colour SideToMove() const { return m_sideToMove; }
     [[nodiscard]] Colour HumanColour() const { return m_humanColour; }
     [[nodiscard]] Colour OpponentColour() const { return Opposite(m_humanColour); }
@@ -35,12 +42,14 @@ public:
     SquareCode DoMove(const CMove& move);
     // Back to an earlier board with its trays (an undo or a cut back); the
     // colours and the side to move stay.
-    void Restore(const Board& board, Tray topTray, Tray bottomTray);
+    void Restore(const Board& board, Tray takenByWhite, Tray takenByBlack);
     // The same with the lists exactly as they were stored with that board:
     // an undo gives back what it saved.
-    void Restore(const Board& board, Tray topTray, Tray bottomTray, const PieceList& white, const PieceList& black);
+    void Restore(const Board& board, Tray takenByWhite, Tray takenByBlack, const PieceList& white,
+                 const PieceList& black);
     void SetSideToMove(Colour colour) { m_sideToMove = colour; }
-    // The board stays as it is: a new game or a loaded one lays it out after.
+    // The board stays as it is, the trays stay with their colours: a new
+    // game or a loaded one lays the board out after.
     void SetHumanColour(Colour colour) { m_humanColour = colour; }
 
 private:
@@ -49,8 +58,8 @@ private:
     Board m_board{};
     PieceList m_whitePieces;
     PieceList m_blackPieces;
-    Tray m_topTray;
-    Tray m_bottomTray;
+    Tray m_takenByWhite;
+    Tray m_takenByBlack;
     Colour m_sideToMove = Colour::White;
     Colour m_humanColour = Colour::White;
 };

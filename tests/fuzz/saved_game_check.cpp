@@ -41,7 +41,9 @@ std::optional<std::string> CheckFields(const SavedGame& game)
 // The loaded game as the view installs it, `toMove` to move.
 Position Installed(const SavedGame& game, Colour toMove)
 {
-    return Position::FromBoard(game.m_board, toMove, game.m_humanColour, game.m_topTray, game.m_bottomTray);
+    Position position = PositionOf(game);
+    position.SetSideToMove(toMove);
+    return position;
 }
 
 // Two plies counted the plain way: every legal move, then every reply.

@@ -99,13 +99,13 @@ Board KingsAndMen()
 const SetUpCase kSetUps[] = {
     {"InitialBlackAtTheBottom", [] { return Position::Initial(Colour::Black); }, Colour::White, Colour::Black, "", ""},
     {"FromABoardWithTrays",
-     [] { return Position::FromBoard(KingsAndMen(), Colour::Black, Colour::White, "BB", "NMN"); }, Colour::Black,
+     [] { return Position::FromBoard(KingsAndMen(), Colour::Black, Colour::White, "NMN", "BB"); }, Colour::Black,
      Colour::White, "BB", "NMN"},
     {"RestoredOverAnotherGame",
      [] {
          Position position = Position::Initial(Colour::White);
          position.DoMove(ComputeLegalMoves(position).front());
-         position.Restore(KingsAndMen(), "D", "");
+         position.Restore(KingsAndMen(), "", "D");
          return position;
      },
      Colour::White, Colour::White, "D", ""},
@@ -114,13 +114,31 @@ const SetUpCase kSetUps[] = {
 INSTANTIATE_TEST_SUITE_P(Ways, SetUp, ::testing::ValuesIn(kSetUps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tray belongs to the colour that took its pieces; which one the window
+// draws at the bottom follows the local player's colour.
+TEST(Trays, FollowTheCapturingColourWhereverTheLocalPlayerSits)
+{
+    Position position =
+        MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, Colour::Black, Colour::White);
+    position.DoMove(ComputeLegalMoves(position).front());
+    EXPECT_EQ(position.TakenBy(Colour::White), "NMN");
+    EXPECT_TRUE(position.TakenBy(Colour::Black).empty());
+    EXPECT_EQ(position.TopTray(), "NMN");
+    EXPECT_TRUE(position.BottomTray().empty());
+
+    position.SetHumanColour(Colour::White);
+    EXPECT_EQ(position.TakenBy(Colour::White), "NMN");
+    EXPECT_EQ(position.BottomTray(), "NMN");
+    EXPECT_TRUE(position.TopTray().empty());
+}
+
 TEST(Restore, WithStoredListsGivesThemBackAsStored)
 {
     const Position stored = MakePosition({{9, 0, 'B'}, {4, 5, 'D'}, {0, 1, 'N'}});
     PieceList white = stored.WhitePieces();
     std::swap(white[0], white[1]);
     Position position = Position::Initial(Colour::White);
-    position.Restore(stored.Squares(), "N", "", white, stored.BlackPieces());
+    position.Restore(stored.Squares(), "", "N", white, stored.BlackPieces());
     EXPECT_EQ(position.Squares(), stored.Squares());
     EXPECT_EQ(position.WhitePieces(), white);
     EXPECT_EQ(position.TopTray(), "N");

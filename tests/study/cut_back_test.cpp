@@ -88,8 +88,8 @@ void ExpectSameStacks(const MoveHistory& a, const MoveHistory& b, const std::str
         const MoveSnapshot& x = a.Snapshots()[i];
         const MoveSnapshot& y = b.Snapshots()[i];
         EXPECT_EQ(x.m_boardCopy, y.m_boardCopy) << where << " snapshot " << i;
-        EXPECT_EQ(x.m_topTray, y.m_topTray) << where << " snapshot " << i;
-        EXPECT_EQ(x.m_bottomTray, y.m_bottomTray) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_takenByWhite, y.m_takenByWhite) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_takenByBlack, y.m_takenByBlack) << where << " snapshot " << i;
         EXPECT_EQ(x.m_whitePieces, y.m_whitePieces) << where << " snapshot " << i;
         EXPECT_EQ(x.m_blackPieces, y.m_blackPieces) << where << " snapshot " << i;
         EXPECT_EQ(x.m_recordedPlies, y.m_recordedPlies) << where << " snapshot " << i;

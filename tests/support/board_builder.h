@@ -31,7 +31,7 @@ inline Position MakePosition(std::initializer_list<Placement> pieces, Colour hum
 inline Position WithSquares(const Position& position, std::initializer_list<Placement> changes)
 {
     return Position::FromBoard(Placed(position.Squares(), changes), position.SideToMove(), position.HumanColour(),
-                               position.TopTray(), position.BottomTray());
+                               position.TakenBy(Colour::White), position.TakenBy(Colour::Black));
 }
 
 // `position` with these piece lists, whatever its board holds: a damaged
@@ -39,13 +39,16 @@ inline Position WithSquares(const Position& position, std::initializer_list<Plac
 inline Position WithLists(const Position& position, const PieceList& white, const PieceList& black)
 {
     Position damaged = position;
-    damaged.Restore(position.Squares(), position.TopTray(), position.BottomTray(), white, black);
+    damaged.Restore(position.Squares(), position.TakenBy(Colour::White), position.TakenBy(Colour::Black), white, black);
     return damaged;
 }
 
-// `position` with these trays.
+// `position` with these trays, as the window shows them: the local
+// player's pieces taken at the top, the opponent's at the bottom.
 inline Position WithTrays(const Position& position, Tray topTray, Tray bottomTray)
 {
-    return Position::FromBoard(position.Squares(), position.SideToMove(), position.HumanColour(), std::move(topTray),
-                               std::move(bottomTray));
+    const bool localIsWhite = position.HumanColour() == Colour::White;
+    return Position::FromBoard(position.Squares(), position.SideToMove(), position.HumanColour(),
+                               std::move(localIsWhite ? bottomTray : topTray),
+                               std::move(localIsWhite ? topTray : bottomTray));
 }

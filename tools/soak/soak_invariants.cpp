@@ -78,17 +78,13 @@ std::optional<std::string> CheckMoveWasLegal(const CMove& played, const MoveList
 std::optional<std::string> CheckPlyEffect(const Position& before, const Position& after, const CMove& played)
 {
     const Colour mover = before.SideToMove();
+    const Colour other = Opposite(mover);
     std::string taken;
     for (const CSquare& s : played.m_captured)
         taken += before.Squares()[s.Index()];
-    const bool localPlayerMoved = mover == before.HumanColour();
-    const Tray& moverTrayBefore = localPlayerMoved ? before.BottomTray() : before.TopTray();
-    const Tray& moverTrayAfter = localPlayerMoved ? after.BottomTray() : after.TopTray();
-    const Tray& otherTrayBefore = localPlayerMoved ? before.TopTray() : before.BottomTray();
-    const Tray& otherTrayAfter = localPlayerMoved ? after.TopTray() : after.BottomTray();
-    if (auto wrong = CheckTray(moverTrayBefore, moverTrayAfter, taken, "the mover's"))
+    if (auto wrong = CheckTray(before.TakenBy(mover), after.TakenBy(mover), taken, "the mover's"))
         return wrong;
-    if (auto wrong = CheckTray(otherTrayBefore, otherTrayAfter, "", "the other side's"))
+    if (auto wrong = CheckTray(before.TakenBy(other), after.TakenBy(other), "", "the other side's"))
         return wrong;
 
     Board searched = before.Squares();
@@ -100,7 +96,6 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
 
     if (CountOf(after.Squares(), mover) != CountOf(before.Squares(), mover))
         return "the mover's piece count changed";
-    const Colour other = Opposite(mover);
     if (CountOf(after.Squares(), other) != CountOf(before.Squares(), other) - static_cast<int>(taken.size()))
         return "the other side did not lose exactly the captured pieces";
     return std::nullopt;
