@@ -33,7 +33,7 @@ bool SameMove(const CMove& a, const CMove& b) { return a.m_path == b.m_path && a
 
 int Capped(int score) { return std::clamp(score, -kScoreCap, kScoreCap); }
 
-int WhiteView(const Position& position, int score) { return position.m_sideToMove == Colour::White ? score : -score; }
+int WhiteView(const Position& position, int score) { return position.SideToMove() == Colour::White ? score : -score; }
 
 class Judge {
 public:
@@ -84,7 +84,7 @@ public:
     PositionView Look(const Position& position, const std::vector<fast::AbsoluteBoard>&) override
     {
         SearchSettings settings;
-        settings.m_humanColour = position.m_humanColour;
+        settings.m_humanColour = position.HumanColour();
         SearchOutcome outcome;
         if (m_settings.level) {
             settings.m_level = *m_settings.level;
@@ -163,7 +163,7 @@ MoveJudgement JudgeMove(const Position& before, const Position& after, const CMo
         judgement.mark = std::string(MarkForLoss(judgement.loss));
     }
     if (beforeView.best && !engines && !judgement.forced)
-        judgement.best = StandardMoveText(*beforeView.best, legal, before.m_humanColour);
+        judgement.best = StandardMoveText(*beforeView.best, legal, before.HumanColour());
     judgement.line = afterView.line;
     return judgement;
 }

@@ -33,8 +33,8 @@ constexpr int SquareNumberOfBit(int bit) { return bit - bit / 11 + 1; }
 
 inline AbsoluteBoard BoardOf(const Position& position)
 {
-    const Position& seen = position.m_humanColour == Colour::White ? position : HalfTurned(position);
-    return {StateOf(seen.m_board), position.m_sideToMove};
+    const Position& seen = position.HumanColour() == Colour::White ? position : HalfTurned(position);
+    return {StateOf(seen.Squares()), position.SideToMove()};
 }
 
 inline AbsoluteBoard StartBoard()
@@ -93,7 +93,7 @@ inline AbsoluteBoard ColoursSwapped(const AbsoluteBoard& b)
 // The compact move of the game's `move` in `position`: GameMoveOf's way back.
 inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& move)
 {
-    const bool turned = position.m_humanColour != Colour::White;
+    const bool turned = position.HumanColour() != Colour::White;
     const auto bitOf = [&](const CSquare& s) {
         const CSquare a = turned ? HalfTurned(s) : s;
         return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);
@@ -115,7 +115,7 @@ inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& 
 // none when it names no legal move of `position`.
 inline std::optional<CMove> GameMoveOf(const Position& position, const Move& m)
 {
-    const bool turned = position.m_humanColour != Colour::White;
+    const bool turned = position.HumanColour() != Colour::White;
     const auto bitOf = [&](const CSquare& s) {
         const CSquare a = turned ? HalfTurned(s) : s;
         return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);

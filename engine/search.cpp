@@ -97,12 +97,12 @@ SearchOutcome ParallelTurn(const Position& position, const SearchSettings& s, in
     const int side = fast::ColourIndex(toMove);
     const int leafSign = LeafSign(s.m_humanColour, s.m_level);
     MoveList moves;
-    GenerateLegalMoves(position.m_whitePieces, position.m_blackPieces, position.m_board, toMove, s.m_humanColour,
+    GenerateLegalMoves(position.WhitePieces(), position.BlackPieces(), position.Squares(), toMove, s.m_humanColour,
                        moves);
     std::vector<fast::State> children;
     children.reserve(moves.size());
     for (const CMove& m : moves)
-        children.push_back(ChildOf(position.m_board, m, toMove, s.m_humanColour));
+        children.push_back(ChildOf(position.Squares(), m, toMove, s.m_humanColour));
 
     const fast::RootScores root = fast::SearchRootInParallel(s, leafSign, stop, children, side, threads, cache);
     outcome.m_nodes = root.nodes;
@@ -134,8 +134,8 @@ SearchOutcome ComputerTurn(const Position& position, const SearchSettings& setti
         outcome = ParallelTurn(position, s, threads, stop, cache);
     } else {
         CSearch search(s, LeafSign(s.m_humanColour, s.m_level), stop, cache);
-        outcome.m_result = search.AlphaBeta(0, -kInfinity, +kInfinity, position.m_board, position.m_whitePieces,
-                                            position.m_blackPieces, s.m_humanColour);
+        outcome.m_result = search.AlphaBeta(0, -kInfinity, +kInfinity, position.Squares(), position.WhitePieces(),
+                                            position.BlackPieces(), s.m_humanColour);
         outcome.m_nodes = search.m_nodes;
         outcome.m_stopped = search.m_stopped;
         outcome.m_rootMoves = std::move(search.m_legalMoves);

@@ -13,9 +13,9 @@ struct SearchedBoard {
 
 SearchedBoard SearchedBoardOf(const Position& position, const SearchSettings& settings)
 {
-    const bool turned = position.m_sideToMove == position.m_humanColour;
+    const bool turned = position.SideToMove() == position.HumanColour();
     SearchedBoard searched{turned ? HalfTurned(position) : position, settings, turned};
-    searched.m_settings.m_humanColour = searched.m_position.m_humanColour;
+    searched.m_settings.m_humanColour = searched.m_position.HumanColour();
     return searched;
 }
 

@@ -9,8 +9,7 @@ GameCore::GameCore(ISurfacePresenter& surface, IClock& clock, ISoundPlayer& soun
       m_turns(*this, surface, clock, m_picture, MakeComputer())
 {
     // No game yet: the light and dark squares without pieces.
-    m_position.m_board = EmptyPatternBoard();
-    RebuildPieceLists(m_position);
+    m_position = Position::FromBoard(EmptyPatternBoard(), Colour::White, Colour::White);
 }
 
 std::unique_ptr<IPlayer> GameCore::MakeComputer()
@@ -20,7 +19,7 @@ std::unique_ptr<IPlayer> GameCore::MakeComputer()
 
 ComputerStrength GameCore::Strength() const
 {
-    ComputerStrength strength{SearchSettings{m_level, m_options, m_position.m_humanColour}, m_thinkingTime, {}};
+    ComputerStrength strength{SearchSettings{m_level, m_options, m_position.HumanColour()}, m_thinkingTime, {}};
     if (m_strongMoveTime) {
         strong::Limits limits;
         limits.moveTime = m_strongMoveTime;
@@ -59,10 +58,10 @@ void GameCore::SetUpNewGame()
     m_surface.DiscardPicture();
     m_input.Reset();
     ClearHistory();
-    SetUpInitialPosition(m_position, m_position.m_humanColour);
+    m_position = Position::Initial(m_position.HumanColour());
     // White opens: when the player has black, the opponent's first move is
     // pending for the next paint.
-    m_turns.Start(m_position.m_humanColour == Colour::Black);
+    m_turns.Start(m_position.HumanColour() == Colour::Black);
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
@@ -82,7 +81,7 @@ bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin();
 bool GameCore::IsWaitingForPeer() const
 {
     return Opponent().Capabilities().m_overConnection && !IsPeerGone()
-           && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
+           && (m_position.SideToMove() == m_position.OpponentColour() || IsWaitingForClient());
 }
 
 bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
@@ -128,7 +127,7 @@ void GameCore::InstallSavedGame(const SavedGame& game)
 
 void GameCore::InstallGameRecord(const GameRecord& record)
 {
-    const GameRecord seen = record.SeenBy(record.FinalPosition().m_sideToMove);
+    const GameRecord seen = record.SeenBy(record.FinalPosition().SideToMove());
     m_turns.SeatOpponent(MakeComputer());
     SeatLocalPlayer(nullptr);
     ClearHistory();
@@ -140,7 +139,7 @@ void GameCore::InstallGameRecord(const GameRecord& record)
 void GameCore::SetPosition(const Position& position)
 {
     m_position = position;
-    m_turns.LocalSideIs(m_position.m_humanColour);
+    m_turns.LocalSideIs(m_position.HumanColour());
     ListLegalMoves();
 }
 
@@ -149,7 +148,7 @@ void GameCore::ListLegalMoves() { m_legalMoves = ComputeLegalMoves(m_position); 
 void GameCore::InstallPosition(const Position& position)
 {
     m_position = position;
-    m_turns.LocalSideIs(m_position.m_humanColour);
+    m_turns.LocalSideIs(m_position.HumanColour());
     m_surface.DiscardPicture();
     m_turns.GoOn(false);
     // A selection from the previous game would name a square of another position.
@@ -173,8 +172,8 @@ void GameCore::RecordChanged()
 
 void GameCore::PassTurnTo(Colour colour)
 {
-    const bool changed = m_position.m_sideToMove != colour;
-    m_position.m_sideToMove = colour;
+    const bool changed = m_position.SideToMove() != colour;
+    m_position.SetSideToMove(colour);
     if (changed && m_events != nullptr)
         m_events->TurnChanged(colour);
 }
@@ -235,7 +234,7 @@ void GameCore::TakeBackAgreed()
     // Every snapshot was taken with the player to move, and a game the
     // player takes back is not over: the computer, which had no answer when
     // the player won, still stands as the side to move then.
-    PassTurnTo(m_position.m_humanColour);
+    PassTurnTo(m_position.HumanColour());
     m_turns.TakenBack();
     m_input.Clear();
     ListLegalMoves();
@@ -257,7 +256,7 @@ bool GameCore::PlayMove(const CMove& move)
     if (!IsLegal(move))
         return false;
     m_picture.ShowMove(m_position, move);
-    ApplyMove(m_position, move, m_position.m_board[move.From().Index()]);
+    m_position.DoMove(move);
     // Every move played, whoever made it, passes here once it is shown.
     m_record.Append(move);
     if (m_events != nullptr)

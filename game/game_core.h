@@ -50,7 +50,7 @@ public:
     [[nodiscard]] SavedGame CurrentSavedGame() const;
     void SetHumanColour(Colour colour)
     {
-        m_position.m_humanColour = colour;
+        m_position.SetHumanColour(colour);
         m_turns.LocalSideIs(colour);
     }
     // Puts `position` on the board with its side to move's legal moves, as a

@@ -17,7 +17,7 @@ bool HintController::CanAsk() const
 {
     const Position& position = m_game.CurrentPosition();
     return m_game.Opponent().Capabilities().m_allowsHints && !m_game.IsOver() && !m_game.IsMovePending()
-           && position.m_sideToMove == position.m_humanColour && !m_game.LegalMoves().empty();
+           && position.SideToMove() == position.HumanColour() && !m_game.LegalMoves().empty();
 }
 
 void HintController::Ask()
@@ -43,7 +43,7 @@ void HintController::AskLevels()
 {
     // The search answers for the side to move, the player's, on the board as it is.
     const Position& position = m_game.CurrentPosition();
-    const SearchSettings settings{m_game.Level(), m_game.Options(), position.m_humanColour};
+    const SearchSettings settings{m_game.Level(), m_game.Options(), position.HumanColour()};
     const MoveList legal = m_game.LegalMoves();
     m_searching = true;
     m_search.Start(position, settings, [this, legal](const SearchOutcome& outcome) {

@@ -56,7 +56,7 @@ void GameCore::OnLButtonDown(int x, int y)
 
 void GameCore::OnRButtonDown()
 {
-    if (!m_rightButtonHelp || m_position.m_sideToMove != m_position.m_humanColour)
+    if (!m_rightButtonHelp || m_position.SideToMove() != m_position.HumanColour())
         return;
     m_picture.DrawHelpPaths(m_input.IsSelected() ? m_input.CandidateMoves() : m_legalMoves);
 }

@@ -22,8 +22,8 @@ bool LandsOnTheWay(const CMove& m, const CSquare& square)
 
 bool IsOwnPiece(const Position& position, const CSquare& square)
 {
-    const SquareCode code = position.m_board[square.Index()];
-    return IsPieceCode(code) && ColourOfCode(code) == position.m_sideToMove;
+    const SquareCode code = position.Squares()[square.Index()];
+    return IsPieceCode(code) && ColourOfCode(code) == position.SideToMove();
 }
 
 MoveList MovesFrom(const MoveList& legal, const CSquare& square)

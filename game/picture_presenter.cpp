@@ -96,8 +96,7 @@ void PicturePresenter::DrawHelpPaths(const MoveList& moves)
 
 void PicturePresenter::ShowMove(const Position& before, const CMove& move)
 {
-    Position position = before;
-    Board& board = position.m_board;
+    Board board = before.Squares();
     SquareCode piece = board[move.From().Index()];
     const std::size_t n = move.m_path.size();
     const bool severalCaptures = move.m_captured.size() > 1;
@@ -108,7 +107,7 @@ void PicturePresenter::ShowMove(const Position& before, const CMove& move)
         board[from.Index()] = 'X';
         board[to.Index()] = piece;
         // Crowned only where the path ends: passing the row mid-capture does not count.
-        if (i == n - 1 && PromotesOn(piece, to, position.m_humanColour)) {
+        if (i == n - 1 && PromotesOn(piece, to, before.HumanColour())) {
             PlayToEndOrWait(Sound::Crowning, 0);
             piece = CrownedCode(piece);
             board[to.Index()] = piece;
@@ -123,8 +122,8 @@ void PicturePresenter::ShowMove(const Position& before, const CMove& move)
 
     // The jumped pieces stay visible until the whole path is done, then leave
     // one by one in the order they were jumped.
-    const bool localMover = position.m_sideToMove == position.m_humanColour;
-    Tray& tray = localMover ? position.m_bottomTray : position.m_topTray;
+    const bool localMover = before.SideToMove() == before.HumanColour();
+    Tray tray = before.TakenBy(before.SideToMove());
     for (const CSquare& s : move.m_captured) {
         m_surface.DrawSquare('X', SquareOrigin(s));
         tray.push_back(board[s.Index()]);

@@ -7,11 +7,11 @@ void DrawBoardAndTrays(ISurfacePresenter& surface, const Position& position)
     surface.DrawFrame(kFrameAt);
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
-            surface.DrawSquare(position.m_board[r * kBoardSize + c], SquareOrigin(r, c));
-    for (std::size_t i = 0; i < position.m_topTray.size(); ++i)
-        surface.DrawTrayPiece(position.m_topTray[i], TopTraySlot(static_cast<int>(i)));
-    for (std::size_t i = 0; i < position.m_bottomTray.size(); ++i)
-        surface.DrawTrayPiece(position.m_bottomTray[i], BottomTraySlot(static_cast<int>(i)));
+            surface.DrawSquare(position.Squares()[r * kBoardSize + c], SquareOrigin(r, c));
+    for (std::size_t i = 0; i < position.TopTray().size(); ++i)
+        surface.DrawTrayPiece(position.TopTray()[i], TopTraySlot(static_cast<int>(i)));
+    for (std::size_t i = 0; i < position.BottomTray().size(); ++i)
+        surface.DrawTrayPiece(position.BottomTray()[i], BottomTraySlot(static_cast<int>(i)));
 }
 
 void DrawStillPosition(ISurfacePresenter& surface, const Position& position, std::span<const CSquare> outlined,

@@ -118,11 +118,11 @@ void TurnController::Step()
         const bool heard = !chosen || Opponent().HearMove(*chosen);
         if (chosen)
             m_game.PlayMove(*chosen);
-        else if (m_game.CurrentPosition().m_humanColour == Colour::Black)
+        else if (m_game.CurrentPosition().HumanColour() == Colour::Black)
             m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
         if (!heard)
             m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
-        if (!PlayAnswerOf(m_game.CurrentPosition().m_opponentColour))
+        if (!PlayAnswerOf(m_game.CurrentPosition().OpponentColour()))
             return;
     }
 
@@ -148,7 +148,7 @@ bool TurnController::PlayAnswerOf(Colour mover)
     case PlayerAnswer::Kind::Stopped: return false;
     case PlayerAnswer::Kind::NoMove:
         ++m_moveCount;
-        EndGame(mover != m_game.CurrentPosition().m_humanColour);
+        EndGame(mover != m_game.CurrentPosition().HumanColour());
         return false;
     case PlayerAnswer::Kind::Move: break;
     }
@@ -180,7 +180,7 @@ void TurnController::AskLocalPlayer()
 {
     const Position& position = m_game.CurrentPosition();
     if (LocalPlayer().PlaysByMouse() || m_movePending || m_gameOver || Opponent().HasLeft()
-        || Opponent().IsAwaitedToJoin() || position.m_sideToMove != position.m_humanColour)
+        || Opponent().IsAwaitedToJoin() || position.SideToMove() != position.HumanColour())
         return;
     m_surface.SetCursor(CursorShape::Wait);
     const PlayerAnswer answer = LocalPlayer().Answer(position);
@@ -207,7 +207,7 @@ void TurnController::PlayArrivedMoves()
 void TurnController::PlayArrivedMoveOf(Colour colour)
 {
     const Position& position = m_game.CurrentPosition();
-    const bool awaited = position.m_sideToMove == colour && !m_gameOver;
+    const bool awaited = position.SideToMove() == colour && !m_gameOver;
     IPlayer& player = PlayerOf(colour);
     const std::optional<CMove> move = player.TakeArrivedMove(position, awaited);
     if (!move)
@@ -238,7 +238,7 @@ void TurnController::DetectEndOfGame()
     const Position& position = m_game.CurrentPosition();
     if (!m_game.LegalMoves().empty() || m_moveCount == 0)
         return;
-    EndGame(position.m_sideToMove != position.m_humanColour);
+    EndGame(position.SideToMove() != position.HumanColour());
 }
 
 void TurnController::EndGame(bool localPlayerWon)

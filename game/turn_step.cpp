@@ -29,7 +29,7 @@ std::vector<std::string> GameCore::RecordedEndLines() const
     // computer seated now: its end is told as a result, not as a boast.
     const bool playedElsewhere = m_record.Size() > 0 || !m_record.Tags().empty();
     if (m_legalMoves.empty() && playedElsewhere)
-        return ended(m_position.m_sideToMove == Colour::White ? "0-2" : "2-0");
+        return ended(m_position.SideToMove() == Colour::White ? "0-2" : "2-0");
     if (m_legalMoves.empty())
         return m_turns.Opponent().ResultMessage(false);
     if (!stated.empty())

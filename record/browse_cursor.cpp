@@ -8,7 +8,7 @@ namespace {
 // game Black opens starts at move 1 in Black's column.
 std::size_t HalfMove(const GameRecord& record, std::size_t moveIndex)
 {
-    return moveIndex + (record.StartPosition().m_sideToMove == Colour::Black ? 1 : 0);
+    return moveIndex + (record.StartPosition().SideToMove() == Colour::Black ? 1 : 0);
 }
 
 std::string MoveName(const GameRecord& record, std::size_t moveIndex)

@@ -22,13 +22,8 @@ void ApplyCutBack(const CutBack& plan, Position& position, GameRecord& record, M
     for (std::size_t i = 0; i < plan.m_undos; ++i)
         history.PopInto(position);
     const Position resumed = record.PositionAfter(plan.m_plies);
-    if (!plan.m_landsOnSnapshot) {
-        position.m_board = resumed.m_board;
-        position.m_topTray = resumed.m_topTray;
-        position.m_bottomTray = resumed.m_bottomTray;
-        position.m_whitePieces = resumed.m_whitePieces;
-        position.m_blackPieces = resumed.m_blackPieces;
-    }
-    position.m_sideToMove = resumed.m_sideToMove;
+    if (!plan.m_landsOnSnapshot)
+        position.Restore(resumed.Squares(), resumed.TakenBy(Colour::White), resumed.TakenBy(Colour::Black));
+    position.SetSideToMove(resumed.SideToMove());
     record.TakeBackTo(plan.m_plies);
 }

@@ -14,7 +14,7 @@ std::string ColourList(const Position& position, Colour colour)
     std::string text(1, colour == Colour::White ? 'W' : 'B');
     bool first = true;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n) {
-        const char code = position.m_board[SquareOfNumber(n, position.m_humanColour).Index()];
+        const char code = position.Squares()[SquareOfNumber(n, position.HumanColour()).Index()];
         if (ColourOfCode(code) != colour)
             continue;
         if (!first)
@@ -61,7 +61,7 @@ std::optional<int> SquareNumber(std::string_view text)
 }
 
 // Puts one colour's pieces on the board; the error, if any.
-std::string PlacePieces(std::string_view list, Colour colour, Position& position)
+std::string PlacePieces(std::string_view list, Colour colour, Colour humanColour, Board& board)
 {
     int count = 0;
     for (std::string_view item : Split(list, ',')) {
@@ -77,7 +77,7 @@ std::string PlacePieces(std::string_view list, Colour colour, Position& position
         if (!first || !last || *last < *first)
             return "FEN invalide: \"" + std::string(item) + "\" n'est pas une case de 1 à 50";
         for (int n = *first; n <= *last; ++n) {
-            char& square = position.m_board[SquareOfNumber(n, position.m_humanColour).Index()];
+            char& square = board[SquareOfNumber(n, humanColour).Index()];
             if (square != 'X')
                 return "FEN invalide: la case " + std::to_string(n) + " est donnée deux fois";
             square = king ? KingCode(colour) : ManCode(colour);
@@ -93,7 +93,7 @@ std::string PlacePieces(std::string_view list, Colour colour, Position& position
 
 std::string WriteFen(const Position& position)
 {
-    return std::string(1, position.m_sideToMove == Colour::White ? 'W' : 'B') + ':'
+    return std::string(1, position.SideToMove() == Colour::White ? 'W' : 'B') + ':'
            + ColourList(position, Colour::White) + ':' + ColourList(position, Colour::Black);
 }
 
@@ -107,11 +107,7 @@ Parsed<Position> ParseFen(std::string_view text, Colour humanColour)
     if (side != "W" && side != "B")
         return Parsed<Position>::Failure("FEN invalide: elle commence par W ou B, le camp qui a le trait");
 
-    Position position;
-    position.m_board = EmptyPatternBoard();
-    position.m_humanColour = humanColour;
-    position.m_opponentColour = Opposite(humanColour);
-    position.m_sideToMove = side == "W" ? Colour::White : Colour::Black;
+    Board board = EmptyPatternBoard();
     bool seen[2] = {false, false};
     for (std::size_t i = 1; i < sections.size(); ++i) {
         const std::string_view section = Trimmed(sections[i]);
@@ -125,11 +121,11 @@ Parsed<Position> ParseFen(std::string_view text, Colour humanColour)
         if (listed)
             return Parsed<Position>::Failure("FEN invalide: les pièces d'une couleur y sont données deux fois");
         listed = true;
-        if (std::string error = PlacePieces(section.substr(1), colour, position); !error.empty())
+        if (std::string error = PlacePieces(section.substr(1), colour, humanColour, board); !error.empty())
             return Parsed<Position>::Failure(error);
     }
     if (!seen[0] || !seen[1])
         return Parsed<Position>::Failure("FEN invalide: il faut la liste des blancs (W) et celle des noirs (B)");
-    RebuildPieceLists(position);
-    return Parsed<Position>{position, {}};
+    const Colour sideToMove = side == "W" ? Colour::White : Colour::Black;
+    return Parsed<Position>{Position::FromBoard(board, sideToMove, humanColour), {}};
 }

@@ -14,17 +14,13 @@ bool SameMoveSquares(const CMove& a, const CMove& b) { return a.m_path == b.m_pa
 
 void PlayRecordedMove(Position& position, const CMove& move)
 {
-    ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = Opposite(position.m_sideToMove);
+    position.DoMove(move);
+    position.SetSideToMove(Opposite(position.SideToMove()));
 }
 
-GameRecord::GameRecord()
-{
-    m_start.m_board = EmptyPatternBoard();
-    RebuildPieceLists(m_start);
-}
+GameRecord::GameRecord() { m_start = Position::FromBoard(EmptyPatternBoard(), Colour::White, Colour::White); }
 
-GameRecord::GameRecord(const Position& start) : m_start(start) { RebuildPieceLists(m_start); }
+GameRecord::GameRecord(const Position& start) : m_start(start) {}
 
 void GameRecord::Append(const CMove& move)
 {
@@ -84,7 +80,7 @@ std::vector<std::string> GameRecord::MoveTexts() const
     std::vector<std::string> texts;
     Position position = m_start;
     for (const CMove& move : m_moves) {
-        texts.push_back(StandardMoveText(move, ComputeLegalMoves(position), position.m_humanColour));
+        texts.push_back(StandardMoveText(move, ComputeLegalMoves(position), position.HumanColour()));
         PlayRecordedMove(position, move);
     }
     return texts;
@@ -92,14 +88,10 @@ std::vector<std::string> GameRecord::MoveTexts() const
 
 GameRecord GameRecord::SeenBy(Colour humanColour) const
 {
-    if (humanColour == m_start.m_humanColour)
+    if (humanColour == m_start.HumanColour())
         return *this;
     GameRecord turned = *this;
-    Position& start = turned.m_start;
-    std::reverse(start.m_board.begin(), start.m_board.end());
-    std::swap(start.m_humanColour, start.m_opponentColour);
-    std::swap(start.m_topTray, start.m_bottomTray);
-    RebuildPieceLists(start);
+    turned.m_start = HalfTurned(m_start);
     std::transform(m_moves.begin(), m_moves.end(), turned.m_moves.begin(),
                    [](const CMove& move) { return HalfTurned(move); });
     return turned;
@@ -109,6 +101,6 @@ bool GameRecord::SameGame(const GameRecord& other) const
 {
     const Position& a = m_start;
     const Position& b = other.m_start;
-    return a.m_board == b.m_board && a.m_sideToMove == b.m_sideToMove && a.m_humanColour == b.m_humanColour
+    return a.Squares() == b.Squares() && a.SideToMove() == b.SideToMove() && a.HumanColour() == b.HumanColour()
            && std::equal(m_moves.begin(), m_moves.end(), other.m_moves.begin(), other.m_moves.end(), SameMoveSquares);
 }

@@ -2,8 +2,9 @@
 
 void MoveHistory::PushSnapshot(const Position& position, std::size_t recordedPlies)
 {
-    m_history.push_back(MoveSnapshot{position.m_board, position.m_topTray, position.m_bottomTray,
-                                     position.m_whitePieces, position.m_blackPieces, recordedPlies});
+    m_history.push_back(MoveSnapshot{position.Squares(), position.TakenBy(Colour::White),
+                                     position.TakenBy(Colour::Black), position.WhitePieces(), position.BlackPieces(),
+                                     recordedPlies});
 }
 
 std::optional<std::size_t> MoveHistory::PopInto(Position& position)
@@ -11,11 +12,8 @@ std::optional<std::size_t> MoveHistory::PopInto(Position& position)
     if (m_history.empty())
         return std::nullopt;
     MoveSnapshot& last = m_history.back();
-    position.m_board = last.m_boardCopy;
-    position.m_topTray = std::move(last.m_topTray);
-    position.m_bottomTray = std::move(last.m_bottomTray);
-    position.m_whitePieces = last.m_whitePieces;
-    position.m_blackPieces = last.m_blackPieces;
+    position.Restore(last.m_boardCopy, std::move(last.m_takenByWhite), std::move(last.m_takenByBlack),
+                     last.m_whitePieces, last.m_blackPieces);
     const std::size_t plies = last.m_recordedPlies;
     m_history.pop_back();
     return plies;

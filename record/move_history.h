@@ -10,8 +10,8 @@
 // and move count are deliberately not kept.
 struct MoveSnapshot {
     Board m_boardCopy{};
-    Tray m_topTray;
-    Tray m_bottomTray;
+    Tray m_takenByWhite;
+    Tray m_takenByBlack;
     PieceList m_whitePieces;
     PieceList m_blackPieces;
     std::size_t m_recordedPlies = 0;

@@ -15,9 +15,8 @@ constexpr std::string_view kResults[] = {"2-0", "0-2", "1-1", "0-0", "1-0", "0-1
 
 bool StartsFromInitialPosition(const Position& start)
 {
-    Position initial;
-    SetUpInitialPosition(initial, start.m_humanColour);
-    return start.m_board == initial.m_board && start.m_sideToMove == Colour::White;
+    Position initial = Position::Initial(start.HumanColour());
+    return start.Squares() == initial.Squares() && start.SideToMove() == Colour::White;
 }
 
 std::string Tag(std::string_view name, std::string_view value)
@@ -329,7 +328,7 @@ std::string ResultOf(const GameRecord& record)
     const Position end = record.FinalPosition();
     if (!ComputeLegalMoves(end).empty())
         return record.StatedResult().empty() ? "*" : record.StatedResult();
-    return end.m_sideToMove == Colour::White ? "0-2" : "2-0";
+    return end.SideToMove() == Colour::White ? "0-2" : "2-0";
 }
 
 std::string_view ResultInWords(std::string_view result)
@@ -362,7 +361,7 @@ std::string WritePdn(const GameRecord& record, const PdnTags& tags)
             lines.AddComment(comment);
     };
     const std::vector<std::string> moves = record.MoveTexts();
-    const bool blackFirst = start.m_sideToMove == Colour::Black;
+    const bool blackFirst = start.SideToMove() == Colour::Black;
     addComments(0);
     // A move number stays on the line of the move it numbers.
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -390,7 +389,7 @@ std::vector<std::string> NumberedMoveLines(const GameRecord& record)
     std::vector<std::string> moves = record.MoveTexts();
     for (std::size_t i = 0; i < moves.size(); ++i)
         moves[i] += record.MoveMark(i + 1);
-    const bool blackFirst = record.StartPosition().m_sideToMove == Colour::Black;
+    const bool blackFirst = record.StartPosition().SideToMove() == Colour::Black;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const std::size_t half = i + (blackFirst ? 1 : 0);
         if (half % 2 == 0 || i == 0) {
@@ -464,7 +463,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
             return Failure::Failure("PDN invalide, tag FEN: " + parsed.m_error);
         start = *parsed.m_value;
     } else {
-        SetUpInitialPosition(start, humanColour);
+        start = Position::Initial(humanColour);
     }
 
     GameRecord record(start);
@@ -472,7 +471,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
     for (std::size_t ply = 0; ply < words.size(); ++ply) {
         const Parsed<CMove> move = ResolveStandardMove(words[ply], ComputeLegalMoves(position), humanColour);
         if (!move)
-            return Failure::Failure("PDN invalide, " + MoveName(ply, start.m_sideToMove) + " (" + words[ply]
+            return Failure::Failure("PDN invalide, " + MoveName(ply, start.SideToMove()) + " (" + words[ply]
                                     + "): " + move.m_error);
         record.Append(*move.m_value);
         PlayRecordedMove(position, *move.m_value);

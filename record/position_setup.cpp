@@ -102,22 +102,17 @@ PositionSetup SetupOf(const Position& position)
 {
     PositionSetup setup;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        setup.At(n) = position.m_board[SquareOfNumber(n, position.m_humanColour).Index()];
-    setup.m_sideToMove = position.m_sideToMove;
+        setup.At(n) = position.Squares()[SquareOfNumber(n, position.HumanColour()).Index()];
+    setup.m_sideToMove = position.SideToMove();
     return setup;
 }
 
 Position LaidOut(const PositionSetup& setup, Colour humanColour)
 {
-    Position position;
-    position.m_board = EmptyPatternBoard();
+    Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        position.m_board[SquareOfNumber(n, humanColour).Index()] = setup.At(n);
-    position.m_sideToMove = setup.m_sideToMove;
-    position.m_humanColour = humanColour;
-    position.m_opponentColour = Opposite(humanColour);
-    RebuildPieceLists(position);
-    return position;
+        board[SquareOfNumber(n, humanColour).Index()] = setup.At(n);
+    return Position::FromBoard(board, setup.m_sideToMove, humanColour);
 }
 
 std::string SetupFen(const PositionSetup& setup) { return WriteFen(LaidOut(setup, Colour::White)); }

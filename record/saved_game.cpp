@@ -124,27 +124,23 @@ bool HoldsPossiblePieces(const SavedGame& game)
 
 SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive)
 {
-    return SavedGame{position.m_board,   position.m_humanColour, level, aggressive, defensive,
-                     position.m_topTray, position.m_bottomTray};
+    return SavedGame{position.Squares(), position.HumanColour(), level, aggressive, defensive,
+                     position.TopTray(), position.BottomTray()};
 }
 
 SavedGame SavedGameOf(const Position& position, Colour localColour, int level, char aggressive, char defensive)
 {
-    return SavedGameOf(localColour == position.m_humanColour ? position : HalfTurned(position), level, aggressive,
+    return SavedGameOf(localColour == position.HumanColour() ? position : HalfTurned(position), level, aggressive,
                        defensive);
 }
 
 Position PositionOf(const SavedGame& game)
 {
-    Position position;
-    position.m_board = game.m_board;
-    position.m_humanColour = game.m_humanColour;
-    position.m_opponentColour = Opposite(game.m_humanColour);
-    position.m_sideToMove = game.m_humanColour;
-    position.m_topTray = game.m_topTray;
-    position.m_bottomTray = game.m_bottomTray;
-    RebuildPieceLists(position);
-    return position;
+    // The file's bottom tray holds what the local player took, its top tray what the opponent took.
+    const bool localIsWhite = game.m_humanColour == Colour::White;
+    return Position::FromBoard(game.m_board, game.m_humanColour, game.m_humanColour,
+                               localIsWhite ? game.m_bottomTray : game.m_topTray,
+                               localIsWhite ? game.m_topTray : game.m_bottomTray);
 }
 
 std::string WriteGameFile(const SavedGame& game)

@@ -1,7 +1,6 @@
 #include "half_turn.h"
 
 #include <algorithm>
-#include <utility>
 
 CMove HalfTurned(const CMove& move)
 {
@@ -15,17 +14,15 @@ CMove HalfTurned(const CMove& move)
 
 Position HalfTurned(const Position& position)
 {
-    Position turned = position;
-    std::reverse(turned.m_board.begin(), turned.m_board.end());
-    std::swap(turned.m_humanColour, turned.m_opponentColour);
-    std::swap(turned.m_topTray, turned.m_bottomTray);
-    RebuildPieceLists(turned);
-    return turned;
+    Board turned = position.Squares();
+    std::reverse(turned.begin(), turned.end());
+    return Position::FromBoard(turned, position.SideToMove(), position.OpponentColour(),
+                               position.TakenBy(Colour::White), position.TakenBy(Colour::Black));
 }
 
 MoveList LegalMovesAsSearched(const Position& position)
 {
-    if (position.m_sideToMove != position.m_humanColour)
+    if (position.SideToMove() != position.HumanColour())
         return ComputeLegalMoves(position);
     MoveList moves = ComputeLegalMoves(HalfTurned(position));
     for (CMove& move : moves)

@@ -2,6 +2,8 @@
 
 #include "movegen.h"
 
+#include <utility>
+
 Board EmptyPatternBoard()
 {
     Board board{};
@@ -27,26 +29,47 @@ void RebuildPieceLists(const Board& board, PieceList& white, PieceList& black)
         }
 }
 
-void RebuildPieceLists(Position& position)
-{
-    RebuildPieceLists(position.m_board, position.m_whitePieces, position.m_blackPieces);
-}
+void Position::RebuildPieceLists() { ::RebuildPieceLists(m_board, m_whitePieces, m_blackPieces); }
 
-void SetUpInitialPosition(Position& position, Colour humanColour)
+Position Position::Initial(Colour humanColour)
 {
-    position.m_humanColour = humanColour;
-    position.m_opponentColour = Opposite(humanColour);
-    position.m_sideToMove = Colour::White;
-    position.m_topTray.clear();
-    position.m_bottomTray.clear();
+    Board board{};
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
             SquareCode code = '_';
             if (IsDarkSquare(r, c))
-                code = r >= 6 ? ManCode(humanColour) : r <= 3 ? ManCode(position.m_opponentColour) : 'X';
-            position.m_board[r * kBoardSize + c] = code;
+                code = r >= 6 ? ManCode(humanColour) : r <= 3 ? ManCode(Opposite(humanColour)) : 'X';
+            board[r * kBoardSize + c] = code;
         }
-    RebuildPieceLists(position);
+    return FromBoard(board, Colour::White, humanColour);
+}
+
+Position Position::FromBoard(const Board& board, Colour sideToMove, Colour humanColour, Tray takenByWhite,
+                             Tray takenByBlack)
+{
+    Position position;
+    position.m_sideToMove = sideToMove;
+    position.m_humanColour = humanColour;
+    position.Restore(board, std::move(takenByWhite), std::move(takenByBlack));
+    return position;
+}
+
+void Position::Restore(const Board& board, Tray takenByWhite, Tray takenByBlack)
+{
+    m_board = board;
+    m_takenByWhite = std::move(takenByWhite);
+    m_takenByBlack = std::move(takenByBlack);
+    RebuildPieceLists();
+}
+
+void Position::Restore(const Board& board, Tray takenByWhite, Tray takenByBlack, const PieceList& white,
+                       const PieceList& black)
+{
+    m_board = board;
+    m_takenByWhite = std::move(takenByWhite);
+    m_takenByBlack = std::move(takenByBlack);
+    m_whitePieces = white;
+    m_blackPieces = black;
 }
 
 int PromotionRow(Colour colour, Colour humanColour) { return colour == humanColour ? 0 : kBoardSize - 1; }
@@ -60,30 +83,30 @@ bool PromotesOn(SquareCode movingPiece, const CSquare& last, Colour humanColour)
     return last.m_row == PromotionRow(*colour, humanColour);
 }
 
-SquareCode ApplyMove(Position& position, const CMove& move, SquareCode movingPiece)
+SquareCode Position::DoMove(const CMove& move)
 {
-    Board& board = position.m_board;
+    SquareCode movingPiece = At(move.From());
     for (std::size_t i = 1; i < move.m_path.size(); ++i) {
-        board[move.m_path[i - 1].Index()] = 'X';
-        board[move.m_path[i].Index()] = movingPiece;
+        m_board[move.m_path[i - 1].Index()] = 'X';
+        m_board[move.m_path[i].Index()] = movingPiece;
     }
-    if (PromotesOn(movingPiece, move.To(), position.m_humanColour)) {
+    if (PromotesOn(movingPiece, move.To(), m_humanColour)) {
         movingPiece = CrownedCode(movingPiece);
-        board[move.To().Index()] = movingPiece;
+        m_board[move.To().Index()] = movingPiece;
     }
-    Tray& tray = position.m_sideToMove == position.m_humanColour ? position.m_bottomTray : position.m_topTray;
+    Tray& tray = m_sideToMove == Colour::White ? m_takenByWhite : m_takenByBlack;
     for (const CSquare& s : move.m_captured) {
-        tray.push_back(board[s.Index()]);
-        board[s.Index()] = 'X';
+        tray.push_back(m_board[s.Index()]);
+        m_board[s.Index()] = 'X';
     }
-    RebuildPieceLists(position);
+    RebuildPieceLists();
     return movingPiece;
 }
 
 MoveList ComputeLegalMoves(const Position& position)
 {
-    return LegalMovesFor(position.m_whitePieces, position.m_blackPieces, position.m_board, position.m_sideToMove,
-                         position.m_humanColour);
+    return LegalMovesFor(position.WhitePieces(), position.BlackPieces(), position.Squares(), position.SideToMove(),
+                         position.HumanColour());
 }
 
 void ApplyMoveToBoard(Board& board, const CMove& move, Colour toMove, Colour humanColour)

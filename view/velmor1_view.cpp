@@ -319,7 +319,7 @@ void CVelmor1View::OpenPositionEditor(const PositionSetup& setup)
 {
     m_hints.Cancel();
     m_study.ShowCurrent();
-    m_editor.emplace(m_surface, setup, m_core.CurrentPosition().m_humanColour);
+    m_editor.emplace(m_surface, setup, m_core.CurrentPosition().HumanColour());
     emit BrowseChanged();
     ScheduleTurnStep();
 }

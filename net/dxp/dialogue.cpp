@@ -23,16 +23,12 @@ std::size_t StartOffset(Colour firstToMove) { return firstToMove == Colour::Blac
 
 Position StartOf(const GameRequest& request, Colour localColour)
 {
-    Position position;
-    SetUpInitialPosition(position, localColour);
     if (!request.m_setUp)
-        return position;
-    position.m_board = EmptyPatternBoard();
+        return Position::Initial(localColour);
+    Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        position.m_board[SquareOfNumber(n, localColour).Index()] = request.m_setUp->m_squares[n - 1];
-    position.m_sideToMove = request.m_setUp->m_sideToMove;
-    RebuildPieceLists(position);
-    return position;
+        board[SquareOfNumber(n, localColour).Index()] = request.m_setUp->m_squares[n - 1];
+    return Position::FromBoard(board, request.m_setUp->m_sideToMove, localColour);
 }
 
 Dialogue::Dialogue(Part part, std::string localName, IGame& game)
@@ -52,7 +48,7 @@ bool Dialogue::IsLocalTurn() const { return m_phase == Phase::Playing && ToMove(
 bool Dialogue::IsAheadOfTheGame() const
 {
     const std::size_t played = Record().Size();
-    return InGame() && (played < m_plies || (played == m_plies && CurrentPosition().m_sideToMove != ToMove()));
+    return InGame() && (played < m_plies || (played == m_plies && CurrentPosition().SideToMove() != ToMove()));
 }
 
 Millis Dialogue::TimeLeft(Colour colour, Millis now) const
@@ -314,7 +310,7 @@ void Dialogue::StartGame(Millis now)
 {
     m_localColour = m_part == Part::Follower ? m_terms.m_followerColour : Opposite(m_terms.m_followerColour);
     const Position start = StartOf(m_terms, m_localColour);
-    m_firstToMove = start.m_sideToMove;
+    m_firstToMove = start.SideToMove();
     m_plies = 0;
     m_timeLeft.fill(std::chrono::minutes(m_terms.m_minutes));
     m_turnStart = now;

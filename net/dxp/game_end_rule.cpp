@@ -42,7 +42,7 @@ std::optional<Colour> WinnerOf(TablesSay said)
 
 bool AtMoveLimit(const Dialogue& dialogue)
 {
-    const std::optional<int> left = dialogue.MovesLeft(dialogue.CurrentPosition().m_sideToMove);
+    const std::optional<int> left = dialogue.MovesLeft(dialogue.CurrentPosition().SideToMove());
     return left && *left == 0;
 }
 
@@ -74,7 +74,7 @@ EndVerdict JudgeEnd(const Dialogue& dialogue, const GameEnded& end, const egtb::
     verdict.blackMaterial = Material(board.pieces, fast::kBlack);
     const Colour receiver = Opposite(verdict.sender);
     if (ComputeLegalMoves(final).empty())
-        return Decided(verdict, EndBasis::NoMove, Opposite(final.m_sideToMove));
+        return Decided(verdict, EndBasis::NoMove, Opposite(final.SideToMove()));
     if (end.m_first.m_reason == EndReason::GiveUp)
         return Decided(verdict, EndBasis::GaveUp, receiver);
     const TablesSay said = AskTables(final, tables);
@@ -110,7 +110,7 @@ EndReason ReasonAtMoveLimit(const Dialogue& dialogue, const egtb::Tables* tables
         return EndReason::None;
     if (said == TablesSay::Draw)
         return EndReason::Draw;
-    return WinnerOf(said) == dialogue.CurrentPosition().m_sideToMove ? EndReason::Win : EndReason::GiveUp;
+    return WinnerOf(said) == dialogue.CurrentPosition().SideToMove() ? EndReason::Win : EndReason::GiveUp;
 }
 
 } // namespace dxp

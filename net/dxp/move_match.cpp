@@ -33,7 +33,7 @@ std::string Named(const Move& move)
 
 Move MoveOf(const CMove& move, const Position& position, int seconds)
 {
-    const Colour human = position.m_humanColour;
+    const Colour human = position.HumanColour();
     Move message;
     message.m_seconds = std::clamp(seconds, 0, 9999);
     message.m_from = StandardNumber(move.From(), human);
@@ -45,7 +45,7 @@ Move MoveOf(const CMove& move, const Position& position, int seconds)
 
 Parsed<CMove> ResolveMove(const Move& move, const Position& position)
 {
-    const Colour human = position.m_humanColour;
+    const Colour human = position.HumanColour();
     std::vector<int> captured(move.m_captured.begin(), move.m_captured.end());
     std::sort(captured.begin(), captured.end());
     const MoveList legal = ComputeLegalMoves(position);

@@ -173,7 +173,7 @@ void Session::BeginOnBoard(const Position& start)
     m_arrived.clear();
     m_localEndWhy.clear();
     m_gameOn = true;
-    m_table.StartGame(start.m_humanColour);
+    m_table.StartGame(start.HumanColour());
 }
 
 void Session::HandToBoard(const CMove& move)
@@ -319,7 +319,7 @@ std::string Session::EndText(const GameEnded& end) const
                                  + std::to_string(verdict.blackMaterial) + " pour les noirs)";
     switch (verdict.basis) {
     case EndBasis::NoMove:
-        return final.m_sideToMove == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
+        return final.SideToMove() == local ? "Partie terminée: Velmor n'a plus de coup, " + PeerName() + " gagne."
                                            : "Partie terminée: " + PeerName() + " n'a plus de coup, Velmor gagne.";
     case EndBasis::UndecidedLimit:
         return "Partie terminée: le nombre de coups est atteint, sans résultat décidé, comptée nulle" + material + ".";

@@ -16,8 +16,8 @@ std::optional<CMove> PeerOpponent::TakeArrivedMove(const Position& position, boo
     // message must not leave the ones behind it waiting for another paint.
     while (const std::optional<MoveMessageBytes> message = m_link.TakeReceivedMove()) {
         if (const std::optional<CMove> legal =
-                AcceptReceivedMove(*message, awaited, position.m_board, position.m_whitePieces, position.m_blackPieces,
-                                   position.m_humanColour))
+                AcceptReceivedMove(*message, awaited, position.Squares(), position.WhitePieces(),
+                                   position.BlackPieces(), position.HumanColour()))
             return legal;
         m_link.AppendTranscript(std::string(kRefusedMoveText));
     }

@@ -58,7 +58,7 @@ void OnCopyGame(const CVelmor1View& view)
 void OnPaste(QWidget* parent, CVelmor1View& view, CPositionEditorDlg& editor)
 {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    const PastedText pasted = ReadPastedText(text, view.Core().CurrentPosition().m_humanColour);
+    const PastedText pasted = ReadPastedText(text, view.Core().CurrentPosition().HumanColour());
     if (const auto* setup = std::get_if<Parsed<PositionSetup>>(&pasted)) {
         if (!*setup) {
             ShowMessage(parent, Translated(kGameTextContext, setup->m_error));

@@ -360,7 +360,7 @@ void CMainFrame::ShowBrowsing()
         return;
     }
     // The list's lines count moves from White's: a game Black opened starts with "...".
-    const bool blackOpened = record.StartPosition().m_sideToMove == Colour::Black;
+    const bool blackOpened = record.StartPosition().SideToMove() == Colour::Black;
     const std::size_t half = ply - 1 + (blackOpened ? 1 : 0);
     m_pMoveList->MarkShownMove(half / 2, half % 2 == 0 ? Colour::White : Colour::Black);
 }
@@ -428,7 +428,7 @@ void CMainFrame::BrowsePly(std::size_t plies)
         View().BrowseStart();
         return;
     }
-    const bool blackOpened = View().Core().Record().StartPosition().m_sideToMove == Colour::Black;
+    const bool blackOpened = View().Core().Record().StartPosition().SideToMove() == Colour::Black;
     const std::size_t half = plies - 1 + (blackOpened ? 1 : 0);
     View().BrowseListedMove(half / 2, half % 2 == 0 ? Colour::White : Colour::Black);
 }

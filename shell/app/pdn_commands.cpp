@@ -19,7 +19,7 @@ PdnTags WindowGameTags(const GameCore& game, const QDate& date)
     tags.m_round = "-";
     const std::string local(game.LocalPlayer().Name());
     const std::string other(game.Opponent().Name());
-    const bool localIsWhite = game.Record().StartPosition().m_humanColour == Colour::White;
+    const bool localIsWhite = game.Record().StartPosition().HumanColour() == Colour::White;
     tags.m_white = localIsWhite ? local : other;
     tags.m_black = localIsWhite ? other : local;
     return TagsOf(game.Record(), tags);

@@ -52,7 +52,7 @@ NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
     const auto& game = view.Core();
     return {{game.Level(), game.Options().m_aggressive, game.Options().m_defensive, SecondsPerMoveOf(game),
              WholeSeconds(game.StrongMoveTime())},
-            game.CurrentPosition().m_humanColour};
+            game.CurrentPosition().HumanColour()};
 }
 
 // The thinking time and the strong engine are the window's alone: a saved

@@ -4,6 +4,7 @@
 #include "net/dxp_game/dxp_opponent.h"
 #include "record/standard_notation.h"
 #include "recording_table.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/core_fakes.h"
 
 #include <gtest/gtest.h>
@@ -41,17 +42,15 @@ protected:
     };
     [[nodiscard]] State Now() const
     {
-        return {core.CurrentPosition().m_board, core.CurrentPosition().m_sideToMove, core.Record().Size(),
+        return {core.CurrentPosition().Squares(), core.CurrentPosition().SideToMove(), core.Record().Size(),
                 core.History().Size()};
     }
 
     // White's man on 32 taken off the board.
     void EmptySquare32()
     {
-        Position without = core.CurrentPosition();
-        without.m_board[SquareOfNumber(32, Colour::Black).Index()] = 'X';
-        RebuildPieceLists(without);
-        core.SetPosition(without);
+        const CSquare whiteMan = SquareOfNumber(32, Colour::Black);
+        core.SetPosition(WithSquares(core.CurrentPosition(), {{whiteMan.m_row, whiteMan.m_col, 'X'}}));
     }
 
     RecordingTable table;
@@ -93,10 +92,9 @@ TEST_F(DxpBoardTest, AMoveTheBoardRefusesChangesNothingAndIsToldToThePeer)
     session->Receive(Framed("M0004373200"));
     // The move wakes the game's turn itself, as a click does.
     ASSERT_EQ(log.Only({"repaint"}), std::vector<std::string>{"repaint"});
-    Position restored = emptiedPosition;
-    restored.m_board = before.m_board;
-    RebuildPieceLists(restored);
-    core.SetPosition(restored);
+    core.SetPosition(Position::FromBoard(before.m_board, emptiedPosition.SideToMove(), emptiedPosition.HumanColour(),
+                                         emptiedPosition.TakenBy(Colour::White),
+                                         emptiedPosition.TakenBy(Colour::Black)));
     const State moved = Now();
     core.OnDraw();
     EXPECT_TRUE(Now() == moved);

@@ -4,6 +4,7 @@
 #include "net/dxp/own_game.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ public:
 private:
     [[nodiscard]] std::string Named(const CMove& move) const
     {
-        const Colour bottom = CurrentPosition().m_humanColour;
+        const Colour bottom = CurrentPosition().HumanColour();
         return std::to_string(StandardNumber(move.From(), bottom)) + (move.m_captured.empty() ? "-" : "x")
                + std::to_string(StandardNumber(move.To(), bottom));
     }
@@ -114,8 +115,8 @@ protected:
     {
         const Position& position = m_game->CurrentPosition();
         for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(m.From(), position.m_humanColour) == from
-                && StandardNumber(m.To(), position.m_humanColour) == to)
+            if (StandardNumber(m.From(), position.HumanColour()) == from
+                && StandardNumber(m.To(), position.HumanColour()) == to)
                 return m;
         ADD_FAILURE() << from << "-" << to << " is not legal";
         return {};
@@ -205,10 +206,8 @@ TEST_F(DialogueOnAGame, ThePeerIsJudgedOnTheGameItsOwnerKeeps)
     FollowIntoAGame();
     ASSERT_TRUE(Local().PlayMove(LegalMove(19, 23), m_now));
     // The man on 23 gone from the owner's board: 28x19 is no longer a capture, 28-23 a move.
-    Position without = Game().CurrentPosition();
-    without.m_board[SquareOfNumber(23, Colour::Black).Index()] = 'X';
-    RebuildPieceLists(without);
-    Game().Replace(without);
+    const CSquare man = SquareOfNumber(23, Colour::Black);
+    Game().Replace(WithSquares(Game().CurrentPosition(), {{man.m_row, man.m_col, 'X'}}));
     Game().m_calls.clear();
     PeerSends("M000028190123");
     EXPECT_EQ(Kinds(), std::vector<std::string>{"refused"});

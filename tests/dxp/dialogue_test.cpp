@@ -33,8 +33,8 @@ const std::string kPeerAccept = "A" + Padded("Peer") + "0";
 CMove LegalMove(const Position& position, int from, int to)
 {
     for (const CMove& m : ComputeLegalMoves(position))
-        if (StandardNumber(m.From(), position.m_humanColour) == from
-            && StandardNumber(m.To(), position.m_humanColour) == to)
+        if (StandardNumber(m.From(), position.HumanColour()) == from
+            && StandardNumber(m.To(), position.HumanColour()) == to)
             return m;
     ADD_FAILURE() << from << "-" << to << " is not legal";
     return {};

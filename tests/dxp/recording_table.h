@@ -26,7 +26,7 @@ struct RecordingTable : dxp::ITable {
     {
         m_started.push_back(localColour);
         Position start;
-        SetUpInitialPosition(start, localColour);
+        start = Position::Initial(localColour);
         m_board.Begin(start);
     }
     void TakeBackTo(std::size_t plies) override

@@ -34,8 +34,8 @@ protected:
     {
         const Position& position = m_session->GetDialogue().CurrentPosition();
         for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(m.From(), position.m_humanColour) == from
-                && StandardNumber(m.To(), position.m_humanColour) == to)
+            if (StandardNumber(m.From(), position.HumanColour()) == from
+                && StandardNumber(m.To(), position.HumanColour()) == to)
                 return m;
         ADD_FAILURE() << from << "-" << to << " is not legal";
         return {};
@@ -375,9 +375,8 @@ TEST_F(SessionTest, TheInitiatorsNextGameStartsFromTheInitialPosition)
 
     InitiateAGame();
     EXPECT_EQ(m_table.m_started, (std::vector<Colour>{Colour::White, Colour::White}));
-    Position initial;
-    SetUpInitialPosition(initial, Colour::White);
-    EXPECT_EQ(m_session->GetDialogue().CurrentPosition().m_board, initial.m_board);
+    Position initial = Position::Initial(Colour::White);
+    EXPECT_EQ(m_session->GetDialogue().CurrentPosition().Squares(), initial.Squares());
     EXPECT_EQ(m_session->GetDialogue().Record().Size(), 0u);
     EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::White, m_now), 60s);
     ASSERT_TRUE(m_session->PlayLocalMove(LegalMove(32, 28)));

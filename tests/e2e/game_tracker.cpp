@@ -8,8 +8,8 @@
 
 GameTracker::GameTracker()
 {
-    SetUpInitialPosition(m_white, Colour::White);
-    SetUpInitialPosition(m_black, Colour::Black);
+    m_white = Position::Initial(Colour::White);
+    m_black = Position::Initial(Colour::Black);
 }
 
 const Position& GameTracker::ViewOf(Colour colour) const { return colour == Colour::White ? m_white : m_black; }
@@ -32,7 +32,7 @@ CMove GameTracker::EngineChoice(int level) const
     // from the other player's board, then turn the answer back.
     const Colour mover = SideToMove();
     const Position& opponentView = ViewOf(Opposite(mover));
-    const SearchOutcome outcome = ComputerTurn(opponentView, SearchSettings{level, {}, opponentView.m_humanColour});
+    const SearchOutcome outcome = ComputerTurn(opponentView, SearchSettings{level, {}, opponentView.HumanColour()});
     return HalfTurned(outcome.m_chosen.value());
 }
 
@@ -41,9 +41,9 @@ void GameTracker::Play(const CMove& move)
     Position& mover = MoverView();
     Position& other = &mover == &m_white ? m_black : m_white;
     const CMove turned = HalfTurned(move);
-    ApplyMove(mover, move, mover.m_board[move.From().Index()]);
-    ApplyMove(other, turned, other.m_board[turned.From().Index()]);
-    const Colour next = Opposite(mover.m_sideToMove);
-    m_white.m_sideToMove = next;
-    m_black.m_sideToMove = next;
+    mover.DoMove(move);
+    other.DoMove(turned);
+    const Colour next = Opposite(mover.SideToMove());
+    m_white.SetSideToMove(next);
+    m_black.SetSideToMove(next);
 }

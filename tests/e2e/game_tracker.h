@@ -12,7 +12,7 @@ class GameTracker {
 public:
     GameTracker();
 
-    [[nodiscard]] Colour SideToMove() const { return m_white.m_sideToMove; }
+    [[nodiscard]] Colour SideToMove() const { return m_white.SideToMove(); }
     // The position as the program of `colour` holds it.
     [[nodiscard]] const Position& ViewOf(Colour colour) const;
     // The mover's legal moves, in its program's list order.
@@ -30,7 +30,7 @@ public:
     void Play(const CMove& move);
 
 private:
-    Position& MoverView() { return m_white.m_sideToMove == Colour::White ? m_white : m_black; }
+    Position& MoverView() { return m_white.SideToMove() == Colour::White ? m_white : m_black; }
     [[nodiscard]] const Position& MoverView() const { return ViewOf(SideToMove()); }
 
     Position m_white;

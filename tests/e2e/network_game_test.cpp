@@ -67,8 +67,10 @@ protected:
                              + kGreetingReceived;
         ASSERT_TRUE(m_server.WaitForTranscript(m_serverTranscript, kTranscriptTimeoutMs)) << m_server.Error();
         ASSERT_TRUE(m_client.WaitForTranscript(m_clientTranscript, kTranscriptTimeoutMs)) << m_client.Error();
-        ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).m_board, kMoveTimeoutMs)) << m_server.Error();
-        ASSERT_TRUE(m_client.WaitForBoard(m_tracker.ViewOf(Colour::Black).m_board, kMoveTimeoutMs)) << m_client.Error();
+        ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).Squares(), kMoveTimeoutMs))
+            << m_server.Error();
+        ASSERT_TRUE(m_client.WaitForBoard(m_tracker.ViewOf(Colour::Black).Squares(), kMoveTimeoutMs))
+            << m_client.Error();
     }
 
     // White plays its first legal move, Black the computer's choice: Black
@@ -88,8 +90,8 @@ protected:
         PlayerScreen& otherScreen = ScreenOf(Opposite(mover));
         ASSERT_TRUE(moverScreen.ClickMove(move.From(), move.To())) << moverScreen.Error();
         m_tracker.Play(move);
-        ASSERT_TRUE(moverScreen.WaitForBoard(m_tracker.ViewOf(mover).m_board, kMoveTimeoutMs)) << moverScreen.Error();
-        ASSERT_TRUE(otherScreen.WaitForBoard(m_tracker.ViewOf(Opposite(mover)).m_board, kMoveTimeoutMs))
+        ASSERT_TRUE(moverScreen.WaitForBoard(m_tracker.ViewOf(mover).Squares(), kMoveTimeoutMs)) << moverScreen.Error();
+        ASSERT_TRUE(otherScreen.WaitForBoard(m_tracker.ViewOf(Opposite(mover)).Squares(), kMoveTimeoutMs))
             << otherScreen.Error();
     }
 
@@ -141,7 +143,7 @@ TEST_F(NetworkGameTest, PlayAndChatOverLoopbackAndTheServerOutlivesItsClient)
     const CMove move = NextMove();
     ASSERT_TRUE(m_server.ClickMove(move.From(), move.To())) << m_server.Error();
     QThread::msleep(500);
-    ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).m_board, kMoveTimeoutMs)) << m_server.Error();
+    ASSERT_TRUE(m_server.WaitForBoard(m_tracker.ViewOf(Colour::White).Squares(), kMoveTimeoutMs)) << m_server.Error();
     EXPECT_TRUE(m_server.IsRunningWithoutMessage()) << "the server ended or shows a message box";
     ASSERT_TRUE(m_server.QuitFromTheMenu()) << m_server.Error();
 }

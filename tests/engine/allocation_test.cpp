@@ -32,7 +32,7 @@ long AllocationsOf(const Position& p, int level, char aggressive, char defensive
 {
     SearchSettings s;
     s.m_level = level;
-    s.m_humanColour = p.m_humanColour;
+    s.m_humanColour = p.HumanColour();
     s.m_options.m_aggressive = aggressive == 'a';
     s.m_options.m_defensive = defensive == 'd';
     g_allocations = 0;

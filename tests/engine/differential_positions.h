@@ -17,8 +17,7 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
     SplitMix rng(seed);
     std::vector<Position> out;
     while (static_cast<int>(out.size()) < count) {
-        Position p;
-        SetUpInitialPosition(p, rng.Below(2) == 0 ? Colour::White : Colour::Black);
+        Position p = Position::Initial(rng.Below(2) == 0 ? Colour::White : Colour::Black);
         const int plies = rng.Below(70);
         bool over = false;
         for (int i = 0; i < plies && !over; ++i) {
@@ -28,8 +27,8 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
                 break;
             }
             const CMove& m = moves[static_cast<std::size_t>(rng.Below(static_cast<int>(moves.size())))];
-            ApplyMove(p, m, p.m_board[m.From().Index()]);
-            p.m_sideToMove = Opposite(p.m_sideToMove);
+            p.DoMove(m);
+            p.SetSideToMove(Opposite(p.SideToMove()));
         }
         out.push_back(p);
     }
@@ -68,15 +67,11 @@ inline std::vector<Position> HandMadeKingPositions()
     std::vector<Position> out;
     for (const auto& rows : boards)
         for (const Colour human : {Colour::White, Colour::Black}) {
-            Position p;
+            Board board{};
             for (int r = 0; r < kBoardSize; ++r)
                 for (int c = 0; c < kBoardSize; ++c)
-                    p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = rows[static_cast<std::size_t>(r)][c];
-            p.m_humanColour = human;
-            p.m_opponentColour = Opposite(human);
-            p.m_sideToMove = p.m_opponentColour;
-            RebuildPieceLists(p);
-            out.push_back(p);
+                    board[static_cast<std::size_t>(r * kBoardSize + c)] = rows[static_cast<std::size_t>(r)][c];
+            out.push_back(Position::FromBoard(board, Opposite(human), human));
         }
     return out;
 }
@@ -86,17 +81,15 @@ inline std::vector<Position> KingPositions(int count, std::uint64_t seed)
     SplitMix rng(seed);
     std::vector<Position> out;
     while (static_cast<int>(out.size()) < count) {
-        Position p;
-        p.m_board = EmptyPatternBoard();
-        p.m_humanColour = rng.Below(2) == 0 ? Colour::White : Colour::Black;
-        p.m_opponentColour = Opposite(p.m_humanColour);
+        Board board = EmptyPatternBoard();
+        const Colour human = rng.Below(2) == 0 ? Colour::White : Colour::Black;
         const auto place = [&](char code, int n) {
             for (int i = 0; i < n; ++i) {
                 for (int tries = 0; tries < 100; ++tries) {
                     const int r = rng.Below(10);
                     const int c = rng.Below(10);
-                    if (IsDarkSquare(r, c) && p.m_board[r * 10 + c] == 'X') {
-                        p.m_board[r * 10 + c] = code;
+                    if (IsDarkSquare(r, c) && board[r * 10 + c] == 'X') {
+                        board[r * 10 + c] = code;
                         break;
                     }
                 }
@@ -106,9 +99,7 @@ inline std::vector<Position> KingPositions(int count, std::uint64_t seed)
         place('M', 1 + rng.Below(3));
         place('B', rng.Below(7));
         place('N', rng.Below(7));
-        RebuildPieceLists(p);
-        p.m_sideToMove = p.m_opponentColour;
-        out.push_back(p);
+        out.push_back(Position::FromBoard(board, Opposite(human), human));
     }
     return out;
 }

@@ -37,10 +37,10 @@ const std::vector<Position>& Positions()
 std::string Describe(const Position& p)
 {
     std::string text = "human ";
-    text += LetterOf(p.m_humanColour);
+    text += LetterOf(p.HumanColour());
     for (int r = 0; r < kBoardSize; ++r) {
         text += '\n';
-        text.append(p.m_board.data() + r * kBoardSize, kBoardSize);
+        text.append(p.Squares().data() + r * kBoardSize, kBoardSize);
     }
     return text;
 }
@@ -50,9 +50,9 @@ std::string Describe(const Position& p)
 int MaxLevel(std::size_t index, const Position& p)
 {
     bool kings = false;
-    for (const CPiece& piece : p.m_whitePieces)
+    for (const CPiece& piece : p.WhitePieces())
         kings = kings || piece.m_kind == PieceKind::King;
-    for (const CPiece& piece : p.m_blackPieces)
+    for (const CPiece& piece : p.BlackPieces())
         kings = kings || piece.m_kind == PieceKind::King;
     if (kings)
         return index % 4 == 0 ? 5 : 4;
@@ -67,10 +67,10 @@ TEST_P(Differential, LegalMoveListsMatchTheReference)
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += kChunks) {
         const Position& p = positions[i];
         for (const Colour side : {Colour::White, Colour::Black}) {
-            const MoveList fast = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, side, p.m_humanColour);
+            const MoveList fast = LegalMovesFor(p.WhitePieces(), p.BlackPieces(), p.Squares(), side, p.HumanColour());
             const reference::RMoves slow =
-                reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
-                                         ToReference(p.m_board), LetterOf(side), LetterOf(p.m_humanColour));
+                reference::LegalMovesFor(ToReference(p.WhitePieces()), ToReference(p.BlackPieces()),
+                                         ToReference(p.Squares()), LetterOf(side), LetterOf(p.HumanColour()));
             ASSERT_EQ(Lines(fast, true), Lines(slow, true)) << Describe(p) << "\nside " << LetterOf(side);
         }
     }
@@ -94,7 +94,7 @@ TEST_P(Differential, ComputerTurnMatchesTheReference)
             for (const int options : {0, level < maxLevel ? 3 : variant}) {
                 SearchSettings s;
                 s.m_level = level;
-                s.m_humanColour = p.m_humanColour;
+                s.m_humanColour = p.HumanColour();
                 s.m_options.m_aggressive = (options & 1) != 0;
                 s.m_options.m_defensive = (options & 2) != 0;
                 const auto expected = Transcript(ReferenceTurn(p, s));
@@ -142,7 +142,7 @@ TEST(DifferentialBlocking, LastMovesTakenAwayDeepInTheTreeMatchTheReference)
         for (int level = 3; level <= 7; ++level) {
             SearchSettings s;
             s.m_level = level;
-            s.m_humanColour = p.m_humanColour;
+            s.m_humanColour = p.HumanColour();
             const auto expected = WithoutNodes(Transcript(ReferenceTurn(p, s)));
             for (fast::SearchCache* cache : caches)
                 for (const int threads : {1, 3})
@@ -160,17 +160,17 @@ TEST(DifferentialEvaluation, FastEvaluatorEqualsTheLiteralEvaluators)
         for (const char aggressive : {'n', 'a'}) {
             for (const char defensive : {'n', 'd'}) {
                 SearchSettings settings;
-                settings.m_humanColour = p.m_humanColour;
+                settings.m_humanColour = p.HumanColour();
                 settings.m_options.m_aggressive = aggressive == 'a';
                 settings.m_options.m_defensive = defensive == 'd';
-                const reference::RPieces white = ToReference(p.m_whitePieces);
-                const reference::RPieces black = ToReference(p.m_blackPieces);
+                const reference::RPieces white = ToReference(p.WhitePieces());
+                const reference::RPieces black = ToReference(p.BlackPieces());
                 const int literal =
                     aggressive == 'a' || defensive == 'd'
-                        ? reference::EvaluatePosition(white, black, ToReference(p.m_board), ToReference(settings))
+                        ? reference::EvaluatePosition(white, black, ToReference(p.Squares()), ToReference(settings))
                         : reference::EvaluateMaterial(white, black);
                 const std::string options{aggressive, defensive};
-                EXPECT_EQ(fast::Evaluate(fast::StateOf(p.m_board), fast::EvalParams(settings)), literal)
+                EXPECT_EQ(fast::Evaluate(fast::StateOf(p.Squares()), fast::EvalParams(settings)), literal)
                     << options << '\n'
                     << Describe(p);
             }

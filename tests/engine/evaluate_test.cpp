@@ -15,11 +15,11 @@ SearchSettings Options(Colour human, bool aggressive, bool defensive)
 }
 
 // The evaluators the search calls at its leaves, on the compact board.
-int Material(const Position& p) { return fast::EvaluateMaterial(fast::StateOf(p.m_board)); }
+int Material(const Position& p) { return fast::EvaluateMaterial(fast::StateOf(p.Squares())); }
 
 int Position3000(const Position& p, Colour human, bool a, bool d)
 {
-    return fast::EvaluatePosition(fast::StateOf(p.m_board), fast::EvalParams(Options(human, a, d)));
+    return fast::EvaluatePosition(fast::StateOf(p.Squares()), fast::EvalParams(Options(human, a, d)));
 }
 
 TEST(Evaluate, StartPositionIsZeroForEveryOptionAndArrangement)
@@ -77,10 +77,11 @@ TEST(Evaluate, DefenceEdgeKingGetsTwoWhateverStandsBehind)
 TEST(Evaluate, DefenceCountsOwnPiecesDiagonallyBehind)
 {
     const auto score = [](std::initializer_list<std::pair<std::pair<int, int>, char>> extra) {
-        Position p = MakePosition(Colour::White, {{{5, 4}, 'B'}, {{0, 1}, 'N'}});
+        const Position base = MakePosition(Colour::White, {{{5, 4}, 'B'}, {{0, 1}, 'N'}});
+        Board board = base.Squares();
         for (const auto& [sq, code] : extra)
-            p.m_board[sq.first * kBoardSize + sq.second] = code;
-        RebuildPieceLists(p);
+            board[sq.first * kBoardSize + sq.second] = code;
+        const Position p = Position::FromBoard(board, base.SideToMove(), base.HumanColour());
         return Position3000(p, Colour::White, false, true);
     };
     const int base = score({});

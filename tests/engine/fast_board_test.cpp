@@ -108,10 +108,8 @@ std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
     SplitMix rng(seed);
     std::vector<Position> out;
     for (int i = 0; i < count; ++i) {
-        Position p;
-        p.m_board = EmptyPatternBoard();
-        p.m_humanColour = rng.Below(2) == 0 ? Colour::White : Colour::Black;
-        p.m_opponentColour = Opposite(p.m_humanColour);
+        Board board = EmptyPatternBoard();
+        const Colour human = rng.Below(2) == 0 ? Colour::White : Colour::Black;
         const int density = 20 + rng.Below(50);
         const int kingShare = rng.Below(2) == 0 ? 0 : 4;
         for (int r = 0; r < kBoardSize; ++r)
@@ -125,13 +123,11 @@ std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
                 else if (roll < density)
                     code = roll % 2 == 0 ? 'B' : 'N';
                 const bool man = code == 'B' || code == 'N';
-                if (man && r == (ColourOfCode(code) == p.m_humanColour ? 0 : kBoardSize - 1))
+                if (man && r == (ColourOfCode(code) == human ? 0 : kBoardSize - 1))
                     code = 'X';
-                p.m_board[static_cast<std::size_t>(r * kBoardSize + c)] = code;
+                board[static_cast<std::size_t>(r * kBoardSize + c)] = code;
             }
-        RebuildPieceLists(p);
-        p.m_sideToMove = p.m_opponentColour;
-        out.push_back(p);
+        out.push_back(Position::FromBoard(board, Opposite(human), human));
     }
     return out;
 }
@@ -141,19 +137,19 @@ std::vector<Position> CrowdedPositions(int count, std::uint64_t seed)
 // simple moves as counted and as visited.
 void ExpectTheReferenceMoves(const Position& p, fast::MoveStack& stack)
 {
-    const fast::State s = fast::StateOf(p.m_board);
-    const fast::Orientation o(p.m_humanColour);
+    const fast::State s = fast::StateOf(p.Squares());
+    const fast::Orientation o(p.HumanColour());
     for (const Colour side : {Colour::White, Colour::Black}) {
         const int c = fast::ColourIndex(side);
-        const auto board = ToReference(p.m_board);
-        const auto expected = reference::LegalMovesFor(ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
-                                                       board, LetterOf(side), LetterOf(p.m_humanColour));
+        const auto board = ToReference(p.Squares());
+        const auto expected = reference::LegalMovesFor(ToReference(p.WhitePieces()), ToReference(p.BlackPieces()),
+                                                       board, LetterOf(side), LetterOf(p.HumanColour()));
         stack.Resize(0);
         const std::size_t n = fast::GenerateMoves(s, c, o, stack);
         ASSERT_EQ(n, expected.size());
         for (std::size_t i = 0; i < n; ++i) {
             ASSERT_EQ(stack[i], Compact(expected[i])) << i;
-            const auto child = Applied(board, expected[i], side, p.m_humanColour);
+            const auto child = Applied(board, expected[i], side, p.HumanColour());
             ASSERT_EQ(fast::Apply(s, stack[i], c, o), fast::StateOf(ToBoard(child)));
         }
         const bool capture = !expected.empty() && !expected.front().m_captured.empty();
@@ -167,9 +163,9 @@ void ExpectTheReferenceMoves(const Position& p, fast::MoveStack& stack)
         fast::ForEachSimpleMove(s, c, o, [&](const fast::State& child, bool promotes) {
             if (visited < expected.size()) {
                 const auto& m = expected[visited];
-                EXPECT_EQ(child, fast::StateOf(ToBoard(Applied(board, m, side, p.m_humanColour)))) << visited;
+                EXPECT_EQ(child, fast::StateOf(ToBoard(Applied(board, m, side, p.HumanColour())))) << visited;
                 EXPECT_EQ(promotes, board[m.m_path.front().m_row * 10 + m.m_path.front().m_col] == ManCode(side)
-                                        && m.m_path.back().m_row == (side == p.m_humanColour ? 0 : 9))
+                                        && m.m_path.back().m_row == (side == p.HumanColour() ? 0 : 9))
                     << visited;
             }
             ++visited;
@@ -200,20 +196,19 @@ TEST(FastBoard, PerftMatchesAPerftOverTheReference)
         const Position& p = positions[i];
         for (const bool unique : {false, true})
             for (int depth = 1; depth <= 3; ++depth)
-                ASSERT_EQ(Perft(p.m_board, p.m_opponentColour, p.m_humanColour, depth, unique),
-                          ReferencePerft(ToReference(p.m_board), p.m_opponentColour, p.m_humanColour, depth, unique))
+                ASSERT_EQ(Perft(p.Squares(), p.OpponentColour(), p.HumanColour(), depth, unique),
+                          ReferencePerft(ToReference(p.Squares()), p.OpponentColour(), p.HumanColour(), depth, unique))
                     << i << ' ' << depth << ' ' << unique;
     }
 }
 
 TEST(FastBoard, PerftFromTheStart)
 {
-    Position p;
-    SetUpInitialPosition(p, Colour::White);
-    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, false), 167140u);
-    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, true), 167140u);
-    EXPECT_EQ(Perft(p.m_board, Colour::White, Colour::White, 6, false),
-              ReferencePerft(ToReference(p.m_board), Colour::White, Colour::White, 6, false));
+    Position p = Position::Initial(Colour::White);
+    EXPECT_EQ(Perft(p.Squares(), Colour::White, Colour::White, 6, false), 167140u);
+    EXPECT_EQ(Perft(p.Squares(), Colour::White, Colour::White, 6, true), 167140u);
+    EXPECT_EQ(Perft(p.Squares(), Colour::White, Colour::White, 6, false),
+              ReferencePerft(ToReference(p.Squares()), Colour::White, Colour::White, 6, false));
 }
 
 } // namespace

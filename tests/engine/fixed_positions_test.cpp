@@ -12,15 +12,11 @@ namespace {
 
 Position FromRows(Colour human, const std::vector<std::string>& rows)
 {
-    Position p;
+    Board board{};
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
-            p.m_board[r * kBoardSize + c] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    p.m_humanColour = human;
-    p.m_opponentColour = Opposite(human);
-    p.m_sideToMove = p.m_opponentColour;
-    RebuildPieceLists(p);
-    return p;
+            board[r * kBoardSize + c] = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    return Position::FromBoard(board, Opposite(human), human);
 }
 
 struct Case {

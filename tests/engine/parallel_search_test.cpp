@@ -28,11 +28,11 @@ std::vector<Position> DeepPositions()
 std::vector<fast::State> RootChildren(const Position& p, Colour toMove)
 {
     MoveList moves;
-    GenerateLegalMoves(p.m_whitePieces, p.m_blackPieces, p.m_board, toMove, p.m_humanColour, moves);
+    GenerateLegalMoves(p.WhitePieces(), p.BlackPieces(), p.Squares(), toMove, p.HumanColour(), moves);
     std::vector<fast::State> children;
     for (const CMove& m : moves) {
-        Board child = p.m_board;
-        ApplyMoveToBoard(child, m, toMove, p.m_humanColour);
+        Board child = p.Squares();
+        ApplyMoveToBoard(child, m, toMove, p.HumanColour());
         children.push_back(fast::StateOf(child));
     }
     return children;
@@ -41,8 +41,8 @@ std::vector<fast::State> RootChildren(const Position& p, Colour toMove)
 // The parallel root search itself, for what it tells besides the root list.
 fast::RootScores SearchRootOf(const Position& p, const SearchSettings& s, int threads)
 {
-    const Colour toMove = Opposite(p.m_humanColour);
-    return fast::SearchRootInParallel(s, LeafSign(p.m_humanColour, s.m_level), nullptr, RootChildren(p, toMove),
+    const Colour toMove = Opposite(p.HumanColour());
+    return fast::SearchRootInParallel(s, LeafSign(p.HumanColour(), s.m_level), nullptr, RootChildren(p, toMove),
                                       fast::ColourIndex(toMove), threads);
 }
 
@@ -55,7 +55,7 @@ TEST(ParallelSearch, DeepSearchesGiveTheOneThreadRootListOnEveryThreadCount)
     for (const Position& p : DeepPositions()) {
         SearchSettings s;
         s.m_level = 9 + index % 2;
-        s.m_humanColour = p.m_humanColour;
+        s.m_humanColour = p.HumanColour();
         s.m_options.m_aggressive = index % 3 == 0;
         const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
         for (fast::SearchCache* cache : {static_cast<fast::SearchCache*>(nullptr), &large, &tiny})
@@ -81,7 +81,7 @@ TEST(ParallelSearch, LaterRootMovesSearchedAheadGiveTheOneThreadRootList)
     for (const Position& p : PlayedPositions(24, 7321)) {
         SearchSettings s;
         s.m_level = 11 + index % 2;
-        s.m_humanColour = p.m_humanColour;
+        s.m_humanColour = p.HumanColour();
         s.m_options.m_defensive = index % 4 == 1;
         const auto expected = WithoutNodes(Transcript(ComputerTurn(p, s)));
         for (const int threads : {3, 16})

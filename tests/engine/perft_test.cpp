@@ -7,25 +7,23 @@ namespace {
 
 TEST(Perft, UniqueCountsFromTheStartMatchPublishedValues)
 {
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     const std::uint64_t expected[] = {1, 9, 81, 658, 4265, 27117, 167140};
     for (int depth = 0; depth < 7; ++depth)
-        EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, depth, true), expected[depth])
+        EXPECT_EQ(Perft(position.Squares(), Colour::White, Colour::White, depth, true), expected[depth])
             << "depth " << depth;
 }
 
 TEST(Perft, UniqueMergesKingRoutesWithTheSameCapturedSet)
 {
     // The closed loop of a man can be run both ways round: two moves, one class.
-    Position position;
-    position.m_board = EmptyPatternBoard();
+    Board board = EmptyPatternBoard();
     for (const CSquare s : {CSquare(6, 3)})
-        position.m_board[s.Index()] = 'B';
+        board[s.Index()] = 'B';
     for (const CSquare s : {CSquare(5, 2), CSquare(3, 2), CSquare(3, 4), CSquare(5, 4), CSquare(0, 9)})
-        position.m_board[s.Index()] = 'N';
-    EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, 1, false), 2u);
-    EXPECT_EQ(Perft(position.m_board, Colour::White, Colour::White, 1, true), 1u);
+        board[s.Index()] = 'N';
+    EXPECT_EQ(Perft(board, Colour::White, Colour::White, 1, false), 2u);
+    EXPECT_EQ(Perft(board, Colour::White, Colour::White, 1, true), 1u);
 }
 
 } // namespace

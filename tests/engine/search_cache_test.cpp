@@ -163,7 +163,7 @@ TEST(SearchCache, ManyThreadsOnOneBucketNeverReadAMixOfTwoEntries)
 
 SearchSettings Settings(const Position& p, int level, char options)
 {
-    return {level, {options == 'a', options == 'a'}, p.m_humanColour};
+    return {level, {options == 'a', options == 'a'}, p.HumanColour()};
 }
 
 // A search met again finds what it needs in the table: the same answer

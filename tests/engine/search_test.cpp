@@ -230,7 +230,7 @@ TEST(ParallelSearch, DeeperSplitsGiveTheSingleThreadedAnswerAtHigherLevels)
     for (const Position& p : positions) {
         for (const char options : {'n', 'a'}) {
             const SearchSettings s =
-                Level(index % 2 == 0 ? 9 : 8, p.m_humanColour, options, options == 'a' ? 'd' : 'n');
+                Level(index % 2 == 0 ? 9 : 8, p.HumanColour(), options, options == 'a' ? 'd' : 'n');
             const SearchOutcome single = ComputerTurn(p, s);
             for (const int threads : {3, 16}) {
                 const SearchOutcome parallel = ComputerTurn(p, s, threads);

@@ -41,7 +41,7 @@ std::vector<Position> Positions()
         for (const Position& q : {p, HalfTurned(p)})
             for (const Colour side : {Colour::White, Colour::Black}) {
                 Position mover = q;
-                mover.m_sideToMove = side;
+                mover.SetSideToMove(side);
                 positions.push_back(mover);
             }
     return positions;
@@ -81,10 +81,10 @@ TEST(SideToMoveTurn, PlaysTheSideToMoveWhicheverWayTheBoardIsShown)
 TEST(SideToMoveTurn, AtTheTopIsComputerTurnItself)
 {
     for (const Position& p : Positions()) {
-        if (p.m_sideToMove == p.m_humanColour)
+        if (p.SideToMove() == p.HumanColour())
             continue;
-        const SearchOutcome mine = SideToMoveTurn(p, Level(3, Opposite(p.m_humanColour)));
-        const SearchOutcome search = ComputerTurn(p, Level(3, p.m_humanColour));
+        const SearchOutcome mine = SideToMoveTurn(p, Level(3, Opposite(p.HumanColour())));
+        const SearchOutcome search = ComputerTurn(p, Level(3, p.HumanColour()));
         EXPECT_EQ(Texts(mine.m_rootMoves), Texts(search.m_rootMoves));
         EXPECT_EQ(mine.m_result, search.m_result);
         EXPECT_EQ(mine.m_nodes, search.m_nodes);
@@ -99,8 +99,7 @@ TEST(SideToMoveTurn, AtTheTopIsComputerTurnItself)
 // (the deepest level is reached long before the time would end the search).
 TEST(SideToMoveTurn, TimedPlaysTheSideToMove)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
+    Position start = Position::Initial(Colour::White);
     fast::SearchCache cache(fast::SearchCache::kDefaultBytes);
     const TimedOutcome timed =
         TimedSideToMoveTurn(start, Level(1), std::chrono::milliseconds(60000), 1, cache, nullptr, 3);

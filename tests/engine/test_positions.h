@@ -10,21 +10,15 @@
 // the piece lists rebuilt in board order.
 inline Position MakePosition(Colour humanColour, std::initializer_list<std::pair<std::pair<int, int>, char>> pieces)
 {
-    Position p;
-    p.m_board = EmptyPatternBoard();
-    p.m_humanColour = humanColour;
-    p.m_opponentColour = Opposite(humanColour);
-    p.m_sideToMove = p.m_opponentColour;
+    Board board = EmptyPatternBoard();
     for (const auto& [square, code] : pieces)
-        p.m_board[square.first * kBoardSize + square.second] = code;
-    RebuildPieceLists(p);
-    return p;
+        board[square.first * kBoardSize + square.second] = code;
+    return Position::FromBoard(board, Opposite(humanColour), humanColour);
 }
 
 inline Position StartingPosition(Colour humanColour)
 {
-    Position p;
-    SetUpInitialPosition(p, humanColour);
-    p.m_sideToMove = p.m_opponentColour;
+    Position p = Position::Initial(humanColour);
+    p.SetSideToMove(p.OpponentColour());
     return p;
 }

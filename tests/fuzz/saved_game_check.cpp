@@ -41,14 +41,8 @@ std::optional<std::string> CheckFields(const SavedGame& game)
 // The loaded game as the view installs it, `toMove` to move.
 Position Installed(const SavedGame& game, Colour toMove)
 {
-    Position position;
-    position.m_board = game.m_board;
-    position.m_humanColour = game.m_humanColour;
-    position.m_opponentColour = Opposite(game.m_humanColour);
-    position.m_sideToMove = toMove;
-    position.m_topTray = game.m_topTray;
-    position.m_bottomTray = game.m_bottomTray;
-    RebuildPieceLists(position);
+    Position position = PositionOf(game);
+    position.SetSideToMove(toMove);
     return position;
 }
 
@@ -56,14 +50,14 @@ Position Installed(const SavedGame& game, Colour toMove)
 std::uint64_t CountTwoPlies(const Position& position)
 {
     std::uint64_t count = 0;
-    const Colour toMove = position.m_sideToMove;
+    const Colour toMove = position.SideToMove();
     for (const CMove& move : ComputeLegalMoves(position)) {
-        Board board = position.m_board;
-        ApplyMoveToBoard(board, move, toMove, position.m_humanColour);
+        Board board = position.Squares();
+        ApplyMoveToBoard(board, move, toMove, position.HumanColour());
         PieceList white;
         PieceList black;
         RebuildPieceLists(board, white, black);
-        count += LegalMovesFor(white, black, board, Opposite(toMove), position.m_humanColour).size();
+        count += LegalMovesFor(white, black, board, Opposite(toMove), position.HumanColour()).size();
     }
     return count;
 }
@@ -74,13 +68,13 @@ std::optional<std::string> CheckAgainstReference(const Position& position, const
                                                  const SearchSettings& settings)
 {
     const reference::RMoves literal = reference::LegalMovesFor(
-        ToReference(position.m_whitePieces), ToReference(position.m_blackPieces), ToReference(position.m_board),
-        LetterOf(position.m_sideToMove), LetterOf(position.m_humanColour));
+        ToReference(position.WhitePieces()), ToReference(position.BlackPieces()), ToReference(position.Squares()),
+        LetterOf(position.SideToMove()), LetterOf(position.HumanColour()));
     if (Lines(legal, false) != Lines(literal, false))
-        return std::string("the legal moves of ") + LetterOf(position.m_sideToMove) + " differ from the reference's";
-    if (Perft(position.m_board, position.m_sideToMove, position.m_humanColour, 2, false) != CountTwoPlies(position))
-        return std::string("perft 2 for ") + LetterOf(position.m_sideToMove) + " differs from a plain count";
-    if (position.m_sideToMove != position.m_opponentColour)
+        return std::string("the legal moves of ") + LetterOf(position.SideToMove()) + " differ from the reference's";
+    if (Perft(position.Squares(), position.SideToMove(), position.HumanColour(), 2, false) != CountTwoPlies(position))
+        return std::string("perft 2 for ") + LetterOf(position.SideToMove()) + " differs from a plain count";
+    if (position.SideToMove() != position.OpponentColour())
         return std::nullopt;
     for (const int level : {1, 2}) {
         SearchSettings search = settings;
@@ -103,14 +97,14 @@ std::optional<std::string> CheckPlayable(const SavedGame& game)
         const MoveList legal = ComputeLegalMoves(position);
         for (const CMove& move : legal) {
             Position after = position;
-            ApplyMove(after, move, after.m_board[move.From().Index()]);
-            after.m_sideToMove = Opposite(toMove);
+            after.DoMove(move);
+            after.SetSideToMove(Opposite(toMove));
             if (auto wrong = CheckPly(position, after, move, legal, settings))
                 return *wrong + " after " + FormatMove(move);
         }
         if (auto wrong = CheckAgainstReference(position, legal, settings))
             return wrong;
-        if (toMove == position.m_opponentColour) {
+        if (toMove == position.OpponentColour()) {
             const SearchOutcome outcome = ComputerTurn(position, settings);
             if (outcome.m_chosen.has_value() != !legal.empty())
                 return "the computer's search disagrees with the legal list about having a move";

@@ -94,8 +94,9 @@ std::optional<std::string> CheckLegality(const MoveMessageBytes& message, const 
                             return m.m_path == decoded->m_path && m.m_captured == decoded->m_captured;
                         });
     for (const bool waiting : {false, true}) {
-        const std::optional<CMove> accepted = AcceptReceivedMove(
-            message, waiting, position.m_board, position.m_whitePieces, position.m_blackPieces, position.m_humanColour);
+        const std::optional<CMove> accepted =
+            AcceptReceivedMove(message, waiting, position.Squares(), position.WhitePieces(), position.BlackPieces(),
+                               position.HumanColour());
         if (accepted.has_value() != (waiting && listed))
             return std::string(accepted ? "accepted" : "refused") + " a move "
                    + (decoded ? FormatMove(*decoded) : std::string("(malformed)"))
@@ -105,8 +106,8 @@ std::optional<std::string> CheckLegality(const MoveMessageBytes& message, const 
         if (accepted->m_path != decoded->m_path || accepted->m_captured != decoded->m_captured)
             return "the accepted move is not the one received";
         Position after = position;
-        ApplyMove(after, *accepted, after.m_board[accepted->From().Index()]);
-        after.m_sideToMove = position.m_humanColour;
+        after.DoMove(*accepted);
+        after.SetSideToMove(position.HumanColour());
         if (auto wrong = CheckPly(position, after, *accepted, peerMoves, SearchSettings{}))
             return *wrong + " after the received " + FormatMove(*accepted);
     }

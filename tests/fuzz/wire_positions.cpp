@@ -31,15 +31,12 @@ constexpr WirePosition kPositions[] = {
 
 Position Build(const WirePosition& wire)
 {
-    Position position;
-    SetUpInitialPosition(position, wire.humanColour);
+    Board board = Position::Initial(wire.humanColour).Squares();
     if (!wire.rows[0].empty())
         for (int r = 0; r < kBoardSize; ++r)
             for (int c = 0; c < kBoardSize; ++c)
-                position.m_board[r * kBoardSize + c] = wire.rows[r][c];
-    position.m_sideToMove = position.m_opponentColour;
-    RebuildPieceLists(position);
-    return position;
+                board[r * kBoardSize + c] = wire.rows[r][c];
+    return Position::FromBoard(board, Opposite(wire.humanColour), wire.humanColour);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
     {
         m_started.push_back(localColour);
         Position start;
-        SetUpInitialPosition(start, localColour);
+        start = Position::Initial(localColour);
         m_board.Begin(start);
     }
     [[nodiscard]] const Position& BoardPosition() const override { return m_board.CurrentPosition(); }

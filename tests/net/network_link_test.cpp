@@ -28,7 +28,7 @@ bool EndsWith(const std::string& text, std::string_view end)
 
 // One program of the game: its link, its transcript, its own board.
 struct Player {
-    explicit Player(Colour humanColour) { SetUpInitialPosition(m_position, humanColour); }
+    explicit Player(Colour humanColour) { m_position = Position::Initial(humanColour); }
 
     ChatTranscript m_transcript;
     RecordingListener m_listener;
@@ -36,7 +36,7 @@ struct Player {
     Position m_position;
 };
 
-void Play(Position& position, const CMove& move) { ApplyMove(position, move, position.m_board[move.From().Index()]); }
+void Play(Position& position, const CMove& move) { position.DoMove(move); }
 
 class LoopbackGame : public testing::Test {
 protected:
@@ -70,8 +70,8 @@ protected:
             return move;
         EXPECT_FALSE(receiver.m_link->TakeReceivedMove());
         const Position& board = receiver.m_position;
-        const auto accepted = AcceptReceivedMove(*message, true, board.m_board, board.m_whitePieces,
-                                                 board.m_blackPieces, board.m_humanColour);
+        const auto accepted = AcceptReceivedMove(*message, true, board.Squares(), board.WhitePieces(),
+                                                 board.BlackPieces(), board.HumanColour());
         EXPECT_TRUE(accepted);
         if (accepted) {
             EXPECT_EQ(accepted->m_path, HalfTurned(move).m_path);
@@ -83,14 +83,14 @@ protected:
 
     static void PassTurn(Player& a, Player& b)
     {
-        a.m_position.m_sideToMove = Opposite(a.m_position.m_sideToMove);
-        b.m_position.m_sideToMove = a.m_position.m_sideToMove;
+        a.m_position.SetSideToMove(Opposite(a.m_position.SideToMove()));
+        b.m_position.SetSideToMove(a.m_position.SideToMove());
     }
 
     static bool BoardsAreTurnedCopies(const Player& a, const Player& b)
     {
         for (int i = 0; i < kSquareCount; ++i)
-            if (a.m_position.m_board[i] != b.m_position.m_board[kSquareCount - 1 - i])
+            if (a.m_position.Squares()[i] != b.m_position.Squares()[kSquareCount - 1 - i])
                 return false;
         return true;
     }
@@ -126,8 +126,8 @@ TEST_F(LoopbackGame, MovesArriveTurnedHalfATurnBothWays)
     }
     EXPECT_GE(whiteMultipleCaptures, 1);
     EXPECT_GE(blackMultipleCaptures, 1);
-    EXPECT_EQ(m_server.m_position.m_bottomTray, m_client.m_position.m_topTray);
-    EXPECT_EQ(m_client.m_position.m_bottomTray, m_server.m_position.m_topTray);
+    EXPECT_EQ(m_server.m_position.BottomTray(), m_client.m_position.TopTray());
+    EXPECT_EQ(m_client.m_position.BottomTray(), m_server.m_position.TopTray());
 }
 
 TEST_F(LoopbackGame, ChatLinesTravelBothWaysInWindows1252)
@@ -194,8 +194,7 @@ protected:
 
 TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
 {
-    Position board;
-    SetUpInitialPosition(board, Colour::White);
+    Position board = Position::Initial(Colour::White);
     // As the peer sees it: its man from (6, 3) to (5, 4) is ours from (3, 6) to (4, 5).
     MoveMessageBytes legal{'j', 2, 0, 6, 3, 5, 4};
     MoveMessageBytes takesAPieceNeverJumped{'j', 2, 1, 6, 3, 5, 4, 0, 1};
@@ -206,7 +205,7 @@ TEST_F(RawPeer, MovesAreHandedOverInArrivalOrderAndOnlyALegalOneIsAccepted)
     ASSERT_TRUE(m_listener.WaitUntil([&] { return m_listener.MovesArrived() == 3; }));
 
     const auto accept = [&](const MoveMessageBytes& message) {
-        return AcceptReceivedMove(message, true, board.m_board, board.m_whitePieces, board.m_blackPieces,
+        return AcceptReceivedMove(message, true, board.Squares(), board.WhitePieces(), board.BlackPieces(),
                                   Colour::White);
     };
     for (const MoveMessageBytes& expected : {takesAPieceNeverJumped, offTheBoard, legal}) {

@@ -146,8 +146,7 @@ TEST_F(NetworkSession, ServersGameCanBePlayedOnceTheClientIsAccepted)
 TEST_F(NetworkSession, MoveSentByOneViewWakesTheOther)
 {
     ConnectClient();
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     const int wakesBefore = m_clientHost.m_turnWakes;
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
     ASSERT_TRUE(WaitUntil([&] { return m_clientHost.m_turnWakes > wakesBefore; }));
@@ -207,8 +206,7 @@ TEST_F(NetworkSession, PeerQuittingShowsTheLossText)
     EXPECT_EQ(m_server.ChatInput()->findChild<QPlainTextEdit*>()->toPlainText(),
               QString::fromUtf8("*** Problème: autre joueur déconnecté ***"));
     EXPECT_FALSE(m_server.ChatInput()->findChild<QPushButton*>()->isEnabled());
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     m_serverHost.m_link->SendMove(ComputeLegalMoves(position).front());
 }
 

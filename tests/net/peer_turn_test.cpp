@@ -180,12 +180,12 @@ protected:
     // The local player's `choice`-th move, by its two clicks; the peer reads it.
     void PlayOwnMove(std::size_t choice)
     {
-        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White) << "still waiting for the peer";
+        ASSERT_EQ(m_core.CurrentPosition().SideToMove(), Colour::White) << "still waiting for the peer";
         ASSERT_FALSE(m_core.LegalMoves().empty());
         const CMove move = m_core.LegalMoves()[choice % m_core.LegalMoves().size()];
         Click(move.From());
         Click(move.m_path.back());
-        ASSERT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::Black);
+        ASSERT_EQ(m_core.CurrentPosition().SideToMove(), Colour::Black);
         MoveMessageBytes sent{};
         ASSERT_TRUE(RawReceive(m_peer.Get(), sent));
         ASSERT_EQ(sent[0], 'j');
@@ -195,7 +195,7 @@ protected:
     [[nodiscard]] MoveList PeerMoves() const
     {
         Position peerToMove = m_core.CurrentPosition();
-        peerToMove.m_sideToMove = peerToMove.m_opponentColour;
+        peerToMove.SetSideToMove(peerToMove.OpponentColour());
         return ComputeLegalMoves(peerToMove);
     }
 
@@ -216,8 +216,8 @@ protected:
     [[nodiscard]] Board After(const CMove& move) const
     {
         Position position = m_core.CurrentPosition();
-        ApplyMove(position, move, position.m_board[move.From().Index()]);
-        return position.m_board;
+        position.DoMove(move);
+        return position.Squares();
     }
 
     EventLog m_log;
@@ -248,8 +248,8 @@ TEST_P(RefusedThenReal, TheRealMoveIsPlayedByTheNextStep)
     ASSERT_NO_FATAL_FAILURE(SendAsOne({Spoilt(AsSent(reply), GetParam()), AsSent(reply)}));
 
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.CurrentPosition().m_board, expected);
-    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(m_core.CurrentPosition().Squares(), expected);
+    EXPECT_EQ(m_core.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(m_transcript.Text(), std::string(kClientConnectedText) + kRefusal);
 }
 
@@ -270,7 +270,7 @@ TEST_F(PeerTurn, CopiesOfAMoveAreRefusedAndThePeersNextMoveIsStillPlayed)
     const Board afterFirst = After(first);
     ASSERT_NO_FATAL_FAILURE(SendAsOne({AsSent(first), AsSent(first), AsSent(first), AsSent(first)}));
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.CurrentPosition().m_board, afterFirst);
+    EXPECT_EQ(m_core.CurrentPosition().Squares(), afterFirst);
 
     // The copies came out of turn; they are refused by the latest at the
     // step that plays the local answer.
@@ -281,8 +281,8 @@ TEST_F(PeerTurn, CopiesOfAMoveAreRefusedAndThePeersNextMoveIsStillPlayed)
     const Board afterSecond = After(second);
     ASSERT_NO_FATAL_FAILURE(SendAsOne({AsSent(second)}));
     m_window.RunUntilIdle();
-    EXPECT_EQ(m_core.CurrentPosition().m_board, afterSecond);
-    EXPECT_EQ(m_core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(m_core.CurrentPosition().Squares(), afterSecond);
+    EXPECT_EQ(m_core.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(Count(m_transcript.Text(), kRefusal), 3);
 }
 
@@ -309,7 +309,7 @@ TEST_F(PeerTurn, FiftyRefusedThenRealBurstsAreAllPlayed)
         const Board expected = After(reply);
         ASSERT_NO_FATAL_FAILURE(SendAsOne({Spoilt(AsSent(reply), kFlaws[burst % 3]), AsSent(reply)}));
         m_window.RunUntilIdle();
-        if (m_core.CurrentPosition().m_board == expected && m_core.CurrentPosition().m_sideToMove == Colour::White)
+        if (m_core.CurrentPosition().Squares() == expected && m_core.CurrentPosition().SideToMove() == Colour::White)
             ++played;
     }
     std::cout << "[ figures  ] refused-then-real bursts played: " << played << " of " << kBursts << " over " << games

@@ -22,15 +22,11 @@ constexpr std::array<std::string_view, 10> kPeerCanDoubleCapture = {
 
 Position PositionFromRows(const std::array<std::string_view, 10>& rows, Colour humanColour)
 {
-    Position position;
+    Board board{};
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c)
-            position.m_board[r * kBoardSize + c] = rows[r][c];
-    position.m_humanColour = humanColour;
-    position.m_opponentColour = Opposite(humanColour);
-    position.m_sideToMove = position.m_opponentColour;
-    RebuildPieceLists(position);
-    return position;
+            board[r * kBoardSize + c] = rows[r][c];
+    return Position::FromBoard(board, Opposite(humanColour), humanColour);
 }
 
 // What the peer sends for a move it sees as `onReceiverBoard` on ours.
@@ -43,8 +39,8 @@ class ReceivedMove : public testing::Test {
 protected:
     std::optional<CMove> Accept(const MoveMessageBytes& message, bool waiting = true) const
     {
-        return AcceptReceivedMove(message, waiting, m_position.m_board, m_position.m_whitePieces,
-                                  m_position.m_blackPieces, m_position.m_humanColour);
+        return AcceptReceivedMove(message, waiting, m_position.Squares(), m_position.WhitePieces(),
+                                  m_position.BlackPieces(), m_position.HumanColour());
     }
 
     Position m_position = PositionFromRows(kPeerCanDoubleCapture, Colour::White);
@@ -52,7 +48,7 @@ protected:
 
 TEST_F(ReceivedMove, PlaysTheListedLegalMoveItNames)
 {
-    const MoveList peerMoves = LegalMovesFor(m_position.m_whitePieces, m_position.m_blackPieces, m_position.m_board,
+    const MoveList peerMoves = LegalMovesFor(m_position.WhitePieces(), m_position.BlackPieces(), m_position.Squares(),
                                              Colour::Black, Colour::White);
     ASSERT_EQ(peerMoves.size(), 1U);
     const auto accepted = Accept(MessageFromPeer(peerMoves[0]));

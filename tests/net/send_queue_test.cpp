@@ -77,8 +77,7 @@ TEST(SendQueueOnTheWire, APeerThatReadsLateGetsEveryMessageWholeAndInOrder)
 
     // Far more than the socket buffers hold, so most of it waits in the queue
     // and goes out in pieces that do not end where messages end.
-    Position opening;
-    SetUpInitialPosition(opening, Colour::White);
+    Position opening = Position::Initial(Colour::White);
     const MoveList moves = ComputeLegalMoves(opening);
     std::vector<unsigned char> expected;
     const TextMessageBytes greeting = BuildTextMessage(Utf8ToCp1252(kGreetingText));
@@ -157,8 +156,7 @@ protected:
     // Eight times what a socket's buffers can hold at most here.
     void SendWhileThePeerReadsNothing()
     {
-        Position opening;
-        SetUpInitialPosition(opening, GetParam().mode == NetworkRole::Server ? Colour::White : Colour::Black);
+        Position opening = Position::Initial(GetParam().mode == NetworkRole::Server ? Colour::White : Colour::Black);
         const CMove move = ComputeLegalMoves(opening).front();
         for (int i = 0; i < 8192; ++i) {
             Timed([&] { m_link->SendText("BLANCS>> y a quelqu'un? " + std::to_string(i)); });

@@ -54,9 +54,9 @@ TEST(BrowseCursor, KeysAndClicksMoveWithinTheRecordAndShowWhatItReplays)
         EXPECT_EQ(cursor.IsAtCurrentPosition(record), ply == record.Size()) << "step " << i;
         const Position shown = cursor.ShownPosition(record);
         const Position replayed = record.PositionAfter(ply);
-        EXPECT_EQ(shown.m_board, replayed.m_board) << "step " << i;
-        EXPECT_EQ(shown.m_sideToMove, replayed.m_sideToMove) << "step " << i;
-        EXPECT_EQ(shown.m_bottomTray, replayed.m_bottomTray) << "step " << i;
+        EXPECT_EQ(shown.Squares(), replayed.Squares()) << "step " << i;
+        EXPECT_EQ(shown.SideToMove(), replayed.SideToMove()) << "step " << i;
+        EXPECT_EQ(shown.BottomTray(), replayed.BottomTray()) << "step " << i;
         const std::optional<CMove> outlined = cursor.OutlinedMove(record);
         ASSERT_EQ(outlined.has_value(), ply > 0) << "step " << i;
         if (outlined) {

@@ -10,29 +10,29 @@ TEST(MoveHistory, PopsSnapshotsLastInFirstOutWithListsAsStored)
     MoveHistory history;
     EXPECT_TRUE(history.IsEmpty());
 
-    Position first = MakePosition({{6, 1, 'B'}, {0, 1, 'N'}});
-    first.m_bottomTray = "N";
+    const Position first = WithTrays(MakePosition({{6, 1, 'B'}, {0, 1, 'N'}}), "", "N");
     history.PushSnapshot(first, 0);
-    Position second = MakePosition({{5, 2, 'B'}, {0, 1, 'N'}, {1, 2, 'M'}});
-    second.m_topTray = "BB";
+    const Position inBoardOrder = WithTrays(MakePosition({{5, 2, 'B'}, {0, 1, 'N'}, {1, 2, 'M'}}), "BB", "");
     // Lists come back exactly as stored, not rebuilt from the board.
-    std::swap(second.m_blackPieces[0], second.m_blackPieces[1]);
+    PieceList swapped = inBoardOrder.BlackPieces();
+    std::swap(swapped[0], swapped[1]);
+    const Position second = WithLists(inBoardOrder, inBoardOrder.WhitePieces(), swapped);
     history.PushSnapshot(second, 3);
 
     Position current = MakePosition({{4, 3, 'D'}});
     // Each snapshot says how long the game record was when it was taken.
     EXPECT_EQ(history.PopInto(current), std::optional<std::size_t>(3));
-    EXPECT_EQ(current.m_board, MakePosition({{5, 2, 'B'}, {0, 1, 'N'}, {1, 2, 'M'}}).m_board);
-    EXPECT_EQ(current.m_topTray, "BB");
-    EXPECT_EQ(current.m_blackPieces, second.m_blackPieces);
+    EXPECT_EQ(current.Squares(), MakePosition({{5, 2, 'B'}, {0, 1, 'N'}, {1, 2, 'M'}}).Squares());
+    EXPECT_EQ(current.TopTray(), "BB");
+    EXPECT_EQ(current.BlackPieces(), second.BlackPieces());
 
     EXPECT_EQ(history.PopInto(current), std::optional<std::size_t>(0));
-    EXPECT_EQ(current.m_board, first.m_board);
-    EXPECT_EQ(current.m_bottomTray, "N");
-    EXPECT_EQ(current.m_whitePieces, first.m_whitePieces);
+    EXPECT_EQ(current.Squares(), first.Squares());
+    EXPECT_EQ(current.BottomTray(), "N");
+    EXPECT_EQ(current.WhitePieces(), first.WhitePieces());
 
     EXPECT_FALSE(history.PopInto(current));
-    EXPECT_EQ(current.m_board, first.m_board);
+    EXPECT_EQ(current.Squares(), first.Squares());
 }
 
 TEST(MoveHistory, ClearEmptiesTheStack)

@@ -46,8 +46,7 @@ TEST(StandardNotation, NumbersSquaresFromWhitesSide)
 TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
 {
     for (const Colour human : {Colour::White, Colour::Black}) {
-        Position start;
-        SetUpInitialPosition(start, human);
+        Position start = Position::Initial(human);
         const MoveList legal = ComputeLegalMoves(start);
         std::vector<std::string> texts;
         for (const CMove& m : legal)
@@ -143,11 +142,10 @@ TEST(StandardNotation, AsksForLandingSquaresOnlyWhenTheRoutesTakeOtherPieces)
 
 TEST(Fen, HandCheckedPositions)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
+    Position start = Position::Initial(Colour::White);
     EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
                                ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
-    SetUpInitialPosition(start, Colour::Black);
+    start = Position::Initial(Colour::Black);
     EXPECT_EQ(WriteFen(start), "W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50"
                                ":B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
 
@@ -156,25 +154,24 @@ TEST(Fen, HandCheckedPositions)
         MakePosition({{1, 8, 'D'}, {5, 2, 'B'}, {6, 5, 'B'}, {8, 1, 'M'}, {2, 3, 'N'}}, Colour::White, Colour::Black);
     EXPECT_EQ(WriteFen(kings), "B:WK10,27,33:B12,K41");
     const Position read = FromFen("B:W27,33,K10:BK41,12", Colour::White);
-    EXPECT_EQ(read.m_board, kings.m_board);
-    EXPECT_EQ(read.m_sideToMove, Colour::Black);
-    EXPECT_EQ(read.m_whitePieces, kings.m_whitePieces);
+    EXPECT_EQ(read.Squares(), kings.Squares());
+    EXPECT_EQ(read.SideToMove(), Colour::Black);
+    EXPECT_EQ(read.WhitePieces(), kings.WhitePieces());
     // Turned: White's king on 10 is near Black's edge at the bottom.
     const Position turned = FromFen("B:WK10,27,33:B12,K41", Colour::Black);
-    EXPECT_EQ(turned.m_board[8 * kBoardSize + 1], 'D');
-    EXPECT_EQ(turned.m_board[1 * kBoardSize + 8], 'M');
+    EXPECT_EQ(turned.Squares()[8 * kBoardSize + 1], 'D');
+    EXPECT_EQ(turned.Squares()[1 * kBoardSize + 8], 'M');
     EXPECT_EQ(WriteFen(turned), "B:WK10,27,33:B12,K41");
 }
 
 TEST(Fen, ReadsRangesAndMoveCountsOtherProgramsWrite)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
-    EXPECT_EQ(FromFen(" W:W31-50:B1-20.", Colour::White).m_board, start.m_board);
-    EXPECT_EQ(FromFen("W:B1-20:W31-50:H0:F1", Colour::White).m_board, start.m_board);
+    Position start = Position::Initial(Colour::White);
+    EXPECT_EQ(FromFen(" W:W31-50:B1-20.", Colour::White).Squares(), start.Squares());
+    EXPECT_EQ(FromFen("W:B1-20:W31-50:H0:F1", Colour::White).Squares(), start.Squares());
     const Position empty = FromFen("B:W:B", Colour::Black);
-    EXPECT_TRUE(empty.m_whitePieces.empty());
-    EXPECT_EQ(empty.m_sideToMove, Colour::Black);
+    EXPECT_TRUE(empty.WhitePieces().empty());
+    EXPECT_EQ(empty.SideToMove(), Colour::Black);
 }
 
 TEST(Fen, RefusesWhatIsNotAPosition)
@@ -207,7 +204,7 @@ GameRecord Replayed(const Position& start, std::initializer_list<std::string_vie
     GameRecord record(start);
     Position position = start;
     for (const std::string_view text : moves) {
-        const Parsed<CMove> move = ResolveStandardMove(text, ComputeLegalMoves(position), start.m_humanColour);
+        const Parsed<CMove> move = ResolveStandardMove(text, ComputeLegalMoves(position), start.HumanColour());
         EXPECT_TRUE(move) << move.m_error;
         if (!move)
             break;
@@ -231,7 +228,7 @@ TEST(Pdn, HandCheckedGameWithAMultipleCapture)
 {
     // White's man on 32 takes 27 and 17 and lands on 12.
     const GameRecord game = Replayed(FromFen("W:W32,45:B5,17,27", Colour::White), {"32x12", "5-10", "12-8", "10-14"});
-    EXPECT_EQ(game.FinalPosition().m_bottomTray, "NN");
+    EXPECT_EQ(game.FinalPosition().BottomTray(), "NN");
     EXPECT_EQ(WritePdn(game, SomeTags()), "[Event \"Partie \\\"amicale\\\"\"]\n"
                                           "[Site \"?\"]\n"
                                           "[Date \"2026.12.18\"]\n"
@@ -247,8 +244,7 @@ TEST(Pdn, HandCheckedGameWithAMultipleCapture)
 
 TEST(Pdn, HandCheckedFinishedGameFromTheStartAndBlackToMoveFirst)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::Black);
+    Position start = Position::Initial(Colour::Black);
     const GameRecord opening = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
     const std::string pdn = WritePdn(opening, PdnTags{});
     EXPECT_EQ(pdn.substr(pdn.find("\n\n")), "\n\n1. 32-28 19-23 2. 28x19 14x23 *\n");
@@ -275,8 +271,7 @@ TEST(Pdn, HandCheckedAmbiguousCaptureRoundTrips)
 
 TEST(Pdn, RoundTripsWithEitherColourAtTheBottom)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
+    Position start = Position::Initial(Colour::White);
     const GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23", "33-28", "23x32", "37x28"});
     const std::string pdn = WritePdn(game, SomeTags());
     for (const Colour human : {Colour::White, Colour::Black}) {
@@ -285,7 +280,8 @@ TEST(Pdn, RoundTripsWithEitherColourAtTheBottom)
         EXPECT_TRUE(back.m_value->SameGame(game.SeenBy(human))) << LetterOf(human);
         EXPECT_EQ(WritePdn(*back.m_value, SomeTags()), pdn);
     }
-    EXPECT_EQ(game.SeenBy(Colour::Black).SeenBy(Colour::White).FinalPosition().m_board, game.FinalPosition().m_board);
+    EXPECT_EQ(game.SeenBy(Colour::Black).SeenBy(Colour::White).FinalPosition().Squares(),
+              game.FinalPosition().Squares());
 }
 
 TEST(Pdn, ReadsTheFirstGamePassingOverWhatIsNotAMove)
@@ -472,8 +468,7 @@ TEST(Pdn, HandCheckedCommentsWhereTheyWereAndInTheLineWidth)
 
 TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
+    Position start = Position::Initial(Colour::White);
     EXPECT_EQ(NumberedMoveLines(Replayed(start, {"32-28", "19-23", "28x19"})),
               (std::vector<std::string>{"  1. 32-28       19-23", "  2. 28x19"}));
     EXPECT_EQ(NumberedMoveLines(Replayed(FromFen("B:W28:B23,5", Colour::Black), {"23x32"})),
@@ -483,14 +478,13 @@ TEST(Pdn, NumbersTheMoveListByMoveWithBlackFirstLeftOpen)
 
 TEST(GameRecord, TakesBackToAnEarlierLengthAndReplays)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
+    Position start = Position::Initial(Colour::White);
     GameRecord game = Replayed(start, {"32-28", "19-23", "28x19", "14x23"});
     const Position afterTwo = game.PositionAfter(2);
     game.TakeBackTo(2);
     EXPECT_EQ(game.Size(), 2u);
-    EXPECT_EQ(game.FinalPosition().m_board, afterTwo.m_board);
-    EXPECT_EQ(game.FinalPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(game.FinalPosition().Squares(), afterTwo.Squares());
+    EXPECT_EQ(game.FinalPosition().SideToMove(), Colour::White);
     game.TakeBackTo(5);
     EXPECT_EQ(game.Size(), 2u);
 }

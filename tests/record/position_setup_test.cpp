@@ -31,12 +31,12 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
     setup.m_sideToMove = Colour::Black;
     for (const Colour human : {Colour::White, Colour::Black}) {
         const Position laidOut = LaidOut(setup, human);
-        EXPECT_EQ(laidOut.m_board[SquareOfNumber(1, human).Index()], 'D');
-        EXPECT_EQ(laidOut.m_board[SquareOfNumber(46, human).Index()], 'M');
-        EXPECT_EQ(laidOut.m_sideToMove, Colour::Black);
-        EXPECT_EQ(laidOut.m_humanColour, human);
-        EXPECT_EQ(laidOut.m_whitePieces.size(), 2u);
-        EXPECT_EQ(laidOut.m_blackPieces.size(), 2u);
+        EXPECT_EQ(laidOut.Squares()[SquareOfNumber(1, human).Index()], 'D');
+        EXPECT_EQ(laidOut.Squares()[SquareOfNumber(46, human).Index()], 'M');
+        EXPECT_EQ(laidOut.SideToMove(), Colour::Black);
+        EXPECT_EQ(laidOut.HumanColour(), human);
+        EXPECT_EQ(laidOut.WhitePieces().size(), 2u);
+        EXPECT_EQ(laidOut.BlackPieces().size(), 2u);
         EXPECT_EQ(SetupOf(laidOut), setup);
     }
     EXPECT_EQ(SetupFen(setup), "B:WK1,28:B19,K46");
@@ -45,9 +45,8 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
 
 TEST(PositionSetup, TheInitialSetupIsTheGamesStart)
 {
-    Position start;
-    SetUpInitialPosition(start, Colour::White);
-    EXPECT_EQ(LaidOut(InitialSetup(), Colour::White).m_board, start.m_board);
+    Position start = Position::Initial(Colour::White);
+    EXPECT_EQ(LaidOut(InitialSetup(), Colour::White).Squares(), start.Squares());
     EXPECT_EQ(InitialSetup().m_sideToMove, Colour::White);
     EXPECT_EQ(FromFen(WriteFen(start)), InitialSetup());
     EXPECT_TRUE(PositionToPlay(InitialSetup(), Colour::Black));
@@ -94,9 +93,9 @@ TEST(PositionSetup, PlaysWhatAGameCouldReachAndNamesTheFaultOtherwise)
             if (*c.fault == '\0') {
                 ASSERT_TRUE(played) << c.fen << ": " << played.m_error;
                 EXPECT_EQ(SetupOf(*played.m_value), setup);
-                EXPECT_EQ(played.m_value->m_humanColour, human);
+                EXPECT_EQ(played.m_value->HumanColour(), human);
                 EXPECT_FALSE(ComputeLegalMoves(*played.m_value).empty());
-                EXPECT_TRUE(played.m_value->m_topTray.empty() && played.m_value->m_bottomTray.empty());
+                EXPECT_TRUE(played.m_value->TopTray().empty() && played.m_value->BottomTray().empty());
             } else {
                 EXPECT_FALSE(played) << c.fen;
                 EXPECT_EQ(played.m_error, c.fault) << c.fen;

@@ -29,10 +29,9 @@ const std::string kNewGameFile = "_N_N_N_N_N\r\n"
 
 SavedGame NewGame(Colour human)
 {
-    Position position;
-    SetUpInitialPosition(position, human);
+    Position position = Position::Initial(human);
     SavedGame game;
-    game.m_board = position.m_board;
+    game.m_board = position.Squares();
     game.m_humanColour = human;
     return game;
 }

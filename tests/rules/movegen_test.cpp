@@ -24,16 +24,14 @@ using Lines = std::vector<std::string>;
 
 TEST(LegalMoves, StartPositionListsNineSimpleMovesInBoardOrder)
 {
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     EXPECT_EQ(LegalOf(position),
               (Lines{"61-52", "61-50", "63-54", "63-52", "65-56", "65-54", "67-58", "67-56", "69-58"}));
 }
 
 TEST(LegalMoves, WhiteAtTheTopOpensDownwards)
 {
-    Position position;
-    SetUpInitialPosition(position, Colour::Black);
+    Position position = Position::Initial(Colour::Black);
     const Lines moves = LegalOf(position);
     ASSERT_EQ(moves.size(), 9u);
     EXPECT_EQ(moves.front(), "30-41");
@@ -43,7 +41,7 @@ TEST(LegalMoves, WhiteAtTheTopOpensDownwards)
 TEST(LegalMoves, ManMustTakeTheLongerOfTwoCaptures)
 {
     const Position position = MakePosition({{6, 3, 'B'}, {5, 2, 'N'}, {5, 4, 'N'}, {3, 4, 'N'}});
-    EXPECT_EQ(GeneratePieceMoves(CPiece(PieceKind::Man, 6, 3), position.m_board, Colour::White, Colour::White).size(),
+    EXPECT_EQ(GeneratePieceMoves(CPiece(PieceKind::Man, 6, 3), position.Squares(), Colour::White, Colour::White).size(),
               2u);
     EXPECT_EQ(LegalOf(position), (Lines{"63-45-23 x 54 34"}));
 }
@@ -54,7 +52,7 @@ TEST(LegalMoves, KingListsEveryLandingSquareOfTheLongestCapture)
     EXPECT_EQ(LegalOf(position), (Lines{"90-45-23 x 72 34", "90-45-12 x 72 34", "90-45-01 x 72 34"}));
     // Dropped by the maximal-capture rule, but generated.
     const Lines all =
-        Notations(GeneratePieceMoves(CPiece(PieceKind::King, 9, 0), position.m_board, Colour::White, Colour::White));
+        Notations(GeneratePieceMoves(CPiece(PieceKind::King, 9, 0), position.Squares(), Colour::White, Colour::White));
     EXPECT_NE(std::find(all.begin(), all.end(), "90-81"), all.end());
     EXPECT_NE(std::find(all.begin(), all.end(), "90-63 x 72"), all.end());
     EXPECT_NE(std::find(all.begin(), all.end(), "90-09 x 72"), all.end());
@@ -139,7 +137,7 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
     first.m_path.push_back(CSquare(6, 3));
     first.m_captured.push_back(CSquare(7, 2));
     MoveList continuations;
-    ContinueKingCapture(continuations, first, -1, +1, position.m_board, Colour::White);
+    ContinueKingCapture(continuations, first, -1, +1, position.Squares(), Colour::White);
     const Lines got = Notations(continuations);
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), "90-54 x 72");
@@ -149,7 +147,7 @@ TEST(LegalMoves, PartialEntryPointsContinueAGivenMove)
     start.m_path.push_back(CSquare(6, 3));
     const Position men = MakePosition({{6, 3, 'B'}, {5, 4, 'N'}, {3, 4, 'N'}});
     MoveList captures;
-    CollectManCaptures(captures, start, men.m_board, Colour::White);
+    CollectManCaptures(captures, start, men.Squares(), Colour::White);
     EXPECT_EQ(Notations(captures), (Lines{"63-45-23 x 54 34"}));
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -19,9 +21,9 @@ void ExpectListsMatchBoard(const Position& position)
 {
     PieceList white;
     PieceList black;
-    RebuildPieceLists(position.m_board, white, black);
-    EXPECT_EQ(position.m_whitePieces, white);
-    EXPECT_EQ(position.m_blackPieces, black);
+    RebuildPieceLists(position.Squares(), white, black);
+    EXPECT_EQ(position.WhitePieces(), white);
+    EXPECT_EQ(position.BlackPieces(), black);
 }
 
 class NewGame : public ::testing::TestWithParam<Colour> {};
@@ -29,22 +31,21 @@ class NewGame : public ::testing::TestWithParam<Colour> {};
 TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
 {
     const Colour human = GetParam();
-    Position position;
-    SetUpInitialPosition(position, human);
-    const PieceList& bottom = human == Colour::White ? position.m_whitePieces : position.m_blackPieces;
-    const PieceList& top = human == Colour::White ? position.m_blackPieces : position.m_whitePieces;
+    const Position position = Position::Initial(human);
+    const PieceList& bottom = human == Colour::White ? position.WhitePieces() : position.BlackPieces();
+    const PieceList& top = human == Colour::White ? position.BlackPieces() : position.WhitePieces();
     ASSERT_EQ(bottom.size(), 20u);
     ASSERT_EQ(top.size(), 20u);
     EXPECT_EQ(bottom.front(), CPiece(PieceKind::Man, 6, 1));
     EXPECT_EQ(bottom.back(), CPiece(PieceKind::Man, 9, 8));
     EXPECT_EQ(top.front(), CPiece(PieceKind::Man, 0, 1));
     EXPECT_EQ(top.back(), CPiece(PieceKind::Man, 3, 8));
-    EXPECT_EQ(position.m_sideToMove, Colour::White);
-    EXPECT_EQ(position.m_opponentColour, Opposite(human));
-    EXPECT_TRUE(position.m_topTray.empty() && position.m_bottomTray.empty());
+    EXPECT_EQ(position.SideToMove(), Colour::White);
+    EXPECT_EQ(position.OpponentColour(), Opposite(human));
+    EXPECT_TRUE(position.TopTray().empty() && position.BottomTray().empty());
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
-            const char code = position.m_board[r * kBoardSize + c];
+            const char code = position.Squares()[r * kBoardSize + c];
             if (!IsDarkSquare(r, c))
                 EXPECT_EQ(code, '_');
             else if (r >= 4 && r <= 5)
@@ -56,14 +57,101 @@ TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
 
 INSTANTIATE_TEST_SUITE_P(BothColours, NewGame, ::testing::Values(Colour::White, Colour::Black));
 
+// However a position is set up, no caller rebuilds the lists: the set-up
+// does, from the board it was given, and keeps the colours and trays.
+struct SetUpCase {
+    const char* name;
+    std::function<Position()> setUp;
+    Colour sideToMove;
+    Colour humanColour;
+    Tray topTray;
+    Tray bottomTray;
+};
+
+class SetUp : public ::testing::TestWithParam<SetUpCase> {};
+
+TEST_P(SetUp, ListsThePiecesOfItsBoardInBoardOrder)
+{
+    const SetUpCase& c = GetParam();
+    const Position position = c.setUp();
+    ExpectListsMatchBoard(position);
+    EXPECT_FALSE(position.WhitePieces().empty());
+    EXPECT_FALSE(position.BlackPieces().empty());
+    EXPECT_EQ(position.SideToMove(), c.sideToMove);
+    EXPECT_EQ(position.HumanColour(), c.humanColour);
+    EXPECT_EQ(position.OpponentColour(), Opposite(c.humanColour));
+    EXPECT_EQ(position.TopTray(), c.topTray);
+    EXPECT_EQ(position.BottomTray(), c.bottomTray);
+}
+
+Board KingsAndMen()
+{
+    Board board = EmptyPatternBoard();
+    for (const auto& [square, code] : {std::pair{CSquare(9, 8), 'B'},
+                                       {CSquare(0, 1), 'D'},
+                                       {CSquare(4, 5), 'M'},
+                                       {CSquare(3, 2), 'N'},
+                                       {CSquare(5, 0), 'B'}})
+        board[square.Index()] = code;
+    return board;
+}
+
+const SetUpCase kSetUps[] = {
+    {"InitialBlackAtTheBottom", [] { return Position::Initial(Colour::Black); }, Colour::White, Colour::Black, "", ""},
+    {"FromABoardWithTrays",
+     [] { return Position::FromBoard(KingsAndMen(), Colour::Black, Colour::White, "NMN", "BB"); }, Colour::Black,
+     Colour::White, "BB", "NMN"},
+    {"RestoredOverAnotherGame",
+     [] {
+         Position position = Position::Initial(Colour::White);
+         position.DoMove(ComputeLegalMoves(position).front());
+         position.Restore(KingsAndMen(), "", "D");
+         return position;
+     },
+     Colour::White, Colour::White, "D", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SetUp, ::testing::ValuesIn(kSetUps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A tray belongs to the colour that took its pieces; which one the window
+// draws at the bottom follows the local player's colour.
+TEST(Trays, FollowTheCapturingColourWhereverTheLocalPlayerSits)
+{
+    Position position =
+        MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, Colour::Black, Colour::White);
+    position.DoMove(ComputeLegalMoves(position).front());
+    EXPECT_EQ(position.TakenBy(Colour::White), "NMN");
+    EXPECT_TRUE(position.TakenBy(Colour::Black).empty());
+    EXPECT_EQ(position.TopTray(), "NMN");
+    EXPECT_TRUE(position.BottomTray().empty());
+
+    position.SetHumanColour(Colour::White);
+    EXPECT_EQ(position.TakenBy(Colour::White), "NMN");
+    EXPECT_EQ(position.BottomTray(), "NMN");
+    EXPECT_TRUE(position.TopTray().empty());
+}
+
+TEST(Restore, WithStoredListsGivesThemBackAsStored)
+{
+    const Position stored = MakePosition({{9, 0, 'B'}, {4, 5, 'D'}, {0, 1, 'N'}});
+    PieceList white = stored.WhitePieces();
+    std::swap(white[0], white[1]);
+    Position position = Position::Initial(Colour::White);
+    position.Restore(stored.Squares(), "", "N", white, stored.BlackPieces());
+    EXPECT_EQ(position.Squares(), stored.Squares());
+    EXPECT_EQ(position.WhitePieces(), white);
+    EXPECT_EQ(position.TopTray(), "N");
+}
+
 TEST(RebuildPieceLists, ListsKingsAsKindDInBoardOrder)
 {
     Position position = MakePosition({{9, 0, 'B'}, {0, 1, 'D'}, {4, 5, 'B'}});
-    EXPECT_EQ(position.m_whitePieces.size(), 3u);
-    EXPECT_EQ(position.m_whitePieces[0], CPiece(PieceKind::King, 0, 1));
-    EXPECT_EQ(position.m_whitePieces[1], CPiece(PieceKind::Man, 4, 5));
-    EXPECT_EQ(position.m_whitePieces[2], CPiece(PieceKind::Man, 9, 0));
-    EXPECT_TRUE(position.m_blackPieces.empty());
+    EXPECT_EQ(position.WhitePieces().size(), 3u);
+    EXPECT_EQ(position.WhitePieces()[0], CPiece(PieceKind::King, 0, 1));
+    EXPECT_EQ(position.WhitePieces()[1], CPiece(PieceKind::Man, 4, 5));
+    EXPECT_EQ(position.WhitePieces()[2], CPiece(PieceKind::Man, 9, 0));
+    EXPECT_TRUE(position.BlackPieces().empty());
 }
 
 struct PromotionCase {
@@ -83,11 +171,10 @@ TEST_P(Promotion, IsDecidedByTheLastSquareOfThePath)
     const PromotionCase& c = GetParam();
     Position position = MakePosition(c.pieces, c.human, c.side);
     const CMove move = ComputeLegalMoves(position).front();
-    const char moving = position.m_board[move.From().Index()];
-    const char after = ApplyMove(position, move, moving);
+    const char after = position.DoMove(move);
     EXPECT_EQ(move.To(), CSquare(c.toRow, c.toCol)) << FormatMove(move);
     EXPECT_EQ(after, c.expectedCode);
-    EXPECT_EQ(position.m_board[move.To().Index()], c.expectedCode);
+    EXPECT_EQ(position.Squares()[move.To().Index()], c.expectedCode);
     ExpectListsMatchBoard(position);
 }
 
@@ -121,7 +208,7 @@ const PromotionCase kPromotionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Promotion, ::testing::ValuesIn(kPromotionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
+TEST(DoMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
 {
     Position position =
         MakePosition({{9, 0, 'D'}, {7, 2, 'N'}, {5, 4, 'M'}, {3, 6, 'N'}, {0, 1, 'N'}}, Colour::White, Colour::White);
@@ -129,48 +216,46 @@ TEST(ApplyMove, CapturedPiecesGoToTheMoversTrayInCaptureOrder)
     ASSERT_FALSE(moves.empty());
     const CMove move = moves.front();
     ASSERT_EQ(move.m_captured.size(), 3u);
-    ApplyMove(position, move, 'D');
-    EXPECT_EQ(position.m_bottomTray, "NMN");
-    EXPECT_TRUE(position.m_topTray.empty());
+    position.DoMove(move);
+    EXPECT_EQ(position.BottomTray(), "NMN");
+    EXPECT_TRUE(position.TopTray().empty());
     for (const CSquare& s : move.m_captured)
-        EXPECT_EQ(position.m_board[s.Index()], 'X');
-    EXPECT_EQ(position.m_board[move.From().Index()], 'X');
-    EXPECT_EQ(position.m_board[move.To().Index()], 'D');
+        EXPECT_EQ(position.Squares()[s.Index()], 'X');
+    EXPECT_EQ(position.Squares()[move.From().Index()], 'X');
+    EXPECT_EQ(position.Squares()[move.To().Index()], 'D');
     ExpectListsMatchBoard(position);
 
-    position.m_sideToMove = Colour::Black;
-    Position reply = MakePosition({{4, 5, 'N'}, {5, 6, 'D'}}, Colour::White, Colour::Black);
-    reply.m_topTray = "B";
-    ApplyMove(reply, OnlyMove(ComputeLegalMoves(reply)), 'N');
-    EXPECT_EQ(reply.m_topTray, "BD");
+    position.SetSideToMove(Colour::Black);
+    Position reply = WithTrays(MakePosition({{4, 5, 'N'}, {5, 6, 'D'}}, Colour::White, Colour::Black), "B", "");
+    reply.DoMove(OnlyMove(ComputeLegalMoves(reply)));
+    EXPECT_EQ(reply.TopTray(), "BD");
 }
 
-TEST(ApplyMove, ACaptureReturningToItsStartLeavesThePieceThere)
+TEST(DoMove, ACaptureReturningToItsStartLeavesThePieceThere)
 {
     Position position = MakePosition({{6, 3, 'B'}, {5, 2, 'N'}, {3, 2, 'N'}, {3, 4, 'N'}, {5, 4, 'N'}, {0, 9, 'N'}});
     const CMove move = ComputeLegalMoves(position).front();
-    ApplyMove(position, move, 'B');
-    EXPECT_EQ(position.m_board[CSquare(6, 3).Index()], 'B');
-    EXPECT_EQ(position.m_bottomTray, "NNNN");
+    position.DoMove(move);
+    EXPECT_EQ(position.Squares()[CSquare(6, 3).Index()], 'B');
+    EXPECT_EQ(position.BottomTray(), "NNNN");
     ExpectListsMatchBoard(position);
 }
 
-TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
+TEST(ApplyMoveToBoard, MatchesDoMoveOnTheBoard)
 {
-    Position position;
-    SetUpInitialPosition(position, Colour::Black);
+    Position position = Position::Initial(Colour::Black);
     for (int ply = 0; ply < 40; ++ply) {
         const MoveList moves = ComputeLegalMoves(position);
         if (moves.empty())
             break;
         const CMove& move = moves[static_cast<std::size_t>(ply * 7) % moves.size()];
-        Board board = position.m_board;
-        ApplyMoveToBoard(board, move, position.m_sideToMove, position.m_humanColour);
-        ApplyMove(position, move, position.m_board[move.From().Index()]);
-        EXPECT_EQ(board, position.m_board) << "ply " << ply;
+        Board board = position.Squares();
+        ApplyMoveToBoard(board, move, position.SideToMove(), position.HumanColour());
+        position.DoMove(move);
+        EXPECT_EQ(board, position.Squares()) << "ply " << ply;
         ExpectListsMatchBoard(position);
-        EXPECT_EQ(position.m_board[0], '_');
-        position.m_sideToMove = Opposite(position.m_sideToMove);
+        EXPECT_EQ(position.Squares()[0], '_');
+        position.SetSideToMove(Opposite(position.SideToMove()));
     }
 }
 
@@ -178,20 +263,17 @@ TEST(ApplyMoveToBoard, MatchesApplyMoveOnTheBoard)
 // moves, seen from the other side of the table.
 TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
 {
-    Position whiteAtBottom;
-    SetUpInitialPosition(whiteAtBottom, Colour::White);
-    Position blackAtBottom;
-    SetUpInitialPosition(blackAtBottom, Colour::Black);
-    whiteAtBottom.m_bottomTray = "N";
+    const Position whiteAtBottom = WithTrays(Position::Initial(Colour::White), "", "N");
+    const Position blackAtBottom = Position::Initial(Colour::Black);
 
     const Position turned = HalfTurned(whiteAtBottom);
-    EXPECT_EQ(turned.m_board, blackAtBottom.m_board);
-    EXPECT_EQ(turned.m_whitePieces, blackAtBottom.m_whitePieces);
-    EXPECT_EQ(turned.m_blackPieces, blackAtBottom.m_blackPieces);
-    EXPECT_EQ(turned.m_humanColour, Colour::Black);
-    EXPECT_EQ(turned.m_opponentColour, Colour::White);
-    EXPECT_EQ(turned.m_topTray, whiteAtBottom.m_bottomTray);
-    EXPECT_TRUE(turned.m_bottomTray.empty());
+    EXPECT_EQ(turned.Squares(), blackAtBottom.Squares());
+    EXPECT_EQ(turned.WhitePieces(), blackAtBottom.WhitePieces());
+    EXPECT_EQ(turned.BlackPieces(), blackAtBottom.BlackPieces());
+    EXPECT_EQ(turned.HumanColour(), Colour::Black);
+    EXPECT_EQ(turned.OpponentColour(), Colour::White);
+    EXPECT_EQ(turned.TopTray(), whiteAtBottom.BottomTray());
+    EXPECT_TRUE(turned.BottomTray().empty());
 
     const MoveList seen = ComputeLegalMoves(blackAtBottom);
     for (const CMove& move : ComputeLegalMoves(whiteAtBottom)) {

@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(request.substr(3 + dxp::kNameWidth), GetParam().m_requestTail);
         ASSERT_TRUE(m_peer.Send("A" + Padded("Peer") + "0"));
         ASSERT_TRUE(WaitUntil([this] { return Frame().DxpGame().IsPlaying() && !View().IsTurnStepRunning(); }));
-        EXPECT_EQ(View().Core().CurrentPosition().m_board, InitialBoardFor(GetParam().m_local))
+        EXPECT_EQ(View().Core().CurrentPosition().Squares(), InitialBoardFor(GetParam().m_local))
             << "the old game stayed on the board";
         EXPECT_EQ(View().Core().Record().Size(), 0u);
         if (*GetParam().m_peerOpening == '\0')
@@ -81,14 +81,13 @@ protected:
         const std::string move = m_peer.Read();
         EXPECT_EQ(move.substr(0, 1) + move.substr(5), std::string("M") + GetParam().m_localMove)
             << "the move was not sent";
-        EXPECT_EQ(View().Core().CurrentPosition().m_sideToMove, Opposite(GetParam().m_local));
+        EXPECT_EQ(View().Core().CurrentPosition().SideToMove(), Opposite(GetParam().m_local));
     }
 
     static Board InitialBoardFor(Colour colour)
     {
-        Position position;
-        SetUpInitialPosition(position, colour);
-        return position.m_board;
+        Position position = Position::Initial(colour);
+        return position.Squares();
     }
 
     ScriptedDxpPeer m_peer;
@@ -248,7 +247,7 @@ TEST_P(DxpFrameTest, TheStrongEnginePlaysVelmorsSide)
     const std::string move = m_peer.Read();
     EXPECT_EQ(move.substr(0, 1), "M") << "no move was sent";
     ASSERT_TRUE(WaitUntil([&] { return View().Core().Record().Size() == plies + 1 && !View().IsTurnStepRunning(); }));
-    EXPECT_EQ(View().Core().CurrentPosition().m_sideToMove, Opposite(GetParam().m_local));
+    EXPECT_EQ(View().Core().CurrentPosition().SideToMove(), Opposite(GetParam().m_local));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, DxpFrameTest,

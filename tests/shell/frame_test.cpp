@@ -277,10 +277,9 @@ void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettin
 
 SavedGame InitialGame(Colour humanColour, int level, char aggressive, char defensive)
 {
-    Position position;
-    SetUpInitialPosition(position, humanColour);
+    Position position = Position::Initial(humanColour);
     SavedGame game;
-    game.m_board = position.m_board;
+    game.m_board = position.Squares();
     game.m_humanColour = humanColour;
     game.m_level = level;
     game.m_aggressive = aggressive;
@@ -483,7 +482,7 @@ bool PlayFirstMove(CVelmor1View& view, const std::function<void(int)>& choose)
     const GameCore& game = view.Core();
     return WaitUntil(
         [&] {
-            return view.CanUndo() && !game.IsMovePending() && game.CurrentPosition().m_sideToMove == Colour::White
+            return view.CanUndo() && !game.IsMovePending() && game.CurrentPosition().SideToMove() == Colour::White
                    && game.MoveCount() >= 2 && !view.IsTurnStepRunning();
         },
         30000);
@@ -690,7 +689,7 @@ TEST_F(ShellTest, ServerSetsUpItsNetworkGameAtOnceAndWaitsForItsClient)
     ASSERT_TRUE(RawReceive(client.Get(), greeting));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == Colour::Black; }))
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().SideToMove() == Colour::Black; }))
         << "the move was not played";
     MoveMessageBytes move{}; // sent by now
     ASSERT_TRUE(RawReceive(client.Get(), move));
@@ -746,7 +745,7 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     ASSERT_TRUE(WaitUntil([&] { return View().cursor().shape() == Qt::ArrowCursor; }));
     ClickSquare(View(), 6, 1);
     ClickSquare(View(), 5, 2);
-    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().m_sideToMove == Colour::Black; }))
+    ASSERT_TRUE(WaitUntil([&] { return View().Core().CurrentPosition().SideToMove() == Colour::Black; }))
         << "the move was not played";
     MoveMessageBytes move{};
     ASSERT_TRUE(RawReceive(client.Get(), move));
@@ -754,7 +753,7 @@ TEST_F(ShellTest, AfterThePeerQuitsTheBoardTakesNoMoveAndAnyGameCanFollow)
     const MoveMessageBytes answer{'j', 2, 0, 6, 3, 5, 4};
     ASSERT_TRUE(RawSend(client.Get(), answer));
     ASSERT_TRUE(WaitUntil(
-        [&] { return View().Core().CurrentPosition().m_sideToMove == Colour::White && !View().IsTurnStepRunning(); }));
+        [&] { return View().Core().CurrentPosition().SideToMove() == Colour::White && !View().IsTurnStepRunning(); }));
     client.Reset();
     ASSERT_TRUE(WaitUntil([&] { return View().Core().IsPeerGone(); }));
 

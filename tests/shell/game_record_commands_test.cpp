@@ -102,11 +102,11 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     EXPECT_EQ(title, QStringLiteral("VELMOR: Importer une partie (PDN)"));
     const GameCore& game = View().Core();
     ASSERT_EQ(game.Record().Size(), 3u);
-    EXPECT_EQ(game.CurrentPosition().m_humanColour, Colour::Black);
-    EXPECT_EQ(game.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(game.CurrentPosition().HumanColour(), Colour::Black);
+    EXPECT_EQ(game.CurrentPosition().SideToMove(), Colour::Black);
     QTest::qWait(50);
     const QImage picture = View().grab().toImage();
-    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.CurrentPosition().m_board), "");
+    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.CurrentPosition().Squares()), "");
 
     const CMove take = game.LegalMoves().front();
     ASSERT_TRUE(PlayerMoves(take.From(), take.To())) << "the move and its answer were not played";
@@ -123,7 +123,7 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     const Parsed<GameRecord> back = ReadPdn(text, Colour::White);
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_EQ(back.m_value->Size(), 5u);
-    EXPECT_EQ(back.m_value->SeenBy(Colour::Black).FinalPosition().m_board, game.CurrentPosition().m_board);
+    EXPECT_EQ(back.m_value->SeenBy(Colour::Black).FinalPosition().Squares(), game.CurrentPosition().Squares());
 }
 
 // Ended by the rules or by a resignation elsewhere, the game is over once

@@ -28,7 +28,7 @@ constexpr char kSixPlies[] = "[GameType \"20\"]\n1. 32-28 19-23 2. 28x19 14x23 3
 
 bool SamePlace(const Position& a, const Position& b)
 {
-    return a.m_board == b.m_board && a.m_sideToMove == b.m_sideToMove && a.m_humanColour == b.m_humanColour;
+    return a.Squares() == b.Squares() && a.SideToMove() == b.SideToMove() && a.HumanColour() == b.HumanColour();
 }
 
 class StudyBoardTest : public ShellTest {
@@ -72,7 +72,7 @@ protected:
 
     void ClickSquare(int number, Qt::MouseButton button = Qt::LeftButton) const
     {
-        const CSquare square = SquareOfNumber(number, View().Core().CurrentPosition().m_humanColour);
+        const CSquare square = SquareOfNumber(number, View().Core().CurrentPosition().HumanColour());
         const QPoint at = SquareCentreInView(View().size(), square.m_row, square.m_col);
         QTest::mouseMove(&View(), at);
         QTest::mouseClick(&View(), button, {}, at);
@@ -163,7 +163,7 @@ TEST_F(StudyBoardTest, KeysShowEachPositionWithItsMoveOutlinedAndNeverChangeTheG
         SCOPED_TRACE(testing::Message() << "key " << step.m_key << " to ply " << step.m_ply);
         EXPECT_EQ(View().Study().ShownPly(), step.m_ply);
         EXPECT_EQ(View().Study().IsBrowsing(), step.m_ply < record.Size());
-        EXPECT_EQ(BoardMismatch(record.PositionAfter(step.m_ply).m_board), "");
+        EXPECT_EQ(BoardMismatch(record.PositionAfter(step.m_ply).Squares()), "");
         EXPECT_TRUE(GameIs(before, record));
         if (step.m_ply == 0 || step.m_ply == record.Size())
             continue;
@@ -180,7 +180,7 @@ TEST_F(StudyBoardTest, KeysShowEachPositionWithItsMoveOutlinedAndNeverChangeTheG
             }
     }
     // Back on the game, it goes on: the player's move is taken.
-    EXPECT_EQ(BoardMismatch(record.FinalPosition().m_board), "");
+    EXPECT_EQ(BoardMismatch(record.FinalPosition().Squares()), "");
     const CMove take = View().Core().LegalMoves().front();
     ClickSquare(StandardNumber(take.From(), Colour::White));
     ClickSquare(StandardNumber(take.To(), Colour::White));
@@ -253,20 +253,20 @@ TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
     // "2. 28x19": the third ply.
     ClickListedMove(1, Colour::White);
     EXPECT_EQ(View().Study().ShownPly(), 3u);
-    EXPECT_EQ(BoardMismatch(record.PositionAfter(3).m_board), "");
+    EXPECT_EQ(BoardMismatch(record.PositionAfter(3).Squares()), "");
     EXPECT_TRUE(resume->isEnabled());
     EXPECT_TRUE(back->isEnabled());
     EXPECT_TRUE(GameIs(before, record));
 
     ClickButton(Frame().MoveList(), "Retour à la partie");
     EXPECT_FALSE(View().Study().IsBrowsing());
-    EXPECT_EQ(BoardMismatch(record.FinalPosition().m_board), "");
+    EXPECT_EQ(BoardMismatch(record.FinalPosition().Squares()), "");
     EXPECT_TRUE(GameIs(before, record));
 
     // "1. ... 19-23", then a click on the board brings the game back.
     ClickListedMove(0, Colour::Black);
     EXPECT_EQ(View().Study().ShownPly(), 2u);
-    EXPECT_EQ(BoardMismatch(record.PositionAfter(2).m_board), "");
+    EXPECT_EQ(BoardMismatch(record.PositionAfter(2).Squares()), "");
     ClickSquare(50);
     EXPECT_FALSE(View().Study().IsBrowsing());
     EXPECT_TRUE(GameIs(before, record));
@@ -276,7 +276,7 @@ TEST_F(StudyBoardTest, AClickedMoveOfTheListIsShownAndTheGameResumesFromIt)
     EXPECT_FALSE(View().Study().IsBrowsing());
     ASSERT_EQ(View().Core().Record().Size(), 2u);
     EXPECT_TRUE(SamePlace(View().Core().CurrentPosition(), record.PositionAfter(2)));
-    EXPECT_EQ(BoardMismatch(record.PositionAfter(2).m_board), "");
+    EXPECT_EQ(BoardMismatch(record.PositionAfter(2).Squares()), "");
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23"));
     EXPECT_FALSE(resume->isEnabled());
 }
@@ -301,7 +301,7 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     EXPECT_EQ(View().Editor()->Setup(), SetupOf(View().Core().CurrentPosition()));
     ClickButton(editor, "Position initiale");
     EXPECT_EQ(View().Editor()->Setup(), InitialSetup());
-    EXPECT_EQ(BoardMismatch(LaidOut(InitialSetup(), Colour::White).m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(InitialSetup(), Colour::White).Squares()), "");
     ClickButton(editor, "Vider");
     EXPECT_EQ(View().Editor()->Setup(), PositionSetup());
 
@@ -328,7 +328,7 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     for (const auto& [square, code] : {std::pair{28, 'D'}, {31, 'B'}, {36, 'B'}, {42, 'B'}, {3, 'M'}, {14, 'M'}})
         wanted.At(square) = code;
     EXPECT_EQ(View().Editor()->Setup(), wanted);
-    EXPECT_EQ(BoardMismatch(LaidOut(wanted, Colour::White).m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(wanted, Colour::White).Squares()), "");
     const GameRecord before = View().Core().Record();
     EXPECT_TRUE(before.SameGame(View().Core().Record()));
 
@@ -359,10 +359,10 @@ TEST_F(StudyBoardTest, ClicksOnTheBoardSetUpAPositionThatPlayStarts)
     const GameCore& game = View().Core();
     EXPECT_FALSE(game.Opponent().Capabilities().m_overConnection);
     EXPECT_EQ(game.Record().Size(), 0u);
-    EXPECT_EQ(game.CurrentPosition().m_humanColour, Colour::White);
-    EXPECT_EQ(game.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(game.CurrentPosition().HumanColour(), Colour::White);
+    EXPECT_EQ(game.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(SetupOf(game.Record().StartPosition()), wanted);
-    EXPECT_EQ(BoardMismatch(game.CurrentPosition().m_board), "");
+    EXPECT_EQ(BoardMismatch(game.CurrentPosition().Squares()), "");
     EXPECT_FALSE(game.LegalMoves().empty());
 }
 
@@ -384,7 +384,7 @@ TEST_F(StudyBoardTest, ARefusedPositionKeepsTheEditorOpenWithItsMessage)
     EXPECT_TRUE(editor.isVisible());
     ASSERT_TRUE(View().IsEditingPosition());
     EXPECT_EQ(View().Editor()->Setup(), refused);
-    EXPECT_EQ(BoardMismatch(LaidOut(refused, Colour::White).m_board), "");
+    EXPECT_EQ(BoardMismatch(LaidOut(refused, Colour::White).Squares()), "");
 
     // Mended on the same board, it plays.
     ClickSquare(3, Qt::RightButton);
@@ -454,7 +454,7 @@ TEST_F(StudyBoardTest, CopiedPositionAndGamePasteBackAsTheyWere)
     EXPECT_EQ(View().Core().Record().Size(), record.Size());
     EXPECT_TRUE(View().Core().Record().SameGame(record));
     EXPECT_TRUE(SamePlace(View().Core().CurrentPosition(), position));
-    EXPECT_EQ(BoardMismatch(position.m_board), "");
+    EXPECT_EQ(BoardMismatch(position.Squares()), "");
 
     QGuiApplication::clipboard()->setText(QString::fromStdString(WriteFen(position)));
     NewGame();
@@ -463,7 +463,7 @@ TEST_F(StudyBoardTest, CopiedPositionAndGamePasteBackAsTheyWere)
     EXPECT_EQ(View().Core().Record().Size(), 0u);
     EXPECT_TRUE(SamePlace(View().Core().CurrentPosition(), position));
     EXPECT_TRUE(SamePlace(View().Core().Record().StartPosition(), position));
-    EXPECT_EQ(BoardMismatch(position.m_board), "");
+    EXPECT_EQ(BoardMismatch(position.Squares()), "");
     // Exported, the game says where it started.
     Choose(kCopyGameCommand);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("[FEN \"")));

@@ -56,8 +56,8 @@ bool IsListed(const MoveList& moves, const CMove& move)
 
 void Play(Position& position, const CMove& move)
 {
-    ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = Opposite(position.m_sideToMove);
+    position.DoMove(move);
+    position.SetSideToMove(Opposite(position.SideToMove()));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -113,12 +113,12 @@ struct Program {
 
     GameEnd PlayGame(std::mt19937& random)
     {
-        SetUpInitialPosition(m_position, m_humanColour);
+        m_position = Position::Initial(m_humanColour);
         for (int ply = 0; ply < kMaxPliesPerGame; ++ply) {
             const MoveList legal = ComputeLegalMoves(m_position);
             if (legal.empty())
-                return GameEnd{ply, LetterOf(m_position.m_sideToMove)};
-            if (m_position.m_sideToMove == m_humanColour)
+                return GameEnd{ply, LetterOf(m_position.SideToMove())};
+            if (m_position.SideToMove() == m_humanColour)
                 PlayOwnMove(legal, random);
             else if (!PlayPeerMove(legal))
                 return GameEnd{ply, '?'};
@@ -148,8 +148,8 @@ struct Program {
         ++m_movesTaken;
         const std::optional<MoveMessageBytes> message = m_link->TakeReceivedMove();
         const std::optional<CMove> accepted =
-            message ? AcceptReceivedMove(*message, true, m_position.m_board, m_position.m_whitePieces,
-                                         m_position.m_blackPieces, m_humanColour)
+            message ? AcceptReceivedMove(*message, true, m_position.Squares(), m_position.WhitePieces(),
+                                         m_position.BlackPieces(), m_humanColour)
                     : std::nullopt;
         if (!accepted || !IsListed(legal, *accepted)) {
             m_failure = "the peer's legal move was refused";
@@ -207,7 +207,7 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     EXPECT_TRUE(
         std::any_of(server.m_ends.begin(), server.m_ends.end(), [](const GameEnd& e) { return e.loser != '\0'; }));
     for (int i = 0; i < kSquareCount; ++i)
-        ASSERT_EQ(server.m_position.m_board[i], client.m_position.m_board[kSquareCount - 1 - i]);
+        ASSERT_EQ(server.m_position.Squares()[i], client.m_position.Squares()[kSquareCount - 1 - i]);
     EXPECT_FALSE(server.m_link->TakeReceivedMove());
     EXPECT_FALSE(client.m_link->TakeReceivedMove());
 
@@ -225,8 +225,7 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     client.m_link.reset();
     ASSERT_TRUE(server.m_listener.WaitUntil([&] { return server.m_transcript.Text().ends_with(kServerLossText); }));
     EXPECT_TRUE(ThreadCountFallsTo(withBothReceiveThreads - 2)) << "the server's receive thread is still running";
-    Position fresh;
-    SetUpInitialPosition(fresh, Colour::White);
+    Position fresh = Position::Initial(Colour::White);
     server.m_link->SendMove(ComputeLegalMoves(fresh).front());
     server.m_link->SendText("BLANCS>> encore là?");
     server.m_link.reset();
@@ -288,7 +287,7 @@ TextMessageBytes RandomTextMessage(std::mt19937& random)
 std::vector<MoveMessageBytes> LegalMessages(const Position& board)
 {
     Position peerToMove = board;
-    peerToMove.m_sideToMove = board.m_opponentColour;
+    peerToMove.SetSideToMove(board.OpponentColour());
     std::vector<MoveMessageBytes> messages;
     for (const CMove& move : ComputeLegalMoves(peerToMove))
         messages.push_back(MessageOf(HalfTurned(move)));
@@ -405,12 +404,12 @@ protected:
             const std::optional<MoveMessageBytes> message = m_link->TakeReceivedMove();
             ASSERT_TRUE(message);
             EXPECT_EQ(*message, m_expectedMoves[i]);
-            const bool waiting = m_board.m_sideToMove == m_board.m_opponentColour;
+            const bool waiting = m_board.SideToMove() == m_board.OpponentColour();
             const std::optional<CMove> decoded = DecodeMoveMessage(*message);
             const bool shouldPlay = waiting && decoded && IsListed(ComputeLegalMoves(m_board), *decoded);
             const std::optional<CMove> accepted =
-                AcceptReceivedMove(*message, waiting, m_board.m_board, m_board.m_whitePieces, m_board.m_blackPieces,
-                                   m_board.m_humanColour);
+                AcceptReceivedMove(*message, waiting, m_board.Squares(), m_board.WhitePieces(), m_board.BlackPieces(),
+                                   m_board.HumanColour());
             ASSERT_EQ(accepted.has_value(), shouldPlay) << "move message " << i;
             if (!accepted)
                 continue;
@@ -437,7 +436,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Connect());
         const int withReceiveThread = ThreadCount();
-        SetUpInitialPosition(m_board, Mode() == 's' ? Colour::White : Colour::Black);
+        m_board = Position::Initial(Mode() == 's' ? Colour::White : Colour::Black);
         // White opens. A server that has not yet done so finds every move of
         // its peer out of turn.
         if (Mode() == 's' && random() % 2 == 0)

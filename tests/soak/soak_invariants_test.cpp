@@ -27,8 +27,8 @@ struct Ply {
     static Position Played(const Position& position, const CMove& move)
     {
         Position after = position;
-        ApplyMove(after, move, after.m_board[move.From().Index()]);
-        after.m_sideToMove = Opposite(after.m_sideToMove);
+        after.DoMove(move);
+        after.SetSideToMove(Opposite(after.SideToMove()));
         return after;
     }
 };
@@ -43,7 +43,7 @@ TEST(SoakInvariants, ASoundCaptureIsNotReported)
     const Ply ply;
     ASSERT_EQ(ply.legal.size(), 1U);
     ASSERT_EQ(ply.played.m_captured.size(), 2U);
-    EXPECT_EQ(ply.after.m_bottomTray, "NM");
+    EXPECT_EQ(ply.after.BottomTray(), "NM");
     EXPECT_EQ(Check(ply), std::nullopt);
 }
 
@@ -66,51 +66,52 @@ TEST_P(DamagedPly, IsReported)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedPly,
-    testing::Values(
-        Damage{"MoveOutsideTheLegalList", [](Ply& p) { p.legal.clear(); }, "legal list"},
-        Damage{"SameRouteOtherCapturedSquares",
-               [](Ply& p) { std::swap(p.played.m_captured[0], p.played.m_captured[1]); }, "legal list"},
-        Damage{"StalePieceList", [](Ply& p) { p.after.m_whitePieces = p.before.m_whitePieces; }, "piece list"},
-        Damage{"PieceListOutOfBoardOrder",
-               [](Ply& p) { std::swap(p.after.m_whitePieces[0], p.after.m_whitePieces[1]); }, "piece list"},
-        Damage{"PieceOnALightSquare",
-               [](Ply& p) {
-                   p.after.m_board[0] = 'X';
-                   p.before.m_board[0] = 'X';
-               },
-               "light square"},
-        Damage{"CapturedPieceMissingFromTheTray", [](Ply& p) { p.after.m_bottomTray = Tray(1, 'N'); }, "tray"},
-        Damage{"CapturesInTheWrongTray",
-               [](Ply& p) {
-                   p.after.m_topTray = p.after.m_bottomTray;
-                   p.after.m_bottomTray.clear();
-               },
-               "tray"},
-        Damage{"CapturedPieceLeftOnTheBoard",
-               [](Ply& p) {
-                   p.after.m_board[3 * kBoardSize + 4] = 'M';
-                   RebuildPieceLists(p.after);
-               },
-               "search's board"},
-        Damage{"ManNotCrownedOnItsLastRow",
-               [](Ply& p) {
-                   p.before = MakePosition({{1, 2, 'B'}, {9, 0, 'N'}}, Colour::White, Colour::White);
-                   p.legal = ComputeLegalMoves(p.before);
-                   p.played = p.legal.front();
-                   p.after = Ply::Played(p.before, p.played);
-                   p.after.m_board[p.played.To().Index()] = 'B';
-                   RebuildPieceLists(p.after);
-               },
-               "search's board"}),
+    testing::Values(Damage{"MoveOutsideTheLegalList", [](Ply& p) { p.legal.clear(); }, "legal list"},
+                    Damage{"SameRouteOtherCapturedSquares",
+                           [](Ply& p) { std::swap(p.played.m_captured[0], p.played.m_captured[1]); }, "legal list"},
+                    Damage{"StalePieceList",
+                           [](Ply& p) { p.after = WithLists(p.after, p.before.WhitePieces(), p.after.BlackPieces()); },
+                           "piece list"},
+                    Damage{"PieceListOutOfBoardOrder",
+                           [](Ply& p) {
+                               PieceList white = p.after.WhitePieces();
+                               std::swap(white[0], white[1]);
+                               p.after = WithLists(p.after, white, p.after.BlackPieces());
+                           },
+                           "piece list"},
+                    Damage{"PieceOnALightSquare",
+                           [](Ply& p) {
+                               p.after = WithSquares(p.after, {{0, 0, 'X'}});
+                               p.before = WithSquares(p.before, {{0, 0, 'X'}});
+                           },
+                           "light square"},
+                    Damage{"CapturedPieceMissingFromTheTray",
+                           [](Ply& p) { p.after = WithTrays(p.after, p.after.TopTray(), Tray(1, 'N')); }, "tray"},
+                    Damage{"CapturesInTheWrongTray",
+                           [](Ply& p) { p.after = WithTrays(p.after, p.after.BottomTray(), ""); }, "tray"},
+                    Damage{"CapturedPieceLeftOnTheBoard",
+                           [](Ply& p) {
+                               p.after = WithSquares(p.after, {{3, 4, 'M'}});
+                           },
+                           "search's board"},
+                    Damage{"ManNotCrownedOnItsLastRow",
+                           [](Ply& p) {
+                               p.before = MakePosition({{1, 2, 'B'}, {9, 0, 'N'}}, Colour::White, Colour::White);
+                               p.legal = ComputeLegalMoves(p.before);
+                               p.played = p.legal.front();
+                               const CSquare to = p.played.To();
+                               p.after = WithSquares(Ply::Played(p.before, p.played), {{to.m_row, to.m_col, 'B'}});
+                           },
+                           "search's board"}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST(SoakInvariants, AGameThatDoesNotSurviveSavingIsReported)
 {
     Position position = CapturePosition();
     EXPECT_EQ(CheckSaveAndReload(position, SearchSettings{}), std::nullopt);
-    position.m_topTray = Tray(1, 'X'); // no piece code: the file is refused
+    position = WithTrays(position, Tray(1, 'X'), position.BottomTray()); // no piece code: the file is refused
     EXPECT_NE(CheckSaveAndReload(position, SearchSettings{}), std::nullopt);
-    position.m_topTray.clear();
+    position = WithTrays(position, "", position.BottomTray());
     EXPECT_NE(CheckSaveAndReload(position, SearchSettings{0, {}, Colour::White}), std::nullopt);
 }
 

@@ -74,11 +74,11 @@ std::unique_ptr<CoreGame> PlayedGame(Opening opening)
 
 void ExpectSamePlace(const Position& a, const Position& b, const std::string& where)
 {
-    EXPECT_EQ(a.m_board, b.m_board) << where;
-    EXPECT_EQ(a.m_topTray, b.m_topTray) << where;
-    EXPECT_EQ(a.m_bottomTray, b.m_bottomTray) << where;
-    EXPECT_EQ(a.m_whitePieces, b.m_whitePieces) << where;
-    EXPECT_EQ(a.m_blackPieces, b.m_blackPieces) << where;
+    EXPECT_EQ(a.Squares(), b.Squares()) << where;
+    EXPECT_EQ(a.TopTray(), b.TopTray()) << where;
+    EXPECT_EQ(a.BottomTray(), b.BottomTray()) << where;
+    EXPECT_EQ(a.WhitePieces(), b.WhitePieces()) << where;
+    EXPECT_EQ(a.BlackPieces(), b.BlackPieces()) << where;
 }
 
 void ExpectSameStacks(const MoveHistory& a, const MoveHistory& b, const std::string& where)
@@ -88,8 +88,8 @@ void ExpectSameStacks(const MoveHistory& a, const MoveHistory& b, const std::str
         const MoveSnapshot& x = a.Snapshots()[i];
         const MoveSnapshot& y = b.Snapshots()[i];
         EXPECT_EQ(x.m_boardCopy, y.m_boardCopy) << where << " snapshot " << i;
-        EXPECT_EQ(x.m_topTray, y.m_topTray) << where << " snapshot " << i;
-        EXPECT_EQ(x.m_bottomTray, y.m_bottomTray) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_takenByWhite, y.m_takenByWhite) << where << " snapshot " << i;
+        EXPECT_EQ(x.m_takenByBlack, y.m_takenByBlack) << where << " snapshot " << i;
         EXPECT_EQ(x.m_whitePieces, y.m_whitePieces) << where << " snapshot " << i;
         EXPECT_EQ(x.m_blackPieces, y.m_blackPieces) << where << " snapshot " << i;
         EXPECT_EQ(x.m_recordedPlies, y.m_recordedPlies) << where << " snapshot " << i;
@@ -126,11 +126,11 @@ TEST(CutBack, ResumingAtAnyPlyEqualsTheUndosTheGameDoes)
             }
             ASSERT_EQ(record.Size(), ply) << where;
             ExpectSamePlace(position, record.FinalPosition(), where);
-            EXPECT_EQ(position.m_sideToMove, record.FinalPosition().m_sideToMove) << where;
+            EXPECT_EQ(position.SideToMove(), record.FinalPosition().SideToMove()) << where;
             if (plan->m_landsOnSnapshot) {
                 EXPECT_TRUE(SameRecords(record, core.Record())) << where;
                 ExpectSamePlace(position, core.CurrentPosition(), where);
-                EXPECT_EQ(position.m_sideToMove, core.CurrentPosition().m_humanColour) << where;
+                EXPECT_EQ(position.SideToMove(), core.CurrentPosition().HumanColour()) << where;
             } else {
                 GameRecord undone = core.Record();
                 ASSERT_GE(undone.Size(), ply) << where;
@@ -201,7 +201,7 @@ TEST(CutBack, AfterThePlayersMoveTheComputerIsToMove)
     const std::optional<CutBack> plan = PlanCutBack(record, history, 5);
     ASSERT_TRUE(plan);
     ApplyCutBack(*plan, position, record, history);
-    EXPECT_EQ(position.m_sideToMove, position.m_opponentColour);
+    EXPECT_EQ(position.SideToMove(), position.OpponentColour());
     EXPECT_EQ(history.Size(), 3u);
     EXPECT_EQ(history.Snapshots().back().m_recordedPlies, 4u);
 }

@@ -85,12 +85,12 @@ struct StudiedGame : FakedGame {
 
 void ExpectSamePlace(const Position& a, const Position& b, const std::string& where)
 {
-    EXPECT_EQ(a.m_board, b.m_board) << where;
-    EXPECT_EQ(a.m_topTray, b.m_topTray) << where;
-    EXPECT_EQ(a.m_bottomTray, b.m_bottomTray) << where;
-    EXPECT_EQ(a.m_whitePieces, b.m_whitePieces) << where;
-    EXPECT_EQ(a.m_blackPieces, b.m_blackPieces) << where;
-    EXPECT_EQ(a.m_sideToMove, b.m_sideToMove) << where;
+    EXPECT_EQ(a.Squares(), b.Squares()) << where;
+    EXPECT_EQ(a.TopTray(), b.TopTray()) << where;
+    EXPECT_EQ(a.BottomTray(), b.BottomTray()) << where;
+    EXPECT_EQ(a.WhitePieces(), b.WhitePieces()) << where;
+    EXPECT_EQ(a.BlackPieces(), b.BlackPieces()) << where;
+    EXPECT_EQ(a.SideToMove(), b.SideToMove()) << where;
 }
 
 bool SameRecords(const GameRecord& a, const GameRecord& b) { return a.Size() == b.Size() && a.SameGame(b); }
@@ -192,7 +192,7 @@ TEST(StudyMode, ResumingWhereTheComputerIsToMoveLetsItPlay)
     EXPECT_TRUE(game.core.IsMovePending());
     game.core.OnDraw();
     EXPECT_EQ(game.core.Record().Size(), 6u);
-    EXPECT_EQ(game.core.CurrentPosition().m_sideToMove, game.core.CurrentPosition().m_humanColour);
+    EXPECT_EQ(game.core.CurrentPosition().SideToMove(), game.core.CurrentPosition().HumanColour());
     EXPECT_FALSE(game.core.IsMovePending());
     ExpectSamePlace(game.core.CurrentPosition(), game.core.Record().FinalPosition(), "after the computer's answer");
 }
@@ -267,7 +267,7 @@ TEST(PositionEditor, ARefusalNamesTheFaultAndKeepsTheSetup)
         editor.Click(SquareOf(king), true);
     const Parsed<Position> played = editor.ToPlay();
     ASSERT_TRUE(played) << played.m_error;
-    EXPECT_EQ(played.m_value->m_humanColour, Colour::White);
+    EXPECT_EQ(played.m_value->HumanColour(), Colour::White);
 
     editor.Click(SquareOf(2), false); // a white man on the row it would be crowned on
     const PositionSetup before = editor.Setup();
@@ -280,8 +280,8 @@ TEST(PositionEditor, ARefusalNamesTheFaultAndKeepsTheSetup)
     const Parsed<Position> black = editor.ToPlay();
     ASSERT_TRUE(black) << black.m_error;
     // Black to move plays from the bottom.
-    EXPECT_EQ(black.m_value->m_humanColour, Colour::Black);
-    EXPECT_EQ(black.m_value->m_sideToMove, Colour::Black);
+    EXPECT_EQ(black.m_value->HumanColour(), Colour::Black);
+    EXPECT_EQ(black.m_value->SideToMove(), Colour::Black);
 }
 
 // The move `velmor-cli search` chooses on a saved game whose computer has
@@ -327,7 +327,7 @@ TEST(Hint, IsTheMoveVelmorCliSearchChoosesForThePlayer)
         game.hints.Ask();
         ASSERT_TRUE(game.hints.IsSearching()) << where;
         // The search is handed the board as the game holds it.
-        EXPECT_EQ(game.hintSearch.Handed().m_board, game.core.CurrentPosition().m_board) << where;
+        EXPECT_EQ(game.hintSearch.Handed().Squares(), game.core.CurrentPosition().Squares()) << where;
         game.hintSearch.Finish();
         ASSERT_TRUE(game.hints.Shown()) << where;
         EXPECT_EQ(FormatMove(HalfTurned(*game.hints.Shown())),
@@ -387,7 +387,7 @@ TEST(Hint, OnlyForThePlayerAgainstTheComputerAndGoneWhenCancelled)
 
     game.core.SetUpNewGame();
     Position computersTurn = game.core.CurrentPosition();
-    computersTurn.m_sideToMove = computersTurn.m_opponentColour;
+    computersTurn.SetSideToMove(computersTurn.OpponentColour());
     game.core.SetPosition(computersTurn);
     EXPECT_FALSE(game.hints.CanAsk());
 }

@@ -79,6 +79,6 @@ inline std::vector<std::string> Transcript(const reference::ROutcome& o)
 
 inline reference::ROutcome ReferenceTurn(const Position& p, const SearchSettings& s)
 {
-    return reference::ComputerTurn(ToReference(p.m_board), ToReference(p.m_whitePieces), ToReference(p.m_blackPieces),
+    return reference::ComputerTurn(ToReference(p.Squares()), ToReference(p.WhitePieces()), ToReference(p.BlackPieces()),
                                    ToReference(s));
 }

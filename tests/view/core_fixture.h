@@ -47,7 +47,7 @@ protected:
         core.OnDraw();
         Click({5, 2});
     }
-    [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().m_board[row * kBoardSize + col]; }
+    [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().Squares()[row * kBoardSize + col]; }
 };
 
 inline bool SameMove(const CMove& a, const CMove& b)

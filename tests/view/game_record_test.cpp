@@ -8,9 +8,9 @@ namespace {
 void ExpectRecordMatchesBoard(const GameCore& core)
 {
     const Position replayed = core.Record().FinalPosition();
-    EXPECT_EQ(replayed.m_board, core.CurrentPosition().m_board);
-    EXPECT_EQ(replayed.m_topTray, core.CurrentPosition().m_topTray);
-    EXPECT_EQ(replayed.m_bottomTray, core.CurrentPosition().m_bottomTray);
+    EXPECT_EQ(replayed.Squares(), core.CurrentPosition().Squares());
+    EXPECT_EQ(replayed.TopTray(), core.CurrentPosition().TopTray());
+    EXPECT_EQ(replayed.BottomTray(), core.CurrentPosition().BottomTray());
 }
 
 class GameRecordTest : public CoreTest {
@@ -85,8 +85,8 @@ TEST_F(GameRecordTest, ALoadedGameAndANetworkGameStartTheirOwnRecords)
     const SavedGame saved = core.CurrentSavedGame();
     core.InstallSavedGame(saved);
     EXPECT_EQ(core.Record().Size(), 0u);
-    EXPECT_EQ(core.Record().StartPosition().m_board, saved.m_board);
-    EXPECT_EQ(core.Record().StartPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(core.Record().StartPosition().Squares(), saved.m_board);
+    EXPECT_EQ(core.Record().StartPosition().SideToMove(), Colour::White);
 
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
@@ -115,11 +115,11 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     ASSERT_TRUE(read) << read.m_error;
     core.InstallGameRecord(*read.m_value);
     EXPECT_FALSE(core.Opponent().Capabilities().m_overConnection);
-    EXPECT_EQ(core.CurrentPosition().m_humanColour, Colour::Black);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().HumanColour(), Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::Black);
     EXPECT_FALSE(core.CanUndo());
     EXPECT_FALSE(core.IsMovePending());
-    EXPECT_EQ(core.CurrentPosition().m_topTray, "N");
+    EXPECT_EQ(core.CurrentPosition().TopTray(), "N");
     ExpectRecordMatchesBoard(core);
     EXPECT_EQ(core.Record().MoveTexts(), (std::vector<std::string>{"32-28", "19-23", "28x19"}));
     // Black must take back: 14x23 or 13x24, seen from the bottom.

@@ -30,7 +30,7 @@ TEST_F(AnimationTest, ManEndingOnItsPromotionRowIsCrownedBeforeItIsDrawn)
     EXPECT_EQ(Timeline(), (std::vector<std::string>{"play dameOK", "square X 169,107", "square D 206,70",
                                                     "play mvtPion1", "copy"}));
     EXPECT_EQ(At(0, 3), 'D');
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::King, 0, 3));
+    EXPECT_EQ(core.CurrentPosition().WhitePieces().front(), CPiece(PieceKind::King, 0, 3));
 }
 
 TEST_F(AnimationTest, OpponentManIsCrownedOnRowNine)
@@ -66,7 +66,7 @@ TEST_F(AnimationTest, SingleCaptureHasNoPathPause)
     EXPECT_EQ(Timeline(),
               (std::vector<std::string>{"square X 132,292", "square B 206,218", "play mvtPion1", "copy",
                                         "square X 169,255", "tray N 0,482", "wait 300", "play prisePion1", "copy"}));
-    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "N");
+    EXPECT_EQ(core.CurrentPosition().BottomTray(), "N");
     EXPECT_EQ(At(5, 2), 'X');
 }
 
@@ -85,11 +85,11 @@ TEST_F(AnimationTest, TripleCapturePausesOnEveryLandingThenRemovesInCaptureOrder
              {std::string(tray), std::string("wait 300"), std::string("play prisePion1"), std::string("copy")})
             expected.push_back(e);
     EXPECT_EQ(log.Only({"play", "wait", "copy", "tray"}), expected);
-    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "NMN");
+    EXPECT_EQ(core.CurrentPosition().BottomTray(), "NMN");
     for (const CSquare s : {CSquare{7, 2}, CSquare{5, 4}, CSquare{5, 6}})
         EXPECT_EQ(At(s.m_row, s.m_col), 'X');
     EXPECT_EQ(At(6, 7), 'B');
-    EXPECT_TRUE(core.CurrentPosition().m_blackPieces.empty());
+    EXPECT_TRUE(core.CurrentPosition().BlackPieces().empty());
 }
 
 TEST_F(AnimationTest, CapturedPiecesStayUntilThePathIsDone)
@@ -109,7 +109,7 @@ TEST_F(AnimationTest, OpponentCapturesFillTheTopTray)
 {
     Place(MakePosition({{3, 2, 'N'}, {4, 3, 'B'}}, Colour::White, Colour::Black));
     Animate(MakeMove({{3, 2}, {5, 4}}, {{4, 3}}));
-    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
+    EXPECT_EQ(core.CurrentPosition().TopTray(), "B");
     EXPECT_EQ(log.Count("tray B 0,0"), 1);
 }
 
@@ -180,7 +180,7 @@ struct DrawnPosition {
 
 DrawnPosition Replay(const Position& before, const std::vector<std::string>& drawn)
 {
-    DrawnPosition shown{before.m_board, before.m_topTray, before.m_bottomTray};
+    DrawnPosition shown{before.Squares(), before.TopTray(), before.BottomTray()};
     for (const std::string& event : drawn) {
         const char code = event[event.find(' ') + 1];
         const std::string at = event.substr(event.rfind(' ') + 1);
@@ -232,20 +232,20 @@ TEST_F(AnimationTest, WhatTheAnimationLeavesIsTheRulesPosition)
         SCOPED_TRACE(c.m_name);
         Place(c.m_position);
         Position expected = c.m_position;
-        ApplyMove(expected, c.m_move, expected.m_board[c.m_move.From().Index()]);
+        expected.DoMove(c.m_move);
         log.Clear();
         ASSERT_TRUE(core.PlayMove(c.m_move));
 
         const DrawnPosition drawn = Replay(c.m_position, log.Only({"square", "tray"}));
-        EXPECT_EQ(drawn.m_board, expected.m_board);
-        EXPECT_EQ(drawn.m_topTray, expected.m_topTray);
-        EXPECT_EQ(drawn.m_bottomTray, expected.m_bottomTray);
+        EXPECT_EQ(drawn.m_board, expected.Squares());
+        EXPECT_EQ(drawn.m_topTray, expected.TopTray());
+        EXPECT_EQ(drawn.m_bottomTray, expected.BottomTray());
         const Position& played = core.CurrentPosition();
-        EXPECT_EQ(played.m_board, expected.m_board);
-        EXPECT_EQ(played.m_whitePieces, expected.m_whitePieces);
-        EXPECT_EQ(played.m_blackPieces, expected.m_blackPieces);
-        EXPECT_EQ(played.m_topTray, expected.m_topTray);
-        EXPECT_EQ(played.m_bottomTray, expected.m_bottomTray);
+        EXPECT_EQ(played.Squares(), expected.Squares());
+        EXPECT_EQ(played.WhitePieces(), expected.WhitePieces());
+        EXPECT_EQ(played.BlackPieces(), expected.BlackPieces());
+        EXPECT_EQ(played.TopTray(), expected.TopTray());
+        EXPECT_EQ(played.BottomTray(), expected.BottomTray());
     }
 }
 

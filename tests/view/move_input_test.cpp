@@ -106,13 +106,13 @@ TEST_F(CoreTest, TwoClicksMakeAMoveWithOneSnapshot)
     EXPECT_FALSE(core.Input().IsSelected());
     ASSERT_TRUE(core.ChosenMove());
     EXPECT_EQ(core.ChosenMove()->To(), CSquare(5, 4));
-    EXPECT_EQ(core.CurrentPosition().m_board[core.ChosenMove()->From().Index()], 'B');
+    EXPECT_EQ(core.CurrentPosition().Squares()[core.ChosenMove()->From().Index()], 'B');
     EXPECT_EQ(log.Count("repaint"), 1);
     // The snapshot holds the position before the move.
     Position restored = core.CurrentPosition();
     MoveHistory history = core.History();
     history.PopInto(restored);
-    EXPECT_EQ(restored.m_board[6 * 10 + 3], 'B');
+    EXPECT_EQ(restored.Squares()[6 * 10 + 3], 'B');
 }
 
 TEST_F(CoreTest, InvalidSecondClickOnlyCancels)
@@ -294,7 +294,7 @@ protected:
         core.OnDraw();
         EXPECT_EQ(At(0, 5), 'D');
         EXPECT_EQ(ManLeft(), choice.m_manLeft);
-        EXPECT_EQ(core.CurrentPosition().m_bottomTray, "NNN");
+        EXPECT_EQ(core.CurrentPosition().BottomTray(), "NNN");
     }
 };
 
@@ -383,7 +383,7 @@ TEST_F(CoreTest, NetworkInputWaitsForThePeer)
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
     core.SetUpNewGame();
     Position peersTurn = core.CurrentPosition();
-    peersTurn.m_sideToMove = Colour::Black;
+    peersTurn.SetSideToMove(Colour::Black);
     Place(peersTurn);
     log.Clear();
     Click({6, 1});
@@ -435,7 +435,7 @@ TEST_F(CoreTest, RightButtonDrawsNothingWhenOffOrOnTheOpponentsTurn)
 
     core.SetRightButtonHelp(true);
     Position computersTurn = core.CurrentPosition();
-    computersTurn.m_sideToMove = Colour::Black;
+    computersTurn.SetSideToMove(Colour::Black);
     Place(computersTurn);
     core.OnRButtonDown();
     EXPECT_TRUE(log.m_events.empty());

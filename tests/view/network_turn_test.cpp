@@ -38,7 +38,7 @@ TEST_F(NetworkTurnTest, LocalMoveIsPlayedThenSent)
     ASSERT_EQ(peer.m_sent.size(), 1u);
     EXPECT_EQ(peer.m_sent[0].m_path.back(), CSquare(5, 2));
     EXPECT_EQ(log.Only({"play", "cursor"}), (std::vector<std::string>{"play mvtPion1", "cursor wait"}));
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::Black);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(peer.m_transcript.empty());
 }
@@ -92,7 +92,7 @@ TEST_F(NetworkTurnTest, WithoutAConnectionTheMoveStaysAndTheTurnPasses)
     EXPECT_TRUE(peer.m_sent.empty());
     EXPECT_EQ(log.Count("message *** Probleme: autre joueur déconnecté ***"), 1);
     EXPECT_EQ(At(5, 2), 'B');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::Black);
 }
 
 TEST_F(NetworkTurnTest, ServerWaitingForItsClientTakesNoInputUntilItConnects)
@@ -123,7 +123,7 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
     core.OnDraw();
     EXPECT_EQ(At(3, 2), 'X');
     EXPECT_EQ(At(4, 3), 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::White);
     const std::vector<std::string> timeline = log.Only({"cursor", "start", "play"});
     EXPECT_EQ(timeline, (std::vector<std::string>{"cursor move", "start PREPARE", "play mvtPion1", "cursor arrow"}));
     EXPECT_EQ(core.MoveCount(), 1); // the peer's moves are not counted
@@ -167,10 +167,10 @@ TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)
     core.OnDraw();
     // A move no black man can make.
     peer.m_received.push_back(FromPeer(MakeMove({{3, 2}, {5, 4}})));
-    const Board before = core.CurrentPosition().m_board;
+    const Board before = core.CurrentPosition().Squares();
     core.OnDraw();
-    EXPECT_EQ(core.CurrentPosition().m_board, before);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().Squares(), before);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::Black);
     const std::string refused = "*** Coup refusé: mouvement invalide reçu de l'autre joueur ***\n";
     EXPECT_EQ(peer.m_transcript, refused + refused);
 }
@@ -201,7 +201,7 @@ TEST_F(NetworkTurnTest, LocalPlayerWithoutMovesLoses)
     log.Clear();
     core.OnDraw();
     EXPECT_TRUE(core.IsOver());
-    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
+    EXPECT_EQ(core.CurrentPosition().TopTray(), "B");
     EXPECT_EQ(peer.m_transcript,
               "***  tu as perdu, désolé! ***\n*** déconnection puis reconnection pour recommencer ***\n");
     EXPECT_EQ(log.Count("start DEFAITE"), 1);

@@ -5,10 +5,7 @@ namespace {
 TEST_F(CoreTest, PictureIsFrameThenSquaresThenTraysThenSelection)
 {
     core.SetUpNewGame();
-    Position trays = core.CurrentPosition();
-    trays.m_topTray = std::string(20, 'B');
-    trays.m_bottomTray = "NMND";
-    Place(trays);
+    Place(WithTrays(core.CurrentPosition(), std::string(20, 'B'), "NMND"));
     Click({6, 1});
     log.Clear();
     core.OnDraw();
@@ -59,9 +56,9 @@ TEST_F(CoreTest, SavedGameRoundTripsAndResetsThePlay)
     core.InstallSavedGame(saved);
     EXPECT_EQ(log.m_events, std::vector<std::string>{"discard"});
     EXPECT_EQ(core.CurrentSavedGame(), saved);
-    EXPECT_EQ(core.CurrentPosition().m_humanColour, Colour::White);
-    EXPECT_EQ(core.CurrentPosition().m_opponentColour, Colour::Black);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(core.CurrentPosition().HumanColour(), Colour::White);
+    EXPECT_EQ(core.CurrentPosition().OpponentColour(), Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_FALSE(core.Input().IsSelected());

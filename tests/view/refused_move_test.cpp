@@ -69,8 +69,8 @@ struct GameState {
     std::size_t m_snapshots;
 
     explicit GameState(const GameCore& core)
-        : m_board(core.CurrentPosition().m_board), m_topTray(core.CurrentPosition().m_topTray),
-          m_bottomTray(core.CurrentPosition().m_bottomTray), m_sideToMove(core.CurrentPosition().m_sideToMove),
+        : m_board(core.CurrentPosition().Squares()), m_topTray(core.CurrentPosition().TopTray()),
+          m_bottomTray(core.CurrentPosition().BottomTray()), m_sideToMove(core.CurrentPosition().SideToMove()),
           m_recorded(core.Record().Size()), m_snapshots(core.History().Size())
     {
     }
@@ -158,10 +158,7 @@ const RefusalCase kRefusals[] = {
          g.Click({6, 1});
          g.core.OnDraw();
          g.Click({5, 2});
-         Position without = g.core.CurrentPosition();
-         without.m_board[6 * kBoardSize + 1] = 'X';
-         RebuildPieceLists(without);
-         g.core.SetPosition(without);
+         g.core.SetPosition(WithSquares(g.core.CurrentPosition(), {{6, 1, 'X'}}));
      },
      [](Game& g) { g.core.OnDraw(); }, [](const Game& g) { return g.peer.m_sent.empty() && !g.core.IsMovePending(); }},
     {"the computer across the board, a move from an empty square",

@@ -61,8 +61,8 @@ TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
         // in the local place, gives way to what the new game seats.
         core.Start({Colour::Black, std::make_unique<PeerOpponent>(peer), LocalComputer()});
         core.Start(c.m_start(peer, LocalComputer()));
-        EXPECT_EQ(core.CurrentPosition().m_humanColour, c.m_localColour);
-        EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+        EXPECT_EQ(core.CurrentPosition().HumanColour(), c.m_localColour);
+        EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::White);
         EXPECT_EQ(core.PlayerOf(Opposite(c.m_localColour)).Name(), c.m_opponent);
         EXPECT_EQ(core.PlayerOf(c.m_localColour).Name(), c.m_localPlayer);
         EXPECT_EQ(core.Opponent().Name(), c.m_opponent);
@@ -89,8 +89,7 @@ TEST_F(StartGameTest, SeatsFollowTheLocalSideToItsNewColour)
     EXPECT_EQ(core.PlayerOf(Colour::White).Name(), "Adversaire");
 
     Position turned = core.CurrentPosition();
-    turned.m_humanColour = Colour::White;
-    turned.m_opponentColour = Colour::Black;
+    turned.SetHumanColour(Colour::White);
     core.SetPosition(turned);
     EXPECT_EQ(core.PlayerOf(Colour::White).Name(), "Velmor");
     EXPECT_EQ(core.LocalPlayer().Name(), "Velmor");

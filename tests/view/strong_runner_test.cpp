@@ -96,7 +96,7 @@ TEST(StrongRunner, TheComputerOpensWithTheStrongEngineInTheWindow)
     while (view.Core().Record().Size() == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(view.Core().Record().Size(), 1u);
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(view.Core().CurrentPosition().SideToMove(), Colour::Black);
     EXPECT_FALSE(view.Core().LegalMoves().empty());
 }
 

@@ -87,7 +87,7 @@ TEST_P(StrongOpeningTest, TheStrongEnginePlaysTheComputersMove)
         EXPECT_EQ(search.m_lastEarlier[ply], fast::BoardOf(core.Record().PositionAfter(ply)));
     EXPECT_EQ(fast::BoardOf(core.CurrentPosition()),
               fast::Play(search.m_lastBoard, MoveNamed(search.m_lastBoard, move)));
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, c.m_player);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), c.m_player);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothColours, StrongOpeningTest,

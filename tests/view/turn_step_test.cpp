@@ -39,20 +39,20 @@ TEST_F(CoreTest, PlayerMoveThenComputerAnswerInOnePaint)
     // The first listed move of black's first man that can move.
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'N');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(core.MoveCount(), 2);
     EXPECT_FALSE(core.IsMovePending());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 
     // The search saw the position after the player's move, black to move.
-    EXPECT_EQ(search.m_lastPosition.m_sideToMove, Colour::Black);
-    EXPECT_EQ(search.m_lastPosition.m_board[5 * 10 + 4], 'B');
+    EXPECT_EQ(search.m_lastPosition.SideToMove(), Colour::Black);
+    EXPECT_EQ(search.m_lastPosition.Squares()[5 * 10 + 4], 'B');
     EXPECT_EQ(search.m_lastSettings.m_humanColour, Colour::White);
 
     Position undone = core.CurrentPosition();
     MoveHistory history = core.History();
     ASSERT_TRUE(history.PopInto(undone));
-    EXPECT_EQ(undone.m_board, before.m_board);
+    EXPECT_EQ(undone.Squares(), before.Squares());
 }
 
 struct PacingCase {
@@ -138,7 +138,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("play mvtPion1"), 1);
     EXPECT_EQ(At(3, 0), 'X');
     EXPECT_EQ(At(4, 1), 'B');
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::Black);
     EXPECT_EQ(core.MoveCount(), 1);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
@@ -165,7 +165,7 @@ TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)
     EXPECT_NE(log.m_events.back(), "copy");
     EXPECT_TRUE(core.IsOver());
     EXPECT_FALSE(core.IsMovePending());
-    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "N");
+    EXPECT_EQ(core.CurrentPosition().BottomTray(), "N");
 
     log.Clear();
     Click({3, 4});
@@ -183,7 +183,7 @@ TEST_F(CoreTest, ComputerWinsWhenThePlayerCannotMove)
     core.OnDraw();
 
     EXPECT_EQ(At(6, 1), 'N'); // black took the last white man
-    EXPECT_EQ(core.CurrentPosition().m_topTray, "B");
+    EXPECT_EQ(core.CurrentPosition().TopTray(), "B");
     const std::vector<std::string> end = log.Only({"start DEFAITE", "text", "cursor arrow"});
     EXPECT_EQ(end, (std::vector<std::string>{"cursor arrow", "cursor arrow", "start DEFAITE",
                                              "text 560,90 >> J'ai gagné, AH! AH!"}));
@@ -220,18 +220,18 @@ TEST_F(CoreTest, EqualBestScoresPlayTheFirstListed)
     core.SetUpNewGame();
     search.m_script = [](const Position& p) {
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
+        o.m_rootMoves = LegalMovesFor(p.WhitePieces(), p.BlackPieces(), p.Squares(), Colour::Black, Colour::White);
         for (std::size_t i = 0; i < o.m_rootMoves.size(); ++i)
             o.m_rootMoves[i].m_score = i == 0 ? 5 : 9;
         o.m_result = 9;
         return o;
     };
-    const MoveList black = LegalMovesFor(core.CurrentPosition().m_whitePieces, core.CurrentPosition().m_blackPieces,
-                                         core.CurrentPosition().m_board, Colour::Black, Colour::White);
+    const MoveList black = LegalMovesFor(core.CurrentPosition().WhitePieces(), core.CurrentPosition().BlackPieces(),
+                                         core.CurrentPosition().Squares(), Colour::Black, Colour::White);
     PlayerMoves({6, 1}, {5, 2});
     const CMove& second = black[1];
-    EXPECT_EQ(core.CurrentPosition().m_board[second.From().Index()], 'X');
-    EXPECT_EQ(core.CurrentPosition().m_board[second.To().Index()], 'N');
+    EXPECT_EQ(core.CurrentPosition().Squares()[second.From().Index()], 'X');
+    EXPECT_EQ(core.CurrentPosition().Squares()[second.To().Index()], 'N');
 }
 
 TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
@@ -248,9 +248,9 @@ TEST_F(CoreTest, NewGameResetsTheGameAndDiscardsThePicture)
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_EQ(core.LegalMoves().size(), 9u);
-    ASSERT_EQ(core.CurrentPosition().m_whitePieces.size(), 20u);
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces.front(), CPiece(PieceKind::Man, 6, 1));
-    EXPECT_EQ(core.CurrentPosition().m_blackPieces.back(), CPiece(PieceKind::Man, 3, 8));
+    ASSERT_EQ(core.CurrentPosition().WhitePieces().size(), 20u);
+    EXPECT_EQ(core.CurrentPosition().WhitePieces().front(), CPiece(PieceKind::Man, 6, 1));
+    EXPECT_EQ(core.CurrentPosition().BlackPieces().back(), CPiece(PieceKind::Man, 3, 8));
 }
 
 } // namespace

@@ -16,10 +16,10 @@ TEST_F(CoreTest, UndoTakesBackTheMoveAndTheAnswer)
     core.OnUndoMove();
     // The sound is heard to its end before the repaint is asked for.
     EXPECT_EQ(log.m_events, (std::vector<std::string>{"discard", "play RETOUR_ARRIERE", "repaint"}));
-    EXPECT_EQ(core.CurrentPosition().m_board, start.m_board);
-    EXPECT_EQ(core.CurrentPosition().m_whitePieces, start.m_whitePieces);
-    EXPECT_EQ(core.CurrentPosition().m_blackPieces, start.m_blackPieces);
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(core.CurrentPosition().Squares(), start.Squares());
+    EXPECT_EQ(core.CurrentPosition().WhitePieces(), start.WhitePieces());
+    EXPECT_EQ(core.CurrentPosition().BlackPieces(), start.BlackPieces());
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(core.MoveCount(), moveCount);
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
     EXPECT_FALSE(core.CanUndo());
@@ -35,9 +35,9 @@ TEST_F(CoreTest, UndoGivesBackCapturedPiecesAndRedrawsFromACleanBackground)
     Place(MakePosition({{6, 1, 'B'}, {6, 7, 'B'}, {5, 2, 'N'}, {0, 9, 'N'}}));
     core.OnDraw();
     PlayerMoves({6, 1}, {4, 3});
-    ASSERT_EQ(core.CurrentPosition().m_bottomTray, "N");
+    ASSERT_EQ(core.CurrentPosition().BottomTray(), "N");
     core.OnUndoMove();
-    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "");
+    EXPECT_EQ(core.CurrentPosition().BottomTray(), "");
     EXPECT_EQ(At(5, 2), 'N');
     log.Clear();
     core.OnDraw();
@@ -50,14 +50,14 @@ TEST_F(CoreTest, ThreeUndosReturnToTheStartAndAFourthDoesNothing)
     core.SetSoundOn(false);
     core.SetUpNewGame();
     core.OnDraw();
-    const Board start = core.CurrentPosition().m_board;
+    const Board start = core.CurrentPosition().Squares();
     PlayerMoves({6, 1}, {5, 0});
     PlayerMoves({6, 3}, {5, 4});
     PlayerMoves({6, 5}, {5, 6});
     ASSERT_EQ(core.History().Size(), 3u);
     for (int i = 0; i < 4; ++i)
         core.OnUndoMove();
-    EXPECT_EQ(core.CurrentPosition().m_board, start);
+    EXPECT_EQ(core.CurrentPosition().Squares(), start);
     EXPECT_FALSE(core.CanUndo());
 }
 
@@ -66,11 +66,11 @@ TEST_F(CoreTest, WithBlackTheComputersOpeningCannotBeTakenBack)
     core.SetHumanColour(Colour::Black);
     core.SetUpNewGame();
     core.OnDraw();
-    const Board afterOpening = core.CurrentPosition().m_board;
+    const Board afterOpening = core.CurrentPosition().Squares();
     ASSERT_FALSE(core.CanUndo());
     PlayerMoves({6, 1}, {5, 2});
     core.OnUndoMove();
-    EXPECT_EQ(core.CurrentPosition().m_board, afterOpening);
+    EXPECT_EQ(core.CurrentPosition().Squares(), afterOpening);
     EXPECT_FALSE(core.CanUndo());
 }
 
@@ -98,9 +98,9 @@ TEST_P(UndoAfterTheEnd, ResumesTheGame)
 
     core.OnUndoMove();
     EXPECT_FALSE(core.IsOver());
-    EXPECT_EQ(core.CurrentPosition().m_board, before.m_board);
-    EXPECT_EQ(core.CurrentPosition().m_bottomTray, "");
-    EXPECT_EQ(core.CurrentPosition().m_sideToMove, core.CurrentPosition().m_humanColour);
+    EXPECT_EQ(core.CurrentPosition().Squares(), before.Squares());
+    EXPECT_EQ(core.CurrentPosition().BottomTray(), "");
+    EXPECT_EQ(core.CurrentPosition().SideToMove(), core.CurrentPosition().HumanColour());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(before)));
 
     core.OnDraw();
@@ -129,9 +129,9 @@ TEST_F(CoreTest, UndoDoesNothingInANetworkGame)
     PlayerMoves({6, 1}, {5, 2});
     FakePeerLink peer;
     core.SeatOpponent(std::make_unique<PeerOpponent>(peer));
-    const Board board = core.CurrentPosition().m_board;
+    const Board board = core.CurrentPosition().Squares();
     core.OnUndoMove();
-    EXPECT_EQ(core.CurrentPosition().m_board, board);
+    EXPECT_EQ(core.CurrentPosition().Squares(), board);
     EXPECT_TRUE(core.CanUndo());
 }
 

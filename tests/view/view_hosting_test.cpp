@@ -94,7 +94,7 @@ TEST_F(HostingTest, InputDuringAStepWaitsAndKeepsItsOrder)
     EXPECT_FALSE(selectedDuringStep);
     // Delivered after the answer, in order: a selection, then a destination,
     // which the following step played.
-    EXPECT_EQ(view.Core().CurrentPosition().m_board[3 * 10 + 0], 'B');
+    EXPECT_EQ(view.Core().CurrentPosition().Squares()[3 * 10 + 0], 'B');
     EXPECT_EQ(view.Core().MoveCount(), 4);
     EXPECT_EQ(log.Count("search level 3"), 2);
 }
@@ -118,7 +118,7 @@ TEST_F(HostingTest, ShortcutsDuringAStepWaitToo)
     Settle();
     EXPECT_EQ(triggered, 1);
     EXPECT_FALSE(triggeredWhileRunning);
-    EXPECT_EQ(view.Core().CurrentPosition().m_board[6 * 10 + 1], 'B'); // taken back after the answer
+    EXPECT_EQ(view.Core().CurrentPosition().Squares()[6 * 10 + 1], 'B'); // taken back after the answer
     EXPECT_FALSE(view.CanUndo());
 }
 
@@ -236,7 +236,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
     view.show();
     view.SetHumanColour(Colour::Black);
     view.SetUpNewGame();
-    const Board opening = view.Core().CurrentPosition().m_board;
+    const Board opening = view.Core().CurrentPosition().Squares();
     QTimer::singleShot(50, &view, [&] {
         EXPECT_TRUE(view.IsTurnStepRunning());
         view.close();
@@ -245,7 +245,7 @@ TEST(HostingClose, ClosingDuringALongSearchEndsItPromptly)
         QCoreApplication::processEvents();
     EXPECT_TRUE(sawStop);
     EXPECT_FALSE(view.IsTurnStepRunning());
-    EXPECT_EQ(view.Core().CurrentPosition().m_board, opening);
+    EXPECT_EQ(view.Core().CurrentPosition().Squares(), opening);
     // Nothing more is played once the window is gone.
     view.OnUpdate();
     QCoreApplication::processEvents();

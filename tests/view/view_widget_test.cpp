@@ -25,7 +25,7 @@ TEST_F(ViewTest, WholeTurnAgainstTheComputerThroughTheMouse)
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({3, 0})), Art("empty"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("black_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::White);
+    EXPECT_EQ(view.Core().CurrentPosition().SideToMove(), Colour::White);
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(view.IsTurnStepRunning());
     // What the widget shows is the modelled window.
@@ -38,7 +38,7 @@ TEST_F(ViewTest, CursorsFollowTheComputersTurn)
     search.m_script = [&](const Position& p) {
         seen.push_back(view.cursor().shape());
         SearchOutcome o;
-        o.m_rootMoves = LegalMovesFor(p.m_whitePieces, p.m_blackPieces, p.m_board, Colour::Black, Colour::White);
+        o.m_rootMoves = LegalMovesFor(p.WhitePieces(), p.BlackPieces(), p.Squares(), Colour::Black, Colour::White);
         o.m_result = o.m_rootMoves.front().m_score;
         return o;
     };
@@ -60,7 +60,7 @@ TEST_F(ViewTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_EQ(log.Count("search level 3"), 1);
     EXPECT_EQ(Pixel(Centre({9, 0})), Art("black_man"));
     EXPECT_EQ(Pixel(Centre({4, 1})), Art("white_man"));
-    EXPECT_EQ(view.Core().CurrentPosition().m_sideToMove, Colour::Black);
+    EXPECT_EQ(view.Core().CurrentPosition().SideToMove(), Colour::Black);
 }
 
 TEST_F(ViewTest, WinningLinesAreDrawnBesideTheBoardUntilTheNextPaint)
@@ -135,10 +135,7 @@ TEST_F(ViewTest, RightButtonHelpLastsWhileTheButtonIsHeld)
 TEST_F(ViewTest, TwiceTheSizeShowsTwiceThePicture)
 {
     view.SetUpNewGame();
-    Position trays = view.Core().CurrentPosition();
-    trays.m_topTray = "BD";
-    trays.m_bottomTray = "NM";
-    view.SetPosition(trays);
+    view.SetPosition(WithTrays(view.Core().CurrentPosition(), "BD", "NM"));
     Click({6, 1}); // the green outline too
     const QImage small = view.WindowSurface().copy();
 
@@ -175,7 +172,7 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     Settle();
     Click({6, 3});
     Click({5, 4});
-    ASSERT_EQ(view.Core().CurrentPosition().m_board[CSquare(5, 4).Index()], 'B');
+    ASSERT_EQ(view.Core().CurrentPosition().Squares()[CSquare(5, 4).Index()], 'B');
 
     FakePeerLink peer;
     peer.m_connected = false;
@@ -183,9 +180,8 @@ TEST_F(ViewTest, ServerWaitingForItsClientShowsTheNewGameAndTakesNoMove)
     view.SetHumanColour(Colour::White);
     view.SetUpNewGame();
     Settle();
-    Position initial;
-    SetUpInitialPosition(initial, Colour::White);
-    EXPECT_EQ(view.Core().CurrentPosition().m_board, initial.m_board);
+    Position initial = Position::Initial(Colour::White);
+    EXPECT_EQ(view.Core().CurrentPosition().Squares(), initial.Squares());
     EXPECT_EQ(Pixel(Centre({6, 3})), Art("white_man"));
     EXPECT_EQ(Pixel(Centre({5, 4})), Art("empty"));
     EXPECT_EQ(view.cursor().shape(), Qt::WaitCursor);
@@ -219,10 +215,7 @@ TEST_F(ViewTest, DarkBoardSwapsDarkSquaresAndPiecesOnly)
     EXPECT_EQ(Pixel(Centre({6, 1})), Art("dark_white_man"));
     EXPECT_EQ(Pixel(Centre({0, 1})), Art("dark_black_man"));
     EXPECT_EQ(Pixel(Centre({0, 0})), Art("light"));
-    Position kings = view.Core().CurrentPosition();
-    kings.m_board[5 * 10 + 2] = 'D';
-    kings.m_board[4 * 10 + 1] = 'M';
-    view.SetPosition(kings);
+    view.SetPosition(WithSquares(view.Core().CurrentPosition(), {{5, 2, 'D'}, {4, 1, 'M'}}));
     view.OnUpdate();
     Settle();
     EXPECT_EQ(Pixel(Centre({5, 2})), Art("dark_white_king"));
@@ -284,9 +277,7 @@ protected:
 TEST_F(MissingArtTest, BoardIsStillDrawn)
 {
     view.SetUpNewGame();
-    Position tray = view.Core().CurrentPosition();
-    tray.m_bottomTray = "N";
-    view.SetPosition(tray);
+    view.SetPosition(WithTrays(view.Core().CurrentPosition(), "", "N"));
     Settle();
     Click({6, 1});
     Click({5, 2});

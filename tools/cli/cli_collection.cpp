@@ -40,8 +40,7 @@ constexpr std::array kEvents{"Championnat de France", "Open de Paris", "Coupe d'
 std::string RandomGame(std::mt19937_64& random, std::size_t number)
 {
     const auto pick = [&](auto& list) { return std::string(list[random() % list.size()]); };
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     GameRecord record(position);
     const std::size_t plies = 30 + random() % 50;
     for (std::size_t ply = 0; ply < plies; ++ply) {

@@ -95,7 +95,6 @@ Position StartPosition(const std::optional<SavedGame>& game)
 {
     if (game)
         return PositionOf(*game);
-    Position position;
-    SetUpInitialPosition(position, Colour::White);
+    Position position = Position::Initial(Colour::White);
     return position;
 }

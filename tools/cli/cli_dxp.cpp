@@ -124,7 +124,7 @@ Outcome OutcomeOf(const dxp::EndVerdict& verdict, const Position& final)
 {
     const std::string who = ColourName(verdict.sender);
     switch (verdict.basis) {
-    case dxp::EndBasis::NoMove: return {verdict.Result(), ColourName(final.m_sideToMove) + " has no move"};
+    case dxp::EndBasis::NoMove: return {verdict.Result(), ColourName(final.SideToMove()) + " has no move"};
     case dxp::EndBasis::GaveUp: return {verdict.Result(), who + " gives up"};
     case dxp::EndBasis::TimeOut: return {verdict.Result(), who + " claims the win on time"};
     case dxp::EndBasis::TablesAtLimit:

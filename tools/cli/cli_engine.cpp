@@ -48,15 +48,15 @@ std::unique_ptr<fast::SearchCache> CacheOf(int megabytes)
 Position ComputerToMove(const SavedGame& game)
 {
     Position position = StartPosition(game);
-    position.m_sideToMove = Opposite(game.m_humanColour);
+    position.SetSideToMove(Opposite(game.m_humanColour));
     return position;
 }
 
 // Plays `move` (a legal move of the side to move) and passes the turn.
 void Play(Position& position, const CMove& move)
 {
-    ApplyMove(position, move, position.m_board[move.From().Index()]);
-    position.m_sideToMove = Opposite(position.m_sideToMove);
+    position.DoMove(move);
+    position.SetSideToMove(Opposite(position.SideToMove()));
 }
 
 struct BenchPosition {
@@ -112,9 +112,8 @@ constexpr BenchPosition kBenchPositions[] = {
 SavedGame BenchGame(const BenchPosition& bench)
 {
     SavedGame game;
-    Position position;
-    SetUpInitialPosition(position, bench.humanColour);
-    game.m_board = position.m_board;
+    Position position = Position::Initial(bench.humanColour);
+    game.m_board = position.Squares();
     if (bench.rows[0] != nullptr)
         for (int r = 0; r < kBoardSize; ++r)
             for (int c = 0; c < kBoardSize; ++c)
@@ -167,14 +166,13 @@ namespace {
 
 // `velmor-cli selfplay`: the exact computer playing both sides of one
 // board, kept as Black's program sees it (White at the bottom); each side is
-// searched as its own program would search it. visit(ply, move) sees each
-// move, and the board it is played on, before it is played; how the game
-// ended, or none at the ply limit.
+// searched as its own program would search it. visit(ply, board, move) sees
+// each move, and the board it is played on, before it is played; how the
+// game ended, or none at the ply limit.
 template <class Visit>
 std::optional<std::string> PlaySelf(int whiteLevel, int blackLevel, int maxPlies, int threads, Visit&& visit)
 {
-    Position board;
-    SetUpInitialPosition(board, Colour::White);
+    Position board = Position::Initial(Colour::White);
     for (int ply = 0; ply < maxPlies; ++ply) {
         const bool whiteMoves = ply % 2 == 0;
         SearchSettings settings;
@@ -201,8 +199,7 @@ int RunSelfPlay(std::span<char* const> args)
     const int threads = ThreadsFrom(arguments);
     const bool pdn = arguments.Flag("--pdn");
 
-    Position blackProgram;
-    SetUpInitialPosition(blackProgram, Colour::White);
+    Position blackProgram = Position::Initial(Colour::White);
     // Kept as Black's program sees the board.
     GameRecord record(blackProgram);
     const auto end =
@@ -268,9 +265,9 @@ CMove FromReference(const reference::RMove& m)
 BenchRun RunReference(const Position& position, const SearchSettings& settings)
 {
     reference::RBoard board{};
-    std::copy(position.m_board.begin(), position.m_board.end(), board.begin());
-    const reference::RPieces white(position.m_whitePieces.begin(), position.m_whitePieces.end());
-    const reference::RPieces black(position.m_blackPieces.begin(), position.m_blackPieces.end());
+    std::copy(position.Squares().begin(), position.Squares().end(), board.begin());
+    const reference::RPieces white(position.WhitePieces().begin(), position.WhitePieces().end());
+    const reference::RPieces black(position.BlackPieces().begin(), position.BlackPieces().end());
     const reference::RSettings rs{settings.m_level, AggressiveCode(settings.m_options),
                                   DefensiveCode(settings.m_options), LetterOf(settings.m_humanColour)};
     BenchRun run;
@@ -305,8 +302,7 @@ struct ScalingPosition {
 std::vector<ScalingPosition> ScalingPositions()
 {
     std::vector<ScalingPosition> positions;
-    Position initial;
-    SetUpInitialPosition(initial, Colour::White);
+    Position initial = Position::Initial(Colour::White);
     positions.push_back({"start", SavedGameOf(initial, 3, 'n', 'n')});
     // Saved as White's program sees them, its computer to move.
     PlaySelf(5, 5, 61, 1, [&](int ply, const Position& board, const CMove&) {

@@ -22,10 +22,10 @@ std::string ReadTextOrThrow(const std::string& path)
 // A .vlm file's position always has its local player to move.
 void RequireLocalPlayerToMove(const Position& position, Colour human)
 {
-    if (position.m_sideToMove != human)
-        throw UsageError(std::string("the side to move is ") + LetterOf(position.m_sideToMove)
+    if (position.SideToMove() != human)
+        throw UsageError(std::string("the side to move is ") + LetterOf(position.SideToMove())
                          + ", and a .vlm file's local player is always the side to move: use --human "
-                         + LetterOf(position.m_sideToMove));
+                         + LetterOf(position.SideToMove()));
 }
 
 } // namespace
@@ -58,7 +58,7 @@ int RunPdnReplay(const std::string& path, const Arguments& arguments)
     const Parsed<GameRecord> game = ReadPdn(ReadTextOrThrow(path), Colour::White);
     if (!game)
         throw UsageError(game.m_error);
-    const Colour toMove = game.m_value->FinalPosition().m_sideToMove;
+    const Colour toMove = game.m_value->FinalPosition().SideToMove();
     const Colour human = arguments.ColourValue("--human").value_or(toMove);
     const GameRecord seen = game.m_value->SeenBy(human);
     const Position final = seen.FinalPosition();

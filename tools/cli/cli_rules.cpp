@@ -29,7 +29,7 @@ int RunNewGame(std::span<char* const> args)
     if (const auto fen = arguments.Value("--fen"))
         position = PositionFromFenOrThrow(*fen, *human);
     else
-        SetUpInitialPosition(position, *human);
+        position = Position::Initial(*human);
     std::cout << WriteGameFile(SavedGameOf(position, 3, 'n', 'n'));
     return 0;
 }
@@ -39,7 +39,7 @@ int RunMoves(std::span<char* const> args)
     const Arguments arguments(args, {"--file", "--side"}, {});
     Position position = StartPosition(OptionalGame(arguments));
     if (const auto side = arguments.ColourValue("--side"))
-        position.m_sideToMove = *side;
+        position.SetSideToMove(*side);
     for (const CMove& move : ComputeLegalMoves(position))
         std::cout << FormatMove(move) << '\n';
     return 0;
@@ -53,23 +53,23 @@ int RunPerft(std::span<char* const> args)
     const int depth = ParseInt(arguments.Positional()[0], "DEPTH", 0, 64);
     Position position = StartPosition(OptionalGame(arguments));
     if (const auto side = arguments.ColourValue("--side"))
-        position.m_sideToMove = *side;
+        position.SetSideToMove(*side);
     const bool unique = arguments.Flag("--unique");
-    const Colour side = position.m_sideToMove;
-    const Colour human = position.m_humanColour;
+    const Colour side = position.SideToMove();
+    const Colour human = position.HumanColour();
 
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t total = 0;
     if (arguments.Flag("--divide") && depth > 0) {
-        for (const CMove& move : PerftRootMoves(position.m_board, side, human, unique)) {
-            Board child = position.m_board;
+        for (const CMove& move : PerftRootMoves(position.Squares(), side, human, unique)) {
+            Board child = position.Squares();
             ApplyMoveToBoard(child, move, side, human);
             const std::uint64_t count = Perft(child, Opposite(side), human, depth - 1, unique);
             std::cout << FormatMove(move) << ' ' << count << '\n';
             total += count;
         }
     } else {
-        total = Perft(position.m_board, side, human, depth, unique);
+        total = Perft(position.Squares(), side, human, depth, unique);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::cout << "perft " << depth << ' ' << total << '\n';

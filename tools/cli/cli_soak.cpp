@@ -96,12 +96,12 @@ struct MoveKinds {
 
     void Count(const Position& before, const CMove& move, const MoveList& legal)
     {
-        const char piece = before.m_board[move.From().Index()];
+        const char piece = before.Squares()[move.From().Index()];
         (move.IsCapture() ? captures : simple) += 1;
         multiple += move.m_captured.size() > 1 ? 1 : 0;
         byKings += piece == 'D' || piece == 'M' ? 1 : 0;
-        crownings += PromotesOn(piece, move.To(), before.m_humanColour) ? 1 : 0;
-        const std::string text = StandardMoveText(move, legal, before.m_humanColour);
+        crownings += PromotesOn(piece, move.To(), before.HumanColour()) ? 1 : 0;
+        const std::string text = StandardMoveText(move, legal, before.HumanColour());
         routed += std::count(text.begin(), text.end(), 'x') > 1 ? 1 : 0;
     }
     std::string Summary() const
@@ -132,7 +132,7 @@ std::string GameFileText(const Position& position, const SearchSettings& setting
 GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, int& ply, MoveKinds& kinds)
 {
     SplitMix opening(setUp.openingSeed);
-    SetUpInitialPosition(position, setUp.humanColour);
+    position = Position::Initial(setUp.humanColour);
     if (auto wrong = CheckPieceLists(position))
         throw Violation{*wrong};
     GameRecord record(position);
@@ -144,8 +144,8 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, in
     for (ply = 0; ply < maxPlies; ++ply) {
         const MoveList legal = ComputeLegalMoves(position);
         if (legal.empty())
-            return ended(GameResult{ply, position.m_sideToMove});
-        const bool computerMoves = position.m_sideToMove == position.m_opponentColour;
+            return ended(GameResult{ply, position.SideToMove()});
+        const bool computerMoves = position.SideToMove() == position.OpponentColour();
         CMove move;
         if (ply < setUp.openingPlies)
             move = legal[static_cast<std::size_t>(opening.Below(static_cast<int>(legal.size())))];
@@ -153,8 +153,8 @@ GameResult PlayGame(const GameSetUp& setUp, int maxPlies, Position& position, in
             move = ComputerMove(position, computerMoves ? setUp.computer : setUp.localPlayer, setUp.threads);
 
         const Position before = position;
-        ApplyMove(position, move, position.m_board[move.From().Index()]);
-        position.m_sideToMove = Opposite(position.m_sideToMove);
+        position.DoMove(move);
+        position.SetSideToMove(Opposite(position.SideToMove()));
         if (auto wrong = CheckPly(before, position, move, legal, setUp.computer))
             throw Violation{*wrong + " after " + FormatMove(move)};
         record.Append(move);

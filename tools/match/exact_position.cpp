@@ -22,18 +22,13 @@ SquareCode CodeAt(const fast::State& pieces, int bit)
 
 Position PositionOf(const fast::AbsoluteBoard& board)
 {
-    Position position;
-    position.m_board = EmptyPatternBoard();
+    Board squares = EmptyPatternBoard();
     for (int row = 0; row < kBoardSize; ++row)
         for (int col = 0; col < kBoardSize; ++col)
             if (IsDarkSquare(row, col))
-                position.m_board[static_cast<std::size_t>(row * kBoardSize + col)] =
+                squares[static_cast<std::size_t>(row * kBoardSize + col)] =
                     CodeAt(board.pieces, fast::BitOfSquare(row, col));
-    position.m_sideToMove = board.sideToMove;
-    position.m_humanColour = Colour::White;
-    position.m_opponentColour = Colour::Black;
-    RebuildPieceLists(position);
-    return position;
+    return Position::FromBoard(squares, board.sideToMove, Colour::White);
 }
 
 std::optional<fast::Move> AbsoluteMoveOf(const Position& position, const CMove& move)

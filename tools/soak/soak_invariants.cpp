@@ -47,10 +47,10 @@ std::optional<std::string> CheckPieceLists(const Position& position)
 {
     PieceList white;
     PieceList black;
-    ScanBoard(position.m_board, white, black);
-    if (!(white == position.m_whitePieces))
+    ScanBoard(position.Squares(), white, black);
+    if (!(white == position.WhitePieces()))
         return "the white piece list differs from a scan of the board";
-    if (!(black == position.m_blackPieces))
+    if (!(black == position.BlackPieces()))
         return "the black piece list differs from a scan of the board";
     return std::nullopt;
 }
@@ -58,7 +58,7 @@ std::optional<std::string> CheckPieceLists(const Position& position)
 std::optional<std::string> CheckSquarePattern(const Position& position)
 {
     for (int index = 0; index < kSquareCount; ++index) {
-        const char code = position.m_board[index];
+        const char code = position.Squares()[index];
         const bool dark = IsDarkSquare(index / kBoardSize, index % kBoardSize);
         if (!dark && code != '_')
             return "light square " + SquareName(index) + " holds '" + code + "'";
@@ -77,31 +77,26 @@ std::optional<std::string> CheckMoveWasLegal(const CMove& played, const MoveList
 
 std::optional<std::string> CheckPlyEffect(const Position& before, const Position& after, const CMove& played)
 {
-    const Colour mover = before.m_sideToMove;
+    const Colour mover = before.SideToMove();
+    const Colour other = Opposite(mover);
     std::string taken;
     for (const CSquare& s : played.m_captured)
-        taken += before.m_board[s.Index()];
-    const bool localPlayerMoved = mover == before.m_humanColour;
-    const Tray& moverTrayBefore = localPlayerMoved ? before.m_bottomTray : before.m_topTray;
-    const Tray& moverTrayAfter = localPlayerMoved ? after.m_bottomTray : after.m_topTray;
-    const Tray& otherTrayBefore = localPlayerMoved ? before.m_topTray : before.m_bottomTray;
-    const Tray& otherTrayAfter = localPlayerMoved ? after.m_topTray : after.m_bottomTray;
-    if (auto wrong = CheckTray(moverTrayBefore, moverTrayAfter, taken, "the mover's"))
+        taken += before.Squares()[s.Index()];
+    if (auto wrong = CheckTray(before.TakenBy(mover), after.TakenBy(mover), taken, "the mover's"))
         return wrong;
-    if (auto wrong = CheckTray(otherTrayBefore, otherTrayAfter, "", "the other side's"))
+    if (auto wrong = CheckTray(before.TakenBy(other), after.TakenBy(other), "", "the other side's"))
         return wrong;
 
-    Board searched = before.m_board;
-    ApplyMoveToBoard(searched, played, mover, before.m_humanColour);
+    Board searched = before.Squares();
+    ApplyMoveToBoard(searched, played, mover, before.HumanColour());
     for (int index = 0; index < kSquareCount; ++index)
-        if (searched[index] != after.m_board[index])
-            return "square " + SquareName(index) + " holds '" + after.m_board[index] + "' but the search's board has '"
-                   + searched[index] + "'";
+        if (searched[index] != after.Squares()[index])
+            return "square " + SquareName(index) + " holds '" + after.Squares()[index]
+                   + "' but the search's board has '" + searched[index] + "'";
 
-    if (CountOf(after.m_board, mover) != CountOf(before.m_board, mover))
+    if (CountOf(after.Squares(), mover) != CountOf(before.Squares(), mover))
         return "the mover's piece count changed";
-    const Colour other = Opposite(mover);
-    if (CountOf(after.m_board, other) != CountOf(before.m_board, other) - static_cast<int>(taken.size()))
+    if (CountOf(after.Squares(), other) != CountOf(before.Squares(), other) - static_cast<int>(taken.size()))
         return "the other side did not lose exactly the captured pieces";
     return std::nullopt;
 }
@@ -116,12 +111,8 @@ std::optional<std::string> CheckSaveAndReload(const Position& position, const Se
     if (!(*loaded == saved))
         return "the loaded game differs from the saved one";
 
-    Position reloaded;
-    reloaded.m_board = loaded->m_board;
-    reloaded.m_topTray = loaded->m_topTray;
-    reloaded.m_bottomTray = loaded->m_bottomTray;
-    RebuildPieceLists(reloaded);
-    if (!(reloaded.m_whitePieces == position.m_whitePieces) || !(reloaded.m_blackPieces == position.m_blackPieces))
+    const Position reloaded = PositionOf(*loaded);
+    if (!(reloaded.WhitePieces() == position.WhitePieces()) || !(reloaded.BlackPieces() == position.BlackPieces()))
         return "the reloaded piece lists differ";
     return std::nullopt;
 }
@@ -145,13 +136,13 @@ std::optional<std::string> CheckPly(const Position& before, const Position& afte
 std::optional<std::string> CheckNotation(const Position& before, const CMove& played, const MoveList& legal)
 {
     const std::string fen = WriteFen(before);
-    const Parsed<Position> read = ParseFen(fen, before.m_humanColour);
+    const Parsed<Position> read = ParseFen(fen, before.HumanColour());
     if (!read)
         return "the FEN " + fen + " does not read back: " + read.m_error;
-    if (read.m_value->m_board != before.m_board || read.m_value->m_sideToMove != before.m_sideToMove)
+    if (read.m_value->Squares() != before.Squares() || read.m_value->SideToMove() != before.SideToMove())
         return "the FEN " + fen + " reads back as another position";
-    const std::string text = StandardMoveText(played, legal, before.m_humanColour);
-    const Parsed<CMove> named = ResolveStandardMove(text, legal, before.m_humanColour);
+    const std::string text = StandardMoveText(played, legal, before.HumanColour());
+    const Parsed<CMove> named = ResolveStandardMove(text, legal, before.HumanColour());
     if (!named)
         return "the move written " + text + " does not read back: " + named.m_error;
     if (!SameMove(*named.m_value, played))
@@ -161,10 +152,10 @@ std::optional<std::string> CheckNotation(const Position& before, const CMove& pl
 
 std::optional<std::string> CheckRecordRoundTrip(const GameRecord& record, const Position& final)
 {
-    if (record.FinalPosition().m_board != final.m_board)
+    if (record.FinalPosition().Squares() != final.Squares())
         return "the game record replays to another board";
     const std::string pdn = WritePdn(record, PdnTags{});
-    const Parsed<GameRecord> read = ReadPdn(pdn, record.StartPosition().m_humanColour);
+    const Parsed<GameRecord> read = ReadPdn(pdn, record.StartPosition().HumanColour());
     if (!read)
         return "the game's PDN does not read back: " + read.m_error;
     if (!read.m_value->SameGame(record))

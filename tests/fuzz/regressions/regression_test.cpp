@@ -67,8 +67,8 @@ TEST(WirePositions, AcceptEveryLegalMoveOfThePeer)
         for (const CMove& move : peerMoves) {
             const std::optional<MoveMessageBytes> message = EncodeMoveMessage(HalfTurned(move));
             ASSERT_TRUE(message);
-            const auto accepted = AcceptReceivedMove(*message, true, position.m_board, position.m_whitePieces,
-                                                     position.m_blackPieces, position.m_humanColour);
+            const auto accepted = AcceptReceivedMove(*message, true, position.Squares(), position.WhitePieces(),
+                                                     position.BlackPieces(), position.HumanColour());
             ASSERT_TRUE(accepted);
             EXPECT_EQ(accepted->m_path, move.m_path);
             EXPECT_EQ(accepted->m_captured, move.m_captured);
