@@ -60,9 +60,9 @@ void GameCore::SetUpNewGame()
     m_input.Reset();
     ClearHistory();
     SetUpInitialPosition(m_position, m_position.m_humanColour);
-    // White opens: when the player has black, the opponent's first move is
-    // pending for the next paint.
-    m_turns.Start(m_position.m_humanColour == Colour::Black);
+    // White opens: when the computer has white, its first move is pending
+    // for the next paint.
+    m_turns.Start();
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
@@ -77,20 +77,16 @@ void GameCore::Start(StartGame game)
     SetUpNewGame();
 }
 
-bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
+bool GameCore::IsWaitingForClient() const { return m_turns.IsSeatAwaited(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return Opponent().Capabilities().m_overConnection && !IsPeerGone()
-           && (m_position.m_sideToMove == m_position.m_opponentColour || IsWaitingForClient());
+    return !IsPeerGone() && (PlayerOf(m_position.m_sideToMove).Capabilities().m_overConnection || IsWaitingForClient());
 }
 
-bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
+bool GameCore::IsPeerGone() const { return m_turns.HasSeatLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const
-{
-    return Opponent().Capabilities().m_overConnection && (IsOver() || IsPeerGone());
-}
+bool GameCore::IsNetworkGameEnded() const { return m_turns.IsOverConnection() && (IsOver() || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
@@ -100,7 +96,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!Opponent().Capabilities().m_overConnection)
+    if (!m_turns.IsOverConnection())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     m_input.Clear();

@@ -16,7 +16,7 @@ bool GameCore::ResumeFrom(std::size_t ply)
     ListLegalMoves();
     // With the computer to move the turn goes on as when it opens a game:
     // nothing of the player's is pending, its answer is.
-    m_turns.ResumeAt(m_position.m_sideToMove != m_position.m_humanColour);
+    m_turns.ResumeAt();
     RecordChanged();
     ComposePicture();
     m_surface.CopyPictureToWindow();

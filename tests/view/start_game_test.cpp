@@ -15,7 +15,9 @@ struct StartCase {
     std::string_view m_opponent;
     std::string_view m_localPlayer;
     TakeBack m_takeBack;
-    bool m_opponentPending; // the opponent's first move is asked at the next paint
+    // White's first move is asked of the computer at the next paint, on
+    // whichever side it sits.
+    bool m_computerOpens;
     bool m_waitingForPeer;
 };
 
@@ -39,7 +41,7 @@ const StartCase kStartCases[] = {
      [](FakePeerLink& peer, std::unique_ptr<IPlayer> computer) {
          return StartGame{Colour::White, std::make_unique<PeerOpponent>(peer), std::move(computer)};
      },
-     Colour::White, "Adversaire", "Velmor", TakeBack::Never, false, false},
+     Colour::White, "Adversaire", "Velmor", TakeBack::Never, true, false},
 };
 
 class StartGameTest : public CoreTest {
@@ -69,10 +71,14 @@ TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
         EXPECT_EQ(core.LocalPlayer().Name(), c.m_localPlayer);
         EXPECT_EQ(core.LocalPlayer().PlaysByMouse(), c.m_localPlayer == "Joueur");
         EXPECT_EQ(core.Opponent().Capabilities().m_takeBack, c.m_takeBack);
-        EXPECT_EQ(core.IsMovePending(), c.m_opponentPending);
+        EXPECT_EQ(core.IsMovePending(), c.m_computerOpens);
         EXPECT_EQ(core.IsWaitingForPeer(), c.m_waitingForPeer);
         EXPECT_EQ(core.Record().Moves().size(), 0u);
         EXPECT_TRUE(core.History().IsEmpty());
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count("search level 3"), c.m_computerOpens ? 1 : 0);
+        EXPECT_EQ(core.Record().Moves().size(), c.m_computerOpens ? 1u : 0u);
     }
 }
 
