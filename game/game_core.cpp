@@ -56,12 +56,20 @@ void GameCore::SeatOpponent(std::unique_ptr<IPlayer> opponent)
 
 void GameCore::SetUpNewGame()
 {
+    Position initial;
+    SetUpInitialPosition(initial, m_position.m_humanColour);
+    SetUpGameFrom(initial);
+}
+
+void GameCore::SetUpGameFrom(const Position& start)
+{
     m_surface.DiscardPicture();
     m_input.Reset();
     ClearHistory();
-    SetUpInitialPosition(m_position, m_position.m_humanColour);
-    // White opens: when the computer has white, its first move is pending
-    // for the next paint.
+    m_position = start;
+    m_turns.LocalSideIs(m_position.m_humanColour);
+    // When the computer is to move, its first move is pending for the next
+    // paint.
     m_turns.Start();
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
@@ -74,7 +82,10 @@ void GameCore::Start(StartGame game)
     SetHumanColour(game.m_localColour);
     m_turns.Seat(Opposite(game.m_localColour), game.m_opponent ? std::move(game.m_opponent) : MakeComputer());
     m_turns.Seat(game.m_localColour, std::move(game.m_localPlayer));
-    SetUpNewGame();
+    if (game.m_start)
+        SetUpGameFrom(*game.m_start);
+    else
+        SetUpNewGame();
 }
 
 bool GameCore::IsWaitingForClient() const { return m_turns.IsSeatAwaited(); }

@@ -38,8 +38,8 @@ public:
     // opponent before a new game; a loaded or imported game is played
     // against the computer.
     void SetUpNewGame();
-    // A new game with its players seated as `game` says, in place of the
-    // colour, the two seats and the set-up called one by one.
+    // A new game with its players seated and from the position `game` says,
+    // in place of the colour, the two seats and the set-up called one by one.
     void Start(StartGame game);
     void InstallSavedGame(const SavedGame& game);
     // Goes on from the record's last position, with the
@@ -176,6 +176,8 @@ public:
     void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
 
 private:
+    // A new game from `start`, the local side at the bottom.
+    void SetUpGameFrom(const Position& start);
     void StartRecord(const GameRecord& record);
     void InstallPosition(const Position& position);
     void ListLegalMoves() override;

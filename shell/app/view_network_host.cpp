@@ -51,7 +51,9 @@ void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session
             return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),
                                view.Core().Record());
         });
-    m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local)});
+    // The game starts where the request set it up, as the dialogue holds it.
+    m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local),
+                  session->GetDialogue().Record().StartPosition()});
 }
 
 void CViewNetworkHost::TakeBackAgreed() { m_view.OnPeerEvent(CVelmor1View::PeerEvent::TakeBackAgreed); }

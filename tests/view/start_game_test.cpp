@@ -103,4 +103,36 @@ TEST_F(StartGameTest, SeatsFollowTheLocalSideToItsNewColour)
     EXPECT_EQ(core.Opponent().Name(), "Adversaire");
 }
 
+// A new game from a set-up position starts there, with nothing of the game
+// before it, and the computer is asked at the next paint when its side is
+// to move there, as when it opens from the initial position.
+TEST_F(StartGameTest, ANewGameFromAPositionStartsThere)
+{
+    for (const Colour toMove : {Colour::White, Colour::Black}) {
+        SCOPED_TRACE(toMove == Colour::White ? "the mouse to move" : "the computer to move");
+        core.Start({Colour::White, nullptr, nullptr});
+        core.OnDraw();
+        Click({6, 1});
+        core.OnDraw();
+        Click({5, 2});
+        core.OnDraw();
+        ASSERT_EQ(core.Record().Size(), 2u);
+
+        const Position start = MakePosition({{6, 1, 'B'}, {7, 2, 'D'}, {3, 4, 'N'}}, Colour::White, toMove);
+        core.Start({Colour::White, nullptr, nullptr, start});
+        EXPECT_EQ(core.CurrentPosition().m_board, start.m_board);
+        EXPECT_EQ(core.CurrentPosition().m_sideToMove, toMove);
+        EXPECT_EQ(core.Record().StartPosition().m_board, start.m_board);
+        EXPECT_EQ(core.Record().Size(), 0u);
+        EXPECT_TRUE(core.History().IsEmpty());
+        EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
+        EXPECT_EQ(core.IsMovePending(), toMove == Colour::Black);
+
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count("search level 3"), toMove == Colour::Black ? 1 : 0);
+        EXPECT_EQ(core.Record().Size(), toMove == Colour::Black ? 1u : 0u);
+    }
+}
+
 } // namespace
