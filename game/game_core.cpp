@@ -218,12 +218,12 @@ void GameCore::OnUndoMove()
 {
     if (m_history.IsEmpty())
         return;
-    IPlayer& opponent = m_turns.Opponent();
-    switch (opponent.Capabilities().m_takeBack) {
+    IPlayer& asked = m_turns.StricterOnTakeBack();
+    switch (asked.Capabilities().m_takeBack) {
     case TakeBack::AtWill: TakeBackAgreed(); return;
     case TakeBack::ByRequest:
         if (!IsMovePending())
-            opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
+            asked.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
     case TakeBack::Never: return;
     }

@@ -118,6 +118,18 @@ public:
     [[nodiscard]] const IPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
     // The computer in the local player's place, on this game's search runner.
     [[nodiscard]] std::unique_ptr<IPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
+    // How this game's moves are taken back: as the stricter of its players
+    // allows (at will against the computer, by request against the other
+    // program, never against a peer over the own protocol).
+    [[nodiscard]] TakeBack HowMovesAreTakenBack() const
+    {
+        return m_turns.StricterOnTakeBack().Capabilities().m_takeBack;
+    }
+    // Neither player forbids the computer's hint.
+    [[nodiscard]] bool AllowsHints() const { return m_turns.AllowsHints(); }
+    // A player's moves come over a connection: its game keeps the board
+    // until it is over or the connection ends.
+    [[nodiscard]] bool IsOverConnection() const { return m_turns.IsOverConnection(); }
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;

@@ -1,6 +1,7 @@
 #pragma once
 
-// How a player's moves are taken back.
+// How a player's moves are taken back, from the most lenient to the
+// strictest: a game takes moves back as the stricter of its two players.
 enum class TakeBack {
     AtWill,    // whenever the local player likes: the computer
     ByRequest, // once it agrees, over its connection: a program over DamExchange

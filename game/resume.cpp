@@ -4,7 +4,7 @@
 
 bool GameCore::ResumeFrom(std::size_t ply)
 {
-    if (Opponent().Capabilities().m_takeBack != TakeBack::AtWill)
+    if (HowMovesAreTakenBack() != TakeBack::AtWill)
         return false;
     const std::optional<CutBack> plan = PlanCutBack(m_record, m_history, ply);
     if (!plan)

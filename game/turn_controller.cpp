@@ -61,6 +61,17 @@ bool TurnController::IsOverConnection() const
            || PlayerOf(Colour::Black).Capabilities().m_overConnection;
 }
 
+Colour TurnController::StricterOnTakeBackColour() const
+{
+    const TakeBack white = PlayerOf(Colour::White).Capabilities().m_takeBack;
+    return white >= PlayerOf(Colour::Black).Capabilities().m_takeBack ? Colour::White : Colour::Black;
+}
+
+bool TurnController::AllowsHints() const
+{
+    return PlayerOf(Colour::White).Capabilities().m_allowsHints && PlayerOf(Colour::Black).Capabilities().m_allowsHints;
+}
+
 std::vector<std::string> TurnController::ResultLines(bool localPlayerWon) const
 {
     std::vector<std::string> lines = PlayerOf(Colour::White).ResultMessage(localPlayerWon);

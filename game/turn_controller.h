@@ -104,11 +104,18 @@ public:
     [[nodiscard]] bool HasSeatLeft() const;
     // A seat's moves come over a connection.
     [[nodiscard]] bool IsOverConnection() const;
+    // The player whose way of taking moves back is the stricter: the one
+    // asked when moves are taken back by request.
+    [[nodiscard]] IPlayer& StricterOnTakeBack() { return PlayerOf(StricterOnTakeBackColour()); }
+    [[nodiscard]] const IPlayer& StricterOnTakeBack() const { return PlayerOf(StricterOnTakeBackColour()); }
+    // Neither player forbids the computer's hint.
+    [[nodiscard]] bool AllowsHints() const;
     // What the players say of the result, line by line, White's first.
     [[nodiscard]] std::vector<std::string> ResultLines(bool localPlayerWon) const;
 
 private:
     static constexpr std::size_t SeatOf(Colour colour) { return colour == Colour::White ? 0 : 1; }
+    [[nodiscard]] Colour StricterOnTakeBackColour() const;
     // Nothing pending, nothing chosen; over or not.
     void Settle(bool over);
     void ShowMovesAsTheSeatsWant();

@@ -126,6 +126,11 @@ TEST(DxpSeatStep, AsksShowsAndKeepsAsTheSeatedPlayersSay)
         EXPECT_EQ(game.core.Record().Size(), c.m_played);
         EXPECT_FALSE(game.core.IsMovePending());
         EXPECT_EQ(game.table.m_drops, 0);
+        // Whoever plays the local side, the other program's game takes back
+        // by request, gives no hint and keeps the board.
+        EXPECT_EQ(game.core.HowMovesAreTakenBack(), TakeBack::ByRequest);
+        EXPECT_FALSE(game.core.AllowsHints());
+        EXPECT_TRUE(game.core.IsOverConnection());
     }
 }
 

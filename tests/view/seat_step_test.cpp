@@ -218,4 +218,41 @@ TEST(SeatStep, TheComputerToMoveIsAskedOnceAPositionUnlessRefused)
     EXPECT_EQ(game.Searches(), 1);
 }
 
+// What the game allows follows both players, whichever side each sits on:
+// moves are taken back as the stricter of them allows, a hint only when
+// neither forbids it.
+struct AllowCase {
+    const char* m_name;
+    Colour m_local;
+    bool m_peerAcross;
+    bool m_computerAtTheBottom;
+    TakeBack m_takeBack;
+    bool m_hints;
+    bool m_overConnection;
+};
+
+const AllowCase kAllows[] = {
+    {"the mouse against the computer", Colour::White, false, false, TakeBack::AtWill, true, false},
+    {"the mouse with black against the computer", Colour::Black, false, false, TakeBack::AtWill, true, false},
+    {"the computer on both sides", Colour::White, false, true, TakeBack::AtWill, true, false},
+    {"the mouse against a peer", Colour::White, true, false, TakeBack::Never, false, true},
+    {"the mouse with black against a peer", Colour::Black, true, false, TakeBack::Never, false, true},
+    {"the computer at the bottom against a peer", Colour::Black, true, true, TakeBack::Never, false, true},
+};
+
+TEST(SeatStep, TheGameAllowsWhatBothPlayersAllow)
+{
+    for (const AllowCase& c : kAllows) {
+        SCOPED_TRACE(c.m_name);
+        SeatGame game;
+        std::unique_ptr<IPlayer> across;
+        if (c.m_peerAcross)
+            across = std::make_unique<PeerOpponent>(game.peer);
+        game.core.Start({c.m_local, std::move(across), c.m_computerAtTheBottom ? game.LocalComputer() : nullptr});
+        EXPECT_EQ(game.core.HowMovesAreTakenBack(), c.m_takeBack);
+        EXPECT_EQ(game.core.AllowsHints(), c.m_hints);
+        EXPECT_EQ(game.core.IsOverConnection(), c.m_overConnection);
+    }
+}
+
 } // namespace
