@@ -39,6 +39,9 @@ PlayerAnswer ComputerAnswer(const SearchOutcome& outcome)
 
 std::vector<std::string> ComputerPlayer::ResultMessage(bool localPlayerWon) const
 {
+    // In the local player's place the result is the other program's to tell.
+    if (m_seat == Seat::Local)
+        return {};
     if (localPlayerWon)
         return {">> Tu as gagné, Bravo!!!", "   Et si on rejouait avec un niveau", "   de difficulté plus important."};
     return {">> J'ai gagné, AH! AH!"};

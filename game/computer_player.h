@@ -12,7 +12,11 @@
 // so the same player serves both seats.
 class ComputerPlayer : public IPlayer {
 public:
-    // Where it sits, which is all that changes how a game record names it.
+    // Where it sits: across from the local player its moves are ringed and
+    // paced for the person watching, and it speaks of the result; in the
+    // local player's place it plays at once, as the other program's clock
+    // runs, and the window's undo goes back to its turn. A game record
+    // names it by its seat too.
     enum class Seat { Across, Local };
 
     ComputerPlayer(ISearchRunner& search, std::function<ComputerStrength()> strength, Seat seat = Seat::Across)
@@ -21,6 +25,10 @@ public:
     }
 
     [[nodiscard]] std::string_view Name() const override { return m_seat == Seat::Across ? "Ordinateur" : "Velmor"; }
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        return m_seat == Seat::Across ? kComputerCapabilities : kLocalSideCapabilities;
+    }
     PlayerAnswer Answer(const Position& position) override;
     // Its move is the search's, one of the legal moves: a refused one is a
     // fault the game stops on, with nothing played, and nothing to tell.

@@ -53,15 +53,18 @@ void GameCore::SeatOpponent(std::unique_ptr<IPlayer> opponent)
     m_turns.SeatOpponent(opponent ? std::move(opponent) : MakeComputer());
 }
 
-void GameCore::SetUpNewGame()
+void GameCore::SetUpNewGame() { SetUpGameFrom(Position::Initial(m_position.HumanColour())); }
+
+void GameCore::SetUpGameFrom(const Position& start)
 {
     m_surface.DiscardPicture();
     m_input.Reset();
     ClearHistory();
-    m_position = Position::Initial(m_position.HumanColour());
-    // White opens: when the player has black, the opponent's first move is
-    // pending for the next paint.
-    m_turns.Start(m_position.HumanColour() == Colour::Black);
+    m_position = start;
+    m_turns.LocalSideIs(m_position.HumanColour());
+    // When the computer is to move, its first move is pending for the next
+    // paint.
+    m_turns.Start();
     ListLegalMoves();
     StartRecord(GameRecord(m_position));
     if (IsWaitingForPeer())
@@ -73,23 +76,22 @@ void GameCore::Start(StartGame game)
     SetHumanColour(game.m_localColour);
     m_turns.Seat(Opposite(game.m_localColour), game.m_opponent ? std::move(game.m_opponent) : MakeComputer());
     m_turns.Seat(game.m_localColour, std::move(game.m_localPlayer));
-    SetUpNewGame();
+    if (game.m_start)
+        SetUpGameFrom(*game.m_start);
+    else
+        SetUpNewGame();
 }
 
-bool GameCore::IsWaitingForClient() const { return Opponent().IsAwaitedToJoin(); }
+bool GameCore::IsWaitingForClient() const { return m_turns.IsSeatAwaited(); }
 
 bool GameCore::IsWaitingForPeer() const
 {
-    return Opponent().Capabilities().m_overConnection && !IsPeerGone()
-           && (m_position.SideToMove() == m_position.OpponentColour() || IsWaitingForClient());
+    return !IsPeerGone() && (PlayerOf(m_position.SideToMove()).Capabilities().m_overConnection || IsWaitingForClient());
 }
 
-bool GameCore::IsPeerGone() const { return Opponent().HasLeft(); }
+bool GameCore::IsPeerGone() const { return m_turns.HasSeatLeft(); }
 
-bool GameCore::IsNetworkGameEnded() const
-{
-    return Opponent().Capabilities().m_overConnection && (IsOver() || IsPeerGone());
-}
+bool GameCore::IsNetworkGameEnded() const { return m_turns.IsOverConnection() && (IsOver() || IsPeerGone()); }
 
 void GameCore::OnPeerConnected()
 {
@@ -99,7 +101,7 @@ void GameCore::OnPeerConnected()
 
 void GameCore::OnPeerGone()
 {
-    if (!Opponent().Capabilities().m_overConnection)
+    if (!m_turns.IsOverConnection())
         return;
     // A move the player has chosen but not yet seen played stays on the board as it was.
     m_input.Clear();
@@ -210,12 +212,12 @@ void GameCore::OnUndoMove()
 {
     if (m_history.IsEmpty())
         return;
-    IPlayer& opponent = m_turns.Opponent();
-    switch (opponent.Capabilities().m_takeBack) {
+    IPlayer& asked = m_turns.StricterOnTakeBack();
+    switch (asked.Capabilities().m_takeBack) {
     case TakeBack::AtWill: TakeBackAgreed(); return;
     case TakeBack::ByRequest:
         if (!IsMovePending())
-            opponent.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
+            asked.RequestTakeBack(m_history.Snapshots().back().m_recordedPlies);
         return;
     case TakeBack::Never: return;
     }

@@ -38,8 +38,8 @@ public:
     // opponent before a new game; a loaded or imported game is played
     // against the computer.
     void SetUpNewGame();
-    // A new game with its players seated as `game` says, in place of the
-    // colour, the two seats and the set-up called one by one.
+    // A new game with its players seated and from the position `game` says,
+    // in place of the colour, the two seats and the set-up called one by one.
     void Start(StartGame game);
     void InstallSavedGame(const SavedGame& game);
     // Goes on from the record's last position, with the
@@ -118,6 +118,18 @@ public:
     [[nodiscard]] const IPlayer& LocalPlayer() const { return m_turns.LocalPlayer(); }
     // The computer in the local player's place, on this game's search runner.
     [[nodiscard]] std::unique_ptr<IPlayer> MakeLocalComputer(std::function<ComputerStrength()> strength);
+    // How this game's moves are taken back: as the stricter of its players
+    // allows (at will against the computer, by request against the other
+    // program, never against a peer over the own protocol).
+    [[nodiscard]] TakeBack HowMovesAreTakenBack() const
+    {
+        return m_turns.StricterOnTakeBack().Capabilities().m_takeBack;
+    }
+    // Neither player forbids the computer's hint.
+    [[nodiscard]] bool AllowsHints() const { return m_turns.AllowsHints(); }
+    // A player's moves come over a connection: its game keeps the board
+    // until it is over or the connection ends.
+    [[nodiscard]] bool IsOverConnection() const { return m_turns.IsOverConnection(); }
     // A server's network game is set up while it waits for its client, who
     // may take as long as they like: meanwhile nothing can be moved.
     [[nodiscard]] bool IsWaitingForClient() const;
@@ -176,6 +188,8 @@ public:
     void SetRightButtonHelp(bool on) { m_rightButtonHelp = on; }
 
 private:
+    // A new game from `start`, the local side at the bottom.
+    void SetUpGameFrom(const Position& start);
     void StartRecord(const GameRecord& record);
     void InstallPosition(const Position& position);
     void ListLegalMoves() override;

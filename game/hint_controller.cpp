@@ -16,7 +16,7 @@ HintController::~HintController()
 bool HintController::CanAsk() const
 {
     const Position& position = m_game.CurrentPosition();
-    return m_game.Opponent().Capabilities().m_allowsHints && !m_game.IsOver() && !m_game.IsMovePending()
+    return m_game.AllowsHints() && !m_game.IsOver() && !m_game.IsMovePending()
            && position.SideToMove() == position.HumanColour() && !m_game.LegalMoves().empty();
 }
 

@@ -4,7 +4,7 @@
 
 bool GameCore::ResumeFrom(std::size_t ply)
 {
-    if (Opponent().Capabilities().m_takeBack != TakeBack::AtWill)
+    if (HowMovesAreTakenBack() != TakeBack::AtWill)
         return false;
     const std::optional<CutBack> plan = PlanCutBack(m_record, m_history, ply);
     if (!plan)
@@ -16,7 +16,7 @@ bool GameCore::ResumeFrom(std::size_t ply)
     ListLegalMoves();
     // With the computer to move the turn goes on as when it opens a game:
     // nothing of the player's is pending, its answer is.
-    m_turns.ResumeAt(m_position.SideToMove() != m_position.HumanColour());
+    m_turns.ResumeAt();
     RecordChanged();
     ComposePicture();
     m_surface.CopyPictureToWindow();

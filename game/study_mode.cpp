@@ -50,7 +50,7 @@ bool StudyMode::IsBrowsing() const { return !m_cursor.IsAtCurrentPosition(Record
 
 bool StudyMode::CanResume() const
 {
-    return IsBrowsing() && m_game.Opponent().Capabilities().m_takeBack == TakeBack::AtWill
+    return IsBrowsing() && m_game.HowMovesAreTakenBack() == TakeBack::AtWill
            && PlanCutBack(Record(), m_game.History(), ShownPly()).has_value();
 }
 

@@ -41,23 +41,72 @@ void TurnController::LocalSideIs(Colour colour)
 // Velmor's. Nobody at the mouse waits for the show then.
 void TurnController::ShowMovesAsTheSeatsWant()
 {
-    m_picture.SetShowsMovesAtOnce(Opponent().Capabilities().m_overConnection && !LocalPlayer().PlaysByMouse());
+    const bool watched = PlayerOf(Colour::White).PlaysByMouse() || PlayerOf(Colour::Black).PlaysByMouse();
+    m_picture.SetShowsMovesAtOnce(IsOverConnection() && !watched);
 }
 
-bool TurnController::KeepsSnapshots() const { return Opponent().Capabilities().m_takeBack != TakeBack::Never; }
+bool TurnController::IsSeatAwaited() const
+{
+    return PlayerOf(Colour::White).IsAwaitedToJoin() || PlayerOf(Colour::Black).IsAwaitedToJoin();
+}
+
+bool TurnController::HasSeatLeft() const
+{
+    return PlayerOf(Colour::White).HasLeft() || PlayerOf(Colour::Black).HasLeft();
+}
+
+bool TurnController::IsOverConnection() const
+{
+    return PlayerOf(Colour::White).Capabilities().m_overConnection
+           || PlayerOf(Colour::Black).Capabilities().m_overConnection;
+}
+
+Colour TurnController::StricterOnTakeBackColour() const
+{
+    const TakeBack white = PlayerOf(Colour::White).Capabilities().m_takeBack;
+    return white >= PlayerOf(Colour::Black).Capabilities().m_takeBack ? Colour::White : Colour::Black;
+}
+
+bool TurnController::AllowsHints() const
+{
+    return PlayerOf(Colour::White).Capabilities().m_allowsHints && PlayerOf(Colour::Black).Capabilities().m_allowsHints;
+}
+
+std::vector<std::string> TurnController::ResultLines(bool localPlayerWon) const
+{
+    std::vector<std::string> lines = PlayerOf(Colour::White).ResultMessage(localPlayerWon);
+    const std::vector<std::string> black = PlayerOf(Colour::Black).ResultMessage(localPlayerWon);
+    lines.insert(lines.end(), black.begin(), black.end());
+    return lines;
+}
+
+bool TurnController::KeepsSnapshotBefore(Colour mover) const
+{
+    return PlayerOf(mover).Capabilities().m_undoesToItsTurn
+           && PlayerOf(Opposite(mover)).Capabilities().m_takeBack != TakeBack::Never;
+}
+
+// A player whose moves come by clicks or over a connection is never asked:
+// its move comes by itself. The computer is asked whenever its side is to
+// move, wherever it sits and however the position came on the board, but
+// not again on a position where the board refused its answer: it would
+// give the same one.
+bool TurnController::IsAnswerDue() const
+{
+    if (m_gameOver || m_answerRefused || IsSeatAwaited() || HasSeatLeft())
+        return false;
+    const IPlayer& player = PlayerOf(SideToMove());
+    return !player.PlaysByMouse() && !player.Capabilities().m_overConnection;
+}
 
 void TurnController::Settle(bool over)
 {
     m_gameOver = over;
-    m_movePending = false;
+    m_answerRefused = false;
     m_chosenMove.reset();
 }
 
-void TurnController::Start(bool opponentOpens)
-{
-    GoOn(false);
-    m_movePending = opponentOpens && !Opponent().Capabilities().m_overConnection;
-}
+void TurnController::Start() { GoOn(false); }
 
 void TurnController::GoOn(bool over)
 {
@@ -67,11 +116,10 @@ void TurnController::GoOn(bool over)
 
 void TurnController::TakenBack() { Settle(false); }
 
-void TurnController::ResumeAt(bool opponentToMove)
+void TurnController::ResumeAt()
 {
     Settle(false);
-    m_movePending = opponentToMove;
-    if (m_movePending)
+    if (IsAnswerDue())
         m_moveCount = 0;
 }
 
@@ -79,23 +127,22 @@ void TurnController::EndedElsewhere() { Settle(true); }
 
 void TurnController::Choose(const CMove& move)
 {
+    // Clicks are the local player's.
     if (!m_game.IsLegal(move)) {
         LocalPlayer().MoveRefused(move);
         return;
     }
-    if (KeepsSnapshots())
+    if (KeepsSnapshotBefore(SideToMove()))
         m_game.PushSnapshot();
     m_chosenMove = move;
-    m_movePending = true;
     ++m_moveCount;
 }
 
 void TurnController::Step()
 {
-    PlayArrivedMoves();
-    AskLocalPlayer();
+    const bool arrived = PlayArrivedMoves();
 
-    if (!m_movePending) {
+    if (!IsMovePending()) {
         m_surface.CopyPictureToWindow();
         // Over before anything was played here, or decided off the board:
         // the game ended elsewhere, and every paint says how, since the
@@ -106,23 +153,11 @@ void TurnController::Step()
             m_picture.ShowLines(m_game.RecordedEndLines());
         m_picture.ShowRouteChoice(m_game.Input());
     } else {
-        const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt);
-        // Chosen on this very position, unless another was put on the board since.
-        if (chosen && !m_game.IsLegal(*chosen)) {
-            m_movePending = false;
-            LocalPlayer().MoveRefused(*chosen);
-            return;
-        }
-        // The opponent hears the move as soon as it is chosen, before it is
-        // shown step by step: a peer's clock stops then, not after the show.
-        const bool heard = !chosen || Opponent().HearMove(*chosen);
-        if (chosen)
-            m_game.PlayMove(*chosen);
-        else if (m_game.CurrentPosition().HumanColour() == Colour::Black)
-            m_surface.CopyPictureToWindow(); // the opponent opens: show the board first
-        if (!heard)
-            m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
-        if (!PlayAnswerOf(m_game.CurrentPosition().OpponentColour()))
+        // Nothing shown yet in this step: the board is shown before the side
+        // to move thinks.
+        if (!m_chosenMove && !arrived)
+            m_surface.CopyPictureToWindow();
+        if (!PlayPendingMove())
             return;
     }
 
@@ -132,19 +167,47 @@ void TurnController::Step()
     DetectEndOfGame();
 }
 
+// The side to move's move, chosen by clicks or asked of its player, then
+// the other side's answer in the same step unless it comes by clicks; false
+// when nothing more is played in this step.
+bool TurnController::PlayPendingMove()
+{
+    const Colour mover = SideToMove();
+    if (const std::optional<CMove> chosen = std::exchange(m_chosenMove, std::nullopt)) {
+        if (!PlayChosenMove(*chosen))
+            return false;
+    } else if (!PlayAnswerOf(mover)) {
+        return false;
+    }
+    const Colour next = Opposite(mover);
+    if (PlayerOf(next).PlaysByMouse())
+        return true;
+    return PlayAnswerOf(next);
+}
+
+bool TurnController::PlayChosenMove(const CMove& move)
+{
+    // Chosen on this very position, unless another was put on the board since.
+    if (!m_game.IsLegal(move)) {
+        LocalPlayer().MoveRefused(move);
+        return false;
+    }
+    PlayMoveOf(SideToMove(), move, m_clock.NowMs());
+    return true;
+}
+
 // The player of `mover` is asked for its move, which is shown, played and
 // told to the other side; false when nothing more is played in this step.
 bool TurnController::PlayAnswerOf(Colour mover)
 {
     m_surface.SetCursor(CursorShape::Wait);
-    m_game.PassTurnTo(mover);
     m_game.ForgetLegalMoves();
 
     IPlayer& player = PlayerOf(mover);
-    const std::int64_t t0 = m_clock.NowMs();
+    const std::int64_t askedAt = m_clock.NowMs();
     const PlayerAnswer answer = player.Answer(m_game.CurrentPosition());
     switch (answer.m_kind) {
-    case PlayerAnswer::Kind::Later: m_movePending = false; return true;
+    case PlayerAnswer::Kind::Later: return true;
     case PlayerAnswer::Kind::Stopped: return false;
     case PlayerAnswer::Kind::NoMove:
         ++m_moveCount;
@@ -153,41 +216,36 @@ bool TurnController::PlayAnswerOf(Colour mover)
     case PlayerAnswer::Kind::Move: break;
     }
     if (!m_game.IsLegal(answer.m_move)) {
-        m_movePending = false;
+        m_answerRefused = true;
         m_surface.SetCursor(CursorShape::Arrow);
         player.MoveRefused(answer.m_move);
         return false;
     }
     ++m_moveCount;
-
+    if (KeepsSnapshotBefore(mover))
+        m_game.PushSnapshot();
     m_surface.SetCursor(CursorShape::Move);
-    ShowHighlightOf(answer.m_move.From());
-    const std::int64_t elapsed = m_clock.NowMs() - t0;
-    if (elapsed < kQuickAnswerMs)
-        m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
-
-    PlayerOf(Opposite(mover)).HearMove(answer.m_move);
-    m_game.PlayMove(answer.m_move);
-    m_game.PassTurnTo(Opposite(mover));
-    m_movePending = false;
+    PlayMoveOf(mover, answer.m_move, askedAt);
     m_surface.SetCursor(CursorShape::Arrow);
     return true;
 }
 
-// A local side not played by the mouse chooses its move here, as a click
-// would have: the rest of the step plays it and asks the opponent.
-void TurnController::AskLocalPlayer()
+void TurnController::PlayMoveOf(Colour mover, const CMove& move, std::int64_t askedAtMs)
 {
-    const Position& position = m_game.CurrentPosition();
-    if (LocalPlayer().PlaysByMouse() || m_movePending || m_gameOver || Opponent().HasLeft()
-        || Opponent().IsAwaitedToJoin() || position.SideToMove() != position.HumanColour())
-        return;
-    m_surface.SetCursor(CursorShape::Wait);
-    const PlayerAnswer answer = LocalPlayer().Answer(position);
-    m_surface.SetCursor(CursorShape::Arrow);
-    // Without a move the end is found below, as for the player at the mouse.
-    if (answer.m_kind == PlayerAnswer::Kind::Move)
-        Choose(answer.m_move);
+    const MoveShow show = PlayerOf(mover).Capabilities().m_show;
+    if (show != MoveShow::AsMade)
+        ShowHighlightOf(move.From());
+    const std::int64_t elapsed = m_clock.NowMs() - askedAtMs;
+    if (show == MoveShow::RingedAndPaced && elapsed < kQuickAnswerMs)
+        m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
+    // The other side hears the move before it is shown step by step: a
+    // peer's clock stops then, not after the show.
+    const bool heard = PlayerOf(Opposite(mover)).HearMove(move);
+    m_game.PlayMove(move);
+    m_game.PassTurnTo(Opposite(mover));
+    m_answerRefused = false;
+    if (!heard)
+        m_surface.ShowMessage("*** Probleme: autre joueur déconnecté ***");
 }
 
 void TurnController::ShowHighlightOf(const CSquare& square)
@@ -197,38 +255,35 @@ void TurnController::ShowHighlightOf(const CSquare& square)
 }
 
 // Any seat's moves may come by themselves (a peer's, a program's over a
-// connection); only the side to move's is played.
-void TurnController::PlayArrivedMoves()
+// connection); only the side to move's is played. True when one was.
+bool TurnController::PlayArrivedMoves()
 {
-    for (const Colour colour : {Colour::White, Colour::Black})
-        PlayArrivedMoveOf(colour);
+    const bool white = PlayArrivedMoveOf(Colour::White);
+    const bool black = PlayArrivedMoveOf(Colour::Black);
+    return white || black;
 }
 
-void TurnController::PlayArrivedMoveOf(Colour colour)
+bool TurnController::PlayArrivedMoveOf(Colour colour)
 {
     const Position& position = m_game.CurrentPosition();
     const bool awaited = position.SideToMove() == colour && !m_gameOver;
     IPlayer& player = PlayerOf(colour);
     const std::optional<CMove> move = player.TakeArrivedMove(position, awaited);
     if (!move)
-        return;
+        return false;
     // Its own turn, and one of its legal moves there: anything else changes nothing.
     if (!awaited || !m_game.IsLegal(*move)) {
         player.MoveRefused(*move);
-        return;
+        return false;
     }
-    IPlayer& other = PlayerOf(Opposite(colour));
     m_surface.SetCursor(CursorShape::Move);
-    ShowHighlightOf(move->From());
-    other.HearMove(*move);
-    m_game.PlayMove(*move);
-    m_movePending = false;
+    PlayMoveOf(colour, *move, m_clock.NowMs());
     m_surface.SetCursor(CursorShape::Arrow);
-    m_game.PassTurnTo(Opposite(colour));
     // A person thinks once the move has been shown; the computer's time runs
     // from the move's arrival, as the other program counts it.
-    if (other.PlaysByMouse())
+    if (PlayerOf(Opposite(colour)).PlaysByMouse())
         player.ArrivedMoveShown();
+    return true;
 }
 
 void TurnController::DetectEndOfGame()
@@ -241,13 +296,16 @@ void TurnController::DetectEndOfGame()
     EndGame(position.SideToMove() != position.HumanColour());
 }
 
+// Both players hear the result; whoever speaks of it (the computer across
+// the board, the other program) fills the panel.
 void TurnController::EndGame(bool localPlayerWon)
 {
     m_surface.SetCursor(CursorShape::Arrow);
     m_picture.StartSound(localPlayerWon ? Sound::Victory : Sound::Defeat);
-    Opponent().HearResult(localPlayerWon);
-    m_picture.ShowLines(Opponent().ResultMessage(localPlayerWon));
-    m_movePending = false;
+    for (const Colour colour : {Colour::White, Colour::Black})
+        PlayerOf(colour).HearResult(localPlayerWon);
+    m_picture.ShowLines(ResultLines(localPlayerWon));
+    m_chosenMove.reset();
     m_gameOver = true;
     m_game.GameOver(localPlayerWon);
 }

@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
-// Whose turn it is and what one turn step does: the move the local player
-// chose is played and told to the opponent, whose answer is asked for and
-// played; a move that came by itself is taken; the end is detected. It holds
-// one player per colour and the turn's state, and changes the game only
-// through the game's own operations (`Table`).
+// Whose turn it is and what one turn step does: a move that came by itself
+// is taken; the side to move's move, chosen by clicks or asked of its
+// player, is played and told to the other side, whose answer is asked for
+// and played; the end is detected. What a seat's player is asked, how its
+// moves are shown and whether they can be taken back follow its player's
+// capabilities, never the side of the board it sits on. It holds one player
+// per colour and the turn's state, and changes the game only through the
+// game's own operations (`Table`).
 class TurnController {
 public:
     // What the turn reads of the game and the operations it changes it by.
@@ -54,17 +57,18 @@ public:
     // One turn step, after the picture is composed.
     void Step();
 
-    // A new game: the opponent's first move is pending when it opens and is
-    // asked for its moves (one over a connection sends its own by itself).
-    void Start(bool opponentOpens);
+    // A new game: White's player is asked for its move at the next step
+    // when it answers when asked (a player over a connection sends its own
+    // by itself, the mouse clicks).
+    void Start();
     // Another position or record on the board: nothing played yet; `over`
     // when the game had already ended.
     void GoOn(bool over);
     // The player's last move was taken back: the player is to move.
     void TakenBack();
-    // Going on from an earlier position: the opponent's answer is pending
-    // when it is to move there, as when it opens a game.
-    void ResumeAt(bool opponentToMove);
+    // Going on from an earlier position: the side to move's answer is
+    // pending when its player answers when asked, as when it opens a game.
+    void ResumeAt();
     // The local player's move, played at the next step; refused, and told
     // to the local player, when it is not one of the side to move's.
     void Choose(const CMove& move);
@@ -89,23 +93,46 @@ public:
     [[nodiscard]] IPlayer& LocalPlayer() { return PlayerOf(m_localColour); }
     [[nodiscard]] const IPlayer& LocalPlayer() const { return PlayerOf(m_localColour); }
     [[nodiscard]] bool IsOver() const { return m_gameOver; }
-    [[nodiscard]] bool IsMovePending() const { return m_movePending; }
+    // A move is played at the next step: the one chosen by clicks, or the
+    // answer of the side to move's player, which answers when asked.
+    [[nodiscard]] bool IsMovePending() const { return m_chosenMove.has_value() || IsAnswerDue(); }
     [[nodiscard]] int MoveCount() const { return m_moveCount; }
     [[nodiscard]] const std::optional<CMove>& ChosenMove() const { return m_chosenMove; }
     [[nodiscard]] bool HighlightsLastMove() const { return m_highlightLastMove; }
-    // Snapshots are taken of the local player's moves unless the opponent's
-    // moves are never taken back.
-    [[nodiscard]] bool KeepsSnapshots() const;
+    // A seat has not come yet, or has left for good: nothing is asked of anyone.
+    [[nodiscard]] bool IsSeatAwaited() const;
+    [[nodiscard]] bool HasSeatLeft() const;
+    // A seat's moves come over a connection.
+    [[nodiscard]] bool IsOverConnection() const;
+    // The player whose way of taking moves back is the stricter: the one
+    // asked when moves are taken back by request.
+    [[nodiscard]] IPlayer& StricterOnTakeBack() { return PlayerOf(StricterOnTakeBackColour()); }
+    [[nodiscard]] const IPlayer& StricterOnTakeBack() const { return PlayerOf(StricterOnTakeBackColour()); }
+    // Neither player forbids the computer's hint.
+    [[nodiscard]] bool AllowsHints() const;
+    // What the players say of the result, line by line, White's first.
+    [[nodiscard]] std::vector<std::string> ResultLines(bool localPlayerWon) const;
 
 private:
     static constexpr std::size_t SeatOf(Colour colour) { return colour == Colour::White ? 0 : 1; }
+    [[nodiscard]] Colour StricterOnTakeBackColour() const;
     // Nothing pending, nothing chosen; over or not.
     void Settle(bool over);
     void ShowMovesAsTheSeatsWant();
+    // A snapshot is kept before a move of `mover`'s player.
+    [[nodiscard]] bool KeepsSnapshotBefore(Colour mover) const;
+    // The side to move's player answers when asked, and nothing keeps it
+    // from being asked now.
+    [[nodiscard]] bool IsAnswerDue() const;
+    [[nodiscard]] Colour SideToMove() const { return m_game.CurrentPosition().SideToMove(); }
+    bool PlayPendingMove();
+    bool PlayChosenMove(const CMove& move);
     bool PlayAnswerOf(Colour mover);
-    void AskLocalPlayer();
-    void PlayArrivedMoves();
-    void PlayArrivedMoveOf(Colour colour);
+    // Shows `move` of `mover` as its player's capabilities say, tells the
+    // other side and plays it; the other side is to move then.
+    void PlayMoveOf(Colour mover, const CMove& move, std::int64_t askedAtMs);
+    bool PlayArrivedMoves();
+    bool PlayArrivedMoveOf(Colour colour);
     void DetectEndOfGame();
     void EndGame(bool localPlayerWon);
     void ShowHighlightOf(const CSquare& square);
@@ -119,7 +146,9 @@ private:
     Colour m_localColour = Colour::White;
     std::optional<CMove> m_chosenMove;
     bool m_gameOver = false;
-    bool m_movePending = false;
+    // The board refused the answer of the side to move's player: it is not
+    // asked again on this position, since it would answer the same.
+    bool m_answerRefused = false;
     int m_moveCount = 0;
     bool m_highlightLastMove = true;
 };

@@ -31,7 +31,7 @@ std::vector<std::string> GameCore::RecordedEndLines() const
     if (m_legalMoves.empty() && playedElsewhere)
         return ended(m_position.SideToMove() == Colour::White ? "0-2" : "2-0");
     if (m_legalMoves.empty())
-        return m_turns.Opponent().ResultMessage(false);
+        return m_turns.ResultLines(false);
     if (!stated.empty())
         return ended(stated);
     return {};

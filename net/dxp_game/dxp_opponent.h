@@ -21,7 +21,10 @@ public:
     [[nodiscard]] std::string_view Name() const override { return m_session->PeerName(); }
     [[nodiscard]] PlayerCapabilities Capabilities() const override
     {
-        return {.m_takeBack = TakeBack::ByRequest, .m_overConnection = true, .m_allowsHints = false};
+        return {.m_takeBack = TakeBack::ByRequest,
+                .m_overConnection = true,
+                .m_allowsHints = false,
+                .m_show = MoveShow::Ringed};
     }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }

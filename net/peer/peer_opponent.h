@@ -12,7 +12,10 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "Adversaire"; }
     [[nodiscard]] PlayerCapabilities Capabilities() const override
     {
-        return {.m_takeBack = TakeBack::Never, .m_overConnection = true, .m_allowsHints = false};
+        return {.m_takeBack = TakeBack::Never,
+                .m_overConnection = true,
+                .m_allowsHints = false,
+                .m_show = MoveShow::Ringed};
     }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return !m_link.IsConnected() && !m_link.HasEnded(); }
     [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }

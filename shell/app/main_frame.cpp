@@ -66,7 +66,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_pDxpGame = std::make_unique<CDxpGame>(*m_pNetworkHost, m_pView->Clock());
     // A game of another kind on the board ends the network game's connection.
     connect(m_pView, &CVelmor1View::RecordChanged, this, [this] {
-        if (!View().Core().Opponent().Capabilities().m_overConnection) {
+        if (!View().Core().IsOverConnection()) {
             m_pNetworkSession->OnGameReplaced();
             m_pDxpGame->OnGameReplaced();
         }

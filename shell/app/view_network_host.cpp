@@ -51,7 +51,9 @@ void CViewNetworkHost::StartDxpGame(const std::shared_ptr<dxp::Session>& session
             return DxpStrength(fields, session->GetDialogue(), session->Now(), view.Core().StrongMoveTime(),
                                view.Core().Record());
         });
-    m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local)});
+    // The game starts where the request set it up.
+    m_view.Start({localColour, std::make_unique<DxpOpponent>(session), std::move(local),
+                  dxp::StartOf(session->GetDialogue().Terms(), localColour)});
 }
 
 const Position& CViewNetworkHost::BoardPosition() const { return m_view.Core().CurrentPosition(); }

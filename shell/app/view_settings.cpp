@@ -29,7 +29,7 @@ MenuContext MenuContextOf(const CVelmor1View& view)
 {
     const auto& game = view.Core();
     MenuContext context;
-    context.m_remoteOpponent = game.Opponent().Capabilities().m_overConnection;
+    context.m_remoteOpponent = game.IsOverConnection();
     context.m_waitingForClient = game.IsWaitingForClient();
     context.m_networkGameEnded = game.IsNetworkGameEnded();
     context.m_level = game.Level();

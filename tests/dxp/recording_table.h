@@ -25,9 +25,7 @@ struct RecordingTable : dxp::ITable {
     void StartGame(Colour localColour) override
     {
         m_started.push_back(localColour);
-        Position start;
-        start = Position::Initial(localColour);
-        m_board.Begin(start);
+        m_board.Begin(Position::Initial(localColour));
     }
     void TakeBackTo(std::size_t plies) override
     {

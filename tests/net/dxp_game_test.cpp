@@ -44,9 +44,7 @@ public:
     void StartDxpGame(const std::shared_ptr<dxp::Session>&, const DxpSetupFields&, Colour localColour) override
     {
         m_started.push_back(localColour);
-        Position start;
-        start = Position::Initial(localColour);
-        m_board.Begin(start);
+        m_board.Begin(Position::Initial(localColour));
     }
     [[nodiscard]] const Position& BoardPosition() const override { return m_board.CurrentPosition(); }
     [[nodiscard]] const GameRecord& BoardRecord() const override { return m_board.Record(); }

@@ -15,7 +15,9 @@ struct StartCase {
     std::string_view m_opponent;
     std::string_view m_localPlayer;
     TakeBack m_takeBack;
-    bool m_opponentPending; // the opponent's first move is asked at the next paint
+    // White's first move is asked of the computer at the next paint, on
+    // whichever side it sits.
+    bool m_computerOpens;
     bool m_waitingForPeer;
 };
 
@@ -39,7 +41,7 @@ const StartCase kStartCases[] = {
      [](FakePeerLink& peer, std::unique_ptr<IPlayer> computer) {
          return StartGame{Colour::White, std::make_unique<PeerOpponent>(peer), std::move(computer)};
      },
-     Colour::White, "Adversaire", "Velmor", TakeBack::Never, false, false},
+     Colour::White, "Adversaire", "Velmor", TakeBack::Never, true, false},
 };
 
 class StartGameTest : public CoreTest {
@@ -69,10 +71,14 @@ TEST_F(StartGameTest, SeatsBothSidesAndReplacesWhatSatThereBefore)
         EXPECT_EQ(core.LocalPlayer().Name(), c.m_localPlayer);
         EXPECT_EQ(core.LocalPlayer().PlaysByMouse(), c.m_localPlayer == "Joueur");
         EXPECT_EQ(core.Opponent().Capabilities().m_takeBack, c.m_takeBack);
-        EXPECT_EQ(core.IsMovePending(), c.m_opponentPending);
+        EXPECT_EQ(core.IsMovePending(), c.m_computerOpens);
         EXPECT_EQ(core.IsWaitingForPeer(), c.m_waitingForPeer);
         EXPECT_EQ(core.Record().Moves().size(), 0u);
         EXPECT_TRUE(core.History().IsEmpty());
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count("search level 3"), c.m_computerOpens ? 1 : 0);
+        EXPECT_EQ(core.Record().Moves().size(), c.m_computerOpens ? 1u : 0u);
     }
 }
 
@@ -94,6 +100,38 @@ TEST_F(StartGameTest, SeatsFollowTheLocalSideToItsNewColour)
     EXPECT_EQ(core.PlayerOf(Colour::White).Name(), "Velmor");
     EXPECT_EQ(core.LocalPlayer().Name(), "Velmor");
     EXPECT_EQ(core.Opponent().Name(), "Adversaire");
+}
+
+// A new game from a set-up position starts there, with nothing of the game
+// before it, and the computer is asked at the next paint when its side is
+// to move there, as when it opens from the initial position.
+TEST_F(StartGameTest, ANewGameFromAPositionStartsThere)
+{
+    for (const Colour toMove : {Colour::White, Colour::Black}) {
+        SCOPED_TRACE(toMove == Colour::White ? "the mouse to move" : "the computer to move");
+        core.Start({Colour::White, nullptr, nullptr});
+        core.OnDraw();
+        Click({6, 1});
+        core.OnDraw();
+        Click({5, 2});
+        core.OnDraw();
+        ASSERT_EQ(core.Record().Size(), 2u);
+
+        const Position start = MakePosition({{6, 1, 'B'}, {7, 2, 'D'}, {3, 4, 'N'}}, Colour::White, toMove);
+        core.Start({Colour::White, nullptr, nullptr, start});
+        EXPECT_EQ(core.CurrentPosition().Squares(), start.Squares());
+        EXPECT_EQ(core.CurrentPosition().SideToMove(), toMove);
+        EXPECT_EQ(core.Record().StartPosition().Squares(), start.Squares());
+        EXPECT_EQ(core.Record().Size(), 0u);
+        EXPECT_TRUE(core.History().IsEmpty());
+        EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(start)));
+        EXPECT_EQ(core.IsMovePending(), toMove == Colour::Black);
+
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count("search level 3"), toMove == Colour::Black ? 1 : 0);
+        EXPECT_EQ(core.Record().Size(), toMove == Colour::Black ? 1u : 0u);
+    }
 }
 
 } // namespace
