@@ -50,6 +50,8 @@ void Session::CatchUp()
         Read(arrival);
     }
     m_reading = false;
+    if (m_closedByPeer && m_unread.empty())
+        CloseNow(*std::exchange(m_closedByPeer, std::nullopt));
 }
 
 // A flood is read a slice at a time, each slice's events handled before the
@@ -67,13 +69,28 @@ void Session::Read(const Arrival& arrival)
 
 void Session::ConnectionEnded(const std::string& line)
 {
+    if (m_connectionOver || m_closedByPeer)
+        return;
+    CatchUp();
+    if (m_unread.empty() || m_reading || m_connectionOver)
+        return CloseNow(line);
+    // The game goes on on the board until what is held has been read; the
+    // clocks stop now.
+    m_closedByPeer = line;
+    m_endedAt = m_now();
+}
+
+void Session::CloseNow(const std::string& line)
+{
     if (m_connectionOver)
         return;
+    m_closedByPeer.reset();
     // What came before the end is read first, as far as the board allows.
     CatchUp();
     m_unread.clear();
     m_connectionOver = true;
-    m_endedAt = m_now();
+    if (!m_endedAt)
+        m_endedAt = m_now();
     m_table.Say(line);
     if (std::exchange(m_gameOn, false))
         m_table.GameOver("Partie interrompue: la connexion est perdue.");
@@ -185,7 +202,7 @@ void Session::HandToBoard(const CMove& move)
 
 void Session::MoveRefusedByBoard(const CMove&)
 {
-    ConnectionEnded("DXP: coup de " + PeerName() + " refusé par le damier, connexion coupée.");
+    CloseNow("DXP: coup de " + PeerName() + " refusé par le damier, connexion coupée.");
     m_table.Drop();
 }
 
@@ -216,7 +233,7 @@ bool Session::ChatFlood()
 
 void Session::GiveUpOnFlood(const std::string& line)
 {
-    ConnectionEnded(line);
+    CloseNow(line);
     m_table.Drop();
 }
 
@@ -242,7 +259,7 @@ void Session::EndOnLocalTurn(EndReason reason, const std::string& why)
 
 void Session::Flush()
 {
-    if (std::string bytes = m_dialogue.TakeOutgoing(); !bytes.empty() && !m_connectionOver)
+    if (std::string bytes = m_dialogue.TakeOutgoing(); !bytes.empty() && !m_connectionOver && !m_closedByPeer)
         m_table.Send(bytes);
 }
 
@@ -304,7 +321,7 @@ void Session::Handle(const Event& event)
         m_table.Say(refused->m_line);
         m_table.NoteInRecord(refused->m_line);
     } else if (const auto* broken = std::get_if<StreamBroken>(&event)) {
-        ConnectionEnded(broken->m_line);
+        CloseNow(broken->m_line);
         m_table.Drop();
     }
 }

@@ -69,8 +69,13 @@ public:
     // Bytes that came off the connection at `arrivedAt`: a move in them ends
     // the peer's time there, not when the window got round to reading them.
     void Receive(std::string_view bytes, Millis arrivedAt);
-    // The connection has ended, as `line` says.
+    // The connection has ended, as `line` says. What the peer sent before
+    // closing is still read once the board has caught up with it: its last
+    // word may be the game's end.
     void ConnectionEnded(const std::string& line);
+    // Velmor ends the connection, as `line` says: what the board has not yet
+    // caught up with is never read.
+    void CloseNow(const std::string& line);
     // The board has played a move: what came while it was behind is read now.
     void CatchUp();
 
@@ -162,6 +167,9 @@ private:
     // broken stream ends it too.
     bool m_gameOn = false;
     bool m_connectionOver = false;
+    // The peer closed the connection while bytes waited for the board: the
+    // line said once they have all been read.
+    std::optional<std::string> m_closedByPeer;
     // When the connection ended: the clocks stop there, whoever was to move.
     std::optional<Millis> m_endedAt;
     // Velmor's request waits for its answer so long at most; a follower here

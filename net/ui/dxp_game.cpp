@@ -205,7 +205,7 @@ void CDxpGame::EndConnection()
     m_clockTimer.stop();
     m_link.reset();
     if (m_session && !m_session->IsConnectionOver())
-        m_session->ConnectionEnded("DXP: connexion fermée.");
+        m_session->CloseNow("DXP: connexion fermée.");
     // The clocks' timer no longer runs to bring the heading up to date.
     ShowClocks();
 }

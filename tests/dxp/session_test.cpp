@@ -215,6 +215,90 @@ TEST_F(SessionTest, AReplyThatComesWhileTheBoardShowsVelmorsMoveWaitsForIt)
     EXPECT_EQ(m_session->GetDialogue().TimeLeft(Colour::Black, m_now), 58s);
 }
 
+// The peer answers at once and closes the connection while the board still
+// shows a move: what it said before closing is read once the board has
+// caught up, and the game ends as it said, not as a lost connection.
+TEST_F(SessionTest, WhatCameBeforeTheCloseIsReadOnceTheBoardCatchesUp)
+{
+    struct Case {
+        const char* m_name;
+        // The peer's replies to Velmor's 19-23, sent after Velmor's own end when it has one.
+        std::vector<std::string> m_replies;
+        bool m_velmorsTimeRunsOut;
+        std::vector<std::string> m_over;
+        const char* m_lastBeforeTheClose;
+        std::size_t m_plies;
+    };
+    const std::vector<Case> cases = {
+        {"a give-up", {"E10"}, false, {"Partie terminée: Peer abandonne."}, "DXP: Partie terminée: Peer abandonne.", 2},
+        {"a reply and a word",
+         {"M000128190123", "CBonne partie"},
+         false,
+         {"Partie interrompue: la connexion est perdue."},
+         "Peer>> Bonne partie",
+         3},
+        {"a reply, then the answer to Velmor's end",
+         {"M000128190123", "E00"},
+         true,
+         {"Partie terminée: le temps de Velmor est écoulé, Peer gagne."},
+         "DXP: Partie terminée: le temps de Velmor est écoulé, Peer gagne.",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        m_table = RecordingTable{};
+        FollowIntoAGame();
+        const CMove velmor = LegalMove(19, 23);
+        ASSERT_TRUE(m_session->PlayLocalMove(velmor));
+        Sent();
+        PeerSends(c.m_replies.front());
+        if (c.m_velmorsTimeRunsOut) {
+            // The board now shows the reply, which Velmor has no time left to answer.
+            m_table.m_board.PlayLocalMove(velmor);
+            m_session->CatchUp();
+            m_now += 60s;
+            m_session->Tick();
+            ASSERT_EQ(Sent(), Framed("E10"));
+        }
+        for (std::size_t i = 1; i < c.m_replies.size(); ++i)
+            PeerSends(c.m_replies[i]);
+        m_session->ConnectionEnded("DXP: l'autre programme a fermé la connexion");
+        EXPECT_TRUE(m_table.m_over.empty()) << "the board has not yet caught up";
+        EXPECT_TRUE(m_session->IsInGame());
+
+        if (!c.m_velmorsTimeRunsOut) {
+            m_table.m_board.PlayLocalMove(velmor);
+            m_session->CatchUp();
+        }
+        (void)BoardTakesTheArrivedMove();
+        EXPECT_EQ(m_table.m_over, c.m_over);
+        EXPECT_EQ(m_session->GetDialogue().Record().Size(), c.m_plies);
+        ASSERT_GE(m_table.m_said.size(), 2u);
+        EXPECT_EQ(m_table.m_said[m_table.m_said.size() - 2], c.m_lastBeforeTheClose);
+        EXPECT_EQ(LastSaid(), "DXP: l'autre programme a fermé la connexion");
+        EXPECT_TRUE(m_session->IsConnectionOver());
+        EXPECT_FALSE(m_session->IsInGame());
+        EXPECT_EQ(Sent(), "") << "nothing goes to a closed connection";
+    }
+}
+
+// Velmor's own end of the connection does not wait for the board: what it
+// has not read is dropped.
+TEST_F(SessionTest, VelmorsOwnCloseDropsWhatTheBoardHasNotCaughtUpWith)
+{
+    FollowIntoAGame();
+    const CMove velmor = LegalMove(19, 23);
+    ASSERT_TRUE(m_session->PlayLocalMove(velmor));
+    PeerSends("E10");
+    m_session->CloseNow("DXP: connexion fermée.");
+    EXPECT_EQ(m_table.m_over, std::vector<std::string>{"Partie interrompue: la connexion est perdue."});
+    EXPECT_TRUE(m_session->IsConnectionOver());
+    m_table.m_board.PlayLocalMove(velmor);
+    m_session->CatchUp();
+    EXPECT_EQ(m_table.m_over.size(), 1u);
+    EXPECT_EQ(LastSaid(), "DXP: connexion fermée.");
+}
+
 // A move read late (the window was busy drawing) is charged to the peer up
 // to when it came, and Velmor's time runs from then, as the peer counts it.
 TEST_F(SessionTest, AMoveReadLateStopsThePeersClockWhenItCame)
