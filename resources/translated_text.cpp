@@ -107,6 +107,42 @@ namespace {
     QT_TRANSLATE_NOOP("GameText", "Délai d'attente dépassé"),
     QT_TRANSLATE_NOOP("GameText", "Machine inaccessible"),
     QT_TRANSLATE_NOOP("GameText", "Réseau inaccessible"),
+    // Why the DamExchange dialogue refuses a message (net/dxp/dialogue.cpp).
+    QT_TRANSLATE_NOOP("GameText", "plus aucune partie n'est prévue sur cette connexion"),
+    QT_TRANSLATE_NOOP("GameText", "seul l'initiateur demande une partie"),
+    QT_TRANSLATE_NOOP("GameText", "une partie est déjà en cours ou demandée"),
+    QT_TRANSLATE_NOOP("GameText", "aucune partie n'a été demandée"),
+    QT_TRANSLATE_NOOP("GameText", "ce n'est pas à l'autre programme de jouer"),
+    QT_TRANSLATE_NOOP("GameText", "un programme ne termine la partie qu'à son tour de jouer"),
+    QT_TRANSLATE_NOOP("GameText", "aucune partie en cours"),
+    QT_TRANSLATE_NOOP("GameText", "la reprise déjà demandée attend encore sa réponse"),
+    QT_TRANSLATE_NOOP("GameText", "ce coup n'a pas été joué dans cette partie"),
+    QT_TRANSLATE_NOOP("GameText", "aucune reprise n'a été demandée"),
+    // A DamExchange message that cannot be read (net/dxp/messages.cpp), and
+    // the fields its errors name.
+    QT_TRANSLATE_NOOP("GameText", "CHAT sans texte"),
+    QT_TRANSLATE_NOOP("GameText", "version"),
+    QT_TRANSLATE_NOOP("GameText", "nom de l'initiateur"),
+    QT_TRANSLATE_NOOP("GameText", "couleur du suiveur"),
+    QT_TRANSLATE_NOOP("GameText", "temps de réflexion"),
+    QT_TRANSLATE_NOOP("GameText", "nombre de coups"),
+    QT_TRANSLATE_NOOP("GameText", "position de départ"),
+    QT_TRANSLATE_NOOP("GameText", "couleur au trait"),
+    QT_TRANSLATE_NOOP("GameText", "position"),
+    QT_TRANSLATE_NOOP("GameText", "temps du coup"),
+    QT_TRANSLATE_NOOP("GameText", "case de départ"),
+    QT_TRANSLATE_NOOP("GameText", "case d'arrivée"),
+    QT_TRANSLATE_NOOP("GameText", "nombre de pièces prises"),
+    QT_TRANSLATE_NOOP("GameText", "case prise"),
+    QT_TRANSLATE_NOOP("GameText", "nom du suiveur"),
+    QT_TRANSLATE_NOOP("GameText", "code d'acceptation"),
+    QT_TRANSLATE_NOOP("GameText", "raison de fin"),
+    QT_TRANSLATE_NOOP("GameText", "code d'arrêt"),
+    QT_TRANSLATE_NOOP("GameText", "numéro du coup"),
+    QT_TRANSLATE_NOOP("GameText", "code de reprise"),
+    // A DamExchange byte stream that breaks (net/dxp/frame_reader.cpp).
+    QT_TRANSLATE_NOOP("GameText", "message vide reçu (un octet nul seul), connexion coupée"),
+    QT_TRANSLATE_NOOP("GameText", "message de plus de 127 caractères reçu (pas d'octet nul), connexion coupée"),
 };
 
 // The texts the game and the menus build around names, numbers and moves,
@@ -239,6 +275,26 @@ constexpr PatternSource kPatterns[] = {
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1: machine inconnue.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1: %2.")},
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "Impossible de se connecter à %1.")},
+    // A DamExchange message refused (net/dxp/): what it said stands between
+    // « and », the other program's own text, never translated.
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "message refusé « %1 »: %2")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "version %1 du protocole non prise en charge")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 prenant %2")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "position, case %1: e, w, z, W ou Z attendu, pas « %2 »")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "longueur de %1 hors de 1 à 127")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "caractère %1 hors de 1 à 127")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "type de message « %1 » inconnu")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1: %2 chiffres attendus, pas « %3 »")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 « %2 » hors de %3 à %4")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1: W ou Z attendu, pas « %2 »")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1: un de « %2 » attendu, pas « %3 »")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 commence par une espace")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 manque ou est trop court (%2 caractères)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 trop long de %2 caractère(s)")},
+    PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 pièce(s) prise(s) annoncée(s) mais %2 caractère(s) de "
+                                                            "cases prises au lieu de %3")},
+    PatternSource{"GameText",
+                  QT_TRANSLATE_NOOP("GameText", "octet %1 reçu, hors des caractères 1 à 127, connexion coupée")},
     // Last, as it fits much: the squares a sentence lists, "3, 4 et 5".
     PatternSource{"GameText", QT_TRANSLATE_NOOP("GameText", "%1 et %2")},
 };
@@ -246,18 +302,38 @@ constexpr PatternSource kPatterns[] = {
 // A text every catalogue translates: while it stays French, so does everything.
 constexpr char kSpokenProbe[] = ">> Partie terminée (%1):";
 
+// "%1" to "%9", the pieces of a pattern, its number captured.
+const QRegularExpression& Markers()
+{
+    static const QRegularExpression markers(QStringLiteral("%([1-9])"));
+    return markers;
+}
+
 struct Pattern {
     PatternSource m_source;
     QString m_start; // the text before the first piece: most texts are told apart by it alone
     QRegularExpression m_match;
+    std::vector<bool> m_quoted; // per piece: between « and », kept as it is
 };
+
+// A piece quoted « like this » is what another program sent: not words of
+// the game's, though it may spell one ("Position").
+std::vector<bool> QuotedPieces(const QString& pattern)
+{
+    std::vector<bool> quoted;
+    for (auto it = Markers().globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch marker = it.next();
+        quoted.push_back(pattern.mid(marker.capturedStart() - 2, 2) == QString::fromUtf8("« ")
+                         && pattern.mid(marker.capturedEnd(), 2) == QString::fromUtf8(" »"));
+    }
+    return quoted;
+}
 
 QRegularExpression MatchOf(const QString& pattern)
 {
-    static const QRegularExpression kMarker(QStringLiteral("%[1-9]"));
     QString expression = QStringLiteral("^");
     qsizetype from = 0;
-    for (auto it = kMarker.globalMatch(pattern); it.hasNext();) {
+    for (auto it = Markers().globalMatch(pattern); it.hasNext();) {
         const QRegularExpressionMatch marker = it.next();
         expression += QRegularExpression::escape(pattern.mid(from, marker.capturedStart() - from));
         expression += QStringLiteral("(.*?)");
@@ -273,11 +349,27 @@ const std::vector<Pattern>& Patterns()
         std::vector<Pattern> all;
         for (const PatternSource& source : kPatterns) {
             const QString pattern = QString::fromUtf8(source.m_source);
-            all.push_back({source, pattern.left(pattern.indexOf(u'%')), MatchOf(pattern)});
+            all.push_back({source, pattern.left(pattern.indexOf(u'%')), MatchOf(pattern), QuotedPieces(pattern)});
         }
         return all;
     }();
     return patterns;
+}
+
+// The pattern's markers replaced in one pass: a piece that itself holds a
+// "%2" (another program's text) stays as it is.
+QString Filled(const QString& pattern, const QStringList& pieces)
+{
+    QString text;
+    qsizetype from = 0;
+    for (auto it = Markers().globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch marker = it.next();
+        const qsizetype index = marker.captured(1).toInt() - 1;
+        text += pattern.mid(from, marker.capturedStart() - from);
+        text += index < pieces.size() ? pieces[index] : marker.captured();
+        from = marker.capturedEnd();
+    }
+    return text + pattern.mid(from);
 }
 
 QString Whole(const char* context, const QByteArray& french)
@@ -302,11 +394,14 @@ QString Translated(const char* context, std::string_view french)
         const QRegularExpressionMatch match = pattern.m_match.match(original);
         if (!match.hasMatch())
             continue;
-        QString text = QCoreApplication::translate(pattern.m_source.m_context, pattern.m_source.m_source);
+        QStringList pieces;
         // Each piece is shorter than the text: the lookup ends.
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-            text = text.arg(Translated(kGameTextContext, match.captured(i).toStdString()));
-        return text;
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i) {
+            const QString piece = match.captured(i);
+            const bool quoted = static_cast<std::size_t>(i) <= pattern.m_quoted.size() && pattern.m_quoted[i - 1];
+            pieces << (quoted ? piece : Translated(kGameTextContext, piece.toStdString()));
+        }
+        return Filled(QCoreApplication::translate(pattern.m_source.m_context, pattern.m_source.m_source), pieces);
     }
     return original;
 }

@@ -1443,6 +1443,198 @@ piece appear.</translation>
         <source>l&apos;autre programme envoie plus que la fenêtre ne peut lire (plus de %1 octets en attente), connexion coupée</source>
         <translation>the other program sends more than the window can read (more than %1 bytes waiting), connection closed</translation>
     </message>
+    <message>
+        <source>plus aucune partie n&apos;est prévue sur cette connexion</source>
+        <translation>no further game is planned on this connection</translation>
+    </message>
+    <message>
+        <source>seul l&apos;initiateur demande une partie</source>
+        <translation>only the initiator asks for a game</translation>
+    </message>
+    <message>
+        <source>une partie est déjà en cours ou demandée</source>
+        <translation>a game is already in progress or requested</translation>
+    </message>
+    <message>
+        <source>aucune partie n&apos;a été demandée</source>
+        <translation>no game was requested</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas à l&apos;autre programme de jouer</source>
+        <translation>it is not the other program&apos;s turn to move</translation>
+    </message>
+    <message>
+        <source>un programme ne termine la partie qu&apos;à son tour de jouer</source>
+        <translation>a program ends the game only on its own turn</translation>
+    </message>
+    <message>
+        <source>aucune partie en cours</source>
+        <translation>no game in progress</translation>
+    </message>
+    <message>
+        <source>la reprise déjà demandée attend encore sa réponse</source>
+        <translation>the take-back already asked for still awaits its answer</translation>
+    </message>
+    <message>
+        <source>ce coup n&apos;a pas été joué dans cette partie</source>
+        <translation>that move has not been played in this game</translation>
+    </message>
+    <message>
+        <source>aucune reprise n&apos;a été demandée</source>
+        <translation>no take-back was asked for</translation>
+    </message>
+    <message>
+        <source>CHAT sans texte</source>
+        <translation>CHAT without text</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>nom de l&apos;initiateur</source>
+        <translation>initiator&apos;s name</translation>
+    </message>
+    <message>
+        <source>couleur du suiveur</source>
+        <translation>follower&apos;s colour</translation>
+    </message>
+    <message>
+        <source>temps de réflexion</source>
+        <translation>thinking time</translation>
+    </message>
+    <message>
+        <source>nombre de coups</source>
+        <translation>number of moves</translation>
+    </message>
+    <message>
+        <source>position de départ</source>
+        <translation>starting position</translation>
+    </message>
+    <message>
+        <source>couleur au trait</source>
+        <translation>colour to move</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>temps du coup</source>
+        <translation>time of the move</translation>
+    </message>
+    <message>
+        <source>case de départ</source>
+        <translation>from square</translation>
+    </message>
+    <message>
+        <source>case d&apos;arrivée</source>
+        <translation>to square</translation>
+    </message>
+    <message>
+        <source>nombre de pièces prises</source>
+        <translation>number of captured pieces</translation>
+    </message>
+    <message>
+        <source>case prise</source>
+        <translation>captured square</translation>
+    </message>
+    <message>
+        <source>nom du suiveur</source>
+        <translation>follower&apos;s name</translation>
+    </message>
+    <message>
+        <source>code d&apos;acceptation</source>
+        <translation>acceptance code</translation>
+    </message>
+    <message>
+        <source>raison de fin</source>
+        <translation>end reason</translation>
+    </message>
+    <message>
+        <source>code d&apos;arrêt</source>
+        <translation>stop code</translation>
+    </message>
+    <message>
+        <source>numéro du coup</source>
+        <translation>move number</translation>
+    </message>
+    <message>
+        <source>code de reprise</source>
+        <translation>take-back code</translation>
+    </message>
+    <message>
+        <source>message vide reçu (un octet nul seul), connexion coupée</source>
+        <translation>empty message received (a NUL byte alone), connection closed</translation>
+    </message>
+    <message>
+        <source>message de plus de 127 caractères reçu (pas d&apos;octet nul), connexion coupée</source>
+        <translation>message of more than 127 characters received (no NUL byte), connection closed</translation>
+    </message>
+    <message>
+        <source>message refusé « %1 »: %2</source>
+        <translation>message refused “%1”: %2</translation>
+    </message>
+    <message>
+        <source>version %1 du protocole non prise en charge</source>
+        <translation>protocol version %1 not supported</translation>
+    </message>
+    <message>
+        <source>%1 prenant %2</source>
+        <translation>%1 capturing %2</translation>
+    </message>
+    <message>
+        <source>position, case %1: e, w, z, W ou Z attendu, pas « %2 »</source>
+        <translation>position, square %1: e, w, z, W or Z expected, not “%2”</translation>
+    </message>
+    <message>
+        <source>longueur de %1 hors de 1 à 127</source>
+        <translation>length of %1 outside 1 to 127</translation>
+    </message>
+    <message>
+        <source>caractère %1 hors de 1 à 127</source>
+        <translation>character %1 outside 1 to 127</translation>
+    </message>
+    <message>
+        <source>type de message « %1 » inconnu</source>
+        <translation>unknown message type “%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiffres attendus, pas « %3 »</source>
+        <translation>%1: %2 digits expected, not “%3”</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » hors de %3 à %4</source>
+        <translation>%1 “%2” outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: W ou Z attendu, pas « %2 »</source>
+        <translation>%1: W or Z expected, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: un de « %2 » attendu, pas « %3 »</source>
+        <translation>%1: one of “%2” expected, not “%3”</translation>
+    </message>
+    <message>
+        <source>%1 commence par une espace</source>
+        <translation>%1 begins with a space</translation>
+    </message>
+    <message>
+        <source>%1 manque ou est trop court (%2 caractères)</source>
+        <translation>%1 missing or too short (%2 characters)</translation>
+    </message>
+    <message>
+        <source>%1 trop long de %2 caractère(s)</source>
+        <translation>%1 too long by %2 character(s)</translation>
+    </message>
+    <message>
+        <source>%1 pièce(s) prise(s) annoncée(s) mais %2 caractère(s) de cases prises au lieu de %3</source>
+        <translation>%1 captured piece(s) announced but %2 character(s) of captured squares instead of %3</translation>
+    </message>
+    <message>
+        <source>octet %1 reçu, hors des caractères 1 à 127, connexion coupée</source>
+        <translation>byte %1 received, outside characters 1 to 127, connection closed</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -1443,6 +1443,198 @@ verschijnen alleen de zetten van dat stuk.</translation>
         <source>l&apos;autre programme envoie plus que la fenêtre ne peut lire (plus de %1 octets en attente), connexion coupée</source>
         <translation>het andere programma stuurt meer dan het venster kan lezen (meer dan %1 bytes in de wachtrij), verbinding verbroken</translation>
     </message>
+    <message>
+        <source>plus aucune partie n&apos;est prévue sur cette connexion</source>
+        <translation>er staat geen partij meer gepland op deze verbinding</translation>
+    </message>
+    <message>
+        <source>seul l&apos;initiateur demande une partie</source>
+        <translation>alleen de initiatiefnemer vraagt een partij aan</translation>
+    </message>
+    <message>
+        <source>une partie est déjà en cours ou demandée</source>
+        <translation>er is al een partij bezig of aangevraagd</translation>
+    </message>
+    <message>
+        <source>aucune partie n&apos;a été demandée</source>
+        <translation>er is geen partij aangevraagd</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas à l&apos;autre programme de jouer</source>
+        <translation>het andere programma is niet aan zet</translation>
+    </message>
+    <message>
+        <source>un programme ne termine la partie qu&apos;à son tour de jouer</source>
+        <translation>een programma beëindigt de partij alleen als het zelf aan zet is</translation>
+    </message>
+    <message>
+        <source>aucune partie en cours</source>
+        <translation>geen partij bezig</translation>
+    </message>
+    <message>
+        <source>la reprise déjà demandée attend encore sa réponse</source>
+        <translation>het al gevraagde terugnemen wacht nog op antwoord</translation>
+    </message>
+    <message>
+        <source>ce coup n&apos;a pas été joué dans cette partie</source>
+        <translation>die zet is in deze partij niet gespeeld</translation>
+    </message>
+    <message>
+        <source>aucune reprise n&apos;a été demandée</source>
+        <translation>er is geen terugnemen gevraagd</translation>
+    </message>
+    <message>
+        <source>CHAT sans texte</source>
+        <translation>CHAT zonder tekst</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versie</translation>
+    </message>
+    <message>
+        <source>nom de l&apos;initiateur</source>
+        <translation>naam van de initiatiefnemer</translation>
+    </message>
+    <message>
+        <source>couleur du suiveur</source>
+        <translation>kleur van de volger</translation>
+    </message>
+    <message>
+        <source>temps de réflexion</source>
+        <translation>bedenktijd</translation>
+    </message>
+    <message>
+        <source>nombre de coups</source>
+        <translation>aantal zetten</translation>
+    </message>
+    <message>
+        <source>position de départ</source>
+        <translation>beginstelling</translation>
+    </message>
+    <message>
+        <source>couleur au trait</source>
+        <translation>kleur aan zet</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>stelling</translation>
+    </message>
+    <message>
+        <source>temps du coup</source>
+        <translation>tijd van de zet</translation>
+    </message>
+    <message>
+        <source>case de départ</source>
+        <translation>beginveld</translation>
+    </message>
+    <message>
+        <source>case d&apos;arrivée</source>
+        <translation>eindveld</translation>
+    </message>
+    <message>
+        <source>nombre de pièces prises</source>
+        <translation>aantal geslagen stukken</translation>
+    </message>
+    <message>
+        <source>case prise</source>
+        <translation>geslagen veld</translation>
+    </message>
+    <message>
+        <source>nom du suiveur</source>
+        <translation>naam van de volger</translation>
+    </message>
+    <message>
+        <source>code d&apos;acceptation</source>
+        <translation>acceptatiecode</translation>
+    </message>
+    <message>
+        <source>raison de fin</source>
+        <translation>reden van het einde</translation>
+    </message>
+    <message>
+        <source>code d&apos;arrêt</source>
+        <translation>stopcode</translation>
+    </message>
+    <message>
+        <source>numéro du coup</source>
+        <translation>zetnummer</translation>
+    </message>
+    <message>
+        <source>code de reprise</source>
+        <translation>terugneemcode</translation>
+    </message>
+    <message>
+        <source>message vide reçu (un octet nul seul), connexion coupée</source>
+        <translation>leeg bericht ontvangen (alleen een nulbyte), verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>message de plus de 127 caractères reçu (pas d&apos;octet nul), connexion coupée</source>
+        <translation>bericht van meer dan 127 tekens ontvangen (geen nulbyte), verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>message refusé « %1 »: %2</source>
+        <translation>bericht geweigerd „%1”: %2</translation>
+    </message>
+    <message>
+        <source>version %1 du protocole non prise en charge</source>
+        <translation>protocolversie %1 wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>%1 prenant %2</source>
+        <translation>%1 met slag op %2</translation>
+    </message>
+    <message>
+        <source>position, case %1: e, w, z, W ou Z attendu, pas « %2 »</source>
+        <translation>stelling, veld %1: e, w, z, W of Z verwacht, niet „%2”</translation>
+    </message>
+    <message>
+        <source>longueur de %1 hors de 1 à 127</source>
+        <translation>lengte %1 buiten 1 tot 127</translation>
+    </message>
+    <message>
+        <source>caractère %1 hors de 1 à 127</source>
+        <translation>teken %1 buiten 1 tot 127</translation>
+    </message>
+    <message>
+        <source>type de message « %1 » inconnu</source>
+        <translation>onbekend berichttype „%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiffres attendus, pas « %3 »</source>
+        <translation>%1: %2 cijfers verwacht, niet „%3”</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » hors de %3 à %4</source>
+        <translation>%1 „%2” buiten %3 tot %4</translation>
+    </message>
+    <message>
+        <source>%1: W ou Z attendu, pas « %2 »</source>
+        <translation>%1: W of Z verwacht, niet „%2”</translation>
+    </message>
+    <message>
+        <source>%1: un de « %2 » attendu, pas « %3 »</source>
+        <translation>%1: een van „%2” verwacht, niet „%3”</translation>
+    </message>
+    <message>
+        <source>%1 commence par une espace</source>
+        <translation>%1 begint met een spatie</translation>
+    </message>
+    <message>
+        <source>%1 manque ou est trop court (%2 caractères)</source>
+        <translation>%1 ontbreekt of is te kort (%2 tekens)</translation>
+    </message>
+    <message>
+        <source>%1 trop long de %2 caractère(s)</source>
+        <translation>%1 is %2 teken(s) te lang</translation>
+    </message>
+    <message>
+        <source>%1 pièce(s) prise(s) annoncée(s) mais %2 caractère(s) de cases prises au lieu de %3</source>
+        <translation>%1 geslagen stuk(ken) aangekondigd maar %2 teken(s) aan geslagen velden in plaats van %3</translation>
+    </message>
+    <message>
+        <source>octet %1 reçu, hors des caractères 1 à 127, connexion coupée</source>
+        <translation>byte %1 ontvangen, buiten de tekens 1 tot 127, verbinding verbroken</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
