@@ -73,6 +73,8 @@ void GameCore::SetUpGameFrom(const Position& start)
 
 void GameCore::Start(StartGame game)
 {
+    if (game.m_computer)
+        SetComputer(*game.m_computer);
     SetHumanColour(game.m_localColour);
     m_turns.Seat(Opposite(game.m_localColour), game.m_opponent ? std::move(game.m_opponent) : MakeComputer());
     m_turns.Seat(game.m_localColour, std::move(game.m_localPlayer));
@@ -189,6 +191,13 @@ void GameCore::SetLevel(int level, EvaluationOptions options)
 {
     m_level = level;
     m_options = options;
+}
+
+void GameCore::SetComputer(const ComputerSettings& computer)
+{
+    SetLevel(computer.m_level, computer.m_options);
+    m_thinkingTime = computer.m_thinkingTime;
+    m_strongMoveTime = computer.m_strongMoveTime;
 }
 
 void GameCore::SetDarkBoard(bool on)

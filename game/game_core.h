@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "computer_settings.h"
 #include "engine/evaluation_options.h"
 #include "game_events.h"
 #include "move_selection.h"
@@ -57,6 +58,8 @@ public:
     // paint leaves them; the rest of the game stays as it is.
     void SetPosition(const Position& position);
     void SetLevel(int level, EvaluationOptions options);
+    // Its level, style, thinking time and strong engine at once.
+    void SetComputer(const ComputerSettings& computer);
     // The computer thinks this long per move instead of searching to its
     // level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time) { m_thinkingTime = time; }

@@ -30,6 +30,10 @@ struct PlayerCapabilities {
     // The window's undo goes back to its turn: a snapshot is kept before each
     // of its moves, unless the other side's moves are never taken back.
     bool m_undoesToItsTurn = false;
+    // The game is played against a clock that it keeps: the other program
+    // counts every pause of the board, even one to show a move, as the time
+    // of the side to move.
+    bool m_hasClock = false;
 };
 
 // The computer across the board from the local player.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer_settings.h"
 #include "player.h"
 
 #include "rules/position.h"
@@ -8,9 +9,10 @@
 #include <memory>
 #include <optional>
 
-// A new game in one value: who sits where and where it starts. Whatever
-// clock it has is its players' (a DamExchange game's clocks are its
-// session's).
+// A new game in one value: who sits where, where it starts and the
+// computer's clock. A DamExchange game's clocks are its session's: the
+// player over it says it has a clock, and the computer on Velmor's side
+// shares its thinking time out of what that clock has left.
 struct StartGame {
     // The colour of the side at the bottom of the board.
     Colour m_localColour = Colour::White;
@@ -22,4 +24,7 @@ struct StartGame {
     // other program asked for from a set-up position): the initial position,
     // White to move, when none is given.
     std::optional<Position> m_start{};
+    // The computer's level, style and time per move from this game on,
+    // whichever side it plays: none keeps the last ones chosen.
+    std::optional<ComputerSettings> m_computer{};
 };

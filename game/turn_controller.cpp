@@ -35,14 +35,14 @@ void TurnController::LocalSideIs(Colour colour)
     m_localColour = colour;
 }
 
-// The computer against another program: the other program counts Velmor's
-// time from the moment it sent its move, so a pause to show a move (the
-// other's, or Velmor's own while the other's reply waits behind it) would be
-// Velmor's. Nobody at the mouse waits for the show then.
+// The computer against a clock that another program keeps: the other
+// program counts Velmor's time from the moment it sent its move, so a pause
+// to show a move (the other's, or Velmor's own while the other's reply waits
+// behind it) would be Velmor's. Nobody at the mouse waits for the show then.
 void TurnController::ShowMovesAsTheSeatsWant()
 {
     const bool watched = PlayerOf(Colour::White).PlaysByMouse() || PlayerOf(Colour::Black).PlaysByMouse();
-    m_picture.SetShowsMovesAtOnce(IsOverConnection() && !watched);
+    m_picture.SetShowsMovesAtOnce(HasClock() && !watched);
 }
 
 bool TurnController::IsSeatAwaited() const
@@ -59,6 +59,11 @@ bool TurnController::IsOverConnection() const
 {
     return PlayerOf(Colour::White).Capabilities().m_overConnection
            || PlayerOf(Colour::Black).Capabilities().m_overConnection;
+}
+
+bool TurnController::HasClock() const
+{
+    return PlayerOf(Colour::White).Capabilities().m_hasClock || PlayerOf(Colour::Black).Capabilities().m_hasClock;
 }
 
 Colour TurnController::StricterOnTakeBackColour() const

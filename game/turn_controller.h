@@ -104,6 +104,8 @@ public:
     [[nodiscard]] bool HasSeatLeft() const;
     // A seat's moves come over a connection.
     [[nodiscard]] bool IsOverConnection() const;
+    // A seat keeps a clock that counts the board's pauses.
+    [[nodiscard]] bool HasClock() const;
     // The player whose way of taking moves back is the stricter: the one
     // asked when moves are taken back by request.
     [[nodiscard]] IPlayer& StricterOnTakeBack() { return PlayerOf(StricterOnTakeBackColour()); }

@@ -63,6 +63,7 @@ public:
     // A new game with its players seated, shown at the next paint.
     void Start(StartGame game);
     void SetLevel(int level, EvaluationOptions options);
+    void SetComputer(const ComputerSettings& computer) { m_core.SetComputer(computer); }
     // The computer thinks this long per move instead of searching to its level; none: the level holds.
     void SetThinkingTime(std::optional<std::chrono::milliseconds> time);
     // The strong engine plays and gives the hints, thinking this long per move; none: the level holds.

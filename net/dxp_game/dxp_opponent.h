@@ -24,7 +24,8 @@ public:
         return {.m_takeBack = TakeBack::ByRequest,
                 .m_overConnection = true,
                 .m_allowsHints = false,
-                .m_show = MoveShow::Ringed};
+                .m_show = MoveShow::Ringed,
+                .m_hasClock = true};
     }
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }

@@ -249,8 +249,8 @@ void CMainFrame::OnNewGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const NewGameSettings chosen = dialog.Settings();
-    ChooseDifficulty(chosen.m_difficulty);
-    View().Start({chosen.m_colour, nullptr, nullptr});
+    View().Start({chosen.m_colour, nullptr, nullptr, std::nullopt, ComputerSettingsOf(chosen.m_difficulty)});
+    KeepStrongChoice(chosen.m_difficulty);
 }
 
 void CMainFrame::OnLoadGame()
@@ -295,6 +295,12 @@ void CMainFrame::OnSetDifficulty()
 void CMainFrame::ChooseDifficulty(const DifficultySettings& difficulty)
 {
     ApplyDifficulty(View(), difficulty);
+    KeepStrongChoice(difficulty);
+}
+
+// The strong engine's time is kept for the next run of the window.
+void CMainFrame::KeepStrongChoice(const DifficultySettings& difficulty)
+{
     if (m_settings)
         WriteStrongChoice(*m_settings, difficulty.m_strongSecondsPerMove);
 }

@@ -63,6 +63,7 @@ private:
     void OnSaveGame();
     void OnLevel(const LevelChoice& choice);
     void ChooseDifficulty(const DifficultySettings& difficulty);
+    void KeepStrongChoice(const DifficultySettings& difficulty);
     void OnSetDifficulty();
     void OnRules();
     void OnMoveList();

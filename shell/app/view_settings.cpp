@@ -57,9 +57,15 @@ NewGameSettings NewGameSettingsOf(const CVelmor1View& view)
 
 // The thinking time and the strong engine are the window's alone: a saved
 // game keeps the level.
+ComputerSettings ComputerSettingsOf(const DifficultySettings& difficulty)
+{
+    return {difficulty.m_level,
+            {difficulty.m_aggressive, difficulty.m_defensive},
+            TimeOf(difficulty.m_secondsPerMove),
+            TimeOf(difficulty.m_strongSecondsPerMove)};
+}
+
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty)
 {
-    view.SetLevel(difficulty.m_level, {difficulty.m_aggressive, difficulty.m_defensive});
-    view.SetThinkingTime(TimeOf(difficulty.m_secondsPerMove));
-    view.SetStrongEngine(TimeOf(difficulty.m_strongSecondsPerMove));
+    view.SetComputer(ComputerSettingsOf(difficulty));
 }

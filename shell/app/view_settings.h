@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/computer_settings.h"
 #include "shell/core/command_state.h"
 #include "shell/dialogs/new_game_dlg.h"
 
@@ -10,4 +11,6 @@ class CVelmor1View;
 // milliseconds whole seconds.
 MenuContext MenuContextOf(const CVelmor1View& view);
 NewGameSettings NewGameSettingsOf(const CVelmor1View& view);
+// How the computer plays at the difficulty chosen in a dialog.
+ComputerSettings ComputerSettingsOf(const DifficultySettings& difficulty);
 void ApplyDifficulty(CVelmor1View& view, const DifficultySettings& difficulty);

@@ -108,6 +108,33 @@ TEST_F(ShellTest, TheDifficultyDialogChoosesTheStrongEngineAndTheSettingsKeepIt)
     EXPECT_TRUE(ShownAction(kHardCommand)->isChecked());
 }
 
+// Chosen through the new-game dialog, the strong engine plays the new game
+// from its first move and is kept in the program's settings, as when it is
+// chosen from the menu.
+TEST_F(ShellTest, TheNewGameDialogStartsWithTheStrongEngineAndTheSettingsKeepIt)
+{
+    WhenModalAppears([](QWidget* newGame) {
+        WhenModalAppears([](QWidget* modal) {
+            auto* difficulty = static_cast<QDialog*>(modal);
+            for (QRadioButton* radio : difficulty->findChildren<QRadioButton*>())
+                if (radio->text() == QString::fromUtf8("Jeu fort"))
+                    radio->setChecked(true);
+            difficulty->findChild<QLineEdit*>(QStringLiteral("strongSeconds"))->setText(QStringLiteral("9"));
+            difficulty->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        for (QPushButton* button : newGame->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("Paramétrer la difficulté"))
+                button->click();
+        newGame->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Choose(kNewGameCommand);
+    EXPECT_EQ(View().Core().StrongMoveTime(), std::optional<std::chrono::milliseconds>(seconds(9)));
+    EXPECT_EQ(ReadStrongChoice(QSettings()), 9);
+
+    Choose(kHardCommand);
+    EXPECT_EQ(ReadStrongChoice(QSettings()), std::nullopt);
+}
+
 // The next run starts with the choice the last one left.
 TEST_F(ShellTest, TheProgramStartsWithTheStrongEngineItWasLeftWith)
 {

@@ -297,6 +297,20 @@ public:
     std::function<void()> m_wakeTurn;
 };
 
+// A peer over the own protocol whose game is played against a clock that it
+// keeps, as another program's is: the own protocol has none, and the
+// rules that hang on a clock are seen here over the link above.
+class ClockedPeerOpponent : public PeerOpponent {
+public:
+    using PeerOpponent::PeerOpponent;
+    [[nodiscard]] PlayerCapabilities Capabilities() const override
+    {
+        PlayerCapabilities capabilities = PeerOpponent::Capabilities();
+        capabilities.m_hasClock = true;
+        return capabilities;
+    }
+};
+
 // The game over the fakes above, as the game's tests build it.
 struct FakedGame {
     EventLog log;

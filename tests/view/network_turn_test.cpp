@@ -130,12 +130,13 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
 }
 
-// With the computer at the bottom against another program, neither its own
-// move nor the peer's waits on the show: the other program counts every
-// pause as Velmor's time. The peer's capture of two men comes back at once
-// (its second man keeps White from capturing first).
+// With the computer at the bottom against another program's clock, neither
+// its own move nor the peer's waits on the show: the other program counts
+// every pause as Velmor's time. The peer's capture of two men comes back at
+// once (its second man keeps White from capturing first).
 TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
 {
+    core.SeatOpponent(std::make_unique<ClockedPeerOpponent>(peer));
     Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
     core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
     search.m_script = [](const Position&) {
@@ -153,6 +154,30 @@ TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
     EXPECT_EQ(At(8, 5), 'N') << "the capture was not played";
     EXPECT_EQ(log.Only({"wait", "play"}), std::vector<std::string>{});
     EXPECT_EQ(clock.NowMs(), before);
+}
+
+// Without a clock nothing is lost to the show: the computer's move and the
+// peer's are shown with their sounds and pauses, as the mouse would see them.
+TEST_F(NetworkTurnTest, WithoutAClockTheComputerAtTheBottomShowsMovesAsTheMouseSeesThem)
+{
+    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
+    core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
+    search.m_script = [](const Position&) {
+        SearchOutcome outcome;
+        outcome.m_rootMoves.push_back(MakeMove({{6, 1}, {5, 2}}));
+        outcome.m_chosen = outcome.m_rootMoves.front();
+        return outcome;
+    };
+    log.Clear();
+    core.OnDraw();
+    ASSERT_EQ(peer.m_sent.size(), 1u);
+    EXPECT_EQ(log.Count("play mvtPion1"), 1);
+    peer.m_received.push_back(FromPeer(MakeMove({{4, 5}, {6, 3}, {8, 5}}, {{5, 4}, {7, 4}})));
+    log.Clear();
+    core.OnDraw();
+    EXPECT_EQ(At(8, 5), 'N') << "the capture was not played";
+    EXPECT_EQ(log.Count("start PREPARE"), 1);
+    EXPECT_FALSE(log.Only({"wait"}).empty());
 }
 
 TEST_F(NetworkTurnTest, IllegalOrUnexpectedMovesAreRefused)

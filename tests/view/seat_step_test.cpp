@@ -83,9 +83,9 @@ const SeatStepCase kSeatSteps[] = {
          g.ClickWhitesStep();
      },
      0, 0, false, 0, 1, 1},
-    {"the computer in the local place opens against a peer",
+    {"the computer in the local place opens against a peer with a clock",
      [](SeatGame& g) {
-         g.core.Start({Colour::White, std::make_unique<PeerOpponent>(g.peer), g.LocalComputer()});
+         g.core.Start({Colour::White, std::make_unique<ClockedPeerOpponent>(g.peer), g.LocalComputer()});
      },
      1, 0, false, 0, 1, 1},
     {"the computer in the local place, then the computer across",
@@ -100,14 +100,24 @@ const SeatStepCase kSeatSteps[] = {
          g.peer.m_received.push_back(FromPeer(kWhiteFromTheTop));
      },
      0, 1, false, 0, 0, 1},
-    {"a peer's move, then the computer in the local place answers",
+    {"a clocked peer's move, then the computer in the local place answers",
+     [](SeatGame& g) {
+         g.core.Start({Colour::Black, std::make_unique<ClockedPeerOpponent>(g.peer), g.LocalComputer()});
+         g.core.OnDraw();
+         g.peer.m_received.push_back(FromPeer(kWhiteFromTheTop));
+     },
+     // Nobody at the mouse and a clock running: the moves are shown at once,
+     // without rings.
+     1, 0, false, 0, 1, 2},
+    // Without a clock nothing is lost to the show: the peer's move is
+    // ringed, as when the mouse answers.
+    {"a peer's move without a clock, then the computer in the local place answers",
      [](SeatGame& g) {
          g.core.Start({Colour::Black, std::make_unique<PeerOpponent>(g.peer), g.LocalComputer()});
          g.core.OnDraw();
          g.peer.m_received.push_back(FromPeer(kWhiteFromTheTop));
      },
-     // Nobody at the mouse: the moves are shown at once, without rings.
-     1, 0, false, 0, 1, 2},
+     1, 1, false, 0, 1, 2},
 };
 
 TEST(SeatStep, AsksShowsAndKeepsAsTheSeatedPlayersSay)

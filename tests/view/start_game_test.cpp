@@ -1,7 +1,9 @@
 #include "core_fixture.h"
 #include "game/computer_player.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -131,6 +133,35 @@ TEST_F(StartGameTest, ANewGameFromAPositionStartsThere)
         core.OnDraw();
         EXPECT_EQ(log.Count("search level 3"), toMove == Colour::Black ? 1 : 0);
         EXPECT_EQ(core.Record().Size(), toMove == Colour::Black ? 1u : 0u);
+    }
+}
+
+// The computer's level, style and clock come with the new game, before its
+// first move is searched; a new game without them keeps the last ones.
+struct ComputerCase {
+    const char* m_name;
+    std::optional<ComputerSettings> m_computer;
+    const char* m_searched;
+    bool m_aggressive;
+};
+
+const ComputerCase kComputerCases[] = {
+    {"a level and a style", ComputerSettings{5, {true, false}, std::nullopt, std::nullopt}, "search level 5", true},
+    {"a thinking time per move", ComputerSettings{2, {}, std::chrono::seconds(4), std::nullopt}, "search for 4000 ms",
+     false},
+    {"nothing said: the last ones hold", std::nullopt, "search for 4000 ms", false},
+};
+
+TEST_F(StartGameTest, ANewGameSetsHowTheComputerPlaysItsFirstMove)
+{
+    for (const ComputerCase& c : kComputerCases) {
+        SCOPED_TRACE(c.m_name);
+        core.Start({Colour::Black, nullptr, nullptr, std::nullopt, c.m_computer});
+        log.Clear();
+        core.OnDraw();
+        EXPECT_EQ(log.Count(c.m_searched), 1);
+        EXPECT_EQ(search.m_lastSettings.m_options.m_aggressive, c.m_aggressive);
+        EXPECT_EQ(core.Record().Size(), 1u);
     }
 }
 
