@@ -20,6 +20,9 @@ constexpr CSquare AbsoluteSquare(const CSquare& s, Colour humanColour)
     return humanColour == Colour::White ? s : HalfTurned(s);
 }
 
+// The position's board in White's frame, square by square `AbsoluteSquare`.
+Board WhiteFrameSquares(const Position& position);
+
 // The other program's own colour is the local player's opponent, and the
 // trays change sides with the board.
 Position HalfTurned(const Position& position);
