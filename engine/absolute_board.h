@@ -4,8 +4,8 @@
 // White at the bottom, its men going up towards squares 1-5, where they are
 // crowned; Black's men going down towards 46-50. The strong engine, its
 // evaluation and the endgame tables all read positions this way, so no
-// caller of theirs turns a board: the game's position (held as the window
-// shows it, the local player at the bottom) is turned once, by BoardOf.
+// caller of theirs turns a board: the game's position is read in White's
+// frame (rules/half_turn.h's `WhiteFrameSquares` and `AbsoluteSquare`).
 
 #include "fast_board.h"
 #include "rules/half_turn.h"
@@ -33,8 +33,7 @@ constexpr int SquareNumberOfBit(int bit) { return bit - bit / 11 + 1; }
 
 inline AbsoluteBoard BoardOf(const Position& position)
 {
-    const Position& seen = position.HumanColour() == Colour::White ? position : HalfTurned(position);
-    return {StateOf(seen.Squares()), position.SideToMove()};
+    return {StateOf(WhiteFrameSquares(position)), position.SideToMove()};
 }
 
 inline AbsoluteBoard StartBoard()
@@ -93,10 +92,9 @@ inline AbsoluteBoard ColoursSwapped(const AbsoluteBoard& b)
 // The compact move of the game's `move` in `position`: GameMoveOf's way back.
 inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& move)
 {
-    const bool turned = position.HumanColour() != Colour::White;
     const auto bitOf = [&](const CSquare& s) {
-        const CSquare a = turned ? HalfTurned(s) : s;
-        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);
+        return static_cast<int>(
+            kTables.bitOf[static_cast<std::size_t>(AbsoluteSquare(s, position.HumanColour()).Index())]);
     };
     Bits captured = 0;
     for (const CSquare& s : move.m_captured)
@@ -115,10 +113,9 @@ inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& 
 // none when it names no legal move of `position`.
 inline std::optional<CMove> GameMoveOf(const Position& position, const Move& m)
 {
-    const bool turned = position.HumanColour() != Colour::White;
     const auto bitOf = [&](const CSquare& s) {
-        const CSquare a = turned ? HalfTurned(s) : s;
-        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(a.Index())]);
+        return static_cast<int>(
+            kTables.bitOf[static_cast<std::size_t>(AbsoluteSquare(s, position.HumanColour()).Index())]);
     };
     for (const CMove& legal : ComputeLegalMoves(position)) {
         if (bitOf(legal.From()) != m.from || bitOf(legal.To()) != m.to)

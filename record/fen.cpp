@@ -1,5 +1,6 @@
 #include "fen.h"
 
+#include "rules/half_turn.h"
 #include "standard_notation.h"
 
 #include <charconv>
@@ -14,7 +15,7 @@ std::string ColourList(const Position& position, Colour colour)
     std::string text(1, colour == Colour::White ? 'W' : 'B');
     bool first = true;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n) {
-        const char code = position.Squares()[SquareOfNumber(n, position.HumanColour()).Index()];
+        const char code = position.Squares()[AbsoluteSquare(SquareOfNumber(n), position.HumanColour()).Index()];
         if (ColourOfCode(code) != colour)
             continue;
         if (!first)
@@ -77,7 +78,7 @@ std::string PlacePieces(std::string_view list, Colour colour, Colour humanColour
         if (!first || !last || *last < *first)
             return "FEN invalide: \"" + std::string(item) + "\" n'est pas une case de 1 à 50";
         for (int n = *first; n <= *last; ++n) {
-            char& square = board[SquareOfNumber(n, humanColour).Index()];
+            char& square = board[AbsoluteSquare(SquareOfNumber(n), humanColour).Index()];
             if (square != 'X')
                 return "FEN invalide: la case " + std::to_string(n) + " est donnée deux fois";
             square = king ? KingCode(colour) : ManCode(colour);

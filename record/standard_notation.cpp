@@ -8,14 +8,6 @@
 
 namespace {
 
-// (row, column) as White sees the board, whoever sits at the bottom.
-CSquare FromWhiteSide(const CSquare& square, Colour humanColour)
-{
-    if (humanColour == Colour::White)
-        return square;
-    return HalfTurned(square);
-}
-
 // The landing squares between the first and the last, in order.
 std::vector<CSquare> Interior(const CMove& move)
 {
@@ -74,10 +66,13 @@ bool SamePiecesTaken(const CMove& a, const CMove& b)
 std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator,
                    Colour humanColour)
 {
-    std::string text = std::to_string(StandardNumber(from, humanColour));
+    const auto number = [&](const CSquare& s) {
+        return std::to_string(StandardNumber(AbsoluteSquare(s, humanColour)));
+    };
+    std::string text = number(from);
     for (const CSquare& s : between)
-        text += separator + std::to_string(StandardNumber(s, humanColour));
-    return text + separator + std::to_string(StandardNumber(to, humanColour));
+        text += separator + number(s);
+    return text + separator + number(to);
 }
 
 // The fewest landing squares, earliest first, that leave `move` the only
@@ -134,20 +129,19 @@ std::optional<MoveText> SplitMoveText(std::string_view text)
 
 } // namespace
 
-int StandardNumber(const CSquare& square, Colour humanColour)
+int StandardNumber(const CSquare& square)
 {
-    const CSquare w = FromWhiteSide(square, humanColour);
-    if (!w.IsOnBoard() || !IsDarkSquare(w.m_row, w.m_col))
+    if (!square.IsOnBoard() || !IsDarkSquare(square.m_row, square.m_col))
         return 0;
-    return w.m_row * (kBoardSize / 2) + w.m_col / 2 + 1;
+    return square.m_row * (kBoardSize / 2) + square.m_col / 2 + 1;
 }
 
-CSquare SquareOfNumber(int number, Colour humanColour)
+CSquare SquareOfNumber(int number)
 {
     const int index = number - 1;
     const int row = index / (kBoardSize / 2);
     const int col = 2 * (index % (kBoardSize / 2)) + (row % 2 == 0 ? 1 : 0);
-    return FromWhiteSide(CSquare(row, col), humanColour);
+    return CSquare(row, col);
 }
 
 std::string StandardMoveText(const CMove& move, const MoveList& legal, Colour humanColour)
@@ -167,7 +161,7 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
                                         "ou par x (prise)");
     std::vector<CSquare> squares;
     for (const int n : parsed->m_numbers)
-        squares.push_back(SquareOfNumber(n, humanColour));
+        squares.push_back(AbsoluteSquare(SquareOfNumber(n), humanColour));
     const std::vector<CSquare> between(squares.begin() + 1, squares.end() - 1);
     const MoveList found = Matching(legal, parsed->m_capture, squares.front(), squares.back(), between);
     if (found.empty())

@@ -8,15 +8,15 @@
 
 // The draughts players' numbering: squares 1 to 50 seen from White's side,
 // 1 the first dark square of the row farthest from White, left to right and
-// row by row towards White. The board is held as displayed, turned half a
-// turn when the local player is Black, so every conversion takes the local
-// player's colour.
+// row by row towards White. Numbers and squares are in White's frame
+// (`AbsoluteSquare`); the move texts take the window player's colour, the
+// frame of the moves they read.
 constexpr int kFirstSquareNumber = 1;
 constexpr int kLastSquareNumber = 50;
 
 // 0 for a light square.
-int StandardNumber(const CSquare& square, Colour humanColour);
-CSquare SquareOfNumber(int number, Colour humanColour);
+int StandardNumber(const CSquare& square);
+CSquare SquareOfNumber(int number);
 
 // "32-28" for a simple move, "19x30" for a capture, with as many landing
 // squares between ("19x10x30") as it takes to tell it from the other legal

@@ -12,6 +12,14 @@ CMove HalfTurned(const CMove& move)
     return turned;
 }
 
+Board WhiteFrameSquares(const Position& position)
+{
+    Board squares = position.Squares();
+    if (position.HumanColour() != Colour::White)
+        std::reverse(squares.begin(), squares.end());
+    return squares;
+}
+
 Position HalfTurned(const Position& position)
 {
     Board turned = position.Squares();

@@ -10,6 +10,19 @@ constexpr CSquare HalfTurned(const CSquare& s) { return CSquare(kBoardSize - 1 -
 
 CMove HalfTurned(const CMove& move);
 
+// A square of the position's board in White's frame, White's men going
+// towards row 0 as the standard numbering and the engines read it: the board
+// is held as the window shows it, so it is turned when the window's player
+// is Black. Turning twice gives the square back, so the same call reads a
+// White-frame square back onto the board.
+constexpr CSquare AbsoluteSquare(const CSquare& s, Colour humanColour)
+{
+    return humanColour == Colour::White ? s : HalfTurned(s);
+}
+
+// The position's board in White's frame, square by square `AbsoluteSquare`.
+Board WhiteFrameSquares(const Position& position);
+
 // The other program's own colour is the local player's opponent, and the
 // trays change sides with the board.
 Position HalfTurned(const Position& position);

@@ -4,6 +4,7 @@
 #include "plain_text.h"
 
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +28,7 @@ Position StartOf(const GameRequest& request, Colour localColour)
         return Position::Initial(localColour);
     Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        board[SquareOfNumber(n, localColour).Index()] = request.m_setUp->m_squares[n - 1];
+        board[AbsoluteSquare(SquareOfNumber(n), localColour).Index()] = request.m_setUp->m_squares[n - 1];
     return Position::FromBoard(board, request.m_setUp->m_sideToMove, localColour);
 }
 

@@ -1,6 +1,7 @@
 #include "move_match.h"
 
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +14,7 @@ std::vector<int> SortedNumbers(const CapturedSquares& squares, Colour humanColou
 {
     std::vector<int> numbers;
     for (const CSquare& s : squares)
-        numbers.push_back(StandardNumber(s, humanColour));
+        numbers.push_back(StandardNumber(AbsoluteSquare(s, humanColour)));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -36,10 +37,10 @@ Move MoveOf(const CMove& move, const Position& position, int seconds)
     const Colour human = position.HumanColour();
     Move message;
     message.m_seconds = std::clamp(seconds, 0, 9999);
-    message.m_from = StandardNumber(move.From(), human);
-    message.m_to = StandardNumber(move.To(), human);
+    message.m_from = StandardNumber(AbsoluteSquare(move.From(), human));
+    message.m_to = StandardNumber(AbsoluteSquare(move.To(), human));
     for (const CSquare& s : move.m_captured)
-        message.m_captured.push_back(StandardNumber(s, human));
+        message.m_captured.push_back(StandardNumber(AbsoluteSquare(s, human)));
     return message;
 }
 
@@ -50,7 +51,8 @@ Parsed<CMove> ResolveMove(const Move& move, const Position& position)
     std::sort(captured.begin(), captured.end());
     const MoveList legal = ComputeLegalMoves(position);
     const auto match = std::find_if(legal.begin(), legal.end(), [&](const CMove& m) {
-        return StandardNumber(m.From(), human) == move.m_from && StandardNumber(m.To(), human) == move.m_to
+        return StandardNumber(AbsoluteSquare(m.From(), human)) == move.m_from
+               && StandardNumber(AbsoluteSquare(m.To(), human)) == move.m_to
                && SortedNumbers(m.m_captured, human) == captured;
     });
     if (match == legal.end())

@@ -4,6 +4,7 @@
 #include "net/dxp_game/dxp_opponent.h"
 #include "record/standard_notation.h"
 #include "recording_table.h"
+#include "rules/half_turn.h"
 #include "tests/support/board_builder.h"
 #include "tests/support/core_fakes.h"
 
@@ -49,7 +50,7 @@ protected:
     // White's man on 32 taken off the board.
     void EmptySquare32()
     {
-        const CSquare whiteMan = SquareOfNumber(32, Colour::Black);
+        const CSquare whiteMan = AbsoluteSquare(SquareOfNumber(32), Colour::Black);
         core.SetPosition(WithSquares(core.CurrentPosition(), {{whiteMan.m_row, whiteMan.m_col, 'X'}}));
     }
 
@@ -110,7 +111,7 @@ TEST_F(DxpBoardTest, ThePeersLegalMoveIsPlayed)
     session->Receive(Framed("M0004322800"));
     core.OnDraw();
     ASSERT_EQ(core.Record().Size(), 1u);
-    EXPECT_EQ(StandardNumber(core.Record().Moves().front().To(), Colour::Black), 28);
+    EXPECT_EQ(StandardNumber(AbsoluteSquare(core.Record().Moves().front().To(), Colour::Black)), 28);
     EXPECT_EQ(table.m_drops, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "net/dxp/own_game.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 #include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,9 @@ private:
     [[nodiscard]] std::string Named(const CMove& move) const
     {
         const Colour bottom = CurrentPosition().HumanColour();
-        return std::to_string(StandardNumber(move.From(), bottom)) + (move.m_captured.empty() ? "-" : "x")
-               + std::to_string(StandardNumber(move.To(), bottom));
+        return std::to_string(StandardNumber(AbsoluteSquare(move.From(), bottom)))
+               + (move.m_captured.empty() ? "-" : "x")
+               + std::to_string(StandardNumber(AbsoluteSquare(move.To(), bottom)));
     }
 
     OwnGame m_game;
@@ -115,8 +117,8 @@ protected:
     {
         const Position& position = m_game->CurrentPosition();
         for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(m.From(), position.HumanColour()) == from
-                && StandardNumber(m.To(), position.HumanColour()) == to)
+            if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
+                && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
                 return m;
         ADD_FAILURE() << from << "-" << to << " is not legal";
         return {};
@@ -206,7 +208,7 @@ TEST_F(DialogueOnAGame, ThePeerIsJudgedOnTheGameItsOwnerKeeps)
     FollowIntoAGame();
     ASSERT_TRUE(Local().PlayMove(LegalMove(19, 23), m_now));
     // The man on 23 gone from the owner's board: 28x19 is no longer a capture, 28-23 a move.
-    const CSquare man = SquareOfNumber(23, Colour::Black);
+    const CSquare man = AbsoluteSquare(SquareOfNumber(23), Colour::Black);
     Game().Replace(WithSquares(Game().CurrentPosition(), {{man.m_row, man.m_col, 'X'}}));
     Game().m_calls.clear();
     PeerSends("M000028190123");

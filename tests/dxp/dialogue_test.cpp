@@ -6,6 +6,7 @@
 #include "net/dxp/own_game.h"
 #include "record/fen.h"
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ const std::string kPeerAccept = "A" + Padded("Peer") + "0";
 CMove LegalMove(const Position& position, int from, int to)
 {
     for (const CMove& m : ComputeLegalMoves(position))
-        if (StandardNumber(m.From(), position.HumanColour()) == from
-            && StandardNumber(m.To(), position.HumanColour()) == to)
+        if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
+            && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
             return m;
     ADD_FAILURE() << from << "-" << to << " is not legal";
     return {};
@@ -103,7 +104,7 @@ TEST_F(ScriptedPeer, FollowsAGameAndAnswersMoveForMove)
     m_now += 2600ms;
     EXPECT_EQ(Local().TimeLeft(Colour::Black, m_now), 57400ms);
     CMove illegal = LegalMove(Local().CurrentPosition(), 19, 23);
-    illegal.m_path.back() = SquareOfNumber(28, Colour::Black);
+    illegal.m_path.back() = AbsoluteSquare(SquareOfNumber(28), Colour::Black);
     EXPECT_FALSE(Local().PlayMove(illegal, m_now));
     ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 19, 23), m_now));
     EXPECT_EQ(Sent(), Framed("M0003192300"));

@@ -1,6 +1,7 @@
 #include "net/dxp_game/dxp_session.h"
 #include "record/standard_notation.h"
 #include "recording_table.h"
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ protected:
     {
         const Position& position = m_session->GetDialogue().CurrentPosition();
         for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(m.From(), position.HumanColour()) == from
-                && StandardNumber(m.To(), position.HumanColour()) == to)
+            if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
+                && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
                 return m;
         ADD_FAILURE() << from << "-" << to << " is not legal";
         return {};
@@ -169,8 +170,8 @@ TEST_F(SessionTest, MovesGoBothWays)
     FollowIntoAGame();
     const std::optional<CMove> arrived = m_boardTook;
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(StandardNumber(arrived->From(), Colour::Black), 32);
-    EXPECT_EQ(StandardNumber(arrived->To(), Colour::Black), 28);
+    EXPECT_EQ(StandardNumber(AbsoluteSquare(arrived->From(), Colour::Black)), 32);
+    EXPECT_EQ(StandardNumber(AbsoluteSquare(arrived->To(), Colour::Black)), 28);
     EXPECT_FALSE(m_session->TakeArrivedMove());
     EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u) << "played once, by the board";
 

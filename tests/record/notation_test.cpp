@@ -2,6 +2,7 @@
 #include "record/game_record.h"
 #include "record/pdn.h"
 #include "record/standard_notation.h"
+#include "rules/half_turn.h"
 #include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,15 @@ TEST(StandardNotation, NumbersSquaresFromWhitesSide)
         {28, {5, 4}, {4, 5}}, {32, {6, 3}, {3, 6}}, {46, {9, 0}, {0, 9}}, {50, {9, 8}, {0, 1}},
     };
     for (const Case& c : kCases) {
-        EXPECT_EQ(SquareOfNumber(c.number, Colour::White), c.whiteBottom) << c.number;
-        EXPECT_EQ(SquareOfNumber(c.number, Colour::Black), c.blackBottom) << c.number;
-        EXPECT_EQ(StandardNumber(c.whiteBottom, Colour::White), c.number);
-        EXPECT_EQ(StandardNumber(c.blackBottom, Colour::Black), c.number);
+        EXPECT_EQ(SquareOfNumber(c.number), c.whiteBottom) << c.number;
+        EXPECT_EQ(AbsoluteSquare(SquareOfNumber(c.number), Colour::Black), c.blackBottom) << c.number;
+        EXPECT_EQ(StandardNumber(c.whiteBottom), c.number);
+        EXPECT_EQ(StandardNumber(AbsoluteSquare(c.blackBottom, Colour::Black)), c.number);
     }
-    EXPECT_EQ(StandardNumber(CSquare(0, 0), Colour::White), 0);
+    EXPECT_EQ(StandardNumber(CSquare(0, 0)), 0);
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
         for (const Colour human : {Colour::White, Colour::Black})
-            ASSERT_EQ(StandardNumber(SquareOfNumber(n, human), human), n);
+            ASSERT_EQ(StandardNumber(AbsoluteSquare(AbsoluteSquare(SquareOfNumber(n), human), human)), n);
 }
 
 TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
@@ -102,7 +103,7 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
                 ASSERT_TRUE(move) << c.text << ": " << move.m_error;
                 EXPECT_EQ(move.m_value->m_captured.size(), 4u);
                 if (c.firstLanding > 0) {
-                    EXPECT_EQ(StandardNumber(move.m_value->m_path[1], human), c.firstLanding) << c.text;
+                    EXPECT_EQ(StandardNumber(AbsoluteSquare(move.m_value->m_path[1], human)), c.firstLanding) << c.text;
                 }
             } else {
                 EXPECT_FALSE(move) << c.text;
@@ -132,7 +133,7 @@ TEST(StandardNotation, AsksForLandingSquaresOnlyWhenTheRoutesTakeOtherPieces)
             const Parsed<CMove> move = ResolveStandardMove(c.text, ComputeLegalMoves(position), human);
             if (c.errorStart.empty()) {
                 ASSERT_TRUE(move) << c.fen << " " << c.text << ": " << move.m_error;
-                EXPECT_EQ(StandardNumber(move.m_value->To(), human), 33);
+                EXPECT_EQ(StandardNumber(AbsoluteSquare(move.m_value->To(), human)), 33);
             } else {
                 EXPECT_FALSE(move) << c.text;
                 EXPECT_EQ(move.m_error.substr(0, c.errorStart.size()), c.errorStart) << move.m_error;
@@ -266,7 +267,7 @@ TEST(Pdn, HandCheckedAmbiguousCaptureRoundTrips)
     const Parsed<GameRecord> back = ReadPdn(pdn, Colour::White);
     ASSERT_TRUE(back) << back.m_error;
     EXPECT_TRUE(back.m_value->SameGame(game));
-    EXPECT_EQ(StandardNumber(back.m_value->Moves()[0].m_path[1], Colour::White), 24);
+    EXPECT_EQ(StandardNumber(back.m_value->Moves()[0].m_path[1]), 24);
 }
 
 TEST(Pdn, RoundTripsWithEitherColourAtTheBottom)

@@ -1,5 +1,6 @@
 #include "record/fen.h"
 #include "record/position_setup.h"
+#include "rules/half_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
     setup.m_sideToMove = Colour::Black;
     for (const Colour human : {Colour::White, Colour::Black}) {
         const Position laidOut = LaidOut(setup, human);
-        EXPECT_EQ(laidOut.Squares()[SquareOfNumber(1, human).Index()], 'D');
-        EXPECT_EQ(laidOut.Squares()[SquareOfNumber(46, human).Index()], 'M');
+        EXPECT_EQ(laidOut.Squares()[AbsoluteSquare(SquareOfNumber(1), human).Index()], 'D');
+        EXPECT_EQ(laidOut.Squares()[AbsoluteSquare(SquareOfNumber(46), human).Index()], 'M');
         EXPECT_EQ(laidOut.SideToMove(), Colour::Black);
         EXPECT_EQ(laidOut.HumanColour(), human);
         EXPECT_EQ(laidOut.WhitePieces().size(), 2u);

@@ -286,4 +286,25 @@ TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
     EXPECT_EQ(HalfTurned(HalfTurned(CSquare(3, 6))), CSquare(3, 6));
 }
 
+// White's frame, the numbering's and the engines': the same board whoever
+// sits at the bottom, White's men on the high rows going towards row 0.
+TEST(WhiteFrame, ReadsTheSameBoardFromEitherSideOfTheTable)
+{
+    for (const Colour human : {Colour::White, Colour::Black}) {
+        const Position position = WithSquares(Position::Initial(human), {{4, 3, 'D'}});
+        const CSquare king = AbsoluteSquare(CSquare(4, 3), human);
+        const Board frame = WhiteFrameSquares(position);
+        EXPECT_EQ(frame[king.Index()], 'D') << LetterOf(human);
+        for (int index = 0; index < kBoardSize * kBoardSize; ++index) {
+            const CSquare square(index / kBoardSize, index % kBoardSize);
+            if (!(square == king)) {
+                EXPECT_EQ(frame[index], Position::Initial(Colour::White).At(square)) << LetterOf(human) << index;
+            }
+            EXPECT_EQ(position.At(AbsoluteSquare(square, human)), frame[index]) << LetterOf(human) << index;
+        }
+    }
+    EXPECT_EQ(AbsoluteSquare(CSquare(6, 1), Colour::White), CSquare(6, 1));
+    EXPECT_EQ(AbsoluteSquare(CSquare(6, 1), Colour::Black), CSquare(3, 8));
+}
+
 } // namespace

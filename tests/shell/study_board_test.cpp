@@ -5,6 +5,7 @@
 #include "record/fen.h"
 #include "record/pdn.h"
 #include "record/position_setup.h"
+#include "rules/half_turn.h"
 #include "shell/app/move_list_dlg.h"
 #include "shell/app/position_editor_dlg.h"
 #include "shell/core/commands.h"
@@ -72,7 +73,7 @@ protected:
 
     void ClickSquare(int number, Qt::MouseButton button = Qt::LeftButton) const
     {
-        const CSquare square = SquareOfNumber(number, View().Core().CurrentPosition().HumanColour());
+        const CSquare square = AbsoluteSquare(SquareOfNumber(number), View().Core().CurrentPosition().HumanColour());
         const QPoint at = SquareCentreInView(View().size(), square.m_row, square.m_col);
         QTest::mouseMove(&View(), at);
         QTest::mouseClick(&View(), button, {}, at);
@@ -182,8 +183,8 @@ TEST_F(StudyBoardTest, KeysShowEachPositionWithItsMoveOutlinedAndNeverChangeTheG
     // Back on the game, it goes on: the player's move is taken.
     EXPECT_EQ(BoardMismatch(record.FinalPosition().Squares()), "");
     const CMove take = View().Core().LegalMoves().front();
-    ClickSquare(StandardNumber(take.From(), Colour::White));
-    ClickSquare(StandardNumber(take.To(), Colour::White));
+    ClickSquare(StandardNumber(take.From()));
+    ClickSquare(StandardNumber(take.To()));
     EXPECT_EQ(View().Core().Record().Size(), record.Size() + 2);
 }
 
@@ -554,8 +555,8 @@ TEST_F(HintTest, CancelledByAMoveAnUndoAndAnotherGame)
     Install(kSixPlies);
     const auto move = [this] {
         const CMove first = View().Core().LegalMoves().front();
-        ClickSquare(StandardNumber(first.From(), Colour::White));
-        ClickSquare(StandardNumber(first.To(), Colour::White));
+        ClickSquare(StandardNumber(first.From()));
+        ClickSquare(StandardNumber(first.To()));
     };
     const auto shown = [this] {
         Press(Qt::Key_H);

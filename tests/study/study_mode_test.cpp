@@ -223,7 +223,7 @@ TEST(StudyMode, CaptionSaysWhichMoveIsShown)
 
 // Standard numbers with White at the bottom: square 1 is the top row's
 // second square, 46 the bottom row's first.
-CSquare SquareOf(int number) { return SquareOfNumber(number, Colour::White); }
+CSquare SquareOf(int number) { return SquareOfNumber(number); }
 
 TEST(PositionEditor, ClicksCycleAndTheRightButtonGoesBack)
 {
