@@ -1,5 +1,6 @@
 # GCC 12 warns about code it has inlined and then cannot bound: a std::string
-# or std::vector copy inside libstdc++ (GCC bugs 105329 and 106199), a
+# or std::vector copy inside libstdc++ (GCC bugs 105329 and 106199), the
+# other alternatives of a std::variant moved while a vector of them grows, a
 # replaced operator delete matched against the wrong operator new. The
 # files where that happens are compiled without that one diagnostic; every
 # other file keeps it, as an error in CI builds.
