@@ -9,6 +9,7 @@
 #include "shell/app/move_list_dlg.h"
 #include "shell/app/position_editor_dlg.h"
 #include "shell/core/commands.h"
+#include "view/threaded_hint_search.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -498,10 +499,12 @@ class HintTest : public StudyBoardTest {
 protected:
     [[nodiscard]] QTimer* HintTimer() const { return View().findChild<QTimer*>(QStringLiteral("hintTimer")); }
 
-    // The strongest level searches long enough to be caught at it.
+    // The deepest exact hint takes seconds, so it is still searching once
+    // the key's events have settled; Expert's takes milliseconds here and
+    // could already have been found.
     void AskAtLength()
     {
-        Choose(kExpertCommand);
+        View().SetLevel(ThreadedHintSearch::kLongestExactHintLevel, {});
         Press(Qt::Key_H);
         ASSERT_TRUE(View().Hints().IsSearching());
         Choose(kVeryEasyCommand);
