@@ -1,3 +1,4 @@
+#include "legal_move.h"
 #include "net/dxp/dialogue.h"
 #include "net/dxp/frame_reader.h"
 #include "net/dxp/game_end_rule.h"
@@ -113,16 +114,7 @@ protected:
         }
         return kinds;
     }
-    [[nodiscard]] CMove LegalMove(int from, int to) const
-    {
-        const Position& position = m_game->CurrentPosition();
-        for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
-                && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
-                return m;
-        ADD_FAILURE() << from << "-" << to << " is not legal";
-        return {};
-    }
+    [[nodiscard]] CMove LegalMove(int from, int to) const { return ::LegalMove(m_game->CurrentPosition(), from, to); }
     NotingGame& Game() { return *m_game; }
     Dialogue& Local() { return *m_dialogue; }
 

@@ -1,4 +1,5 @@
 #include "egtb/egtb.h"
+#include "legal_move.h"
 #include "net/dxp/dialogue.h"
 #include "net/dxp/frame_reader.h"
 #include "net/dxp/game_end_rule.h"
@@ -30,16 +31,6 @@ std::string Frames(std::initializer_list<std::string> messages)
 
 const std::string kPeerRequest = "R01" + Padded("Peer") + "Z001050A"; // Velmor follows with black
 const std::string kPeerAccept = "A" + Padded("Peer") + "0";
-
-CMove LegalMove(const Position& position, int from, int to)
-{
-    for (const CMove& m : ComputeLegalMoves(position))
-        if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
-            && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
-            return m;
-    ADD_FAILURE() << from << "-" << to << " is not legal";
-    return {};
-}
 
 // Velmor's side of a connection and a scripted peer: the bytes the peer
 // sends, in reads cut as the test says, and what Velmor sends back.

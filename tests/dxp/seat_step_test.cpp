@@ -39,12 +39,6 @@ struct DxpSeatGame : FakedGame {
         return std::make_unique<ComputerPlayer>(
             search, [this] { return core.Strength(); }, ComputerPlayer::Seat::Local);
     }
-    void Click(const CSquare& s)
-    {
-        const LogicalPoint c = SquareCentre(s);
-        core.OnMouseMove(c.m_x, c.m_y);
-        core.OnLButtonDown(c.m_x, c.m_y);
-    }
     // The MOVE messages Velmor sent.
     [[nodiscard]] int MovesSent() const
     {

@@ -1,3 +1,4 @@
+#include "legal_move.h"
 #include "net/dxp_game/dxp_session.h"
 #include "record/standard_notation.h"
 #include "recording_table.h"
@@ -33,13 +34,7 @@ protected:
 
     [[nodiscard]] CMove LegalMove(int from, int to) const
     {
-        const Position& position = m_session->GetDialogue().CurrentPosition();
-        for (const CMove& m : ComputeLegalMoves(position))
-            if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
-                && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
-                return m;
-        ADD_FAILURE() << from << "-" << to << " is not legal";
-        return {};
+        return ::LegalMove(m_session->GetDialogue().CurrentPosition(), from, to);
     }
 
     // The board's turn, as the window's: the peer's move that arrived is

@@ -3,6 +3,7 @@
 #include "game/clock.h"
 #include "game/game_core.h"
 #include "game/game_events.h"
+#include "game/layout.h"
 #include "game/search_runner.h"
 #include "game/sound_player.h"
 #include "game/surface_presenter.h"
@@ -313,6 +314,14 @@ public:
 
 // The game over the fakes above, as the game's tests build it.
 struct FakedGame {
+    // The mouse over a square, then its button pressed there.
+    void Click(const CSquare& s)
+    {
+        const LogicalPoint c = SquareCentre(s);
+        core.OnMouseMove(c.m_x, c.m_y);
+        core.OnLButtonDown(c.m_x, c.m_y);
+    }
+
     EventLog log;
     FakeClock clock{log};
     RecordingSoundPlayer sound{log, clock};

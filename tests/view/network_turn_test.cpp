@@ -16,6 +16,20 @@ protected:
         core.SetUpNewGame();
         core.OnDraw();
     }
+    // The computer seated for White, to move and moving its man on (6, 1)
+    // to (5, 2); Black's man on (4, 5) can then take two men.
+    void SeatTheComputerAtTheBottom()
+    {
+        Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
+        core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
+        search.m_script = [](const Position&) {
+            SearchOutcome outcome;
+            outcome.m_rootMoves.push_back(MakeMove({{6, 1}, {5, 2}}));
+            outcome.m_chosen = outcome.m_rootMoves.front();
+            return outcome;
+        };
+    }
+
     FakePeerLink peer;
 };
 
@@ -137,14 +151,7 @@ TEST_F(NetworkTurnTest, PeersLegalMoveIsPlayedWithItsRings)
 TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
 {
     core.SeatOpponent(std::make_unique<ClockedPeerOpponent>(peer));
-    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
-    core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
-    search.m_script = [](const Position&) {
-        SearchOutcome outcome;
-        outcome.m_rootMoves.push_back(MakeMove({{6, 1}, {5, 2}}));
-        outcome.m_chosen = outcome.m_rootMoves.front();
-        return outcome;
-    };
+    SeatTheComputerAtTheBottom();
     log.Clear();
     const std::int64_t before = clock.NowMs();
     core.OnDraw();
@@ -160,14 +167,7 @@ TEST_F(NetworkTurnTest, TheComputerAtTheBottomShowsMovesWithoutPauses)
 // peer's are shown with their sounds and pauses, as the mouse would see them.
 TEST_F(NetworkTurnTest, WithoutAClockTheComputerAtTheBottomShowsMovesAsTheMouseSeesThem)
 {
-    Place(MakePosition({{6, 1, 'B'}, {5, 4, 'B'}, {7, 4, 'B'}, {9, 0, 'B'}, {4, 5, 'N'}, {3, 6, 'N'}}));
-    core.SeatLocalPlayer(core.MakeLocalComputer([] { return ComputerStrength{}; }));
-    search.m_script = [](const Position&) {
-        SearchOutcome outcome;
-        outcome.m_rootMoves.push_back(MakeMove({{6, 1}, {5, 2}}));
-        outcome.m_chosen = outcome.m_rootMoves.front();
-        return outcome;
-    };
+    SeatTheComputerAtTheBottom();
     log.Clear();
     core.OnDraw();
     ASSERT_EQ(peer.m_sent.size(), 1u);

@@ -19,12 +19,6 @@ const CMove kWhiteFromTheTop = MakeMove({{3, 0}, {4, 1}});
 // A game core on fakes, every member open to the cases below.
 struct SeatGame : FakedGame {
     SeatGame() { core.OnSize(kLogicalWidth, kLogicalHeight); }
-    void Click(const CSquare& s)
-    {
-        const LogicalPoint c = SquareCentre(s);
-        core.OnMouseMove(c.m_x, c.m_y);
-        core.OnLButtonDown(c.m_x, c.m_y);
-    }
     std::unique_ptr<IPlayer> LocalComputer()
     {
         return std::make_unique<ComputerPlayer>(
