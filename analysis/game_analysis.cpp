@@ -163,7 +163,7 @@ MoveJudgement JudgeMove(const Position& before, const Position& after, const CMo
         judgement.mark = std::string(MarkForLoss(judgement.loss));
     }
     if (beforeView.best && !engines && !judgement.forced)
-        judgement.best = StandardMoveText(*beforeView.best, legal, before.HumanColour());
+        judgement.best = StandardMoveText(*beforeView.best, legal);
     judgement.line = afterView.line;
     return judgement;
 }

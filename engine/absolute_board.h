@@ -31,10 +31,7 @@ constexpr int SideIndex(Colour colour) { return ColourIndex(colour); }
 constexpr int BitOfSquareNumber(int number) { return (number - 1) + (number - 1) / 10; }
 constexpr int SquareNumberOfBit(int bit) { return bit - bit / 11 + 1; }
 
-inline AbsoluteBoard BoardOf(const Position& position)
-{
-    return {StateOf(WhiteFrameSquares(position)), position.SideToMove()};
-}
+inline AbsoluteBoard BoardOf(const Position& position) { return {StateOf(position.Squares()), position.SideToMove()}; }
 
 inline AbsoluteBoard StartBoard()
 {
@@ -93,8 +90,7 @@ inline AbsoluteBoard ColoursSwapped(const AbsoluteBoard& b)
 inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& move)
 {
     const auto bitOf = [&](const CSquare& s) {
-        return static_cast<int>(
-            kTables.bitOf[static_cast<std::size_t>(AbsoluteSquare(s, position.HumanColour()).Index())]);
+        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(s.Index())]);
     };
     Bits captured = 0;
     for (const CSquare& s : move.m_captured)
@@ -114,8 +110,7 @@ inline std::optional<Move> CompactMoveOf(const Position& position, const CMove& 
 inline std::optional<CMove> GameMoveOf(const Position& position, const Move& m)
 {
     const auto bitOf = [&](const CSquare& s) {
-        return static_cast<int>(
-            kTables.bitOf[static_cast<std::size_t>(AbsoluteSquare(s, position.HumanColour()).Index())]);
+        return static_cast<int>(kTables.bitOf[static_cast<std::size_t>(s.Index())]);
     };
     for (const CMove& legal : ComputeLegalMoves(position)) {
         if (bitOf(legal.From()) != m.from || bitOf(legal.To()) != m.to)

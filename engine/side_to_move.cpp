@@ -2,9 +2,12 @@
 
 #include "rules/half_turn.h"
 
+#include <algorithm>
+
 namespace {
 
-// The position as the search plays it, its side to move at the top.
+// The position as the search plays it, its side to move at the top: the
+// board is turned when White is to move, since White's men go towards row 0.
 struct SearchedBoard {
     Position m_position;
     SearchSettings m_settings;
@@ -13,9 +16,15 @@ struct SearchedBoard {
 
 SearchedBoard SearchedBoardOf(const Position& position, const SearchSettings& settings)
 {
-    const bool turned = position.SideToMove() == position.HumanColour();
-    SearchedBoard searched{turned ? HalfTurned(position) : position, settings, turned};
-    searched.m_settings.m_humanColour = searched.m_position.HumanColour();
+    const Colour toMove = position.SideToMove();
+    const bool turned = toMove == Colour::White;
+    Board board = position.Squares();
+    if (turned)
+        std::reverse(board.begin(), board.end());
+    SearchedBoard searched{Position::FromBoard(board, toMove, Opposite(toMove), position.TakenBy(Colour::White),
+                                               position.TakenBy(Colour::Black)),
+                           settings, turned};
+    searched.m_settings.m_humanColour = Opposite(toMove);
     return searched;
 }
 

@@ -2,6 +2,8 @@
 
 #include "layout.h"
 
+#include "rules/half_turn.h"
+
 CSquare HitTest(int x, int y, int width, int height)
 {
     constexpr CSquare kOffBoard{kBoardSize, kBoardSize};
@@ -16,3 +18,10 @@ CSquare HitTest(int x, int y, int width, int height)
         return kOffBoard;
     return {static_cast<int>((ly - 70) / kSquareSize), static_cast<int>((lx - 95) / kSquareSize)};
 }
+
+CSquare BoardSquareAt(int x, int y, int width, int height, Colour viewer)
+{
+    return BoardSquareOf(HitTest(x, y, width, height), viewer);
+}
+
+CSquare BoardSquareOf(const CSquare& windowSquare, Colour viewer) { return WindowSquare(windowSquare, viewer); }

@@ -19,7 +19,10 @@ void GameCore::OnSize(int width, int height)
     m_viewHeight = height;
 }
 
-CSquare GameCore::HitTest(int x, int y) const { return ::HitTest(x, y, m_viewWidth, m_viewHeight); }
+CSquare GameCore::HitTest(int x, int y) const
+{
+    return BoardSquareAt(x, y, m_viewWidth, m_viewHeight, m_position.HumanColour());
+}
 
 bool GameCore::TakesClicks() const
 {

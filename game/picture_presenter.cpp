@@ -2,6 +2,8 @@
 #include "layout.h"
 #include "still_picture.h"
 
+#include "rules/half_turn.h"
+
 namespace {
 
 // How long each step of a move stays on screen, in ms: a step (as long as its
@@ -25,26 +27,27 @@ PicturePresenter::PicturePresenter(ISurfacePresenter& surface, IClock& clock, IS
 
 void PicturePresenter::Compose(const Position& position, const MoveSelection& selection)
 {
+    m_viewer = position.HumanColour();
     m_surface.CreatePictureIfMissing();
     DrawBoardAndTrays(m_surface, position);
     if (!selection.IsSelected())
         return;
     for (const OutlineRing& ring : kSelectionOutline)
-        m_surface.DrawPictureOutline(OutlineAt(selection.Selection(), ring));
+        m_surface.DrawPictureOutline(OutlineAt(Seen(selection.Selection()), ring));
     for (const CSquare& landing : selection.ChosenLandings())
         for (const OutlineRing& ring : kSelectionOutline)
-            m_surface.DrawPictureOutline(OutlineAt(landing, ring));
+            m_surface.DrawPictureOutline(OutlineAt(Seen(landing), ring));
     // In the picture, so that they stay while the pointer moves.
     for (const CSquare& passage : selection.PassagesOfTheChoice())
         for (const OutlineRing& ring :
              selection.IsOnTheFirstRoute(passage) ? kFirstRoutePassageOutline : kPassageOutline)
-            m_surface.DrawPictureOutline(OutlineAt(passage, ring));
+            m_surface.DrawPictureOutline(OutlineAt(Seen(passage), ring));
 }
 
 void PicturePresenter::OutlineOnWindow(const CSquare& square)
 {
     for (const OutlineRing& ring : kHoverOutline)
-        m_surface.DrawWindowOutline(OutlineAt(square, ring));
+        m_surface.DrawWindowOutline(OutlineAt(Seen(square), ring));
 }
 
 void PicturePresenter::ShowRouteChoice(const MoveSelection& selection)
@@ -68,10 +71,10 @@ void PicturePresenter::ShowLines(std::vector<std::string> lines)
 
 void PicturePresenter::DrawHelpPaths(const MoveList& moves)
 {
-    const auto centres = [](const CMove& m) {
+    const auto centres = [this](const CMove& m) {
         FixedList<LogicalPoint, kMaxHelpPoints> points;
         for (const CSquare& s : m.m_path)
-            points.push_back(SquareCentre(s));
+            points.push_back(SquareCentre(Seen(s)));
         return points;
     };
     // A dot on every square of the path, a square on its last one, then the
@@ -96,6 +99,7 @@ void PicturePresenter::DrawHelpPaths(const MoveList& moves)
 
 void PicturePresenter::ShowMove(const Position& before, const CMove& move)
 {
+    m_viewer = before.HumanColour();
     Board board = before.Squares();
     SquareCode piece = board[move.From().Index()];
     const std::size_t n = move.m_path.size();
@@ -107,13 +111,13 @@ void PicturePresenter::ShowMove(const Position& before, const CMove& move)
         board[from.Index()] = 'X';
         board[to.Index()] = piece;
         // Crowned only where the path ends: passing the row mid-capture does not count.
-        if (i == n - 1 && PromotesOn(piece, to, before.HumanColour())) {
+        if (i == n - 1 && PromotesOn(piece, to, Colour::White)) {
             PlayToEndOrWait(Sound::Crowning, 0);
             piece = CrownedCode(piece);
             board[to.Index()] = piece;
         }
-        m_surface.DrawSquare('X', SquareOrigin(from));
-        m_surface.DrawSquare(piece, SquareOrigin(to));
+        m_surface.DrawSquare('X', SquareOrigin(Seen(from)));
+        m_surface.DrawSquare(piece, SquareOrigin(Seen(to)));
         PlayToEndOrWait(Sound::Step, kStepMs);
         m_surface.CopyPictureToWindow();
         if (severalCaptures)
@@ -125,7 +129,7 @@ void PicturePresenter::ShowMove(const Position& before, const CMove& move)
     const bool localMover = before.SideToMove() == before.HumanColour();
     Tray tray = before.TakenBy(before.SideToMove());
     for (const CSquare& s : move.m_captured) {
-        m_surface.DrawSquare('X', SquareOrigin(s));
+        m_surface.DrawSquare('X', SquareOrigin(Seen(s)));
         tray.push_back(board[s.Index()]);
         const int slot = static_cast<int>(tray.size()) - 1;
         m_surface.DrawTrayPiece(tray.back(), localMover ? BottomTraySlot(slot) : TopTraySlot(slot));
@@ -140,7 +144,7 @@ void PicturePresenter::RingAround(const CSquare& square)
 {
     if (m_atOnce)
         return;
-    const LogicalPoint origin = SquareOrigin(square);
+    const LogicalPoint origin = SquareOrigin(Seen(square));
     m_surface.CopyPictureToWindow();
     StartSound(Sound::Prepare);
     std::int64_t frameStart = m_clock.NowMs();
@@ -164,6 +168,8 @@ void PicturePresenter::RingAround(const CSquare& square)
     m_clock.WaitMs(kHighlightFrameMs);
     m_surface.CopyPictureToWindow();
 }
+
+CSquare PicturePresenter::Seen(const CSquare& square) const { return WindowSquare(square, m_viewer); }
 
 void PicturePresenter::Pause(int ms)
 {

@@ -48,6 +48,8 @@ public:
     void StartSound(Sound sound);
 
 private:
+    // Where the window shows a square of the position.
+    [[nodiscard]] CSquare Seen(const CSquare& square) const;
     void Pause(int ms);
 
     ISurfacePresenter& m_surface;
@@ -56,4 +58,6 @@ private:
     MessagePanel m_messages;
     bool m_soundOn = true;
     bool m_atOnce = false;
+    // The colour shown at the bottom: the last position composed or shown.
+    Colour m_viewer = Colour::White;
 };

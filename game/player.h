@@ -44,8 +44,8 @@ public:
     // It has left for good: no move comes or goes any more.
     [[nodiscard]] virtual bool HasLeft() const { return false; }
 
-    // The other side's move; false when it could not be passed on.
-    virtual bool HearMove(const CMove&) { return true; }
+    // The other side's move, played by `mover`; false when it could not be passed on.
+    virtual bool HearMove(const CMove&, Colour /*mover*/) { return true; }
     // Its move from `position`, where its side is to move.
     virtual PlayerAnswer Answer(const Position& position) = 0;
     // The first of the moves that came by themselves since the last turn

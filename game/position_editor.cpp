@@ -1,7 +1,6 @@
 #include "position_editor.h"
 
 #include "hit_test.h"
-#include "rules/half_turn.h"
 #include "still_picture.h"
 #include "surface_presenter.h"
 
@@ -11,7 +10,7 @@ bool PositionEditor::Click(const CSquare& square, bool rightButton)
 {
     if (!IsBoardSquare(square) || !IsDarkSquare(square.m_row, square.m_col))
         return false;
-    char& code = m_setup.At(StandardNumber(AbsoluteSquare(square, m_humanColour)));
+    char& code = m_setup.At(StandardNumber(BoardSquareOf(square, m_humanColour)));
     code = rightButton ? PreviousSetupCode(code) : NextSetupCode(code);
     Changed();
     return true;

@@ -16,7 +16,7 @@ public:
     {
     }
 
-    // False on a light square or outside the board.
+    // `square` as the window shows it; false on a light square or outside the board.
     bool Click(const CSquare& square, bool rightButton);
     void SetSideToMove(Colour colour);
     void SetSetup(const PositionSetup& setup);

@@ -245,7 +245,7 @@ void TurnController::PlayMoveOf(Colour mover, const CMove& move, std::int64_t as
         m_clock.WaitMs(static_cast<int>(kAnswerPaceMs - elapsed));
     // The other side hears the move before it is shown step by step: a
     // peer's clock stops then, not after the show.
-    const bool heard = PlayerOf(Opposite(mover)).HearMove(move);
+    const bool heard = PlayerOf(Opposite(mover)).HearMove(move, mover);
     m_game.PlayMove(move);
     m_game.PassTurnTo(Opposite(mover));
     m_answerRefused = false;

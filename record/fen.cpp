@@ -15,7 +15,7 @@ std::string ColourList(const Position& position, Colour colour)
     std::string text(1, colour == Colour::White ? 'W' : 'B');
     bool first = true;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n) {
-        const char code = position.Squares()[AbsoluteSquare(SquareOfNumber(n), position.HumanColour()).Index()];
+        const char code = position.Squares()[SquareOfNumber(n).Index()];
         if (ColourOfCode(code) != colour)
             continue;
         if (!first)
@@ -62,7 +62,7 @@ std::optional<int> SquareNumber(std::string_view text)
 }
 
 // Puts one colour's pieces on the board; the error, if any.
-std::string PlacePieces(std::string_view list, Colour colour, Colour humanColour, Board& board)
+std::string PlacePieces(std::string_view list, Colour colour, Board& board)
 {
     int count = 0;
     for (std::string_view item : Split(list, ',')) {
@@ -78,7 +78,7 @@ std::string PlacePieces(std::string_view list, Colour colour, Colour humanColour
         if (!first || !last || *last < *first)
             return "FEN invalide: \"" + std::string(item) + "\" n'est pas une case de 1 à 50";
         for (int n = *first; n <= *last; ++n) {
-            char& square = board[AbsoluteSquare(SquareOfNumber(n), humanColour).Index()];
+            char& square = board[SquareOfNumber(n).Index()];
             if (square != 'X')
                 return "FEN invalide: la case " + std::to_string(n) + " est donnée deux fois";
             square = king ? KingCode(colour) : ManCode(colour);
@@ -122,7 +122,7 @@ Parsed<Position> ParseFen(std::string_view text, Colour humanColour)
         if (listed)
             return Parsed<Position>::Failure("FEN invalide: les pièces d'une couleur y sont données deux fois");
         listed = true;
-        if (std::string error = PlacePieces(section.substr(1), colour, humanColour, board); !error.empty())
+        if (std::string error = PlacePieces(section.substr(1), colour, board); !error.empty())
             return Parsed<Position>::Failure(error);
     }
     if (!seen[0] || !seen[1])

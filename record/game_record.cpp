@@ -80,7 +80,7 @@ std::vector<std::string> GameRecord::MoveTexts() const
     std::vector<std::string> texts;
     Position position = m_start;
     for (const CMove& move : m_moves) {
-        texts.push_back(StandardMoveText(move, ComputeLegalMoves(position), position.HumanColour()));
+        texts.push_back(StandardMoveText(move, ComputeLegalMoves(position)));
         PlayRecordedMove(position, move);
     }
     return texts;
@@ -90,11 +90,9 @@ GameRecord GameRecord::SeenBy(Colour humanColour) const
 {
     if (humanColour == m_start.HumanColour())
         return *this;
-    GameRecord turned = *this;
-    turned.m_start = HalfTurned(m_start);
-    std::transform(m_moves.begin(), m_moves.end(), turned.m_moves.begin(),
-                   [](const CMove& move) { return HalfTurned(move); });
-    return turned;
+    GameRecord seen = *this;
+    seen.m_start = SeenByOpponent(m_start);
+    return seen;
 }
 
 bool GameRecord::SameGame(const GameRecord& other) const

@@ -469,7 +469,7 @@ Parsed<GameRecord> ReadPdn(std::string_view text, Colour humanColour)
     GameRecord record(start);
     Position position = record.StartPosition();
     for (std::size_t ply = 0; ply < words.size(); ++ply) {
-        const Parsed<CMove> move = ResolveStandardMove(words[ply], ComputeLegalMoves(position), humanColour);
+        const Parsed<CMove> move = ResolveStandardMove(words[ply], ComputeLegalMoves(position));
         if (!move)
             return Failure::Failure("PDN invalide, " + MoveName(ply, start.SideToMove()) + " (" + words[ply]
                                     + "): " + move.m_error);

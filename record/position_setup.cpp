@@ -103,7 +103,7 @@ PositionSetup SetupOf(const Position& position)
 {
     PositionSetup setup;
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        setup.At(n) = position.Squares()[AbsoluteSquare(SquareOfNumber(n), position.HumanColour()).Index()];
+        setup.At(n) = position.Squares()[SquareOfNumber(n).Index()];
     setup.m_sideToMove = position.SideToMove();
     return setup;
 }
@@ -112,7 +112,7 @@ Position LaidOut(const PositionSetup& setup, Colour humanColour)
 {
     Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        board[AbsoluteSquare(SquareOfNumber(n), humanColour).Index()] = setup.At(n);
+        board[SquareOfNumber(n).Index()] = setup.At(n);
     return Position::FromBoard(board, setup.m_sideToMove, humanColour);
 }
 

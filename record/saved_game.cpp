@@ -124,13 +124,18 @@ bool HoldsPossiblePieces(const SavedGame& game)
 
 SavedGame SavedGameOf(const Position& position, int level, char aggressive, char defensive)
 {
-    return SavedGame{position.Squares(), position.HumanColour(), level, aggressive, defensive,
-                     position.TopTray(), position.BottomTray()};
+    return SavedGame{WindowBoard(position.Squares(), position.HumanColour()),
+                     position.HumanColour(),
+                     level,
+                     aggressive,
+                     defensive,
+                     position.TopTray(),
+                     position.BottomTray()};
 }
 
 SavedGame SavedGameOf(const Position& position, Colour localColour, int level, char aggressive, char defensive)
 {
-    return SavedGameOf(localColour == position.HumanColour() ? position : HalfTurned(position), level, aggressive,
+    return SavedGameOf(localColour == position.HumanColour() ? position : SeenByOpponent(position), level, aggressive,
                        defensive);
 }
 
@@ -138,10 +143,12 @@ Position PositionOf(const SavedGame& game)
 {
     // The file's bottom tray holds what the local player took, its top tray what the opponent took.
     const bool localIsWhite = game.m_humanColour == Colour::White;
-    return Position::FromBoard(game.m_board, game.m_humanColour, game.m_humanColour,
+    return Position::FromBoard(WindowBoard(game.m_board, game.m_humanColour), game.m_humanColour, game.m_humanColour,
                                localIsWhite ? game.m_bottomTray : game.m_topTray,
                                localIsWhite ? game.m_topTray : game.m_bottomTray);
 }
+
+CMove MoveOnFileBoard(const CMove& move, Colour localColour) { return WindowMove(move, localColour); }
 
 std::string WriteGameFile(const SavedGame& game)
 {

@@ -29,6 +29,9 @@ SavedGame SavedGameOf(const Position& position, Colour localColour, int level, c
 
 // The position a saved game goes on from: always the local player to move.
 Position PositionOf(const SavedGame& game);
+// A move of a position in the squares of the file's board, where the local
+// player of `localColour` is at the bottom.
+CMove MoveOnFileBoard(const CMove& move, Colour localColour);
 
 // Sixteen lines, CR LF after each but the last.
 std::string WriteGameFile(const SavedGame& game);

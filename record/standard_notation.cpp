@@ -63,12 +63,9 @@ bool SamePiecesTaken(const CMove& a, const CMove& b)
     return sorted(a) == sorted(b);
 }
 
-std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator,
-                   Colour humanColour)
+std::string Joined(const CSquare& from, const std::vector<CSquare>& between, const CSquare& to, char separator)
 {
-    const auto number = [&](const CSquare& s) {
-        return std::to_string(StandardNumber(AbsoluteSquare(s, humanColour)));
-    };
+    const auto number = [&](const CSquare& s) { return std::to_string(StandardNumber(s)); };
     std::string text = number(from);
     for (const CSquare& s : between)
         text += separator + number(s);
@@ -144,14 +141,14 @@ CSquare SquareOfNumber(int number)
     return CSquare(row, col);
 }
 
-std::string StandardMoveText(const CMove& move, const MoveList& legal, Colour humanColour)
+std::string StandardMoveText(const CMove& move, const MoveList& legal)
 {
     if (!move.IsCapture())
-        return Joined(move.From(), {}, move.To(), '-', humanColour);
-    return Joined(move.From(), TellingSquares(move, legal), move.To(), 'x', humanColour);
+        return Joined(move.From(), {}, move.To(), '-');
+    return Joined(move.From(), TellingSquares(move, legal), move.To(), 'x');
 }
 
-Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, Colour humanColour)
+Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal)
 {
     const std::string quoted(text);
     const std::optional<MoveText> parsed = SplitMoveText(text);
@@ -161,7 +158,7 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
                                         "ou par x (prise)");
     std::vector<CSquare> squares;
     for (const int n : parsed->m_numbers)
-        squares.push_back(AbsoluteSquare(SquareOfNumber(n), humanColour));
+        squares.push_back(SquareOfNumber(n));
     const std::vector<CSquare> between(squares.begin() + 1, squares.end() - 1);
     const MoveList found = Matching(legal, parsed->m_capture, squares.front(), squares.back(), between);
     if (found.empty())
@@ -173,7 +170,7 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
         // bottom: the list order of the moves follows the board as shown.
         std::vector<std::string> texts;
         for (const CMove& m : found)
-            texts.push_back(Joined(m.From(), Interior(m), m.To(), 'x', humanColour));
+            texts.push_back(Joined(m.From(), Interior(m), m.To(), 'x'));
         std::sort(texts.begin(), texts.end());
         std::string routes;
         for (const std::string& t : texts)
@@ -184,7 +181,7 @@ Parsed<CMove> ResolveStandardMove(std::string_view text, const MoveList& legal, 
     // Of routes that are one move, the same one whichever side is at the
     // bottom (the list order follows the board as shown): the first by its
     // whole route in standard numbers.
-    const auto route = [&](const CMove& m) { return Joined(m.From(), Interior(m), m.To(), 'x', humanColour); };
+    const auto route = [&](const CMove& m) { return Joined(m.From(), Interior(m), m.To(), 'x'); };
     return Parsed<CMove>{*std::min_element(found.begin(), found.end(),
                                            [&](const CMove& a, const CMove& b) { return route(a) < route(b); }),
                          {}};

@@ -12,19 +12,9 @@ CMove HalfTurned(const CMove& move)
     return turned;
 }
 
-Board WhiteFrameSquares(const Position& position)
+Position SeenByOpponent(const Position& position)
 {
-    Board squares = position.Squares();
-    if (position.HumanColour() != Colour::White)
-        std::reverse(squares.begin(), squares.end());
-    return squares;
-}
-
-Position HalfTurned(const Position& position)
-{
-    Board turned = position.Squares();
-    std::reverse(turned.begin(), turned.end());
-    return Position::FromBoard(turned, position.SideToMove(), position.OpponentColour(),
+    return Position::FromBoard(position.Squares(), position.SideToMove(), position.OpponentColour(),
                                position.TakenBy(Colour::White), position.TakenBy(Colour::Black));
 }
 
@@ -32,8 +22,18 @@ MoveList LegalMovesAsSearched(const Position& position)
 {
     if (position.SideToMove() != position.HumanColour())
         return ComputeLegalMoves(position);
-    MoveList moves = ComputeLegalMoves(HalfTurned(position));
-    for (CMove& move : moves)
-        move = HalfTurned(move);
-    return moves;
+    return ComputeLegalMoves(SeenByOpponent(position));
+}
+
+CMove WindowMove(const CMove& move, Colour humanColour)
+{
+    return humanColour == Colour::White ? move : HalfTurned(move);
+}
+
+Board WindowBoard(const Board& board, Colour humanColour)
+{
+    Board seen = board;
+    if (humanColour != Colour::White)
+        std::reverse(seen.begin(), seen.end());
+    return seen;
 }

@@ -1,7 +1,9 @@
 #include "position.h"
 
+#include "half_turn.h"
 #include "movegen.h"
 
+#include <algorithm>
 #include <utility>
 
 Board EmptyPatternBoard()
@@ -38,7 +40,7 @@ Position Position::Initial(Colour humanColour)
         for (int c = 0; c < kBoardSize; ++c) {
             SquareCode code = '_';
             if (IsDarkSquare(r, c))
-                code = r >= 6 ? ManCode(humanColour) : r <= 3 ? ManCode(Opposite(humanColour)) : 'X';
+                code = r >= 6 ? ManCode(Colour::White) : r <= 3 ? ManCode(Colour::Black) : 'X';
             board[r * kBoardSize + c] = code;
         }
     return FromBoard(board, Colour::White, humanColour);
@@ -90,7 +92,7 @@ SquareCode Position::DoMove(const CMove& move)
         m_board[move.m_path[i - 1].Index()] = 'X';
         m_board[move.m_path[i].Index()] = movingPiece;
     }
-    if (PromotesOn(movingPiece, move.To(), m_humanColour)) {
+    if (PromotesOn(movingPiece, move.To(), Colour::White)) {
         movingPiece = CrownedCode(movingPiece);
         m_board[move.To().Index()] = movingPiece;
     }
@@ -105,8 +107,19 @@ SquareCode Position::DoMove(const CMove& move)
 
 MoveList ComputeLegalMoves(const Position& position)
 {
-    return LegalMovesFor(position.WhitePieces(), position.BlackPieces(), position.Squares(), position.SideToMove(),
-                         position.HumanColour());
+    if (position.HumanColour() == Colour::White)
+        return LegalMovesFor(position.WhitePieces(), position.BlackPieces(), position.Squares(), position.SideToMove(),
+                             Colour::White);
+    // The window player's reading order: its board, Black at the bottom.
+    Board seen = position.Squares();
+    std::reverse(seen.begin(), seen.end());
+    PieceList white;
+    PieceList black;
+    RebuildPieceLists(seen, white, black);
+    MoveList moves = LegalMovesFor(white, black, seen, position.SideToMove(), Colour::Black);
+    for (CMove& m : moves)
+        m = HalfTurned(m);
+    return moves;
 }
 
 void ApplyMoveToBoard(Board& board, const CMove& move, Colour toMove, Colour humanColour)

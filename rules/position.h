@@ -2,16 +2,16 @@
 
 #include "types.h"
 
-// One game position as the view holds it: the board is the master copy and
-// the piece lists are always derived from it in board order. Every way to
-// set a position up or change it rebuilds the lists, so that their order,
-// which is the order of the legal moves and so every tie-break between
-// equal moves, can never drift from the board.
+// One game position, White's men going towards row 0 whichever colour the
+// window's player has (the window turns the board for Black): the board is
+// the master copy and the piece lists are always derived from it in board
+// order. Every way to set a position up or change it rebuilds the lists, so
+// that they can never drift from the board.
 class Position {
 public:
     Position() = default;
 
-    // The local player's 20 men on rows 6-9, the other colour's on rows 0-3,
+    // White's 20 men on rows 6-9, Black's on rows 0-3 (White's men go towards row 0),
     // empty trays, white to move.
     static Position Initial(Colour humanColour);
     // `board` as it stands, with the trays of a game that got there.
@@ -70,10 +70,13 @@ Board EmptyPatternBoard();
 // Scans rows 0..9 and columns 0..9: 'B'/'D' go to the white list, 'N'/'M' to the black one.
 void RebuildPieceLists(const Board& board, PieceList& white, PieceList& black);
 
-// The local player's men promote on row 0, the opponent's on row 9.
+// `humanColour`'s men promote on row 0, the other colour's on row 9: a
+// position's board passes White, the exact search's board its own colour.
 int PromotionRow(Colour colour, Colour humanColour);
 bool PromotesOn(SquareCode movingPiece, const CSquare& last, Colour humanColour);
 
+// In the order the window player's board lists them, Black's board turned,
+// which is every tie-break between equal moves.
 MoveList ComputeLegalMoves(const Position& position);
 
 // The search's board effect: no trays, no piece lists.

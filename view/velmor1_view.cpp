@@ -3,10 +3,12 @@
 #include "resources/message_box.h"
 #include "resources/translated_text.h"
 
+#include "game/hit_test.h"
 #include "game/layout.h"
 #include "game/message_panel.h"
 #include "qt_clock.h"
 #include "qt_sound_player.h"
+#include "rules/half_turn.h"
 #include "threaded_hint_search.h"
 #include "threaded_search_runner.h"
 
@@ -207,7 +209,7 @@ void CVelmor1View::DrawHint(QPainter& painter) const
     painter.scale(static_cast<qreal>(width()) / kLogicalWidth, static_cast<qreal>(height()) / kLogicalHeight);
     for (const CSquare& square : hint ? std::vector<CSquare>{hint->From(), hint->To()} : std::vector<CSquare>{})
         for (const OutlineRing& ring : kHintOutline) {
-            const Outline outline = OutlineAt(square, ring);
+            const Outline outline = OutlineAt(WindowSquare(square, m_core.CurrentPosition().HumanColour()), ring);
             painter.setPen(QPen(QColor(ring.m_topLeft.m_red, ring.m_topLeft.m_green, ring.m_topLeft.m_blue), 1));
             painter.drawRect(QRectF(outline.m_at.m_x, outline.m_at.m_y, outline.m_size - 1, outline.m_size - 1));
         }
@@ -423,7 +425,7 @@ void CVelmor1View::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     if (m_editor) {
         if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-            m_editor->Click(m_core.HitTest(p.x(), p.y()), event->button() == Qt::RightButton);
+            m_editor->Click(HitTest(p.x(), p.y(), width(), height()), event->button() == Qt::RightButton);
         return;
     }
     if (m_study.IsBrowsing()) {

@@ -28,7 +28,7 @@ Position StartOf(const GameRequest& request, Colour localColour)
         return Position::Initial(localColour);
     Board board = EmptyPatternBoard();
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
-        board[AbsoluteSquare(SquareOfNumber(n), localColour).Index()] = request.m_setUp->m_squares[n - 1];
+        board[SquareOfNumber(n).Index()] = request.m_setUp->m_squares[n - 1];
     return Position::FromBoard(board, request.m_setUp->m_sideToMove, localColour);
 }
 
@@ -243,7 +243,7 @@ bool Dialogue::PlayMove(const CMove& move, Millis now)
                      [&](const CMove& m) { return m.m_path == move.m_path && m.m_captured == move.m_captured; }))
         return false;
     const Millis spent = now - m_turnStart;
-    Send(MoveOf(move, CurrentPosition(), static_cast<int>((spent.count() + 500) / 1000)));
+    Send(MoveOf(move, static_cast<int>((spent.count() + 500) / 1000)));
     Pass(now);
     m_game.PlayLocalMove(move);
     return true;

@@ -10,11 +10,11 @@ namespace dxp {
 
 namespace {
 
-std::vector<int> SortedNumbers(const CapturedSquares& squares, Colour humanColour)
+std::vector<int> SortedNumbers(const CapturedSquares& squares)
 {
     std::vector<int> numbers;
     for (const CSquare& s : squares)
-        numbers.push_back(StandardNumber(AbsoluteSquare(s, humanColour)));
+        numbers.push_back(StandardNumber(s));
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -32,28 +32,25 @@ std::string Named(const Move& move)
 
 } // namespace
 
-Move MoveOf(const CMove& move, const Position& position, int seconds)
+Move MoveOf(const CMove& move, int seconds)
 {
-    const Colour human = position.HumanColour();
     Move message;
     message.m_seconds = std::clamp(seconds, 0, 9999);
-    message.m_from = StandardNumber(AbsoluteSquare(move.From(), human));
-    message.m_to = StandardNumber(AbsoluteSquare(move.To(), human));
+    message.m_from = StandardNumber(move.From());
+    message.m_to = StandardNumber(move.To());
     for (const CSquare& s : move.m_captured)
-        message.m_captured.push_back(StandardNumber(AbsoluteSquare(s, human)));
+        message.m_captured.push_back(StandardNumber(s));
     return message;
 }
 
 Parsed<CMove> ResolveMove(const Move& move, const Position& position)
 {
-    const Colour human = position.HumanColour();
     std::vector<int> captured(move.m_captured.begin(), move.m_captured.end());
     std::sort(captured.begin(), captured.end());
     const MoveList legal = ComputeLegalMoves(position);
     const auto match = std::find_if(legal.begin(), legal.end(), [&](const CMove& m) {
-        return StandardNumber(AbsoluteSquare(m.From(), human)) == move.m_from
-               && StandardNumber(AbsoluteSquare(m.To(), human)) == move.m_to
-               && SortedNumbers(m.m_captured, human) == captured;
+        return StandardNumber(m.From()) == move.m_from && StandardNumber(m.To()) == move.m_to
+               && SortedNumbers(m.m_captured) == captured;
     });
     if (match == legal.end())
         return Parsed<CMove>::Failure(Named(move) + " n'est pas un coup permis dans cette position");

@@ -7,9 +7,8 @@
 
 namespace dxp {
 
-// The MOVE of a move of the side to move of `position`, squares numbered
-// from White's side whoever sits at the bottom.
-Move MoveOf(const CMove& move, const Position& position, int seconds);
+// The MOVE of a move, squares numbered from White's side.
+Move MoveOf(const CMove& move, int seconds);
 
 // The legal move of the side to move that a MOVE names: the same start, end
 // and set of captured squares. A king's route is not in the message, and

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] bool IsAwaitedToJoin() const override { return false; }
     [[nodiscard]] bool HasLeft() const override { return !m_session->IsInGame(); }
 
-    bool HearMove(const CMove& move) override { return m_session->PlayLocalMove(move); }
+    bool HearMove(const CMove& move, Colour) override { return m_session->PlayLocalMove(move); }
     // Asked once the board has played the local move: the peer's answer may be waiting.
     PlayerAnswer Answer(const Position&) override
     {

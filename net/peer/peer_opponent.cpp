@@ -2,11 +2,11 @@
 
 #include "net/wire/received_move.h"
 
-bool PeerOpponent::HearMove(const CMove& move)
+bool PeerOpponent::HearMove(const CMove& move, Colour mover)
 {
     if (!m_link.IsConnected())
         return false;
-    m_link.SendMove(move);
+    m_link.SendMove(SentMove(move, mover));
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] bool IsAwaitedToJoin() const override { return !m_link.IsConnected() && !m_link.HasEnded(); }
     [[nodiscard]] bool HasLeft() const override { return m_link.HasEnded(); }
 
-    bool HearMove(const CMove& move) override;
+    bool HearMove(const CMove& move, Colour mover) override;
     PlayerAnswer Answer(const Position&) override { return {PlayerAnswer::Kind::Later, {}}; }
     std::optional<CMove> TakeArrivedMove(const Position& position, bool awaited) override;
     void WakeTurnWith(std::function<void()> wake) override { m_link.WakeTurnWith(std::move(wake)); }

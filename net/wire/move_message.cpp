@@ -19,6 +19,8 @@ CSquare ReadTurnedSquare(const MoveMessageBytes& message, std::size_t offset)
 
 } // namespace
 
+CMove SentMove(const CMove& move, Colour sender) { return WindowMove(move, sender); }
+
 std::optional<MoveMessageBytes> EncodeMoveMessage(const CMove& move)
 {
     const std::size_t pathCount = move.m_path.size();

@@ -15,6 +15,10 @@ constexpr std::size_t kMaxMessageSquares = 42; // P + C; 20 captures fill it
 
 using MoveMessageBytes = std::array<unsigned char, kMoveMessageSize>;
 
+// The move as the sender's board shows it, the sender's colour at the
+// bottom: the squares the message carries.
+CMove SentMove(const CMove& move, Colour sender);
+
 // Nothing when the move would not fit or would not be well formed, so that
 // such a move is never sent.
 std::optional<MoveMessageBytes> EncodeMoveMessage(const CMove& move);

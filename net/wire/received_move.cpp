@@ -1,5 +1,6 @@
 #include "received_move.h"
 
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 
 #include <algorithm>
@@ -12,9 +13,11 @@ std::optional<CMove> AcceptReceivedMove(const MoveMessageBytes& message, bool wa
     const std::optional<CMove> received = DecodeMoveMessage(message);
     if (!received)
         return std::nullopt;
-    const MoveList peerMoves = LegalMovesFor(white, black, board, Opposite(humanColour), humanColour);
+    // The message speaks of the receiver's board as its window shows it.
+    const CMove seen = WindowMove(*received, humanColour);
+    const MoveList peerMoves = LegalMovesFor(white, black, board, Opposite(humanColour), Colour::White);
     const auto listed = std::find_if(peerMoves.begin(), peerMoves.end(), [&](const CMove& move) {
-        return move.m_path == received->m_path && move.m_captured == received->m_captured;
+        return move.m_path == seen.m_path && move.m_captured == seen.m_captured;
     });
     if (listed == peerMoves.end())
         return std::nullopt;

@@ -50,7 +50,7 @@ protected:
     // White's man on 32 taken off the board.
     void EmptySquare32()
     {
-        const CSquare whiteMan = AbsoluteSquare(SquareOfNumber(32), Colour::Black);
+        const CSquare whiteMan = WindowSquare(SquareOfNumber(32), Colour::Black);
         core.SetPosition(WithSquares(core.CurrentPosition(), {{whiteMan.m_row, whiteMan.m_col, 'X'}}));
     }
 
@@ -111,7 +111,7 @@ TEST_F(DxpBoardTest, ThePeersLegalMoveIsPlayed)
     session->Receive(Framed("M0004322800"));
     core.OnDraw();
     ASSERT_EQ(core.Record().Size(), 1u);
-    EXPECT_EQ(StandardNumber(AbsoluteSquare(core.Record().Moves().front().To(), Colour::Black)), 28);
+    EXPECT_EQ(StandardNumber(core.Record().Moves().front().To()), 28);
     EXPECT_EQ(table.m_drops, 0);
 }
 

@@ -325,9 +325,9 @@ TEST(DxpMoves, ResolveOnTheBoardOfEitherColour)
                 EXPECT_NE(resolved.m_error.find("n'est pas un coup permis"), std::string::npos);
                 continue;
             }
-            EXPECT_EQ(StandardNumber(AbsoluteSquare(resolved.m_value->From(), human)), 28);
-            EXPECT_EQ(StandardNumber(AbsoluteSquare(resolved.m_value->To(), human)), 19);
-            EXPECT_EQ(MoveOf(*resolved.m_value, capture, 0), MoveWith(0, 28, 19, {23}));
+            EXPECT_EQ(StandardNumber(resolved.m_value->From()), 28);
+            EXPECT_EQ(StandardNumber(resolved.m_value->To()), 19);
+            EXPECT_EQ(MoveOf(*resolved.m_value, 0), MoveWith(0, 28, 19, {23}));
         }
     }
 }

@@ -55,10 +55,8 @@ public:
 private:
     [[nodiscard]] std::string Named(const CMove& move) const
     {
-        const Colour bottom = CurrentPosition().HumanColour();
-        return std::to_string(StandardNumber(AbsoluteSquare(move.From(), bottom)))
-               + (move.m_captured.empty() ? "-" : "x")
-               + std::to_string(StandardNumber(AbsoluteSquare(move.To(), bottom)));
+        return std::to_string(StandardNumber(move.From())) + (move.m_captured.empty() ? "-" : "x")
+               + std::to_string(StandardNumber(move.To()));
     }
 
     OwnGame m_game;
@@ -200,7 +198,7 @@ TEST_F(DialogueOnAGame, ThePeerIsJudgedOnTheGameItsOwnerKeeps)
     FollowIntoAGame();
     ASSERT_TRUE(Local().PlayMove(LegalMove(19, 23), m_now));
     // The man on 23 gone from the owner's board: 28x19 is no longer a capture, 28-23 a move.
-    const CSquare man = AbsoluteSquare(SquareOfNumber(23), Colour::Black);
+    const CSquare man = WindowSquare(SquareOfNumber(23), Colour::Black);
     Game().Replace(WithSquares(Game().CurrentPosition(), {{man.m_row, man.m_col, 'X'}}));
     Game().m_calls.clear();
     PeerSends("M000028190123");

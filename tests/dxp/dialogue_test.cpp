@@ -95,7 +95,7 @@ TEST_F(ScriptedPeer, FollowsAGameAndAnswersMoveForMove)
     m_now += 2600ms;
     EXPECT_EQ(Local().TimeLeft(Colour::Black, m_now), 57400ms);
     CMove illegal = LegalMove(Local().CurrentPosition(), 19, 23);
-    illegal.m_path.back() = AbsoluteSquare(SquareOfNumber(28), Colour::Black);
+    illegal.m_path.back() = SquareOfNumber(28);
     EXPECT_FALSE(Local().PlayMove(illegal, m_now));
     ASSERT_TRUE(Local().PlayMove(LegalMove(Local().CurrentPosition(), 19, 23), m_now));
     EXPECT_EQ(Sent(), Framed("M0003192300"));

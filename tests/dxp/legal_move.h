@@ -1,7 +1,6 @@
 #pragma once
 
 #include "record/standard_notation.h"
-#include "rules/half_turn.h"
 #include "rules/position.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,7 @@
 inline CMove LegalMove(const Position& position, int from, int to)
 {
     for (const CMove& m : ComputeLegalMoves(position))
-        if (StandardNumber(AbsoluteSquare(m.From(), position.HumanColour())) == from
-            && StandardNumber(AbsoluteSquare(m.To(), position.HumanColour())) == to)
+        if (StandardNumber(m.From()) == from && StandardNumber(m.To()) == to)
             return m;
     ADD_FAILURE() << from << "-" << to << " is not legal";
     return {};

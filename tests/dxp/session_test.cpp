@@ -165,8 +165,8 @@ TEST_F(SessionTest, MovesGoBothWays)
     FollowIntoAGame();
     const std::optional<CMove> arrived = m_boardTook;
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(StandardNumber(AbsoluteSquare(arrived->From(), Colour::Black)), 32);
-    EXPECT_EQ(StandardNumber(AbsoluteSquare(arrived->To(), Colour::Black)), 28);
+    EXPECT_EQ(StandardNumber(arrived->From()), 32);
+    EXPECT_EQ(StandardNumber(arrived->To()), 28);
     EXPECT_FALSE(m_session->TakeArrivedMove());
     EXPECT_EQ(m_session->GetDialogue().Record().Size(), 1u) << "played once, by the board";
 

@@ -1,20 +1,28 @@
 #include "game_tracker.h"
 
-#include "engine/search.h"
+#include "engine/side_to_move.h"
 #include "rules/half_turn.h"
 #include "tests/support/moves.h"
 
 #include <algorithm>
 
-GameTracker::GameTracker()
+GameTracker::GameTracker() = default;
+
+Position GameTracker::ViewOf(Colour colour) const
 {
-    m_white = Position::Initial(Colour::White);
-    m_black = Position::Initial(Colour::Black);
+    return Position::FromBoard(WindowBoard(m_game.Squares(), colour), m_game.SideToMove(), colour,
+                               m_game.TakenBy(Colour::White), m_game.TakenBy(Colour::Black));
 }
 
-const Position& GameTracker::ViewOf(Colour colour) const { return colour == Colour::White ? m_white : m_black; }
-
-MoveList GameTracker::LegalMoves() const { return ComputeLegalMoves(MoverView()); }
+MoveList GameTracker::LegalMoves() const
+{
+    Position mover = m_game;
+    mover.SetHumanColour(SideToMove());
+    MoveList moves = ComputeLegalMoves(mover);
+    for (CMove& move : moves)
+        move = WindowMove(move, SideToMove());
+    return moves;
+}
 
 std::optional<CMove> GameTracker::MoveClicked(const CSquare& from, const CSquare& to) const
 {
@@ -28,22 +36,12 @@ std::optional<CMove> GameTracker::MoveClicked(const CSquare& from, const CSquare
 
 CMove GameTracker::EngineChoice(int level) const
 {
-    // The computer's side is the one the local player does not hold: search
-    // from the other player's board, then turn the answer back.
-    const Colour mover = SideToMove();
-    const Position& opponentView = ViewOf(Opposite(mover));
-    const SearchOutcome outcome = ComputerTurn(opponentView, SearchSettings{level, {}, opponentView.HumanColour()});
-    return HalfTurned(outcome.m_chosen.value());
+    const SearchOutcome outcome = SideToMoveTurn(m_game, SearchSettings{level, {}, Opposite(SideToMove())});
+    return WindowMove(outcome.m_chosen.value(), SideToMove());
 }
 
 void GameTracker::Play(const CMove& move)
 {
-    Position& mover = MoverView();
-    Position& other = &mover == &m_white ? m_black : m_white;
-    const CMove turned = HalfTurned(move);
-    mover.DoMove(move);
-    other.DoMove(turned);
-    const Colour next = Opposite(mover.SideToMove());
-    m_white.SetSideToMove(next);
-    m_black.SetSideToMove(next);
+    m_game.DoMove(WindowMove(move, SideToMove()));
+    m_game.SetSideToMove(Opposite(SideToMove()));
 }

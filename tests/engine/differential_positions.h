@@ -4,6 +4,7 @@
 // both colour arrangements, and seeded random king positions. Deterministic
 // on every platform (own generator, no std distributions).
 
+#include "rules/half_turn.h"
 #include "rules/movegen.h"
 #include "rules/position.h"
 #include "rules/split_mix.h"
@@ -11,7 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-// The computer (the colour that is not p.m_humanColour) is the side to search.
+// The computer (the colour that is not p.m_humanColour) is the side to search;
+// each board is as the local player's window shows it, the search's own board.
 inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
 {
     SplitMix rng(seed);
@@ -30,7 +32,8 @@ inline std::vector<Position> PlayedPositions(int count, std::uint64_t seed)
             p.DoMove(m);
             p.SetSideToMove(Opposite(p.SideToMove()));
         }
-        out.push_back(p);
+        out.push_back(Position::FromBoard(WindowBoard(p.Squares(), p.HumanColour()), p.SideToMove(), p.HumanColour(),
+                                          p.TakenBy(Colour::White), p.TakenBy(Colour::Black)));
     }
     return out;
 }

@@ -38,7 +38,7 @@ std::vector<Position> Positions()
 {
     std::vector<Position> positions = PlayedPositions(40, 0x5eed);
     for (const Position& p : HandMadeKingPositions())
-        for (const Position& q : {p, HalfTurned(p)})
+        for (const Position& q : {p, SeenByOpponent(p)})
             for (const Colour side : {Colour::White, Colour::Black}) {
                 Position mover = q;
                 mover.SetSideToMove(side);
@@ -48,8 +48,8 @@ std::vector<Position> Positions()
 }
 
 // Whichever side is to move and wherever it plays from, the move (and every
-// move of the root list) is one of its legal moves in the position's own squares, and the board shown the
-// other way round gives the same move turned, the same value and the same
+// move of the root list) is one of its legal moves in the position's own squares, and the board shown to
+// the other player gives the same move, the same value and the same
 // nodes: the side of the board is a picture, not a fact of the game.
 TEST(SideToMoveTurn, PlaysTheSideToMoveWhicheverWayTheBoardIsShown)
 {
@@ -68,23 +68,25 @@ TEST(SideToMoveTurn, PlaysTheSideToMoveWhicheverWayTheBoardIsShown)
             ASSERT_TRUE(outcome.m_chosen);
             EXPECT_TRUE(Lists(legal, *outcome.m_chosen));
 
-            const SearchOutcome turned = SideToMoveTurn(HalfTurned(p), Level(level));
+            const SearchOutcome turned = SideToMoveTurn(SeenByOpponent(p), Level(level));
             ASSERT_TRUE(turned.m_chosen);
-            EXPECT_EQ(FormatMove(HalfTurned(*turned.m_chosen)), FormatMove(*outcome.m_chosen));
+            EXPECT_EQ(FormatMove(*turned.m_chosen), FormatMove(*outcome.m_chosen));
             EXPECT_EQ(turned.m_result, outcome.m_result);
             EXPECT_EQ(turned.m_nodes, outcome.m_nodes);
         }
 }
 
-// A side to move at the top is what the search plays: its answer is
-// ComputerTurn's, root list, result, nodes and move.
+// A side to move at the top is what the search plays: Black, whose men go
+// towards row 9. Its answer is ComputerTurn's on the board as it stands,
+// root list, result, nodes and move.
 TEST(SideToMoveTurn, AtTheTopIsComputerTurnItself)
 {
     for (const Position& p : Positions()) {
-        if (p.SideToMove() == p.HumanColour())
+        if (p.SideToMove() != Colour::Black)
             continue;
+        const Position whiteBelow = p.HumanColour() == Colour::White ? p : SeenByOpponent(p);
         const SearchOutcome mine = SideToMoveTurn(p, Level(3, Opposite(p.HumanColour())));
-        const SearchOutcome search = ComputerTurn(p, Level(3, p.HumanColour()));
+        const SearchOutcome search = ComputerTurn(whiteBelow, Level(3, Colour::White));
         EXPECT_EQ(Texts(mine.m_rootMoves), Texts(search.m_rootMoves));
         EXPECT_EQ(mine.m_result, search.m_result);
         EXPECT_EQ(mine.m_nodes, search.m_nodes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/half_turn.h"
 #include "rules/position.h"
 
 #include <initializer_list>
@@ -16,9 +17,10 @@ inline Position MakePosition(Colour humanColour, std::initializer_list<std::pair
     return Position::FromBoard(board, Opposite(humanColour), humanColour);
 }
 
+// The start as the search plays it: the board as the window of
+// `humanColour`'s player shows it, the other colour to move at the top.
 inline Position StartingPosition(Colour humanColour)
 {
-    Position p = Position::Initial(humanColour);
-    p.SetSideToMove(p.OpponentColour());
-    return p;
+    return Position::FromBoard(WindowBoard(Position::Initial(humanColour).Squares(), humanColour),
+                               Opposite(humanColour), humanColour);
 }

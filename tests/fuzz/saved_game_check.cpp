@@ -2,9 +2,11 @@
 
 #include "engine/perft.h"
 #include "engine/search.h"
+#include "engine/side_to_move.h"
 #include "record/saved_game.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/reference_bridge.h"
 #include "tools/soak/soak_invariants.h"
 
@@ -53,26 +55,28 @@ std::uint64_t CountTwoPlies(const Position& position)
     const Colour toMove = position.SideToMove();
     for (const CMove& move : ComputeLegalMoves(position)) {
         Board board = position.Squares();
-        ApplyMoveToBoard(board, move, toMove, position.HumanColour());
+        ApplyMoveToBoard(board, move, toMove, Colour::White);
         PieceList white;
         PieceList black;
         RebuildPieceLists(board, white, black);
-        count += LegalMovesFor(white, black, board, Opposite(toMove), position.HumanColour()).size();
+        count += LegalMovesFor(white, black, board, Opposite(toMove), Colour::White).size();
     }
     return count;
 }
 
 // The fast engine, the compact perft and the literal reference agree on any
 // position a file can hold, however unlike a game it is.
-std::optional<std::string> CheckAgainstReference(const Position& position, const MoveList& legal,
+// The reference and the exact search play the board as the window shows it.
+std::optional<std::string> CheckAgainstReference(const Position& game, const MoveList& legal,
                                                  const SearchSettings& settings)
 {
+    const Position position = Position::FromBoard(SeenSquares(game), game.SideToMove(), game.HumanColour());
     const reference::RMoves literal = reference::LegalMovesFor(
         ToReference(position.WhitePieces()), ToReference(position.BlackPieces()), ToReference(position.Squares()),
         LetterOf(position.SideToMove()), LetterOf(position.HumanColour()));
-    if (Lines(legal, false) != Lines(literal, false))
+    if (Lines(SeenMoves(legal, game.HumanColour()), false) != Lines(literal, false))
         return std::string("the legal moves of ") + LetterOf(position.SideToMove()) + " differ from the reference's";
-    if (Perft(position.Squares(), position.SideToMove(), position.HumanColour(), 2, false) != CountTwoPlies(position))
+    if (Perft(position.Squares(), position.SideToMove(), position.HumanColour(), 2, false) != CountTwoPlies(game))
         return std::string("perft 2 for ") + LetterOf(position.SideToMove()) + " differs from a plain count";
     if (position.SideToMove() != position.OpponentColour())
         return std::nullopt;
@@ -105,7 +109,7 @@ std::optional<std::string> CheckPlayable(const SavedGame& game)
         if (auto wrong = CheckAgainstReference(position, legal, settings))
             return wrong;
         if (toMove == position.OpponentColour()) {
-            const SearchOutcome outcome = ComputerTurn(position, settings);
+            const SearchOutcome outcome = SideToMoveTurn(position, settings);
             if (outcome.m_chosen.has_value() != !legal.empty())
                 return "the computer's search disagrees with the legal list about having a move";
             if (outcome.m_chosen && CheckMoveWasLegal(*outcome.m_chosen, legal))

@@ -90,8 +90,11 @@ std::optional<std::string> CheckDecoding(const MoveMessageBytes& message, const 
 std::optional<std::string> CheckLegality(const MoveMessageBytes& message, const std::optional<CMove>& decoded,
                                          const Position& position, const MoveList& peerMoves)
 {
-    const bool listed = decoded && std::any_of(peerMoves.begin(), peerMoves.end(), [&](const CMove& m) {
-                            return m.m_path == decoded->m_path && m.m_captured == decoded->m_captured;
+    // The message speaks of the receiver's board as its window shows it.
+    const std::optional<CMove> received =
+        decoded ? std::optional<CMove>(WindowMove(*decoded, position.HumanColour())) : std::nullopt;
+    const bool listed = received && std::any_of(peerMoves.begin(), peerMoves.end(), [&](const CMove& m) {
+                            return m.m_path == received->m_path && m.m_captured == received->m_captured;
                         });
     for (const bool waiting : {false, true}) {
         const std::optional<CMove> accepted =
@@ -103,7 +106,7 @@ std::optional<std::string> CheckLegality(const MoveMessageBytes& message, const 
                    + (waiting ? " while waiting for it" : " out of turn");
         if (!accepted)
             continue;
-        if (accepted->m_path != decoded->m_path || accepted->m_captured != decoded->m_captured)
+        if (accepted->m_path != received->m_path || accepted->m_captured != received->m_captured)
             return "the accepted move is not the one received";
         Position after = position;
         after.DoMove(*accepted);

@@ -144,7 +144,7 @@ TEST(Match, TheStrongEngineMovesInTheGamesOrientation)
     for (const fast::AbsoluteBoard& board : boards)
         for (const Colour local : {Colour::White, Colour::Black}) {
             const Position whiteBelow = match::PositionOf(board);
-            const Position position = local == Colour::White ? whiteBelow : HalfTurned(whiteBelow);
+            const Position position = local == Colour::White ? whiteBelow : SeenByOpponent(whiteBelow);
             const auto move = match::StrongGameMove(engine, position, std::vector{position}, limits);
             ASSERT_TRUE(move);
             const auto absolute = match::AbsoluteMoveOf(position, *move);

@@ -6,6 +6,7 @@
 
 #include "rules/half_turn.h"
 #include "rules/position.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/moves.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ protected:
         const CMove move = moves[choice % moves.size()];
         const int arrivedBefore = receiver.m_listener.MovesArrived();
         Play(mover.m_position, move);
-        mover.m_link->SendMove(move);
+        mover.m_link->SendMove(SentMove(move, mover.m_position.HumanColour()));
 
         EXPECT_TRUE(receiver.m_listener.WaitUntil([&] { return receiver.m_listener.MovesArrived() > arrivedBefore; }));
         const auto message = receiver.m_link->TakeReceivedMove();
@@ -74,8 +75,8 @@ protected:
                                                  board.BlackPieces(), board.HumanColour());
         EXPECT_TRUE(accepted);
         if (accepted) {
-            EXPECT_EQ(accepted->m_path, HalfTurned(move).m_path);
-            EXPECT_EQ(accepted->m_captured, HalfTurned(move).m_captured);
+            EXPECT_EQ(accepted->m_path, move.m_path);
+            EXPECT_EQ(accepted->m_captured, move.m_captured);
             Play(receiver.m_position, *accepted);
         }
         return move;
@@ -87,10 +88,13 @@ protected:
         b.m_position.SetSideToMove(a.m_position.SideToMove());
     }
 
+    // The same board, each window showing it turned from the other's.
     static bool BoardsAreTurnedCopies(const Player& a, const Player& b)
     {
+        if (a.m_position.Squares() != b.m_position.Squares())
+            return false;
         for (int i = 0; i < kSquareCount; ++i)
-            if (a.m_position.Squares()[i] != b.m_position.Squares()[kSquareCount - 1 - i])
+            if (SeenSquares(a.m_position)[i] != SeenSquares(b.m_position)[kSquareCount - 1 - i])
                 return false;
         return true;
     }

@@ -34,14 +34,14 @@ TEST(StandardNotation, NumbersSquaresFromWhitesSide)
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(SquareOfNumber(c.number), c.whiteBottom) << c.number;
-        EXPECT_EQ(AbsoluteSquare(SquareOfNumber(c.number), Colour::Black), c.blackBottom) << c.number;
+        EXPECT_EQ(WindowSquare(SquareOfNumber(c.number), Colour::Black), c.blackBottom) << c.number;
         EXPECT_EQ(StandardNumber(c.whiteBottom), c.number);
-        EXPECT_EQ(StandardNumber(AbsoluteSquare(c.blackBottom, Colour::Black)), c.number);
+        EXPECT_EQ(StandardNumber(WindowSquare(c.blackBottom, Colour::Black)), c.number);
     }
     EXPECT_EQ(StandardNumber(CSquare(0, 0)), 0);
     for (int n = kFirstSquareNumber; n <= kLastSquareNumber; ++n)
         for (const Colour human : {Colour::White, Colour::Black})
-            ASSERT_EQ(StandardNumber(AbsoluteSquare(AbsoluteSquare(SquareOfNumber(n), human), human)), n);
+            ASSERT_EQ(StandardNumber(WindowSquare(WindowSquare(SquareOfNumber(n), human), human)), n);
 }
 
 TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
@@ -51,7 +51,7 @@ TEST(StandardNotation, WritesTheOpeningMovesAsWhiteSeesThem)
         const MoveList legal = ComputeLegalMoves(start);
         std::vector<std::string> texts;
         for (const CMove& m : legal)
-            texts.push_back(StandardMoveText(m, legal, human));
+            texts.push_back(StandardMoveText(m, legal));
         std::sort(texts.begin(), texts.end());
         EXPECT_EQ(texts, (std::vector<std::string>{"31-26", "31-27", "32-27", "32-28", "33-28", "33-29", "34-29",
                                                    "34-30", "35-30"}))
@@ -71,7 +71,7 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
         ASSERT_EQ(legal.size(), 2u);
         std::vector<std::string> texts;
         for (const CMove& m : legal)
-            texts.push_back(StandardMoveText(m, legal, human));
+            texts.push_back(StandardMoveText(m, legal));
         std::sort(texts.begin(), texts.end());
         // One landing square is in both routes; the first two in order tell them apart.
         EXPECT_EQ(texts, (std::vector<std::string>{"33x22x13x33", "33x24x13x33"}));
@@ -98,12 +98,12 @@ TEST(StandardNotation, NamesACaptureRouteByTheLandingSquaresItNeeds)
             {"", 0, "\"\" n'est pas un coup"},
         };
         for (const Case& c : kCases) {
-            const Parsed<CMove> move = ResolveStandardMove(c.text, legal, human);
+            const Parsed<CMove> move = ResolveStandardMove(c.text, legal);
             if (c.firstLanding != 0) {
                 ASSERT_TRUE(move) << c.text << ": " << move.m_error;
                 EXPECT_EQ(move.m_value->m_captured.size(), 4u);
                 if (c.firstLanding > 0) {
-                    EXPECT_EQ(StandardNumber(AbsoluteSquare(move.m_value->m_path[1], human)), c.firstLanding) << c.text;
+                    EXPECT_EQ(StandardNumber(move.m_value->m_path[1]), c.firstLanding) << c.text;
                 }
             } else {
                 EXPECT_FALSE(move) << c.text;
@@ -130,10 +130,10 @@ TEST(StandardNotation, AsksForLandingSquaresOnlyWhenTheRoutesTakeOtherPieces)
     for (const Colour human : {Colour::White, Colour::Black})
         for (const Case& c : kCases) {
             const Position position = FromFen(c.fen, human);
-            const Parsed<CMove> move = ResolveStandardMove(c.text, ComputeLegalMoves(position), human);
+            const Parsed<CMove> move = ResolveStandardMove(c.text, ComputeLegalMoves(position));
             if (c.errorStart.empty()) {
                 ASSERT_TRUE(move) << c.fen << " " << c.text << ": " << move.m_error;
-                EXPECT_EQ(StandardNumber(AbsoluteSquare(move.m_value->To(), human)), 33);
+                EXPECT_EQ(StandardNumber(move.m_value->To()), 33);
             } else {
                 EXPECT_FALSE(move) << c.text;
                 EXPECT_EQ(move.m_error.substr(0, c.errorStart.size()), c.errorStart) << move.m_error;
@@ -160,8 +160,9 @@ TEST(Fen, HandCheckedPositions)
     EXPECT_EQ(read.WhitePieces(), kings.WhitePieces());
     // Turned: White's king on 10 is near Black's edge at the bottom.
     const Position turned = FromFen("B:WK10,27,33:B12,K41", Colour::Black);
-    EXPECT_EQ(turned.Squares()[8 * kBoardSize + 1], 'D');
-    EXPECT_EQ(turned.Squares()[1 * kBoardSize + 8], 'M');
+    EXPECT_EQ(turned.Squares(), kings.Squares());
+    EXPECT_EQ(SeenSquares(turned)[8 * kBoardSize + 1], 'D');
+    EXPECT_EQ(SeenSquares(turned)[1 * kBoardSize + 8], 'M');
     EXPECT_EQ(WriteFen(turned), "B:WK10,27,33:B12,K41");
 }
 
@@ -205,7 +206,7 @@ GameRecord Replayed(const Position& start, std::initializer_list<std::string_vie
     GameRecord record(start);
     Position position = start;
     for (const std::string_view text : moves) {
-        const Parsed<CMove> move = ResolveStandardMove(text, ComputeLegalMoves(position), start.HumanColour());
+        const Parsed<CMove> move = ResolveStandardMove(text, ComputeLegalMoves(position));
         EXPECT_TRUE(move) << move.m_error;
         if (!move)
             break;

@@ -1,6 +1,7 @@
 #include "record/fen.h"
 #include "record/position_setup.h"
 #include "rules/half_turn.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ TEST(PositionSetup, LaysOutTheSameSquaresWhicheverSideIsAtTheBottom)
     setup.m_sideToMove = Colour::Black;
     for (const Colour human : {Colour::White, Colour::Black}) {
         const Position laidOut = LaidOut(setup, human);
-        EXPECT_EQ(laidOut.Squares()[AbsoluteSquare(SquareOfNumber(1), human).Index()], 'D');
-        EXPECT_EQ(laidOut.Squares()[AbsoluteSquare(SquareOfNumber(46), human).Index()], 'M');
+        EXPECT_EQ(SeenSquares(laidOut)[WindowSquare(SquareOfNumber(1), human).Index()], 'D');
+        EXPECT_EQ(SeenSquares(laidOut)[WindowSquare(SquareOfNumber(46), human).Index()], 'M');
         EXPECT_EQ(laidOut.SideToMove(), Colour::Black);
         EXPECT_EQ(laidOut.HumanColour(), human);
         EXPECT_EQ(laidOut.WhitePieces().size(), 2u);

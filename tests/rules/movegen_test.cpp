@@ -18,7 +18,11 @@ std::vector<std::string> Notations(const MoveList& moves)
     return out;
 }
 
-std::vector<std::string> LegalOf(const Position& position) { return Notations(ComputeLegalMoves(position)); }
+// As the window player reads them.
+std::vector<std::string> LegalOf(const Position& position)
+{
+    return Notations(SeenMoves(ComputeLegalMoves(position), position.HumanColour()));
+}
 
 using Lines = std::vector<std::string>;
 

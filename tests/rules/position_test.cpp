@@ -32,8 +32,13 @@ TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
 {
     const Colour human = GetParam();
     const Position position = Position::Initial(human);
-    const PieceList& bottom = human == Colour::White ? position.WhitePieces() : position.BlackPieces();
-    const PieceList& top = human == Colour::White ? position.BlackPieces() : position.WhitePieces();
+    EXPECT_EQ(position.Squares(), Position::Initial(Colour::White).Squares()) << "White's men go towards row 0";
+    const Board seen = SeenSquares(position);
+    PieceList white;
+    PieceList black;
+    RebuildPieceLists(seen, white, black);
+    const PieceList& bottom = human == Colour::White ? white : black;
+    const PieceList& top = human == Colour::White ? black : white;
     ASSERT_EQ(bottom.size(), 20u);
     ASSERT_EQ(top.size(), 20u);
     EXPECT_EQ(bottom.front(), CPiece(PieceKind::Man, 6, 1));
@@ -45,7 +50,7 @@ TEST_P(NewGame, LaysOutTwentyMenEachWithTheLocalPlayerAtTheBottom)
     EXPECT_TRUE(position.TopTray().empty() && position.BottomTray().empty());
     for (int r = 0; r < kBoardSize; ++r)
         for (int c = 0; c < kBoardSize; ++c) {
-            const char code = position.Squares()[r * kBoardSize + c];
+            const char code = seen[r * kBoardSize + c];
             if (!IsDarkSquare(r, c))
                 EXPECT_EQ(code, '_');
             else if (r >= 4 && r <= 5)
@@ -172,7 +177,7 @@ TEST_P(Promotion, IsDecidedByTheLastSquareOfThePath)
     Position position = MakePosition(c.pieces, c.human, c.side);
     const CMove move = ComputeLegalMoves(position).front();
     const char after = position.DoMove(move);
-    EXPECT_EQ(move.To(), CSquare(c.toRow, c.toCol)) << FormatMove(move);
+    EXPECT_EQ(SeenMove(move, c.human).To(), CSquare(c.toRow, c.toCol)) << FormatMove(move);
     EXPECT_EQ(after, c.expectedCode);
     EXPECT_EQ(position.Squares()[move.To().Index()], c.expectedCode);
     ExpectListsMatchBoard(position);
@@ -266,7 +271,7 @@ TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
     const Position whiteAtBottom = WithTrays(Position::Initial(Colour::White), "", "N");
     const Position blackAtBottom = Position::Initial(Colour::Black);
 
-    const Position turned = HalfTurned(whiteAtBottom);
+    const Position turned = SeenByOpponent(whiteAtBottom);
     EXPECT_EQ(turned.Squares(), blackAtBottom.Squares());
     EXPECT_EQ(turned.WhitePieces(), blackAtBottom.WhitePieces());
     EXPECT_EQ(turned.BlackPieces(), blackAtBottom.BlackPieces());
@@ -277,7 +282,7 @@ TEST(HalfTurned, GivesTheOtherProgramsPositionAndMoves)
 
     const MoveList seen = ComputeLegalMoves(blackAtBottom);
     for (const CMove& move : ComputeLegalMoves(whiteAtBottom)) {
-        const CMove other = HalfTurned(move);
+        const CMove& other = move;
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const CMove& m) {
             return m.m_path == other.m_path && m.m_captured == other.m_captured;
         })) << FormatMove(move);
@@ -292,19 +297,20 @@ TEST(WhiteFrame, ReadsTheSameBoardFromEitherSideOfTheTable)
 {
     for (const Colour human : {Colour::White, Colour::Black}) {
         const Position position = WithSquares(Position::Initial(human), {{4, 3, 'D'}});
-        const CSquare king = AbsoluteSquare(CSquare(4, 3), human);
-        const Board frame = WhiteFrameSquares(position);
+        const CSquare king = WindowSquare(CSquare(4, 3), human);
+        const Board frame = position.Squares();
+        const Board seen = SeenSquares(position);
         EXPECT_EQ(frame[king.Index()], 'D') << LetterOf(human);
         for (int index = 0; index < kBoardSize * kBoardSize; ++index) {
             const CSquare square(index / kBoardSize, index % kBoardSize);
             if (!(square == king)) {
                 EXPECT_EQ(frame[index], Position::Initial(Colour::White).At(square)) << LetterOf(human) << index;
             }
-            EXPECT_EQ(position.At(AbsoluteSquare(square, human)), frame[index]) << LetterOf(human) << index;
+            EXPECT_EQ(seen[WindowSquare(square, human).Index()], frame[index]) << LetterOf(human) << index;
         }
     }
-    EXPECT_EQ(AbsoluteSquare(CSquare(6, 1), Colour::White), CSquare(6, 1));
-    EXPECT_EQ(AbsoluteSquare(CSquare(6, 1), Colour::Black), CSquare(3, 8));
+    EXPECT_EQ(WindowSquare(CSquare(6, 1), Colour::White), CSquare(6, 1));
+    EXPECT_EQ(WindowSquare(CSquare(6, 1), Colour::Black), CSquare(3, 8));
 }
 
 } // namespace

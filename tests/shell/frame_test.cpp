@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 #include "test_games.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/core_fakes.h"
 
@@ -277,9 +278,9 @@ void AnswerNewGameDialog(std::vector<const char*> clicks, bool ok, NewGameSettin
 
 SavedGame InitialGame(Colour humanColour, int level, char aggressive, char defensive)
 {
-    Position position = Position::Initial(humanColour);
+    // The file holds the board as the window shows it.
     SavedGame game;
-    game.m_board = position.Squares();
+    game.m_board = SeenSquares(Position::Initial(humanColour));
     game.m_humanColour = humanColour;
     game.m_level = level;
     game.m_aggressive = aggressive;

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "tests/support/board_builder.h"
 #include "tests/support/board_picture.h"
 
 #include "game/layout.h"
@@ -106,9 +107,9 @@ TEST_F(GameRecordCommandsTest, ImportedGameGoesOnAndExportsWithTheMovesPlayedSin
     EXPECT_EQ(game.CurrentPosition().SideToMove(), Colour::Black);
     QTest::qWait(50);
     const QImage picture = View().grab().toImage();
-    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), game.CurrentPosition().Squares()), "");
+    EXPECT_EQ(DescribeBoardMismatch(picture, picture.rect(), SeenSquares(game.CurrentPosition())), "");
 
-    const CMove take = game.LegalMoves().front();
+    const CMove take = SeenMove(game.LegalMoves().front(), Colour::Black);
     ASSERT_TRUE(PlayerMoves(take.From(), take.To())) << "the move and its answer were not played";
 
     const QString exported = m_dir.filePath(QStringLiteral("suite"));
@@ -171,7 +172,7 @@ TEST_F(GameRecordCommandsTest, AGameThatEndedElsewhereShowsItsResultAndExportsAs
 
         // A click is taken or refused at once.
         if (!game.LegalMoves().empty()) {
-            const CMove move = game.LegalMoves().front();
+            const CMove move = SeenMove(game.LegalMoves().front(), game.CurrentPosition().HumanColour());
             const auto at = [this](const CSquare& s) { return SquareCentreInView(View().size(), s.m_row, s.m_col); };
             QTest::mouseMove(&View(), at(move.From()));
             QTest::mouseClick(&View(), Qt::LeftButton, {}, at(move.From()));
@@ -232,7 +233,7 @@ TEST_F(GameRecordCommandsTest, MoveListFollowsMovesAndUndoBesideTheBoard)
     ExpectBoardAndMessagesInSight();
     EXPECT_EQ(Frame().MoveList().Text(), QStringLiteral("  1. 32-28       19-23\n  2. 28x19"));
 
-    const CMove take = View().Core().LegalMoves().front();
+    const CMove take = SeenMove(View().Core().LegalMoves().front(), Colour::Black);
     ASSERT_TRUE(PlayerMoves(take.From(), take.To()));
     EXPECT_EQ(Frame().MoveList().Text().count(QLatin1Char('\n')), 2);
     EXPECT_TRUE(Frame().MoveList().Text().startsWith(QStringLiteral("  1. 32-28       19-23\n  2. 28x19       ")));

@@ -74,7 +74,7 @@ protected:
 
     void ClickSquare(int number, Qt::MouseButton button = Qt::LeftButton) const
     {
-        const CSquare square = AbsoluteSquare(SquareOfNumber(number), View().Core().CurrentPosition().HumanColour());
+        const CSquare square = WindowSquare(SquareOfNumber(number), View().Core().CurrentPosition().HumanColour());
         const QPoint at = SquareCentreInView(View().size(), square.m_row, square.m_col);
         QTest::mouseMove(&View(), at);
         QTest::mouseClick(&View(), button, {}, at);

@@ -9,6 +9,7 @@
 #include "net/wire/text_message.h"
 #include "rules/half_turn.h"
 #include "rules/position.h"
+#include "tests/support/board_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ struct Program {
     {
         const CMove move = legal[random() % legal.size()];
         Play(m_position, move);
-        m_link->SendMove(move);
+        m_link->SendMove(SentMove(move, m_position.HumanColour()));
         if (random() % 3 == 0) {
             const std::string line = ChatLine(m_prefix, static_cast<int>(m_sentLines.size()), random);
             m_transcript.Append(line + "\n");
@@ -206,8 +207,9 @@ TEST(NetworkSoak, TwoProgramsPlayGamesBackToBackAndLoseNoChatLine)
     EXPECT_EQ(server.m_ends, client.m_ends);
     EXPECT_TRUE(
         std::any_of(server.m_ends.begin(), server.m_ends.end(), [](const GameEnd& e) { return e.loser != '\0'; }));
+    ASSERT_EQ(server.m_position.Squares(), client.m_position.Squares());
     for (int i = 0; i < kSquareCount; ++i)
-        ASSERT_EQ(server.m_position.Squares()[i], client.m_position.Squares()[kSquareCount - 1 - i]);
+        ASSERT_EQ(SeenSquares(server.m_position)[i], SeenSquares(client.m_position)[kSquareCount - 1 - i]);
     EXPECT_FALSE(server.m_link->TakeReceivedMove());
     EXPECT_FALSE(client.m_link->TakeReceivedMove());
 
@@ -290,7 +292,7 @@ std::vector<MoveMessageBytes> LegalMessages(const Position& board)
     peerToMove.SetSideToMove(board.OpponentColour());
     std::vector<MoveMessageBytes> messages;
     for (const CMove& move : ComputeLegalMoves(peerToMove))
-        messages.push_back(MessageOf(HalfTurned(move)));
+        messages.push_back(MessageOf(SentMove(move, board.OpponentColour())));
     return messages;
 }
 
@@ -405,7 +407,10 @@ protected:
             ASSERT_TRUE(message);
             EXPECT_EQ(*message, m_expectedMoves[i]);
             const bool waiting = m_board.SideToMove() == m_board.OpponentColour();
-            const std::optional<CMove> decoded = DecodeMoveMessage(*message);
+            // The message speaks of this board as its window shows it.
+            std::optional<CMove> decoded = DecodeMoveMessage(*message);
+            if (decoded)
+                decoded = SeenMove(*decoded, m_board.HumanColour());
             const bool shouldPlay = waiting && decoded && IsListed(ComputeLegalMoves(m_board), *decoded);
             const std::optional<CMove> accepted =
                 AcceptReceivedMove(*message, waiting, m_board.Squares(), m_board.WhitePieces(), m_board.BlackPieces(),
@@ -428,7 +433,7 @@ protected:
             return false;
         const CMove move = own[random() % own.size()];
         Play(m_board, move);
-        m_link->SendMove(move);
+        m_link->SendMove(SentMove(move, m_board.HumanColour()));
         return true;
     }
 

@@ -2,6 +2,7 @@
 #include "game/layout.h"
 #include "record/cut_back.h"
 #include "record/pdn.h"
+#include "rules/half_turn.h"
 #include "tests/support/core_fakes.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,10 @@ struct CoreGame : FakedGame {
         core.SetSoundOn(false);
     }
 
+    // A square of the position, where the window shows it.
     void Click(const CSquare& s)
     {
-        const LogicalPoint c = SquareCentre(s);
+        const LogicalPoint c = SquareCentre(WindowSquare(s, core.CurrentPosition().HumanColour()));
         core.OnMouseMove(c.m_x, c.m_y);
         core.OnLButtonDown(c.m_x, c.m_y);
     }

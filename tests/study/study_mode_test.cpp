@@ -70,7 +70,7 @@ struct StudiedGame : FakedGame {
     {
         for (int i = 0; i < moves; ++i) {
             ASSERT_FALSE(core.LegalMoves().empty());
-            const CMove move = core.LegalMoves().front();
+            const CMove move = SeenMove(core.LegalMoves().front(), core.CurrentPosition().HumanColour());
             Click(move.From());
             core.OnDraw();
             Click(move.To());
@@ -290,7 +290,7 @@ std::string CliChoice(const Position& position, int level, char aggressive, char
 {
     const std::string path = ::testing::TempDir() + "velmor_hint_position.vlm";
     std::ofstream(path, std::ios::binary)
-        << WriteGameFile(SavedGameOf(HalfTurned(position), level, aggressive, defensive));
+        << WriteGameFile(SavedGameOf(SeenByOpponent(position), level, aggressive, defensive));
     const std::string command = std::string(VELMOR_CLI) + " search --file " + path + " 2>/dev/null";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -330,7 +330,8 @@ TEST(Hint, IsTheMoveVelmorCliSearchChoosesForThePlayer)
         EXPECT_EQ(game.hintSearch.Handed().Squares(), game.core.CurrentPosition().Squares()) << where;
         game.hintSearch.Finish();
         ASSERT_TRUE(game.hints.Shown()) << where;
-        EXPECT_EQ(FormatMove(HalfTurned(*game.hints.Shown())),
+        // The file's computer has the player's side: its board is the other player's window.
+        EXPECT_EQ(FormatMove(SeenMove(*game.hints.Shown(), game.core.CurrentPosition().OpponentColour())),
                   CliChoice(game.core.CurrentPosition(), c.level, c.aggressive, c.defensive))
             << where;
         // The hint is a move of the player's, on the board as it is shown.

@@ -47,7 +47,11 @@ protected:
         core.OnDraw();
         Click({5, 2});
     }
-    [[nodiscard]] char At(int row, int col) const { return core.CurrentPosition().Squares()[row * kBoardSize + col]; }
+    // As the window shows the square.
+    [[nodiscard]] char At(int row, int col) const
+    {
+        return SeenSquares(core.CurrentPosition())[row * kBoardSize + col];
+    }
 };
 
 inline bool SameMove(const CMove& a, const CMove& b)

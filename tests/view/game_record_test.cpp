@@ -127,7 +127,7 @@ TEST_F(GameRecordTest, AnImportedGameGoesOnWithTheLocalPlayerOnTheSideToMove)
     EXPECT_TRUE(core.LegalMoves()[0].IsCapture());
 
     // The player's answer and the computer's reply are appended to the imported moves.
-    const CMove take = core.LegalMoves()[0];
+    const CMove take = SeenMove(core.LegalMoves()[0], Colour::Black);
     PlayerMoves(take.From(), take.To());
     EXPECT_EQ(core.Record().Size(), 5u);
     ExpectRecordMatchesBoard(core);

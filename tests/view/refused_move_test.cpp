@@ -20,11 +20,12 @@ const CMove kTopSidesStep = MakeMove({{3, 0}, {4, 1}});
 struct Game : FakedGame {
     Game() { core.OnSize(kLogicalWidth, kLogicalHeight); }
     // The search chooses `move`, whatever the position.
+    // `move` as the window shows it.
     void SearchChooses(const CMove& move)
     {
-        search.m_script = [move](const Position&) {
+        search.m_script = [move](const Position& position) {
             SearchOutcome outcome;
-            outcome.m_chosen = move;
+            outcome.m_chosen = SeenMove(move, position.HumanColour());
             return outcome;
         };
     }

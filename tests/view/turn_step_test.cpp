@@ -143,7 +143,7 @@ TEST_F(CoreTest, ComputerOpensWhenThePlayerHasBlack)
     EXPECT_TRUE(core.History().IsEmpty());
     EXPECT_TRUE(SameMoves(core.LegalMoves(), ComputeLegalMoves(core.CurrentPosition())));
     ASSERT_FALSE(core.LegalMoves().empty());
-    EXPECT_EQ(core.LegalMoves().front().From(), CSquare(6, 1));
+    EXPECT_EQ(SeenMove(core.LegalMoves().front(), Colour::Black).From(), CSquare(6, 1));
 }
 
 TEST_F(CoreTest, PlayerWinsWhenTheComputerCannotMove)

@@ -52,6 +52,14 @@ Position ComputerToMove(const SavedGame& game)
     return position;
 }
 
+// The exact search's own board for the computer's turn of a saved game: the
+// file holds the board as the local player's window shows it, the
+// computer's side at the top, which is the board the search plays.
+Position SearchedBoard(const SavedGame& game)
+{
+    return Position::FromBoard(game.m_board, Opposite(game.m_humanColour), game.m_humanColour);
+}
+
 // Plays `move` (a legal move of the side to move) and passes the turn.
 void Play(Position& position, const CMove& move)
 {
@@ -111,17 +119,11 @@ constexpr BenchPosition kBenchPositions[] = {
 
 SavedGame BenchGame(const BenchPosition& bench)
 {
-    SavedGame game;
-    Position position = Position::Initial(bench.humanColour);
-    game.m_board = position.Squares();
+    SavedGame game = SavedGameOf(Position::Initial(bench.humanColour), bench.level, bench.aggressive, bench.defensive);
     if (bench.rows[0] != nullptr)
         for (int r = 0; r < kBoardSize; ++r)
             for (int c = 0; c < kBoardSize; ++c)
                 game.m_board[r * kBoardSize + c] = bench.rows[r][c];
-    game.m_humanColour = bench.humanColour;
-    game.m_level = bench.level;
-    game.m_aggressive = bench.aggressive;
-    game.m_defensive = bench.defensive;
     return game;
 }
 
@@ -145,7 +147,7 @@ int RunSearch(std::span<char* const> args)
     const SearchSettings settings = SettingsFrom(game, arguments);
     const int threads = ThreadsFrom(arguments);
     const auto cache = CacheOf(HashFrom(arguments));
-    const Position position = ComputerToMove(game);
+    const Position position = SearchedBoard(game);
 
     const auto start = std::chrono::steady_clock::now();
     const SearchOutcome outcome = ComputerTurn(position, settings, threads, nullptr, cache.get());
@@ -349,7 +351,7 @@ int RunScaling(const Arguments& arguments)
             std::cout << "saved " << path << '\n';
             continue;
         }
-        const Position position = ComputerToMove(p.game);
+        const Position position = SearchedBoard(p.game);
         for (int level = from; level <= top; ++level) {
             SearchSettings settings;
             settings.m_humanColour = p.game.m_humanColour;
@@ -430,7 +432,7 @@ int RunBench(std::span<char* const> args)
         settings.m_level = game.m_level;
         settings.m_humanColour = game.m_humanColour;
         settings.m_options = OptionsOfCodes(game.m_aggressive, game.m_defensive);
-        const Position position = ComputerToMove(game);
+        const Position position = SearchedBoard(game);
         BenchRun run = RunEngine(position, settings, threads, hash);
         if (compare)
             for (int repeat = 0; repeat < 4; ++repeat)

@@ -41,7 +41,7 @@ int RunMoves(std::span<char* const> args)
     if (const auto side = arguments.ColourValue("--side"))
         position.SetSideToMove(*side);
     for (const CMove& move : ComputeLegalMoves(position))
-        std::cout << FormatMove(move) << '\n';
+        std::cout << FormatMove(MoveOnFileBoard(move, position.HumanColour())) << '\n';
     return 0;
 }
 
@@ -51,25 +51,26 @@ int RunPerft(std::span<char* const> args)
     if (arguments.Positional().size() != 1)
         throw UsageError("perft needs one DEPTH");
     const int depth = ParseInt(arguments.Positional()[0], "DEPTH", 0, 64);
-    Position position = StartPosition(OptionalGame(arguments));
-    if (const auto side = arguments.ColourValue("--side"))
-        position.SetSideToMove(*side);
+    // Counted on the file's board as it is written, the local player at the bottom.
+    const std::optional<SavedGame> game = OptionalGame(arguments);
+    const Position position = StartPosition(game);
+    const Board board = game ? game->m_board : position.Squares();
     const bool unique = arguments.Flag("--unique");
-    const Colour side = position.SideToMove();
+    const Colour side = arguments.ColourValue("--side").value_or(position.SideToMove());
     const Colour human = position.HumanColour();
 
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t total = 0;
     if (arguments.Flag("--divide") && depth > 0) {
-        for (const CMove& move : PerftRootMoves(position.Squares(), side, human, unique)) {
-            Board child = position.Squares();
+        for (const CMove& move : PerftRootMoves(board, side, human, unique)) {
+            Board child = board;
             ApplyMoveToBoard(child, move, side, human);
             const std::uint64_t count = Perft(child, Opposite(side), human, depth - 1, unique);
             std::cout << FormatMove(move) << ' ' << count << '\n';
             total += count;
         }
     } else {
-        total = Perft(position.Squares(), side, human, depth, unique);
+        total = Perft(board, side, human, depth, unique);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::cout << "perft " << depth << ' ' << total << '\n';

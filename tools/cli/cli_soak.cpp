@@ -100,8 +100,8 @@ struct MoveKinds {
         (move.IsCapture() ? captures : simple) += 1;
         multiple += move.m_captured.size() > 1 ? 1 : 0;
         byKings += piece == 'D' || piece == 'M' ? 1 : 0;
-        crownings += PromotesOn(piece, move.To(), before.HumanColour()) ? 1 : 0;
-        const std::string text = StandardMoveText(move, legal, before.HumanColour());
+        crownings += PromotesOn(piece, move.To(), Colour::White) ? 1 : 0;
+        const std::string text = StandardMoveText(move, legal);
         routed += std::count(text.begin(), text.end(), 'x') > 1 ? 1 : 0;
     }
     std::string Summary() const

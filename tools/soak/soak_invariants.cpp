@@ -88,7 +88,7 @@ std::optional<std::string> CheckPlyEffect(const Position& before, const Position
         return wrong;
 
     Board searched = before.Squares();
-    ApplyMoveToBoard(searched, played, mover, before.HumanColour());
+    ApplyMoveToBoard(searched, played, mover, Colour::White);
     for (int index = 0; index < kSquareCount; ++index)
         if (searched[index] != after.Squares()[index])
             return "square " + SquareName(index) + " holds '" + after.Squares()[index]
@@ -141,8 +141,8 @@ std::optional<std::string> CheckNotation(const Position& before, const CMove& pl
         return "the FEN " + fen + " does not read back: " + read.m_error;
     if (read.m_value->Squares() != before.Squares() || read.m_value->SideToMove() != before.SideToMove())
         return "the FEN " + fen + " reads back as another position";
-    const std::string text = StandardMoveText(played, legal, before.HumanColour());
-    const Parsed<CMove> named = ResolveStandardMove(text, legal, before.HumanColour());
+    const std::string text = StandardMoveText(played, legal);
+    const Parsed<CMove> named = ResolveStandardMove(text, legal);
     if (!named)
         return "the move written " + text + " does not read back: " + named.m_error;
     if (!SameMove(*named.m_value, played))

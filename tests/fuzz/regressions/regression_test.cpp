@@ -65,7 +65,8 @@ TEST(WirePositions, AcceptEveryLegalMoveOfThePeer)
         const MoveList peerMoves = ComputeLegalMoves(position);
         ASSERT_FALSE(peerMoves.empty());
         for (const CMove& move : peerMoves) {
-            const std::optional<MoveMessageBytes> message = EncodeMoveMessage(HalfTurned(move));
+            const std::optional<MoveMessageBytes> message =
+                EncodeMoveMessage(SentMove(move, position.OpponentColour()));
             ASSERT_TRUE(message);
             const auto accepted = AcceptReceivedMove(*message, true, position.Squares(), position.WhitePieces(),
                                                      position.BlackPieces(), position.HumanColour());
