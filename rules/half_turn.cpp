@@ -1,5 +1,7 @@
 #include "half_turn.h"
 
+#include "movegen.h"
+
 #include <algorithm>
 
 CMove HalfTurned(const CMove& move)
@@ -36,4 +38,19 @@ Board WindowBoard(const Board& board, Colour humanColour)
     if (humanColour != Colour::White)
         std::reverse(seen.begin(), seen.end());
     return seen;
+}
+
+MoveList LegalMovesInTheOrderOf(const Position& position, Colour reader)
+{
+    if (reader == Colour::White)
+        return LegalMovesFor(position.WhitePieces(), position.BlackPieces(), position.Squares(), position.SideToMove(),
+                             Colour::White);
+    const Board seen = WindowBoard(position.Squares(), reader);
+    PieceList white;
+    PieceList black;
+    RebuildPieceLists(seen, white, black);
+    MoveList moves = LegalMovesFor(white, black, seen, position.SideToMove(), reader);
+    for (CMove& m : moves)
+        m = HalfTurned(m);
+    return moves;
 }

@@ -27,6 +27,11 @@ Board WindowBoard(const Board& board, Colour humanColour);
 // The same board seen by the other player: the local colour changes.
 Position SeenByOpponent(const Position& position);
 
+// The legal moves of the side to move in the order `reader`'s window lists
+// them, its men at the bottom, read row by row from its top left: the order
+// every tie-break between equal moves follows. In the position's own squares.
+MoveList LegalMovesInTheOrderOf(const Position& position, Colour reader);
+
 // The legal moves of the side to move in the order its own program lists
 // them, with its men at the top of its board as a search sees them, in
 // `position`'s own squares.

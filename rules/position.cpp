@@ -1,9 +1,7 @@
 #include "position.h"
 
 #include "half_turn.h"
-#include "movegen.h"
 
-#include <algorithm>
 #include <utility>
 
 Board EmptyPatternBoard()
@@ -107,19 +105,7 @@ SquareCode Position::DoMove(const CMove& move)
 
 MoveList ComputeLegalMoves(const Position& position)
 {
-    if (position.HumanColour() == Colour::White)
-        return LegalMovesFor(position.WhitePieces(), position.BlackPieces(), position.Squares(), position.SideToMove(),
-                             Colour::White);
-    // The window player's reading order: its board, Black at the bottom.
-    Board seen = position.Squares();
-    std::reverse(seen.begin(), seen.end());
-    PieceList white;
-    PieceList black;
-    RebuildPieceLists(seen, white, black);
-    MoveList moves = LegalMovesFor(white, black, seen, position.SideToMove(), Colour::Black);
-    for (CMove& m : moves)
-        m = HalfTurned(m);
-    return moves;
+    return LegalMovesInTheOrderOf(position, position.HumanColour());
 }
 
 void ApplyMoveToBoard(Board& board, const CMove& move, Colour toMove, Colour humanColour)
