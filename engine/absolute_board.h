@@ -3,12 +3,11 @@
 // A position in absolute colours, as draughts players' diagrams show it:
 // White at the bottom, its men going up towards squares 1-5, where they are
 // crowned; Black's men going down towards 46-50. The strong engine, its
-// evaluation and the endgame tables all read positions this way, so no
-// caller of theirs turns a board: the game's position is read in White's
-// frame (rules/half_turn.h's `WhiteFrameSquares` and `AbsoluteSquare`).
+// evaluation and the endgame tables all read positions this way, and so
+// does the game's Position, whoever sits at the bottom of the window: no
+// caller of theirs turns a board.
 
 #include "fast_board.h"
-#include "rules/half_turn.h"
 #include "rules/position.h"
 
 #include <optional>
