@@ -2,40 +2,33 @@
 
 #include "rules/half_turn.h"
 
-#include <algorithm>
-
 namespace {
 
-// The position as the search plays it, its side to move at the top: the
-// board is turned when White is to move, since White's men go towards row 0.
+// The position as the search plays it: the board of the window of the
+// player who has just moved, so that the side to move is at the top.
 struct SearchedBoard {
     Position m_position;
     SearchSettings m_settings;
-    bool m_turned = false;
 };
 
 SearchedBoard SearchedBoardOf(const Position& position, const SearchSettings& settings)
 {
-    const Colour toMove = position.SideToMove();
-    const bool turned = toMove == Colour::White;
-    Board board = position.Squares();
-    if (turned)
-        std::reverse(board.begin(), board.end());
-    SearchedBoard searched{Position::FromBoard(board, toMove, Opposite(toMove), position.TakenBy(Colour::White),
+    const Colour justMoved = Opposite(position.SideToMove());
+    SearchedBoard searched{Position::FromBoard(WindowBoard(position.Squares(), justMoved), position.SideToMove(),
+                                               justMoved, position.TakenBy(Colour::White),
                                                position.TakenBy(Colour::Black)),
-                           settings, turned};
-    searched.m_settings.m_humanColour = Opposite(toMove);
+                           settings};
+    searched.m_settings.m_humanColour = justMoved;
     return searched;
 }
 
-SearchOutcome TurnedBack(SearchOutcome outcome, bool turned)
+// The search's moves back in the position's own squares.
+SearchOutcome TurnedBack(SearchOutcome outcome, Colour searchedFrom)
 {
-    if (!turned)
-        return outcome;
     for (CMove& move : outcome.m_rootMoves)
-        move = HalfTurned(move);
+        move = WindowMove(move, searchedFrom);
     if (outcome.m_chosen)
-        outcome.m_chosen = HalfTurned(*outcome.m_chosen);
+        outcome.m_chosen = WindowMove(*outcome.m_chosen, searchedFrom);
     return outcome;
 }
 
@@ -45,7 +38,8 @@ SearchOutcome SideToMoveTurn(const Position& position, const SearchSettings& set
                              const std::atomic<bool>* stop, fast::SearchCache* cache)
 {
     const SearchedBoard searched = SearchedBoardOf(position, settings);
-    return TurnedBack(ComputerTurn(searched.m_position, searched.m_settings, threads, stop, cache), searched.m_turned);
+    return TurnedBack(ComputerTurn(searched.m_position, searched.m_settings, threads, stop, cache),
+                      searched.m_position.HumanColour());
 }
 
 TimedOutcome TimedSideToMoveTurn(const Position& position, const SearchSettings& settings,
@@ -55,6 +49,6 @@ TimedOutcome TimedSideToMoveTurn(const Position& position, const SearchSettings&
     const SearchedBoard searched = SearchedBoardOf(position, settings);
     TimedOutcome timed =
         TimedComputerTurn(searched.m_position, searched.m_settings, allotted, cores, cache, stop, deepest);
-    timed.m_outcome = TurnedBack(std::move(timed.m_outcome), searched.m_turned);
+    timed.m_outcome = TurnedBack(std::move(timed.m_outcome), searched.m_position.HumanColour());
     return timed;
 }

@@ -22,9 +22,7 @@ Position SeenByOpponent(const Position& position)
 
 MoveList LegalMovesAsSearched(const Position& position)
 {
-    if (position.SideToMove() != position.HumanColour())
-        return ComputeLegalMoves(position);
-    return ComputeLegalMoves(SeenByOpponent(position));
+    return LegalMovesInTheOrderOf(position, Opposite(position.SideToMove()));
 }
 
 CMove WindowMove(const CMove& move, Colour humanColour)
